@@ -1,0 +1,68 @@
+// The three options: difficulty, games per season and the team's name.
+
+#include "game.h"
+
+#include <charconv>
+#include <limits>
+
+namespace game {
+
+namespace {
+constexpr std::array<std::int32_t, 5> difficultyofitem{2, 4, 5, 6, 7};
+} // namespace
+
+void Game::setdifficultyitem(int item) {
+    if (item < 0 || item >= static_cast<int>(difficultyofitem.size())) {
+        return;
+    }
+    stopmatch();
+    s.difficulty = difficultyofitem[item];
+    newgame();
+}
+
+SeasonLengthEntry Game::enterseasonlength(std::string_view text) {
+    // An optional sign, then decimal digits only, within 32 bits.
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return SeasonLengthEntry::invalid;
+    }
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return SeasonLengthEntry::invalid;
+        }
+    }
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) {
+        return SeasonLengthEntry::invalid;
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return SeasonLengthEntry::invalid;
+    }
+    if (value < 20 || value > 1000) {
+        return SeasonLengthEntry::offlimits;
+    }
+    s.seasonlength = static_cast<std::int32_t>(value);
+    return SeasonLengthEntry::ok;
+}
+
+void Game::setteamname(std::string name) {
+    s.yourteamname = std::move(name);
+    refresh();
+}
+
+void Game::menunewgame() {
+    stopmatch();
+    s.optionsenabled = true;
+    newgame();
+}
+
+} // namespace game

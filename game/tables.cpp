@@ -1,0 +1,242 @@
+#include "tables.h"
+
+namespace game::tables {
+
+const std::array<std::string_view, teams + 1> teamnames{
+    "",
+    "Your team",
+    "Boston Guns",
+    "San Diego Marksmen",
+    "Toronto Amateurs",
+    "Detroit Madmen",
+    "New York PD",
+    "Los Angeles Freaks",
+    "Carolina Demons",
+    "Fargo Freezers",
+    "Chicago Geniuses",
+};
+
+const std::array<std::string_view, markerkinds + 1> markernames{
+    "None",        "Basic gun",   "MB gun",      "SniperMark", "Neotron tech", "Cheetah action",
+    "Piranha gun", "Diamond pro", "Viper Epump", "Lightening", "Hell Furlong", "Tech demon",
+};
+
+const std::array<std::string_view, orbs + 1> orbnames{
+    "",
+    "Orb of Accuracy",
+    "Orb of Wisdom",
+    "Orb of Lore",
+    "Orb of Chaos",
+    "Orb of Kravon",
+    "Orb of Training pool",
+};
+
+const std::array<std::string_view, sponsors + 1> sponsornames{
+    "", "Max radio", "Metaltech inc", "Rex software", "Hollis Brandt",
+};
+
+const std::array<std::int32_t, sponsors + 1> sponsorvalues{0, 150, 200, 300, 400};
+
+// Entries 1..50 are the starting rosters, five to a team in team order; scouting draws
+// from 50..99, so entry 50 may turn up again as a candidate.
+const std::array<std::string_view, playerpoolsize + 1> playerpool{
+    "",
+    "Dale Ferrow",
+    "Mick Tannery",
+    "Owen Pask",
+    "Rudy Calloway",
+    "Stan Bexley",
+    "Gus Marlowe",
+    "Terry Vance",
+    "Hank Dorsey",
+    "Lonnie Piper",
+    "Curt Ashby",
+    "Wade Kessler",
+    "Barry Holm",
+    "Nate Quill",
+    "Floyd Ramsey",
+    "Jerry Okafor",
+    "Luke Brannigan",
+    "Sid Harlan",
+    "Rex Tolliver",
+    "Clint Moberly",
+    "Vern Castillo",
+    "Jody Stroud",
+    "Milo Fenwick",
+    "Cal Dunmore",
+    "Ike Petrakis",
+    "Ross Whitlock",
+    "Duke Sorensen",
+    "Lyle Gammon",
+    "Abe Merriweather",
+    "Hal Ostrowski",
+    "Chet Lindgren",
+    "Boyd Rutledge",
+    "Earl Mabry",
+    "Roy Szabo",
+    "Walt Kincaid",
+    "Dewey Albright",
+    "Gil Navarro",
+    "Otis Brekke",
+    "Herb Falconer",
+    "Len Bosworth",
+    "Moe Castellan",
+    "Vic Lundqvist",
+    "Elmer Drayton",
+    "Ned Fairbanks",
+    "Buck Hollister",
+    "Dan Pryor",
+    "Ward Culpepper",
+    "Russ Yarbrough",
+    "Max Delacroix",
+    "Toby Engstrom",
+    "Kirk Haverty",
+    "Joel Marchetti",
+    "Bert Underhill",
+    "Lou Kowalczyk",
+    "Fred Ainsworth",
+    "Seth Rowntree",
+    "Glen Matsuda",
+    "Ray Pendleton",
+    "Hugh Barksdale",
+    "Carl Vickery",
+    "Zeke Holloway",
+    "Jim Stavros",
+    "Ted Nightingale",
+    "Art Calder",
+    "Phil Grierson",
+    "Mel Brandauer",
+    "Chad Wexford",
+    "Doug Penhaligon",
+    "Lance Ortega",
+    "Mort Quimby",
+    "Rick Saltonstall",
+    "Al Fitzgerald",
+    "Tom Greaves",
+    "Ken Okonjo",
+    "Bud Langridge",
+    "Pete Halvorsen",
+    "Sam Dunleavy",
+    "Ollie Carrasco",
+    "Frank Mulgrew",
+    "Vince Arbogast",
+    "Jack Thorsby",
+    "Dwight Pellegrino",
+    "Eddie Sandoval",
+    "Hoyt Brennan",
+    "Marv Keegan",
+    "Cy Albertson",
+    "Lew Ferraro",
+    "Bo Radcliffe",
+    "Jake Wentworth",
+    "Gene Hadley",
+    "Roscoe Tibbs",
+    "Neil Vandermeer",
+    "Skip Lockhart",
+    "Ernie Baptiste",
+    "Mitch Garrity",
+    "Lyndon Shaw",
+    "Karl Oberholt",
+    "Wes Tremayne",
+    "Stu Abernathy",
+    "Nils Gustafson",
+    "Reg Cotterill",
+};
+
+const std::array<std::string_view, chemistpoolsize + 1> chemistpool{
+    "",
+    "Ivan Petrov",
+    "Marta Szell",
+    "Oskar Lindahl",
+    "Nadia Kovac",
+    "Felix Harmon",
+    "Greta Vogel",
+    "Anton Brisk",
+    "Lena Marquardt",
+    "Boris",
+    "Yuri Dantchev",
+    "Hector Salas",
+    "Ingrid Holt",
+    "Pavel Novak",
+    "Clara Whitby",
+    "Viktor Orlov",
+    "Dmitri",
+    "Rosa Castellano",
+    "Emil Strand",
+    "Vera Janssen",
+    "Walter Krebs",
+};
+
+const std::string_view initialcoach = "Bill Haskins";
+const std::string_view initialchemist = "Eugene Platt";
+
+const std::array<std::string_view, 7> degreetexts{
+    "",
+    "school dropout",
+    "high school diploma",
+    "college dropout",
+    "Bachelor of Chemestry",
+    "Master degree in Chemestry",
+    "Ph.D. in Chemestry",
+};
+
+const std::array<std::string_view, 7> searchdegreetexts{
+    "",
+    "school dropout",
+    "high school diploma",
+    "college dropout",
+    "Bachelor of Chemestry",
+    "Masters degree in Chemestry",
+    "Ph.D. in Chemestry",
+};
+
+const std::array<PriceRule, markerkinds + 1> startmarkerprices{{
+    {0, 0},
+    {20, 90},
+    {50, 190},
+    {100, 350},
+    {200, 700},
+    {100, 900},
+    {100, 1300},
+    {200, 1700},
+    {500, 2500},
+    {200, 4000},
+    {200, 5000},
+    {2000, 8000},
+}};
+
+// From the first settled week on, the two best markers cost a good deal more.
+const std::array<PriceRule, markerkinds + 1> weeklymarkerprices{{
+    {0, 0},
+    {20, 90},
+    {50, 190},
+    {100, 350},
+    {200, 700},
+    {100, 900},
+    {100, 1300},
+    {200, 1700},
+    {500, 2500},
+    {200, 4000},
+    {200, 8000},
+    {2000, 15000},
+}};
+
+const std::array<PriceRule, orbs + 1> orbprices{{
+    {0, 0},
+    {300, 800},
+    {300, 700},
+    {500, 2000},
+    {2000, 4000},
+    {3000, 4500},
+    {1500, 2000},
+}};
+
+const std::array<SponsorTerms, sponsors + 1> sponsorterms{{
+    {0, 0, 0, 0},
+    {300, 400, 1, 1},
+    {500, 300, 2, 1},
+    {1000, 200, 2, 2},
+    {1500, 100, 3, 2},
+}};
+
+} // namespace game::tables

@@ -1,0 +1,7 @@
+#include "game.h"
+
+#include <gtest/gtest.h>
+
+TEST(Random, Placeholder) {
+    SUCCEED();
+}

@@ -1,0 +1,3 @@
+#include "game.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,5 @@
+#include "Unit6.h"
+
+TAbout::TAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName("TAbout");
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QDialog>
+
+class TAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAbout(QWidget* parent = nullptr);
+};

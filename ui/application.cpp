@@ -1,0 +1,56 @@
+#include "application.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "paintball.h"
+
+#include <QMessageBox>
+#include <exception>
+
+Windows::Windows(game::Clock clock) {
+    // The main window first: creating it sets up the first game. The dialogs follow.
+    form1 = std::make_unique<TForm1>(std::move(clock));
+    results_ = std::make_unique<Tresults>(form1.get());
+    endseason_ = std::make_unique<Tendseason>(form1.get());
+    form4 = std::make_unique<TForm4>(form1.get());
+    form5 = std::make_unique<TForm5>(form1.get());
+    about_ = std::make_unique<TAbout>(form1.get());
+    form1->setdialogs(results_.get(), endseason_.get(), form4.get(), form5.get(), about_.get());
+}
+
+// The dialogs are children of the main window; release them first so each is deleted once.
+Windows::~Windows() {
+    about_.reset();
+    form5.reset();
+    form4.reset();
+    endseason_.reset();
+    results_.reset();
+    form1.reset();
+}
+
+void Windows::show() {
+    form1->show();
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("Vornhelm");
+    setApplicationDisplayName("Vornhelm 4.3");
+}
+
+void showexception(const char* what) {
+    QMessageBox::critical(nullptr, "Vornhelm 4.3", QString::fromUtf8(what));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        showexception(e.what());
+    } catch (...) {
+        showexception("Unknown error");
+    }
+    return false;
+}

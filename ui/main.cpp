@@ -1,0 +1,18 @@
+#include "application.h"
+
+#include <exception>
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    try {
+        Windows windows;
+        windows.show();
+        return app.exec();
+    } catch (const std::exception& e) {
+        // Something went wrong while the windows were being built: say so and end.
+        showexception(e.what());
+    } catch (...) {
+        showexception("Unknown error");
+    }
+    return 1;
+}

@@ -1,0 +1,19 @@
+#include "page.h"
+
+#include "paintball.h"
+
+namespace ui {
+
+Page::Page(TForm1& form, const QString& name) : QWidget(nullptr), form(form) {
+    setObjectName(name);
+}
+
+game::Game& Page::game() {
+    return form.game();
+}
+
+const game::TGameState& Page::state() const {
+    return form.state();
+}
+
+} // namespace ui

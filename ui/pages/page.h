@@ -1,0 +1,31 @@
+#pragma once
+// A tab of the main window. Each page builds its own controls and knows how to show the
+// game state on them; its handlers call the rules through the main window's Game.
+
+#include "game.h"
+
+#include <QWidget>
+
+class TForm1;
+
+namespace ui {
+
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    Page(TForm1& form, const QString& name);
+
+    // Show what the state says on this page's controls that always follow it. Draws
+    // nothing, so it may run after any action.
+    virtual void paint() = 0;
+    // The page's part of the screen refresh, beyond paint(): the displays that only a
+    // refresh resets (the roster view back on the leader, the match board cleared).
+    virtual void refreshed() {}
+
+protected:
+    TForm1& form;
+    game::Game& game();
+    const game::TGameState& state() const;
+};
+
+} // namespace ui
