@@ -1,0 +1,121 @@
+#include "support.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace uitest {
+
+game::Clock fixedclock(std::int64_t seconds) {
+    return [seconds] { return seconds; };
+}
+
+game::Clock steppingclock(std::int64_t start) {
+    auto now = std::make_shared<std::int64_t>(start);
+    return [now] { return (*now)++; };
+}
+
+QString text(const QObject& root, const QString& labelname) {
+    auto* l = get<QLabel>(root, labelname);
+    return l ? l->text() : QString();
+}
+
+Answers& Answers::instance() {
+    static Answers* answers = new Answers; // lives as long as the QApplication's event loop
+    return *answers;
+}
+
+Answers::Answers() {
+    timer.setInterval(5);
+    connect(&timer, &QTimer::timeout, this, &Answers::poll);
+    timer.start();
+}
+
+void Answers::box(const QString& text, QMessageBox::StandardButton button) {
+    queue.push_back({true, text, button, {}});
+}
+
+void Answers::dialog(const QString& classname, std::function<void(QDialog&)> look) {
+    queue.push_back({false, classname, QMessageBox::Ok, std::move(look)});
+}
+
+void Answers::poll() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) {
+        handling = nullptr;
+        return;
+    }
+    if (w == handling || !w->isVisible()) {
+        return;
+    }
+    handling = w;
+    auto* box = qobject_cast<QMessageBox*>(w);
+    auto* dlg = qobject_cast<QDialog*>(w);
+    const QString what = box ? box->text() : QString(w->metaObject()->className());
+    seen << what;
+    if (queue.empty()) {
+        ADD_FAILURE() << "unexpected modal window: " << what.toStdString();
+    } else {
+        Expectation e = queue.front();
+        queue.pop_front();
+        if (e.isbox != (box != nullptr) || e.match != what) {
+            ADD_FAILURE() << "expected " << e.match.toStdString() << ", got " << what.toStdString();
+        } else if (box) {
+            if (auto* b = box->button(e.button)) {
+                b->click();
+                return;
+            }
+            ADD_FAILURE() << "box " << what.toStdString() << " has no such button";
+        } else if (dlg) {
+            if (e.look) {
+                e.look(*dlg);
+            }
+            dlg->accept();
+            return;
+        }
+    }
+    // Not what the test waited for: close it so the test can go on and fail.
+    if (dlg) {
+        dlg->reject();
+    } else {
+        w->close();
+    }
+}
+
+WindowTest::WindowTest(game::Clock clock) : windows(std::move(clock)) {
+    windows.show();
+}
+
+WindowTest::~WindowTest() = default;
+
+void WindowTest::TearDown() {
+    EXPECT_EQ(answers().pending(), 0) << "a modal window the test waited for never came";
+    answers().clear();
+    answers().seen.clear();
+}
+
+bool shown(const QWidget* w) {
+    // Up to the page (or sub-page) it sits on: a control on a page behind another one
+    // still counts as shown when the page would show it.
+    const QWidget* top = w;
+    while (top->parentWidget() && !qobject_cast<const QStackedWidget*>(top->parentWidget())) {
+        top = top->parentWidget();
+    }
+    return top == w ? w->isVisible() : w->isVisibleTo(top);
+}
+
+void WindowTest::click(const QString& buttonname) {
+    auto* b = get<QPushButton>(form(), buttonname);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(shown(b) && b->isEnabled()) << buttonname.toStdString() << " not usable";
+    b->click();
+}
+
+void WindowTest::clicklabel(const QString& labelname) {
+    auto* l = get<QLabel>(form(), labelname);
+    ASSERT_NE(l, nullptr);
+    QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+}
+
+} // namespace uitest

@@ -1,0 +1,92 @@
+#pragma once
+// What the window tests share: fixed clocks, finding controls by name, and answering the
+// modal boxes and dialogs the game opens, so that no test ever hangs on one.
+
+#include "application.h"
+#include "game.h"
+#include "paintball.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace uitest {
+
+constexpr std::int64_t someday = 1'700'000'000;
+// Always the same second.
+game::Clock fixedclock(std::int64_t seconds = someday);
+// One second later at every call, so reseeds in a match draw different numbers.
+game::Clock steppingclock(std::int64_t start = someday);
+
+// The control named `name` below `root`; fails the test when there is none.
+template <typename T> T* get(const QObject& root, const QString& name) {
+    auto* w = root.findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << "no " << name.toStdString();
+    return w;
+}
+QString text(const QObject& root, const QString& labelname);
+// Shown as far as its own page goes: a control on a page behind another tab counts as
+// shown when that page, brought to the front, would show it.
+bool shown(const QWidget* w);
+
+// Answers modal windows as they open. Each expectation names the box or dialog it waits
+// for; a modal window nobody expected is closed and fails the test.
+class Answers : public QObject {
+public:
+    // A message box whose text is `text`; `button` is pressed.
+    void box(const QString& text, QMessageBox::StandardButton button = QMessageBox::Ok);
+    // A dialog of class `classname` (Tresults, Tendseason, TForm4, TForm5, TAbout); `look`
+    // may read its labels before it is closed with OK.
+    void dialog(const QString& classname, std::function<void(QDialog&)> look = {});
+
+    // Expectations not yet met; a test ends with none.
+    int pending() const { return static_cast<int>(queue.size()); }
+    void clear() { queue.clear(); }
+    // What was answered, in order: box texts and dialog class names.
+    QStringList seen;
+
+    static Answers& instance();
+
+private:
+    Answers();
+    void poll();
+    struct Expectation {
+        bool isbox;
+        QString match;
+        QMessageBox::StandardButton button;
+        std::function<void(QDialog&)> look;
+    };
+    std::deque<Expectation> queue;
+    QTimer timer;
+    QWidget* handling = nullptr;
+};
+
+inline Answers& answers() {
+    return Answers::instance();
+}
+
+// A test fixture with a fresh set of windows on a fixed clock; checks at the end that
+// every expected modal window came.
+class WindowTest : public ::testing::Test {
+protected:
+    explicit WindowTest(game::Clock clock = fixedclock());
+    ~WindowTest() override;
+    void TearDown() override;
+
+    TForm1& form() { return windows.mainwindow(); }
+    const game::TGameState& state() { return form().state(); }
+    QString text(const QString& labelname) { return uitest::text(form(), labelname); }
+    void click(const QString& buttonname);
+    // A left click on a clickable name label.
+    void clicklabel(const QString& labelname);
+
+    Windows windows;
+};
+
+} // namespace uitest

@@ -1,0 +1,19 @@
+#pragma once
+// The game's own pictures, drawn from the SVG files compiled into the program. They are
+// rendered at the screen's pixel ratio, so they stay crisp at any scaling.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace ui {
+
+// `name` is the file name under ":/pictures/" without ".svg": "logo", "marker1".."marker11",
+// "orb1".."orb6", "laboratory", "plantation", "trophy1".."trophy3", "result1".."result3",
+// "options", "training", "icon".
+QPixmap picture(const QString& name, QSize size, qreal pixelratio = 1.0);
+// A label named `objectname` showing the picture at `size`.
+QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size);
+
+} // namespace ui
