@@ -23,6 +23,7 @@ std::int32_t Random::operator()(std::int32_t n) {
 }
 
 void Random::reseed() {
+    ++reseeds_;
     const auto seconds = static_cast<std::uint64_t>(clock_());
     std::seed_seq seq{static_cast<std::uint32_t>(seconds),
                       static_cast<std::uint32_t>(seconds >> 32)};

@@ -21,13 +21,16 @@ public:
     // Seed from the clock; two reseeds within one second give the same numbers.
     void reseed();
 
-    // How many values have been drawn so far (for tests and benchmarks).
+    // How many values have been drawn, and how often it was reseeded (for tests and
+    // benchmarks).
     std::uint64_t draws() const { return draws_; }
+    std::uint64_t reseeds() const { return reseeds_; }
 
 private:
     Clock clock_;
     std::mt19937 engine_;
     std::uint64_t draws_ = 0;
+    std::uint64_t reseeds_ = 0;
 };
 
 // The system's calendar time in whole seconds.

@@ -1,0 +1,338 @@
+// How fast the league runs: a match tick, a screen refresh, a week's settlement, a whole
+// season of the rules, and the window's start-up, each beside a floor measured in the same
+// run (the least work that could do the same job). The table at the end gives the ratios.
+
+#include "application.h"
+#include "paintball.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+game::Clock steppingclock() {
+    auto now = std::make_shared<std::int64_t>(1'700'000'000);
+    return [now] { return (*now)++; };
+}
+
+// Plays the current match to its end; false if the run ended with it.
+bool playmatch(game::Game& g) {
+    auto& s = g.mutablestate();
+    for (int p = 1; p <= game::positions; ++p) {
+        if (s.player[1][p].marker == 0) {
+            s.player[1][p].marker = 1;
+        }
+    }
+    if (!g.startmatch()) {
+        return true;
+    }
+    for (int tick = 0; tick < 45; ++tick) {
+        const auto r = g.nextaction();
+        if (r.ended) {
+            return !r.week.gameover();
+        }
+    }
+    return true;
+}
+
+// One season of the rules alone, with enough money never to go bankrupt.
+void playseason(game::Game& g) {
+    const auto season = g.state().season;
+    for (int week = 0; week < 1000 && g.state().season == season; ++week) {
+        g.mutablestate().cash = 1'000'000;
+        if (!playmatch(g)) {
+            g.newgame();
+            return;
+        }
+    }
+}
+
+void BM_Tick(benchmark::State& st) {
+    game::Game g(steppingclock());
+    g.mutablestate().cash = 1'000'000;
+    for (auto _ : st) {
+        if (!g.state().matchrunning) {
+            st.PauseTiming();
+            g.mutablestate().cash = 1'000'000;
+            if (!g.startmatch()) {
+                g.newgame();
+                g.startmatch();
+            }
+            st.ResumeTiming();
+        }
+        auto r = g.nextaction();
+        benchmark::DoNotOptimize(r);
+        if (r.ended && r.week.gameover()) {
+            st.PauseTiming();
+            g.newgame();
+            st.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_Tick);
+
+void BM_Settlement(benchmark::State& st) {
+    game::Game g(steppingclock());
+    for (auto _ : st) {
+        g.mutablestate().cash = 1'000'000;
+        auto r = g.settlematch();
+        benchmark::DoNotOptimize(r);
+        if (r.gameover()) {
+            st.PauseTiming();
+            g.newgame();
+            st.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_Settlement);
+
+// What one season costs in dice: measured once, replayed by the floor.
+struct SeasonDice {
+    std::uint64_t draws = 0;
+    std::uint64_t reseeds = 0;
+};
+SeasonDice seasondice() {
+    static const SeasonDice dice = [] {
+        game::Game g(steppingclock());
+        const auto d0 = g.dice().draws();
+        const auto r0 = g.dice().reseeds();
+        playseason(g);
+        return SeasonDice{g.dice().draws() - d0, g.dice().reseeds() - r0};
+    }();
+    return dice;
+}
+
+void BM_Season(benchmark::State& st) {
+    game::Game g(steppingclock());
+    for (auto _ : st) {
+        playseason(g);
+    }
+}
+BENCHMARK(BM_Season)->Unit(benchmark::kMicrosecond);
+
+void BM_SeasonFloor(benchmark::State& st) {
+    const auto dice = seasondice();
+    game::Random r(steppingclock());
+    for (auto _ : st) {
+        std::int64_t sum = 0;
+        for (std::uint64_t i = 0; i < dice.reseeds; ++i) {
+            r.reseed();
+        }
+        for (std::uint64_t i = 0; i < dice.draws; ++i) {
+            sum += r(100);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    st.counters["draws"] = static_cast<double>(dice.draws);
+    st.counters["reseeds"] = static_cast<double>(dice.reseeds);
+}
+BENCHMARK(BM_SeasonFloor)->Unit(benchmark::kMicrosecond);
+
+int namedlabels(const QWidget& w) {
+    int n = 0;
+    for (auto* l : w.findChildren<QLabel*>()) {
+        n += !l->objectName().isEmpty();
+    }
+    return n;
+}
+
+void BM_Refresh(benchmark::State& st) {
+    Windows w(steppingclock());
+    w.show();
+    auto& f = w.mainwindow();
+    for (auto _ : st) {
+        f.game().refresh();
+        f.refreshscreen();
+    }
+    st.counters["labels"] = namedlabels(f);
+}
+BENCHMARK(BM_Refresh)->Unit(benchmark::kMicrosecond);
+
+// The same number of label texts written in a loop, each a new number as a refresh's
+// prices are.
+void BM_RefreshFloor(benchmark::State& st) {
+    int n = 0;
+    {
+        Windows w(steppingclock());
+        n = namedlabels(w.mainwindow());
+    }
+    QWidget page;
+    auto* grid = new QGridLayout(&page);
+    std::vector<QLabel*> labels;
+    for (int i = 0; i < n; ++i) {
+        labels.push_back(new QLabel(&page));
+        grid->addWidget(labels.back(), i / 10, i % 10);
+    }
+    page.show();
+    int v = 0;
+    for (auto _ : st) {
+        for (auto* l : labels) {
+            l->setText(QString::number(++v % 1000));
+        }
+    }
+    st.counters["labels"] = n;
+}
+BENCHMARK(BM_RefreshFloor)->Unit(benchmark::kMicrosecond);
+
+int widgetcount() {
+    Windows w(steppingclock());
+    return static_cast<int>(w.mainwindow().findChildren<QWidget*>().size());
+}
+
+void BM_Startup(benchmark::State& st) {
+    for (auto _ : st) {
+        Windows w(steppingclock());
+        w.show();
+        w.mainwindow().repaint();
+    }
+}
+BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
+
+// A bare main window holding as many plain widgets as the game's, shown and painted.
+void buildbare(QMainWindow& bare, int widgets) {
+    bare.setFixedSize(999, 710);
+    auto* central = new QWidget(&bare);
+    auto* grid = new QGridLayout(central);
+    for (int i = 1; i < widgets; ++i) {
+        grid->addWidget(new QLabel(QString::number(i), central), i / 20, i % 20);
+    }
+    bare.setCentralWidget(central);
+}
+
+void BM_StartupFloor(benchmark::State& st) {
+    const int widgets = widgetcount();
+    for (auto _ : st) {
+        QMainWindow bare;
+        buildbare(bare, widgets);
+        bare.show();
+        bare.repaint();
+    }
+    st.counters["widgets"] = widgets;
+}
+BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond);
+
+// Resident memory in kB from /proc/self/status.
+long statuskb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stol(line.substr(std::strlen(field)));
+        }
+    }
+    return 0;
+}
+
+// Run in a process of its own: the growth of the peak resident memory from start-up.
+int peakmode(const std::string& which) {
+    const long before = statuskb("VmRSS:");
+    if (which == "window") {
+        Windows w(steppingclock());
+        w.show();
+        w.mainwindow().repaint();
+        std::printf("%ld\n", statuskb("VmHWM:") - before);
+    } else {
+        QMainWindow bare;
+        buildbare(bare, widgetcount());
+        bare.show();
+        bare.repaint();
+        std::printf("%ld\n", statuskb("VmHWM:") - before);
+    }
+    return 0;
+}
+
+long peakof(const char* which) {
+    // Our own program again, by its real path (popen's shell has its own /proc/self).
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+        return 0;
+    }
+    const std::string cmd = std::string("'") + self + "' --peak=" + which;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) {
+        return 0;
+    }
+    long kb = 0;
+    if (std::fscanf(p, "%ld", &kb) != 1) {
+        kb = 0;
+    }
+    pclose(p);
+    return kb;
+}
+
+// Keeps every run's mean time beside the console's own table.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs) {
+            times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            units[r.benchmark_name()] = benchmark::GetTimeUnitString(r.time_unit);
+        }
+    }
+    std::map<std::string, double> times;
+    std::map<std::string, std::string> units;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    Application app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--peak=", 7) == 0) {
+            return peakmode(argv[i] + 7);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+
+    struct Pair {
+        const char* what;
+        const char* run;
+        const char* floor;
+        double target;
+    };
+    const Pair pairs[] = {
+        {"screen refresh", "BM_Refresh", "BM_RefreshFloor", 1.5},
+        {"window start-up", "BM_Startup", "BM_StartupFloor", 1.5},
+        {"season of the rules", "BM_Season", "BM_SeasonFloor", 3.0},
+    };
+    std::printf("\n%-22s %14s %14s %8s %8s\n", "measured", "time", "floor", "ratio", "target");
+    for (const auto& p : pairs) {
+        const auto t = collector.times.find(p.run);
+        const auto f = collector.times.find(p.floor);
+        if (t == collector.times.end() || f == collector.times.end() || f->second <= 0) {
+            continue;
+        }
+        const auto& unit = collector.units[p.run];
+        std::printf("%-22s %11.1f %-2s %11.1f %-2s %8.2f %8.1f\n", p.what, t->second, unit.c_str(),
+                    f->second, unit.c_str(), t->second / f->second, p.target);
+    }
+    for (const char* solo : {"BM_Tick", "BM_Settlement"}) {
+        const auto t = collector.times.find(solo);
+        if (t != collector.times.end()) {
+            std::printf("%-22s %11.1f %-2s\n", solo + 3, t->second, collector.units[solo].c_str());
+        }
+    }
+    const long window = peakof("window");
+    const long bare = peakof("bare");
+    if (window > 0 && bare > 0) {
+        std::printf("%-22s %11ld kB %11ld kB %8.2f %8.1f\n", "start-up peak memory", window, bare,
+                    static_cast<double>(window) / static_cast<double>(bare), 1.5);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
