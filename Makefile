@@ -1,7 +1,8 @@
-# The whole set-up: `make run` plays the game, `make test` runs every test.
+# The whole set-up: `make run` plays the game, `make test` runs every test,
+# `make package` builds the Debian package in build/package.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench deps build clean
+.PHONY: run test bench package deps build clean
 
 deps:
 	scripts/install-deps
@@ -20,7 +21,15 @@ test: deps
 
 bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS)
+	cmake --build build/release -j $(JOBS) --target vornhelm_bench
+	build/release/bench/vornhelm_bench
+
+# Only the game is built (cpack then just installs it): the package holds nothing else.
+package: deps
+	cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DVORNHELM_TESTS=OFF \
+		-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+	cmake --build build/package -j $(JOBS) --target vornhelm
+	cd build/package && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Checks the desktop entry and the AppStream metainfo as menus and software centres read them,
+# and that an install puts the game, its entry, its icon and its metainfo where they look.
+#   check.sh metainfo FILE
+#   check.sh entry FILE
+#   check.sh install CMAKE BUILD_DIR STAGE_DIR APP_ID
+# Exits 77 (skipped) when the validator a check needs is not installed.
+set -euo pipefail
+
+skip() {
+    echo "skipped: $1 is not installed"
+    exit 77
+}
+
+case "$1" in
+metainfo)
+    command -v appstreamcli >/dev/null || skip appstreamcli
+    # Warnings fail too: a software centre may drop a listing over one.
+    appstreamcli validate --no-net --explain "$2"
+    ;;
+entry)
+    command -v desktop-file-validate >/dev/null || skip desktop-file-validate
+    # The validator exits 0 on warnings and hints (a missing main category is only a hint), so
+    # any message it prints fails the check.
+    out=$(desktop-file-validate "$2" 2>&1) || {
+        echo "$out"
+        exit 1
+    }
+    if [ -n "$out" ]; then
+        echo "$out"
+        exit 1
+    fi
+    echo "$2: valid"
+    ;;
+install)
+    cmake=$2 build=$3 stage=$4 id=$5
+    rm -rf "$stage"
+    "$cmake" --install "$build" --prefix "$stage/usr"
+    share=$stage/usr/share
+    entry=$share/applications/$id.desktop
+    for f in "$entry" "$share/metainfo/$id.metainfo.xml"; do
+        [ -f "$f" ] || { echo "not installed: $f"; exit 1; }
+    done
+    # The menu starts what Exec names and shows what Icon names: both must be installed.
+    exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    icon_name=$(sed -n 's/^Icon=//p' "$entry")
+    [ -x "$stage/usr/bin/$exec_name" ] || { echo "Exec=$exec_name is not in bin"; exit 1; }
+    icon=$share/icons/hicolor/scalable/apps/$icon_name.svg
+    [ -f "$icon" ] || { echo "Icon=$icon_name is not in hicolor: $icon"; exit 1; }
+    grep -q '<svg' "$icon" || { echo "not an SVG picture: $icon"; exit 1; }
+    command -v appstreamcli >/dev/null || skip appstreamcli
+    # Checks the metainfo against the installed tree: its launchable must be there.
+    appstreamcli validate-tree --no-net --explain "$stage"
+    ;;
+*)
+    echo "usage: $0 metainfo FILE | entry FILE | install CMAKE BUILD_DIR STAGE_DIR APP_ID" >&2
+    exit 2
+    ;;
+esac
