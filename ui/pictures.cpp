@@ -20,6 +20,8 @@ QPixmap picture(const QString& name, QSize size, qreal pixelratio) {
     QPixmap pm(size * pixelratio);
     pm.fill(Qt::transparent);
     QSvgRenderer svg(":/pictures/" + name + ".svg");
+    // A label of other proportions shows the picture whole and centred, never stretched.
+    svg.setAspectRatioMode(Qt::KeepAspectRatio);
     if (svg.isValid()) {
         QPainter p(&pm);
         svg.render(&p);
