@@ -1,15 +1,60 @@
 // Positions, one-match deals and flag-run priorities of the user's team.
 
+#include "arith.h"
 #include "game.h"
+
+#include <utility>
 
 namespace game {
 
-void Game::swappositions(int) {}
-
-bool Game::deal(int) {
-    return false;
+void Game::swappositions(int p) {
+    if (p < 1 || p >= positions) {
+        return;
+    }
+    // The whole player moves, name and record; deals, priorities, the gear slot and the
+    // match states are the position's and stay where they are.
+    std::swap(s.roster[1][p], s.roster[1][p + 1]);
+    std::swap(s.player[1][p], s.player[1][p + 1]);
+    // New occupants, new deal prices.
+    refresh();
 }
 
-void Game::setflagpriority(int, int) {}
+bool Game::deal(int p) {
+    // One deal per position until the next match ends it.
+    if (p < 1 || p > positions || s.boostshoot[p] != 0) {
+        return false;
+    }
+    if (s.cash < s.boostprice[p]) {
+        return false;
+    }
+    addcash(-static_cast<std::int64_t>(s.boostprice[p]));
+    s.boostshoot[p] = rnd(10) + 5;
+    s.boosttactics[p] = rnd(10) + 5;
+    // No refresh: the price on show stays until something else redraws it.
+    return true;
+}
+
+void Game::setflagpriority(int p, int item) {
+    if (p < 1 || p > positions || item < 0 || item > 2) {
+        return;
+    }
+    // Taken from the player's values now; later training does not move the modifiers.
+    const auto& pl = s.player[1][p];
+    switch (item) {
+    case 0: // high: trade shooting for flag runs
+        s.flagprioshoot[p] = -(pl.shooting / 5);
+        s.flagpriotactics[p] = pl.tactics / 8;
+        break;
+    case 1:
+        s.flagprioshoot[p] = 0;
+        s.flagpriotactics[p] = 0;
+        break;
+    default: // low: the reverse
+        s.flagprioshoot[p] = pl.shooting / 8;
+        s.flagpriotactics[p] = -(pl.tactics / 8);
+        break;
+    }
+    s.flagprioitem[p] = item;
+}
 
 } // namespace game

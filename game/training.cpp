@@ -1,15 +1,31 @@
 // Training orders and training points.
 
+#include "arith.h"
 #include "game.h"
 
 namespace game {
 
 bool Game::buytrainingpoints() {
-    return false;
+    if (s.cash < s.tpprice) {
+        return false;
+    }
+    // No refresh, so a second purchase costs the same as the first.
+    addcash(-static_cast<std::int64_t>(s.tpprice));
+    s.tppool = add32(s.tppool, 10);
+    return true;
 }
 
-void Game::setshootinglevel(int) {}
+// The levels are standing orders, read and charged by the week's accounts.
+void Game::setshootinglevel(int level) {
+    if (level >= 0 && level <= traininglevels) {
+        s.shootinglevel = level;
+    }
+}
 
-void Game::settacticslevel(int) {}
+void Game::settacticslevel(int level) {
+    if (level >= 0 && level <= traininglevels) {
+        s.tacticslevel = level;
+    }
+}
 
 } // namespace game
