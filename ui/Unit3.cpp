@@ -1,5 +1,50 @@
 #include "Unit3.h"
 
+#include "style.h"
+#include "widgets.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace ui;
+
 Tendseason::Tendseason(QWidget* parent) : QDialog(parent) {
     setObjectName("Tendseason");
+    applydialoglook(this, {536, 198}, QString());
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(20, 14, 20, 12);
+    lay->setSpacing(6);
+    congrat = ui::label(this, "congrat");
+    QFont f = congrat->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    f.setItalic(true);
+    congrat->setFont(f);
+    result = ui::label(this, "result");
+    money = ui::label(this, "money");
+    Label1 = ui::label(this, "Label1");
+    for (auto* l : {congrat, result, money, Label1}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        lay->addWidget(l);
+    }
+    lay->addStretch(1);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* ok = ui::button(this, "OK", "OK");
+    ok->setDefault(true);
+    ok->setMinimumWidth(90);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    row->addWidget(ok);
+    row->addStretch(1);
+    lay->addLayout(row);
+}
+
+void Tendseason::fill(const game::SeasonReport& season) {
+    congrat->setText(qs(season.congrat));
+    result->setText(qs(season.result));
+    money->setText(qs(season.money));
+    Label1->setText(qs(season.label1));
 }

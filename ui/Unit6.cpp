@@ -1,5 +1,50 @@
 #include "Unit6.h"
 
+#include "style.h"
+#include "widgets.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace ui;
+
 TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("TAbout");
+    applydialoglook(this, {330, 207}, "About");
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(16, 16, 16, 12);
+    lay->setSpacing(8);
+    auto* title = ui::label(this, "Label1", "Vornhelm 4.3");
+    QFont f = title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.8);
+    f.setBold(true);
+    f.setItalic(true);
+    title->setFont(f);
+    auto* author = ui::label(this, "Label2", "Written and drawn by the Vornhelm league crew");
+    author->setWordWrap(true);
+    auto* link = new ClickLabel(this, "Label3", style::navy);
+    link->setText(supportaddress);
+    connect(link, &ClickLabel::clicked, this, &TAbout::Label3Click);
+    for (QLabel* l : {title, author, static_cast<QLabel*>(link)}) {
+        l->setAlignment(Qt::AlignCenter);
+        lay->addWidget(l);
+    }
+    lay->addStretch(1);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* ok = ui::button(this, "ok", "ok");
+    ok->setDefault(true);
+    ok->setMinimumWidth(90);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    row->addWidget(ok);
+    row->addStretch(1);
+    lay->addLayout(row);
+}
+
+void TAbout::Label3Click() {
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + supportaddress));
 }

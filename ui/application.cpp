@@ -41,7 +41,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 void showexception(const char* what) {
-    QMessageBox::critical(nullptr, "Vornhelm 4.3", QString::fromUtf8(what));
+    QMessageBox box(QMessageBox::Critical, "Vornhelm 4.3", QString::fromUtf8(what),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

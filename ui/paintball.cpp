@@ -14,12 +14,12 @@
 #include "pages/tactics.h"
 #include "pages/team.h"
 #include "pages/training.h"
+#include "pictures.h"
 #include "style.h"
 #include "widgets.h"
 
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -51,6 +51,7 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
     PageControl1 = new QTabWidget(top);
     PageControl1->setObjectName("PageControl1");
     PageControl1->setDocumentMode(true);
+    PageControl1->setUsesScrollButtons(false);
     lay->addWidget(PageControl1, 1);
     setCentralWidget(top);
 
@@ -69,12 +70,16 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
     for (int i = 0; i < tabs.size(); ++i) {
         PageControl1->addTab(allpages[static_cast<std::size_t>(i)], tabs[i]);
     }
-    // A tab chosen by the player closes the options; a page brought forward by code does not.
-    connect(PageControl1->tabBar(), &QTabBar::tabBarClicked, this,
-            [this](int) { team->OptionsClose(); });
+    // A page the player switches to by its tab closes the options; a page brought to the
+    // front by code does not.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        if (!pagebycode) {
+            team->OptionsClose();
+        }
+    });
 
-    // The game has been set up by the Game's constructor; show it.
-    Timer1->setInterval(500);
+    // The game has been set up by the Game's constructor; show it, Team page in front.
+    showpage(team);
     refreshscreen();
 }
 
@@ -102,34 +107,48 @@ void TForm1::buildmenu() {
 
 void TForm1::buildheader(QWidget* top) {
     auto* row = new QHBoxLayout;
-    auto* logo = ui::label(top, "logo");
-    logo->setFixedSize(160, 44);
-    row->addWidget(logo);
-    yteamname = ui::label(top, "yteamname");
+    row->setSpacing(12);
+    row->addWidget(picturelabel(top, "logo", "logo", QSize(160, 48)));
+    // The name the player typed, however long: it never pushes the status panel away.
+    yteamname = elidelabel(top, "yteamname", 100);
     QFont f = yteamname->font();
-    f.setPointSize(18);
+    f.setPointSizeF(f.pointSizeF() * 2.0);
     f.setItalic(true);
     f.setBold(true);
     yteamname->setFont(f);
-    yteamname->setMinimumWidth(100);
-    yteamname->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(yteamname, 1);
     auto* status = ui::panel(top, "Panel26", true);
     auto* sl = new QHBoxLayout(status);
+    sl->setContentsMargins(12, 6, 12, 6);
+    sl->setSpacing(4);
+    QFont bold = status->font();
+    bold.setBold(true);
+    auto value = [&](const QString& name, int digits) {
+        auto* l = ui::label(status, name);
+        l->setFont(bold);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(digits, '0')));
+        return l;
+    };
     sl->addWidget(caption(status, "Cash:"));
     sl->addWidget(caption(status, "$"));
-    lblcash = ui::label(status, "lblcash");
+    lblcash = value("lblcash", 7);
     sl->addWidget(lblcash);
-    sl->addSpacing(12);
+    sl->addSpacing(14);
     sl->addWidget(caption(status, "Week:"));
-    weeknumber = ui::label(status, "weeknumber");
+    weeknumber = value("weeknumber", 3);
     sl->addWidget(weeknumber);
-    sl->addSpacing(12);
+    sl->addSpacing(14);
     sl->addWidget(caption(status, "Season:"));
-    lblseason = ui::label(status, "lblseason");
+    lblseason = value("lblseason", 3);
     sl->addWidget(lblseason);
     row->addWidget(status);
     static_cast<QVBoxLayout*>(top->layout())->addLayout(row);
+}
+
+void TForm1::showpage(QWidget* page) {
+    pagebycode = true;
+    PageControl1->setCurrentWidget(page);
+    pagebycode = false;
 }
 
 void TForm1::paintheader() {
@@ -140,7 +159,6 @@ void TForm1::paintheader() {
 
 void TForm1::paint() {
     paintheader();
-    yteamname->setText(qs(state().yourteamname));
     for (auto* p : allpages) {
         p->paint();
     }
@@ -148,6 +166,7 @@ void TForm1::paint() {
 
 void TForm1::refreshscreen() {
     paint();
+    yteamname->setText(qs(state().yourteamname));
     for (auto* p : allpages) {
         p->refreshed();
     }
@@ -157,24 +176,130 @@ void TForm1::showroster(int t) {
     league->showroster(t);
 }
 
-void TForm1::nextaction() {}
+template <typename F> auto TForm1::withtimerpaused(F&& f) {
+    const bool running = Timer1->isActive();
+    Timer1->stop();
+    auto result = f();
+    // Go on only if the answer left the match running (a Yes to a new game ends it).
+    if (running && state().matchrunning) {
+        Timer1->start();
+    }
+    return result;
+}
 
-void TForm1::StartClick() {}
+void TForm1::tell(const QString& caption, const QString& text) {
+    withtimerpaused([&] {
+        ui::tell(this, caption, text);
+        return true;
+    });
+}
 
-void TForm1::settle(const game::WeekReport&) {}
+bool TForm1::ask(const QString& caption, const QString& text) {
+    return withtimerpaused([&] { return ui::ask(this, caption, text); });
+}
 
-void TForm1::Newgame1Click() {}
+void TForm1::StartClick() {
+    // The only refusal: an own player without a marker.
+    if (!game_.startmatch()) {
+        ui::tell(this, "No marker alert", "At least one of your players got no marker",
+                 QMessageBox::Warning);
+        return;
+    }
+    nextgame->showmatchstart();
+    Timer1->start();
+    paint();
+}
 
-void TForm1::OptionsClick() {}
+void TForm1::nextaction() {
+    if (!state().matchrunning) {
+        Timer1->stop(); // a tick left over from a match that is no longer running
+        return;
+    }
+    const game::TickReport tick = game_.nextaction();
+    nextgame->showtick(tick);
+    paint();
+    if (!tick.ended) {
+        return;
+    }
+    // The week has been settled: no tick while its dialogs are open.
+    Timer1->stop();
+    for (auto* p : allpages) {
+        p->weeksettled();
+    }
+    if (!showweek(tick.week)) {
+        return;
+    }
+    nextgame->backtoidle();
+    refreshscreen();
+    nextgame->clearscores();
+}
+
+bool TForm1::showweek(const game::WeekReport& week) {
+    if (week.season) {
+        if (trophies) {
+            trophies->fill(state().trophies);
+        }
+        if (endseason) {
+            endseason->fill(*week.season);
+            endseason->exec();
+        }
+        if (week.season->relegated) {
+            close(); // the last two places end the run
+            return false;
+        }
+    }
+    if (week.bankrupt) {
+        if (gameover) {
+            gameover->Label1->setText(qs(week.gameover1));
+            gameover->Label2->setText(qs(week.gameover2));
+            gameover->exec();
+        }
+        close(); // no cash, no team
+        return false;
+    }
+    if (results) {
+        results->fill(week);
+        results->exec();
+    }
+    return true;
+}
+
+void TForm1::Newgame1Click() {
+    if (!ask("New game", "Are you sure?")) {
+        return;
+    }
+    game_.menunewgame();
+    afternewgame();
+}
+
+void TForm1::afternewgame() {
+    // The rules have already abandoned a running match; take it off the board.
+    Timer1->stop();
+    nextgame->backtoidle();
+    nextgame->normalspeed();
+    if (trophies) {
+        trophies->fill(state().trophies);
+    }
+    for (auto* p : allpages) {
+        p->newgamestarted();
+    }
+    refreshscreen();
+    nextgame->clearscores();
+}
+
+void TForm1::OptionsClick() {
+    team->OptionsClick();
+}
 
 void TForm1::About1Click() {
     if (about) {
-        about->exec();
+        withtimerpaused([this] { return about->exec(); });
     }
 }
 
 void TForm1::Button1Click() {
     if (trophies) {
-        trophies->exec();
+        trophies->fill(state().trophies);
+        withtimerpaused([this] { return trophies->exec(); });
     }
 }

@@ -4,6 +4,7 @@
 #include "game.h"
 
 #include <QMainWindow>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -54,8 +55,23 @@ public:
     void showroster(int t);
 
     QTabWidget* pages() const { return PageControl1; }
+    QTimer* timer() const { return Timer1; }
+    // Brings a page to the front from code; unlike a tab the player picks, this leaves the
+    // options panel as it is.
+    void showpage(QWidget* page);
+
+    // The window's own part of a new game, after the rules have reset the game (from the
+    // menu or a new difficulty): a running match's board cleared and its timer stopped,
+    // the game speed back on Normal, every page's own texts reset, then a refresh.
+    void afternewgame();
+
+    // The window's message boxes. The match timer waits while one is open, so that no
+    // tick can end the match and open the week's dialogs over a question.
+    void tell(const QString& caption, const QString& text);
+    bool ask(const QString& caption, const QString& text);
 
     ui::TeamPage* teampage() const { return team; }
+    ui::LeaguePage* leaguepage() const { return league; }
     ui::NextGamePage* nextgamepage() const { return nextgame; }
 
 public slots:
@@ -70,7 +86,9 @@ public slots:
 private:
     void buildheader(QWidget* top);
     void buildmenu();
-    void settle(const game::WeekReport& report);
+    // The dialogs of a settled week, in their order; false when the run is over.
+    bool showweek(const game::WeekReport& week);
+    template <typename F> auto withtimerpaused(F&& f);
 
     game::Game game_;
 
@@ -83,6 +101,7 @@ private:
     QAction* Options = nullptr;
     QAction* About1 = nullptr;
     QTimer* Timer1 = nullptr;
+    bool pagebycode = false;
 
     ui::TeamPage* team = nullptr;
     ui::TacticsPage* tactics = nullptr;

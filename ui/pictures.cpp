@@ -33,6 +33,7 @@ QPixmap picture(const QString& name, QSize size, qreal pixelratio) {
 QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size) {
     auto* l = new QLabel(parent);
     l->setObjectName(objectname);
+    l->setTextFormat(Qt::PlainText);
     l->setFixedSize(size);
     l->setPixmap(picture(name, size, l->devicePixelRatioF()));
     return l;

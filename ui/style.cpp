@@ -1,6 +1,8 @@
 #include "style.h"
 
+#include <QDialog>
 #include <QFontDatabase>
+#include <QString>
 #include <QWidget>
 
 namespace ui {
@@ -17,6 +19,19 @@ void applywindowlook(QWidget* window) {
         f.setStyleHint(QFont::SansSerif);
     }
     window->setFont(f);
+}
+
+} // namespace ui
+
+namespace ui {
+
+void applydialoglook(QDialog* dialog, QSize clientsize, const QString& caption) {
+    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    dialog->setWindowTitle(caption);
+    dialog->setModal(true);
+    dialog->setFixedSize(clientsize);
+    applywindowlook(dialog);
 }
 
 } // namespace ui

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QSize>
 
+class QDialog;
+class QString;
 class QWidget;
 
 namespace ui::style {
@@ -20,4 +22,7 @@ inline const QColor linkblue{0, 0, 255};
 namespace ui {
 // Background colour and Tahoma (or the platform's sans face) for a top-level window.
 void applywindowlook(QWidget* window);
+// A modal tool window of a fixed client size with the league's look; an empty caption
+// leaves the title bar blank.
+void applydialoglook(QDialog* dialog, QSize clientsize, const QString& caption);
 } // namespace ui

@@ -2,9 +2,24 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace ui {
+
+namespace {
+
+// The label's text, shortened to its width, drawn as plain text in the label's colours.
+void drawelided(QLabel& l, QPainter& p) {
+    const QRect r = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+    const QString shown = l.fontMetrics().elidedText(l.text(), Qt::ElideRight, r.width());
+    const auto align = QStyle::visualAlignment(l.layoutDirection(), l.alignment());
+    l.style()->drawItemText(&p, r, static_cast<int>(align), l.palette(), l.isEnabled(), shown,
+                            l.foregroundRole());
+}
+
+} // namespace
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -70,6 +85,33 @@ void checkitem(QGroupBox* group, int item) {
     }
 }
 
+ElideLabel::ElideLabel(QWidget* parent, const QString& name, int minwidth) : QLabel(parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setMinimumWidth(minwidth);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void ElideLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    drawFrame(&p);
+    drawelided(*this, p);
+}
+
+void tell(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool ask(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QColor& colour)
     : QLabel(parent) {
     setObjectName(name);
@@ -86,6 +128,23 @@ void ClickLabel::setcolour(const QColor& colour) {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);
     setPalette(pal);
+}
+
+void ClickLabel::setelided(int minwidth) {
+    elided = true;
+    setMinimumWidth(minwidth);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    update();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    if (!elided) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    drawelided(*this, p);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -25,6 +26,26 @@ QGroupBox* radiogroup(QWidget* parent, const QString& name, const QString& title
 int checkeditem(const QGroupBox* group);
 void checkitem(QGroupBox* group, int item);
 
+// A label for a name that may be long (a team name the player typed): it never widens its
+// layout, and ends its text with "..." where the room runs out. text() stays the whole name.
+class ElideLabel : public QLabel {
+    Q_OBJECT
+public:
+    ElideLabel(QWidget* parent, const QString& name, int minwidth = 40);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+inline ElideLabel* elidelabel(QWidget* parent, const QString& name, int minwidth = 40) {
+    return new ElideLabel(parent, name, minwidth);
+}
+
+// A message box with one OK button. The texts are the game's own, shown as plain text.
+void tell(QWidget* parent, const QString& caption, const QString& text,
+          QMessageBox::Icon icon = QMessageBox::Information);
+// A Yes/No question; true when the player answered Yes.
+bool ask(QWidget* parent, const QString& caption, const QString& text);
+
 // A name label that reacts to a left click like a link: underlined, hand cursor,
 // reachable with Tab and activated with Return or Space.
 class ClickLabel : public QLabel {
@@ -32,6 +53,8 @@ class ClickLabel : public QLabel {
 public:
     ClickLabel(QWidget* parent, const QString& name, const QColor& colour);
     void setcolour(const QColor& colour);
+    // For names that may be long: never widen the layout, end the text with "...".
+    void setelided(int minwidth);
 
 signals:
     void clicked();
@@ -39,6 +62,10 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool elided = false;
 };
 
 // Numbers are shown as plain decimal integers.

@@ -1,6 +1,10 @@
 #include "support.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -32,12 +36,12 @@ Answers::Answers() {
     timer.start();
 }
 
-void Answers::box(const QString& text, QMessageBox::StandardButton button) {
-    queue.push_back({true, text, button, {}});
+void Answers::box(const QString& text, QMessageBox::StandardButton button, const QString& title) {
+    queue.push_back({true, text, button, {}, title});
 }
 
 void Answers::dialog(const QString& classname, std::function<void(QDialog&)> look) {
-    queue.push_back({false, classname, QMessageBox::Ok, std::move(look)});
+    queue.push_back({false, classname, QMessageBox::Ok, std::move(look), {}});
 }
 
 void Answers::poll() {
@@ -46,10 +50,24 @@ void Answers::poll() {
         handling = nullptr;
         return;
     }
-    if (w == handling || !w->isVisible()) {
+    if (!w->isVisible()) {
+        return;
+    }
+    if (w == handling) {
+        // Answered, yet still open: close it rather than hang the test.
+        if (since.elapsed() > 10'000) {
+            ADD_FAILURE() << "a modal window stayed open: " << w->metaObject()->className();
+            handling = nullptr;
+            if (auto* d = qobject_cast<QDialog*>(w)) {
+                d->reject();
+            } else {
+                w->close();
+            }
+        }
         return;
     }
     handling = w;
+    since.start();
     auto* box = qobject_cast<QMessageBox*>(w);
     auto* dlg = qobject_cast<QDialog*>(w);
     const QString what = box ? box->text() : QString(w->metaObject()->className());
@@ -61,9 +79,15 @@ void Answers::poll() {
         queue.pop_front();
         if (e.isbox != (box != nullptr) || e.match != what) {
             ADD_FAILURE() << "expected " << e.match.toStdString() << ", got " << what.toStdString();
+        } else if (box && !e.title.isEmpty() && box->windowTitle() != e.title) {
+            ADD_FAILURE() << "box " << what.toStdString() << " has the caption "
+                          << box->windowTitle().toStdString() << ", not " << e.title.toStdString();
         } else if (box) {
             if (auto* b = box->button(e.button)) {
                 b->click();
+                // The same box or dialog may come again before any event loop sees no
+                // modal window at all (a match played tick by tick from a test).
+                handling = nullptr;
                 return;
             }
             ADD_FAILURE() << "box " << what.toStdString() << " has no such button";
@@ -72,6 +96,7 @@ void Answers::poll() {
                 e.look(*dlg);
             }
             dlg->accept();
+            handling = nullptr;
             return;
         }
     }
@@ -81,6 +106,14 @@ void Answers::poll() {
     } else {
         w->close();
     }
+}
+
+UrlCatcher::UrlCatcher(const QString& scheme) : scheme(scheme) {
+    QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+UrlCatcher::~UrlCatcher() {
+    QDesktopServices::unsetUrlHandler(scheme);
 }
 
 WindowTest::WindowTest(game::Clock clock) : windows(std::move(clock)) {
@@ -116,6 +149,28 @@ void WindowTest::clicklabel(const QString& labelname) {
     auto* l = get<QLabel>(form(), labelname);
     ASSERT_NE(l, nullptr);
     QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+}
+
+} // namespace uitest
+
+namespace uitest {
+
+void WindowTest::type(const QString& editname, const QString& text) {
+    auto* e = get<QLineEdit>(form(), editname);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isEnabled()) << editname.toStdString() << " not usable";
+    e->setText(text);
+}
+
+bool WindowTest::isshown(const QString& name) {
+    auto* w = get<QWidget>(form(), name);
+    return w && shown(w);
+}
+
+void WindowTest::trigger(const QString& actionname) {
+    auto* a = get<QAction>(form(), actionname);
+    ASSERT_NE(a, nullptr);
+    a->trigger();
 }
 
 } // namespace uitest

@@ -7,11 +7,13 @@
 #include "paintball.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -39,8 +41,10 @@ bool shown(const QWidget* w);
 // for; a modal window nobody expected is closed and fails the test.
 class Answers : public QObject {
 public:
-    // A message box whose text is `text`; `button` is pressed.
-    void box(const QString& text, QMessageBox::StandardButton button = QMessageBox::Ok);
+    // A message box whose text is `text` (and, when given, whose caption is `title`);
+    // `button` is pressed.
+    void box(const QString& text, QMessageBox::StandardButton button = QMessageBox::Ok,
+             const QString& title = {});
     // A dialog of class `classname` (Tresults, Tendseason, TForm4, TForm5, TAbout); `look`
     // may read its labels before it is closed with OK.
     void dialog(const QString& classname, std::function<void(QDialog&)> look = {});
@@ -61,15 +65,32 @@ private:
         QString match;
         QMessageBox::StandardButton button;
         std::function<void(QDialog&)> look;
+        QString title;
     };
     std::deque<Expectation> queue;
     QTimer timer;
     QWidget* handling = nullptr;
+    QElapsedTimer since; // how long `handling` has been open
 };
 
 inline Answers& answers() {
     return Answers::instance();
 }
+
+// Catches the links the game asks the desktop to open, so no mail program starts.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlCatcher(const QString& scheme);
+    ~UrlCatcher() override;
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+
+private:
+    QString scheme;
+};
 
 // A test fixture with a fresh set of windows on a fixed clock; checks at the end that
 // every expected modal window came.
@@ -85,6 +106,11 @@ protected:
     void click(const QString& buttonname);
     // A left click on a clickable name label.
     void clicklabel(const QString& labelname);
+    // The player replaces the text of an edit field.
+    void type(const QString& editname, const QString& text);
+    // Whether the control named `name` shows on its page.
+    bool isshown(const QString& name);
+    void trigger(const QString& actionname);
 
     Windows windows;
 };

@@ -1,19 +1,52 @@
-#include "application.h"
-#include "paintball.h"
+// The main window as the player first meets it, what a screen refresh shows, the roster
+// view, the dialogs and the application's exception box.
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "support.h"
+#include "widgets.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace uitest;
 
 namespace {
-game::Clock fixedclock() {
-    return [] { return std::int64_t{1'700'000'000}; };
-}
+
+class Window : public WindowTest {
+protected:
+    QString name(int t) { return QString::fromStdString(form().game().displayname(t)); }
+    QString league(int t) { return QString::fromStdString(state().teamnames[t]); }
+    QString player(int t, int p) { return QString::fromStdString(state().roster[t][p]); }
+    // A screen refresh as the player causes one: typing the team's name.
+    void refresh(const QString& teamname = "Your team") {
+        type("text", teamname + "x");
+        type("text", teamname);
+    }
+    // The left edge of a panel in pixels from the Next game page's left edge.
+    int xonpage(const QString& panelname) {
+        auto* page = get<QWidget>(form(), "TabSheet9");
+        form().showpage(page);
+        page->layout()->activate();
+        return get<QWidget>(form(), panelname)->mapTo(page, QPoint(0, 0)).x();
+    }
+};
+
 } // namespace
 
-TEST(Window, FrameHasCaptionSizeMenuAndPages) {
+TEST(Frame, CaptionSizeMenuAndPages) {
     Windows w(fixedclock());
     TForm1& f = w.mainwindow();
     EXPECT_EQ(f.windowTitle(), "Vornhelm 4.3");
@@ -39,9 +72,337 @@ TEST(Window, FrameHasCaptionSizeMenuAndPages) {
         EXPECT_EQ(pc->tabText(i), tabs[i]);
         EXPECT_EQ(pc->widget(i)->objectName(), QString("TabSheet%1").arg(i + 1));
     }
+}
 
-    auto* timer = f.findChild<QTimer*>("Timer1");
-    ASSERT_NE(timer, nullptr);
+TEST_F(Window, StartsWithTheOptionsOverTheRoster) {
+    EXPECT_EQ(form().pages()->currentWidget()->objectName(), "TabSheet1");
+    EXPECT_TRUE(isshown("optionspanel"));
+    for (const char* hidden : {"Panel1", "Panel56", "Panel58", "Button1"}) {
+        EXPECT_FALSE(isshown(hidden)) << hidden;
+    }
+    EXPECT_TRUE(isshown("Panel59") && get<QWidget>(form(), "Panel59")->isEnabled());
+    EXPECT_TRUE(isshown("Panel61") && get<QWidget>(form(), "Panel61")->isEnabled());
+    auto* group = get<QGroupBox>(form(), "RadioGroup1");
+    EXPECT_EQ(ui::checkeditem(group), 1); // "Amateur league"
+    EXPECT_EQ(get<QLineEdit>(form(), "deadline")->text(), "20");
+    EXPECT_EQ(get<QLineEdit>(form(), "text")->text(), "Your team");
+
+    EXPECT_EQ(text("yteamname"), "Your team");
+    EXPECT_EQ(text("lblcash"), "2000");
+    EXPECT_EQ(text("weeknumber"), "1");
+    EXPECT_EQ(text("lblseason"), "1");
+
+    // Teams 10, 9, ..., 2, then the user's team, all on 0 points.
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(text(QString("team%1").arg(i)), i < 10 ? league(11 - i) : "Your team") << i;
+        EXPECT_EQ(text(QString("teampoints%1").arg(i)), "0");
+    }
+
+    auto* timer = get<QTimer>(form(), "Timer1");
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(timer->interval(), 500);
+    EXPECT_TRUE(get<QRadioButton>(form(), "normalaction")->isChecked());
+    EXPECT_TRUE(isshown("Start"));
+    for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
+        EXPECT_FALSE(isshown(hidden)) << hidden;
+    }
+}
+
+TEST_F(Window, ShowsTheSquadAndTheLeaderAfterStartUp) {
+    for (int p = 1; p <= 5; ++p) {
+        const auto& pl = state().player[1][p];
+        EXPECT_EQ(text(QString("playername%1").arg(p)), player(1, p));
+        EXPECT_EQ(text(QString("s%1").arg(p)), QString::number(pl.shooting));
+        EXPECT_EQ(text(QString("shoot%1").arg(p)), QString::number(pl.tactics));
+        EXPECT_EQ(text(QString("m%1").arg(p)),
+                  QString::fromStdString(state().markernames[pl.marker]));
+        EXPECT_EQ(text(QString("ot%1").arg(p)), "0");
+        EXPECT_EQ(text(QString("ft%1").arg(p)), "0");
+        EXPECT_EQ(text(QString("fh%1").arg(p)), "0");
+        EXPECT_EQ(text(QString("yourplayer%1").arg(p)), player(1, p));
+        EXPECT_EQ(text(QString("opponent%1").arg(p)), player(state().opponent, p));
+        EXPECT_EQ(text(QString("ystatus%1").arg(p)), "");
+        EXPECT_EQ(text(QString("ostatus%1").arg(p)), "");
+    }
+    // Nobody has scored yet: the first position is the supporters' favourite.
+    EXPECT_EQ(text("sf"), player(1, 1));
+    // The leader's roster: team 10 heads the first table.
+    EXPECT_EQ(text("currentteam"), league(10));
+    EXPECT_EQ(text("pname5"), player(10, 5));
+}
+
+TEST_F(Window, LeagueRowsKeepTheirColours) {
+    auto colour = [this](int i) {
+        return get<QLabel>(form(), QString("team%1").arg(i))->palette().color(QPalette::WindowText);
+    };
+    EXPECT_EQ(colour(1), QColor(0, 0, 255));
+    for (int i = 2; i <= 8; ++i) {
+        EXPECT_EQ(colour(i), QColor(Qt::black)) << i;
+    }
+    EXPECT_EQ(colour(9), QColor(128, 0, 0));
+    EXPECT_EQ(colour(10), QColor(128, 0, 0));
+    auto* t5 = get<QLabel>(form(), "team5");
+    EXPECT_TRUE(t5->font().underline());
+    EXPECT_EQ(t5->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(get<QLabel>(form(), "win1")->palette().color(QPalette::WindowText),
+              QColor(0, 0, 128));
+}
+
+TEST_F(Window, RosterViewFollowsClicksUntilTheNextRefresh) {
+    // Row 10 holds the user's team at first: the league's own name, not the typed one.
+    type("text", "Red Hawks");
+    clicklabel("team10");
+    EXPECT_EQ(text("team10"), "Red Hawks");
+    EXPECT_EQ(text("currentteam"), "Your team");
+    for (int p = 1; p <= 5; ++p) {
+        const auto& pl = state().player[1][p];
+        EXPECT_EQ(text(QString("pname%1").arg(p)), player(1, p));
+        EXPECT_EQ(text(QString("stamina%1").arg(p)), QString::number(pl.shooting));
+        EXPECT_EQ(text(QString("shooting%1").arg(p)), QString::number(pl.tactics));
+        EXPECT_EQ(text(QString("mark%1").arg(p)),
+                  QString::fromStdString(state().markernames[pl.marker]));
+    }
+
+    // The view shows the values of the moment of the click; a player without a marker
+    // reads "None".
+    const int third = state().tableteam[3];
+    form().game().mutablestate().player[third][2].marker = 0;
+    clicklabel("team3");
+    EXPECT_EQ(text("currentteam"), league(third));
+    EXPECT_EQ(text("mark2"), "None");
+    const auto before = state();
+    clicklabel("team3");
+    EXPECT_EQ(state().tpprice, before.tpprice) << "a click draws nothing";
+    EXPECT_EQ(state().boostprice, before.boostprice);
+    form().game().mutablestate().player[third][2].tactics = 77;
+    EXPECT_NE(text("shooting2"), "77");
+
+    refresh("Red Hawks");
+    EXPECT_EQ(text("currentteam"), league(state().tableteam[1]));
+}
+
+TEST_F(Window, RefreshShowsTheNewPrices) {
+    for (int i = 0; i < 3; ++i) {
+        refresh();
+        EXPECT_EQ(text("tpprice"), QString::number(state().tpprice));
+        for (int p = 1; p <= 5; ++p) {
+            EXPECT_EQ(text(QString("boostprice%1").arg(p)), QString::number(state().boostprice[p]));
+        }
+    }
+}
+
+TEST_F(Window, FavouritesAndEvenChances) {
+    auto& s = form().game().mutablestate();
+    auto setteam = [&s](int t, int value) {
+        for (int p = 1; p <= 5; ++p) {
+            s.player[t][p].shooting = value;
+            s.player[t][p].tactics = value;
+        }
+    };
+    for (int e = 1; e <= 5; ++e) {
+        setteam(s.pairhome[e], 30);
+        setteam(s.pairaway[e], 30);
+    }
+    // The user's pairing: the user's team favoured, under the typed name. Of the others,
+    // one with the home side stronger, one with the away side, the rest level.
+    const int own = s.ownmatch;
+    setteam(1, 40);
+    const int homefav = own == 1 ? 2 : 1;
+    const int awayfav = own == 5 ? 4 : 5;
+    setteam(s.pairhome[homefav], 31);
+    setteam(s.pairaway[awayfav], 31);
+    refresh("Red Hawks");
+
+    for (int e = 1; e <= 5; ++e) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(text(QString("rteam%1").arg(2 * e - 1)), name(state().pairhome[e]));
+        EXPECT_EQ(text(QString("rteam%1").arg(2 * e)), name(state().pairaway[e]));
+        QString expected = "even chances";
+        if (e == own) {
+            expected = "Red Hawks";
+        } else if (e == homefav) {
+            expected = name(state().pairhome[e]);
+        } else if (e == awayfav) {
+            expected = name(state().pairaway[e]);
+        }
+        EXPECT_EQ(text(QString("win%1").arg(e)), expected);
+    }
+}
+
+TEST_F(Window, HomeSideOnTheLeftAwaySideOnTheRight) {
+    auto& s = form().game().mutablestate();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const int e = s.ownmatch;
+        const bool home = s.pairhome[e] == 1;
+        const int opp = home ? s.pairaway[e] : s.pairhome[e];
+        EXPECT_EQ(state().opponent, opp);
+        EXPECT_EQ(text("hometeam"), name(s.pairhome[e]));
+        EXPECT_EQ(text("awayteam"), name(s.pairaway[e]));
+        EXPECT_EQ(xonpage("Panel18"), home ? 64 : 318);
+        EXPECT_EQ(xonpage("Panel40"), home ? 64 : 318);
+        EXPECT_EQ(xonpage("Panel19"), home ? 318 : 64);
+        EXPECT_EQ(xonpage("Panel41"), home ? 318 : 64);
+        for (int p = 1; p <= 5; ++p) {
+            EXPECT_EQ(text(QString("opponent%1").arg(p)), player(opp, p));
+        }
+        // The same pairing the other way round.
+        std::swap(s.pairhome[e], s.pairaway[e]);
+        refresh();
+    }
+}
+
+TEST_F(Window, EveryLabelShowsPlainText) {
+    const QString markup = "<b>Bold</b> & Co";
+    type("text", markup);
+    EXPECT_EQ(text("yteamname"), markup);
+    EXPECT_EQ(text("team10"), markup);
+    const int e = state().ownmatch;
+    const bool home = state().pairhome[e] == 1;
+    EXPECT_EQ(text(home ? "hometeam" : "awayteam"), markup);
+    EXPECT_EQ(text(QString("rteam%1").arg(home ? 2 * e - 1 : 2 * e)), markup);
+
+    // Not one label of the six windows reads its text as markup.
+    std::vector<const QWidget*> roots{&form(),
+                                      &windows.results(),
+                                      &windows.endseason(),
+                                      &windows.trophyroom(),
+                                      &windows.gameover(),
+                                      &windows.about()};
+    for (const QWidget* root : roots) {
+        for (const QLabel* l : root->findChildren<QLabel*>()) {
+            if (!l->pixmap().isNull()) {
+                continue; // a picture has no text to read
+            }
+            EXPECT_EQ(l->textFormat(), Qt::PlainText)
+                << root->objectName().toStdString() << " " << l->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Window, LongTeamNamesKeepTheHeaderInPlace) {
+    auto* status = get<QWidget>(form(), "Panel26");
+    form().centralWidget()->layout()->activate();
+    const QRect before = status->geometry();
+    type("text", QString(300, 'W'));
+    form().centralWidget()->layout()->activate();
+    EXPECT_EQ(status->geometry(), before);
+    EXPECT_EQ(form().size(), QSize(999, 710));
+    EXPECT_EQ(text("yteamname"), QString(300, 'W'));
+}
+
+TEST_F(Window, DialogsKeepTheirCaptionsAndSizes) {
+    struct Case {
+        QDialog* dialog;
+        const char* caption;
+        QSize size;
+    };
+    const std::vector<Case> cases{{&windows.results(), "", {610, 405}},
+                                  {&windows.endseason(), "", {536, 198}},
+                                  {&windows.trophyroom(), "Trophy room", {394, 294}},
+                                  {&windows.gameover(), "", {422, 190}},
+                                  {&windows.about(), "About", {330, 207}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog->objectName().toStdString());
+        EXPECT_EQ(c.dialog->windowTitle(), c.caption);
+        EXPECT_EQ(c.dialog->size(), c.size);
+        EXPECT_TRUE((c.dialog->windowFlags() & Qt::Tool) == Qt::Tool);
+        EXPECT_FALSE(c.dialog->isVisible());
+    }
+    EXPECT_EQ(uitest::text(windows.trophyroom(), "ft"), "0");
+}
+
+TEST_F(Window, TrophyRoomShowsTheCounts) {
+    click("btnclose");
+    form().game().mutablestate().trophies = {0, 2, 1, 0};
+    QStringList counts;
+    answers().dialog("TForm4", [&counts](QDialog& d) {
+        for (const char* l : {"ft", "st", "tt"}) {
+            counts << uitest::text(d, l);
+        }
+    });
+    click("Button1");
+    EXPECT_EQ(counts, QStringList({"2", "1", "0"}));
+}
+
+TEST_F(Window, AboutOpensTheSupportMailLink) {
+    UrlCatcher mail("mailto");
+    QString title;
+    answers().dialog("TAbout", [&title](QDialog& d) {
+        title = uitest::text(d, "Label1");
+        auto* link = get<QLabel>(d, "Label3");
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    });
+    trigger("About1");
+    EXPECT_EQ(title, "Vornhelm 4.3");
+    ASSERT_EQ(mail.opened.size(), 1);
+    EXPECT_EQ(mail.opened[0], QUrl(QString("mailto:") + TAbout::supportaddress));
+}
+
+namespace {
+
+// An event handler that fails the way a rule fault would.
+class Faulty : public QObject {
+public:
+    int handled = 0;
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) {
+            throw std::runtime_error("the league's books do not add up");
+        }
+        if (e->type() == QEvent::User + 1) {
+            ++handled;
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+} // namespace
+
+TEST_F(Window, AnEscapedExceptionIsShownAndTheGameGoesOn) {
+    Faulty faulty;
+    answers().box("the league's books do not add up");
+    QEvent boom(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&faulty, &boom));
+    EXPECT_EQ(answers().pending(), 0);
+    QEvent next(static_cast<QEvent::Type>(QEvent::User + 1));
+    EXPECT_TRUE(QCoreApplication::sendEvent(&faulty, &next));
+    EXPECT_EQ(faulty.handled, 1);
+    // The window still answers the player.
+    type("text", "Still here");
+    EXPECT_EQ(text("yteamname"), "Still here");
+}
+
+TEST_F(Window, SwapMarkersBetweenNeighbours) {
+    click("btnclose");
+    auto& s = form().game().mutablestate();
+    for (int p = 1; p <= 5; ++p) {
+        s.player[1][p].marker = p + 2; // five different markers
+    }
+    const struct {
+        const char* button;
+        const char* caption;
+        int a, b;
+    } swaps[] = {{"dxButton15", "1-2", 1, 2},
+                 {"dxButton16", "2-3", 2, 3},
+                 {"dxButton17", "3-4", 3, 4},
+                 {"dxButton18", "4-5", 4, 5},
+                 {"dxButton19", "5-1", 5, 1}};
+    for (const auto& sw : swaps) {
+        SCOPED_TRACE(sw.caption);
+        EXPECT_EQ(get<QPushButton>(form(), sw.button)->text(), sw.caption);
+        const auto ma = state().player[1][sw.a].marker;
+        const auto mb = state().player[1][sw.b].marker;
+        click(sw.button);
+        EXPECT_EQ(state().player[1][sw.a].marker, mb);
+        EXPECT_EQ(state().player[1][sw.b].marker, ma);
+        // The swap refreshes: the Team page shows the markers where they are now.
+        for (int p = 1; p <= 5; ++p) {
+            EXPECT_EQ(text(QString("m%1").arg(p)),
+                      QString::fromStdString(state().markernames[state().player[1][p].marker]));
+        }
+    }
 }

@@ -21,6 +21,11 @@ public:
     // The page's part of the screen refresh, beyond paint(): the displays that only a
     // refresh resets (the roster view back on the leader, the match board cleared).
     virtual void refreshed() {}
+    // A new game has been set up: put back the texts the page keeps of its own (answers,
+    // notes of the last deal), before the refresh that follows.
+    virtual void newgamestarted() {}
+    // The week has been settled, before its dialogs: the week's one-off texts go.
+    virtual void weeksettled() {}
 
 protected:
     TForm1& form;

@@ -2,13 +2,23 @@
 
 #include "page.h"
 
+#include <array>
+
+class QLabel;
+
 namespace ui {
 
+// "Schedule": the next round's five pairings and the favourite of each.
 class SchedulePage : public Page {
     Q_OBJECT
 public:
     explicit SchedulePage(TForm1& form);
-    void paint() override;
+    void paint() override {}
+    void refreshed() override;
+
+private:
+    std::array<QLabel*, 2 * game::pairings + 1> rteam{};
+    std::array<QLabel*, game::pairings + 1> win{};
 };
 
 } // namespace ui

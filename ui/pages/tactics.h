@@ -1,6 +1,14 @@
 #pragma once
+// Tactics: positions against the opponent, one-match deals and flag-run priorities.
 
 #include "page.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
 
 namespace ui {
 
@@ -9,6 +17,30 @@ class TacticsPage : public Page {
 public:
     explicit TacticsPage(TForm1& form);
     void paint() override;
+
+    // Button2Click..Button5Click: exchange the players at positions p and p + 1.
+    void swapClick(int p);
+    // boost1Click..boost5Click: the deal for position p.
+    void boostClick(int p);
+    // pr1Click..pr5Click: the flag-run priority item chosen for position p.
+    void prClick(int p, int item);
+
+private:
+    QWidget* buildpositions();
+    QWidget* buildboost();
+    QWidget* buildpriority();
+
+    QTabWidget* PageControl4 = nullptr;
+    QLabel* opteam = nullptr;
+    // Indexed by position 1..5; slot 0 unused.
+    std::array<QLabel*, 6> yourplayer{};
+    std::array<QLabel*, 6> opponentplayer{};
+    std::array<QLabel*, 6> boostname{};
+    std::array<QLabel*, 6> boostprice{};
+    std::array<QPushButton*, 6> boost{};
+    std::array<QLabel*, 6> pagrees{};
+    std::array<QLabel*, 6> pp{};
+    std::array<QGroupBox*, 6> pr{};
 };
 
 } // namespace ui

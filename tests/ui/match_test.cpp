@@ -1,0 +1,310 @@
+// The live match on the Next game page, driven tick by tick as the timer would, and the
+// week's dialogs that follow it.
+
+#include "Unit4.h"
+#include "support.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace uitest;
+
+namespace {
+
+// Reseeds within a match must draw different numbers, so the clock moves on.
+class Match : public WindowTest {
+protected:
+    Match() : WindowTest(steppingclock()) {}
+
+    game::TGameState& arrange() { return form().game().mutablestate(); }
+    QTimer* timer() { return get<QTimer>(form(), "Timer1"); }
+    bool idle() { return isshown("Start"); }
+    QString statusof(bool carrier, bool tagged) {
+        return carrier ? "got the flag" : tagged ? "tagged" : "";
+    }
+    // The board shows what the state says, as a tick leaves it.
+    void expectboard() {
+        EXPECT_EQ(text("lbltime"), QString::number(state().clock));
+        for (int p = 1; p <= 5; ++p) {
+            EXPECT_EQ(text(QString("ystatus%1").arg(p)),
+                      statusof(state().owncarrier == p, state().owntagged[p] != 0));
+            EXPECT_EQ(text(QString("ostatus%1").arg(p)),
+                      statusof(state().oppcarrier == p, state().opptagged[p] != 0));
+        }
+    }
+    // Ticks until the match is over and its dialogs closed; the number of ticks, or 0
+    // when the window never came back to idle.
+    int playout(bool checkboard = false) {
+        for (int tick = 1; tick <= 60; ++tick) {
+            form().nextaction();
+            if (!state().matchrunning) {
+                return tick;
+            }
+            if (checkboard) {
+                expectboard();
+            }
+        }
+        ADD_FAILURE() << "the match never ended";
+        return 0;
+    }
+    // Every own player strong enough to win nearly every match.
+    void strongteam() {
+        for (int p = 1; p <= 5; ++p) {
+            arrange().player[1][p].shooting = 95;
+            arrange().player[1][p].tactics = 95;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Match, StartRefusedWhileAPlayerHasNoMarker) {
+    arrange().player[1][3].marker = 0;
+    answers().box("At least one of your players got no marker", QMessageBox::Ok, "No marker alert");
+    click("Start");
+    EXPECT_EQ(answers().pending(), 0);
+    EXPECT_TRUE(isshown("Start"));
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_FALSE(state().matchrunning);
+    for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
+        EXPECT_FALSE(isshown(hidden)) << hidden;
+    }
+}
+
+TEST_F(Match, StartShowsTheBoardAndRunsTheTimer) {
+    click("Start");
+    EXPECT_FALSE(isshown("Start"));
+    for (const char* panel : {"Panel39", "Panel40", "Panel41"}) {
+        EXPECT_TRUE(isshown(panel)) << panel;
+    }
+    EXPECT_EQ(text("yscore"), "");
+    EXPECT_EQ(text("oscore"), "");
+    EXPECT_EQ(text("lbltime"), "1");
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(timer()->interval(), 500);
+
+    // The speed changes at once, mid-match too, and touches nothing else.
+    const struct {
+        const char* button;
+        int ms;
+    } speeds[] = {{"fastaction", 300}, {"slowaction", 800}, {"normalaction", 500}};
+    for (const auto& s : speeds) {
+        get<QRadioButton>(form(), s.button)->click();
+        EXPECT_EQ(timer()->interval(), s.ms) << s.button;
+        EXPECT_TRUE(timer()->isActive());
+        EXPECT_EQ(state().clock, 1);
+    }
+}
+
+TEST_F(Match, AWholeMatchEndsWithTheResultDialog) {
+    type("text", "<b>Bold</b> & Co");
+    const int opponent = state().opponent;
+    const auto week = state().week;
+    click("Start");
+
+    QStringList shown;
+    game::TGameState during;
+    answers().dialog("Tresults", [&](QDialog& d) {
+        during = state();
+        for (const char* l : {"yourteam", "opponentteam", "yoscore", "opscore", "lblresult"}) {
+            shown << uitest::text(d, l);
+        }
+        // Behind the dialog the board still shows the match as it ended.
+        EXPECT_FALSE(timer()->isActive());
+        EXPECT_FALSE(isshown("Start"));
+        EXPECT_EQ(text("yscore").isEmpty() ? 0 : text("yscore").toInt(), state().ownscore);
+    });
+    const int ticks = playout(true);
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, 45);
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown[0], "<b>Bold</b> & Co");
+    EXPECT_EQ(shown[1], QString::fromStdString(state().teamnames[opponent]));
+    EXPECT_EQ(shown[2], QString::number(during.ownscore));
+    EXPECT_EQ(shown[3], QString::number(during.oppscore));
+    EXPECT_FALSE(shown[4].isEmpty());
+
+    // Back to idle for the next week.
+    EXPECT_TRUE(isshown("Start"));
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_EQ(text("action1"), "");
+    EXPECT_EQ(text("yscore"), "");
+    EXPECT_EQ(text("oscore"), "");
+    EXPECT_EQ(text("lbltime"), "");
+    for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
+        EXPECT_FALSE(isshown(hidden)) << hidden;
+    }
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_EQ(text(QString("ystatus%1").arg(p)), "");
+        EXPECT_EQ(text(QString("opponent%1").arg(p)),
+                  QString::fromStdString(state().roster[state().opponent][p]));
+    }
+    EXPECT_EQ(state().week, week + 1);
+    EXPECT_EQ(text("weeknumber"), QString::number(week + 1));
+    EXPECT_EQ(text("lblcash"), QString::number(state().cash));
+    // The first match has ended: difficulty and season length are settled for this game.
+    EXPECT_FALSE(get<QWidget>(form(), "Panel59")->isEnabled());
+    EXPECT_FALSE(get<QWidget>(form(), "Panel61")->isEnabled());
+    int points = 0;
+    for (int i = 1; i <= 10; ++i) {
+        points += text(QString("teampoints%1").arg(i)).toInt();
+        EXPECT_EQ(text(QString("team%1").arg(i)),
+                  QString::fromStdString(form().game().displayname(state().tableteam[i])));
+    }
+    EXPECT_GE(points, 4 * 3 + 2) << "four drawn results and the user's match";
+
+    // A second week can start.
+    click("Start");
+    EXPECT_TRUE(state().matchrunning);
+}
+
+TEST_F(Match, ARefreshBetweenTicksKeepsTheBoard) {
+    click("Start");
+    // Play until something is on the board: a score or a player's state.
+    auto eventful = [this] {
+        for (int p = 1; p <= 5; ++p) {
+            if (state().owntagged[p] || state().opptagged[p]) {
+                return true;
+            }
+        }
+        return state().owncarrier != 0 || state().oppcarrier != 0;
+    };
+    for (int tick = 0; tick < 44 && !eventful(); ++tick) {
+        form().nextaction();
+    }
+    ASSERT_TRUE(state().matchrunning);
+    ASSERT_TRUE(eventful()) << "a whole match without a tag or a flag";
+
+    type("text", "Foxes"); // refreshes the screen
+    for (const char* panel : {"Panel39", "Panel40", "Panel41"}) {
+        EXPECT_TRUE(isshown(panel)) << panel;
+    }
+    EXPECT_EQ(text("yscore"), QString::number(state().ownscore));
+    EXPECT_EQ(text("oscore"), QString::number(state().oppscore));
+    expectboard();
+    EXPECT_FALSE(isshown("Start"));
+
+    answers().dialog("Tresults");
+    playout();
+}
+
+TEST_F(Match, NewGameDuringAMatchTakesItOffTheBoard) {
+    click("Start");
+    for (int tick = 0; tick < 4; ++tick) {
+        form().nextaction();
+    }
+    ASSERT_TRUE(state().matchrunning);
+    answers().box("Are you sure?", QMessageBox::Yes, "New game");
+    trigger("Newgame1");
+    EXPECT_FALSE(state().matchrunning);
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_TRUE(isshown("Start"));
+    EXPECT_EQ(text("action1"), "");
+    for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
+        EXPECT_FALSE(isshown(hidden)) << hidden;
+    }
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_EQ(text(QString("ystatus%1").arg(p)), "");
+        EXPECT_EQ(text(QString("ostatus%1").arg(p)), "");
+    }
+    // A tick left in the queue finds no match and settles nothing.
+    form().nextaction();
+    EXPECT_EQ(state().week, 1);
+    EXPECT_FALSE(timer()->isActive());
+}
+
+TEST_F(Match, AWholeSeasonEndsWithItsDialogAndGoesOn) {
+    strongteam();
+    for (int match = 1; match <= 18; ++match) {
+        SCOPED_TRACE(match);
+        click("Start");
+        answers().dialog("Tresults");
+        ASSERT_GT(playout(), 0);
+        ASSERT_EQ(text("weeknumber"), QString::number(match + 1));
+    }
+    // The 19th match ends the season of 20 weeks.
+    QStringList season;
+    answers().dialog("Tendseason", [&season](QDialog& d) {
+        for (const char* l : {"congrat", "result", "money", "Label1"}) {
+            season << uitest::text(d, l);
+        }
+    });
+    answers().dialog("Tresults");
+    click("Start");
+    ASSERT_GT(playout(), 0);
+    ASSERT_EQ(answers().seen.size(), 20);
+    EXPECT_EQ(answers().seen[18], "Tendseason");
+    EXPECT_EQ(answers().seen[19], "Tresults");
+
+    ASSERT_EQ(season.size(), 4);
+    EXPECT_EQ(season[0], "Congratulations !!!");
+    const auto place = season[1].section(' ', 6, 6).toInt();
+    EXPECT_EQ(season[1], QString("Your team ends 1 season in %1 place").arg(place));
+    ASSERT_GE(place, 1);
+    ASSERT_LE(place, 3) << "a team this strong ends in the top three";
+    EXPECT_TRUE(season[2].startsWith("You get $"));
+    EXPECT_EQ(season[3], "");
+    EXPECT_EQ(state().trophies[place], 1);
+    const char* counter[] = {"", "ft", "st", "tt"};
+    EXPECT_EQ(uitest::text(windows.trophyroom(), counter[place]), "1");
+
+    EXPECT_EQ(text("lblseason"), "2");
+    EXPECT_EQ(text("weeknumber"), "1");
+    EXPECT_TRUE(isshown("Start"));
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(text(QString("teampoints%1").arg(i)), "0");
+    }
+}
+
+TEST_F(Match, RelegationEndsTheRunAfterItsDialog) {
+    // The season's last week, with the user's team hopelessly last.
+    arrange().week = arrange().seasonlength - 1;
+    for (int i = 1; i <= 10; ++i) {
+        arrange().tablepoints[i] = arrange().tableteam[i] == 1 ? 0 : 100;
+    }
+    QString congrat;
+    answers().dialog("Tendseason",
+                     [&congrat](QDialog& d) { congrat = uitest::text(d, "congrat"); });
+    click("Start");
+    playout();
+    EXPECT_EQ(congrat, "A sad day for your team");
+    EXPECT_FALSE(form().isVisible()) << "the main window closes";
+    EXPECT_EQ(answers().seen, QStringList({"Tendseason"})) << "and no result dialog follows";
+    EXPECT_FALSE(timer()->isActive());
+}
+
+TEST_F(Match, BankruptcyEndsTheRunAfterItsDialog) {
+    arrange().cash = -100000;
+    QStringList lines;
+    answers().dialog("TForm5", [&lines](QDialog& d) {
+        lines << uitest::text(d, "Label1") << uitest::text(d, "Label2");
+    });
+    click("Start");
+    playout();
+    EXPECT_EQ(lines, QStringList({"You got no more cash to manage the team.",
+                                  "It sucks, but the game is over!"}));
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_EQ(answers().seen, QStringList({"TForm5"}));
+}
+
+TEST_F(Match, TheClockWaitsWhileAWindowIsOpenOverTheMatch) {
+    click("btnclose");
+    click("Start");
+    form().nextaction();
+    bool ticking = true;
+    answers().dialog("TForm4", [&](QDialog&) { ticking = timer()->isActive(); });
+    click("Button1");
+    EXPECT_FALSE(ticking) << "no tick may end the match behind the trophy room";
+    EXPECT_TRUE(timer()->isActive());
+
+    // "No" to a new game: the match goes on where it was.
+    const auto clock = state().clock;
+    const auto phase = state().phase;
+    answers().box("Are you sure?", QMessageBox::No, "New game");
+    trigger("Newgame1");
+    EXPECT_TRUE(state().matchrunning);
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(state().clock, clock);
+    EXPECT_EQ(state().phase, phase);
+}

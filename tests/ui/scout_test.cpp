@@ -1,0 +1,148 @@
+// The Scout page: searches, candidates and hires, and what each step shows or puts away.
+
+#include "support.h"
+
+#include <QPushButton>
+
+// Failures show texts as text.
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+using uitest::get;
+
+class Scout : public uitest::WindowTest {
+protected:
+    game::TGameState& arrange() { return form().game().mutablestate(); }
+    // The cash the player has, as the header shows it.
+    void setcash(std::int32_t cash) {
+        arrange().cash = cash;
+        form().paintheader();
+    }
+    QString qs(const std::string& s) { return QString::fromStdString(s); }
+    void hire(int p);
+};
+
+TEST_F(Scout, CaptionsAndStartingState) {
+    EXPECT_EQ(get<QPushButton>(form(), "playersearch")->text(), "Search for a player ( $100 )");
+    EXPECT_EQ(get<QPushButton>(form(), "coachsearch")->text(), "Search for a coach ( $150 )");
+    EXPECT_EQ(get<QPushButton>(form(), "replaceyourcoach")->text(), "Replace your coach");
+    QStringList captions;
+    for (auto* l : get<QWidget>(form(), "TabSheet4")->findChildren<QLabel*>()) {
+        captions << l->text();
+    }
+    for (const char* head : {"Shooting accuracy", "Tactics", "Marker", "Price", "Shooting training",
+                             "Tactics training", "$"}) {
+        EXPECT_TRUE(captions.contains(head)) << head;
+    }
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_EQ(get<QPushButton>(form(), QString("replace%1").arg(p))->text(), "replace");
+        EXPECT_EQ(text(QString("pl%1").arg(p)), qs(state().roster[1][p]));
+    }
+    EXPECT_TRUE(isshown("playersearch"));
+    EXPECT_TRUE(isshown("coachsearch"));
+    for (const char* hidden : {"Panel23", "Panel24", "Panel25", "replaceyourcoach"}) {
+        EXPECT_FALSE(isshown(hidden)) << hidden;
+    }
+}
+
+TEST_F(Scout, PlayerSearchAtTheFeeAndOneShort) {
+    setcash(99);
+    click("playersearch");
+    EXPECT_EQ(text("lblcash"), "99");
+    EXPECT_FALSE(isshown("Panel23"));
+
+    setcash(100);
+    click("playersearch");
+    EXPECT_EQ(text("lblcash"), "0");
+    EXPECT_TRUE(isshown("Panel23"));
+    EXPECT_TRUE(isshown("Panel24"));
+    EXPECT_TRUE(isshown("playersearch"));
+    EXPECT_EQ(text("newname"), qs(state().scoutname));
+    EXPECT_EQ(text("newshooting"), QString::number(state().scout[1]));
+    EXPECT_EQ(text("newtactics"), QString::number(state().scout[2]));
+    EXPECT_EQ(text("newweapon"), qs(state().markernames[state().scout[5]]));
+    EXPECT_EQ(text("newprice"), QString::number(state().scoutprice));
+}
+
+// One dollar short of the asking price the candidate stays on offer; at the price he takes
+// over the position everywhere it is shown.
+void Scout::hire(int p) {
+    setcash(100000);
+    click("playersearch");
+    const std::int32_t price = state().scoutprice;
+    const QString newman = qs(state().scoutname);
+    const auto marker = state().scout[5];
+
+    setcash(price - 1);
+    click(QString("replace%1").arg(p));
+    EXPECT_TRUE(isshown("Panel23"));
+    EXPECT_NE(text(QString("pl%1").arg(p)), newman);
+
+    setcash(price);
+    click(QString("replace%1").arg(p));
+    EXPECT_EQ(text("lblcash"), "0");
+    EXPECT_FALSE(isshown("Panel23"));
+    EXPECT_FALSE(isshown("Panel24"));
+    EXPECT_EQ(text(QString("pl%1").arg(p)), newman);
+    EXPECT_EQ(text(QString("pla%1").arg(p)), newman);
+    EXPECT_EQ(text(QString("pp%1").arg(p)), newman);
+    EXPECT_EQ(text(QString("w%1").arg(p)), qs(state().markernames[marker]));
+}
+
+// Only a hire for position 1 puts the player search away for the week.
+TEST_F(Scout, HireForPositionOneEndsTheSearchesOfTheWeek) {
+    hire(1);
+    EXPECT_FALSE(isshown("playersearch"));
+}
+
+TEST_F(Scout, HireForPositionThreeLeavesTheSearchOpen) {
+    hire(3);
+    EXPECT_TRUE(isshown("playersearch"));
+}
+
+TEST_F(Scout, CoachSearchAndHire) {
+    setcash(149);
+    click("coachsearch");
+    EXPECT_EQ(text("lblcash"), "149");
+    EXPECT_FALSE(isshown("Panel25"));
+
+    setcash(150);
+    click("coachsearch");
+    EXPECT_EQ(text("lblcash"), "0");
+    EXPECT_FALSE(isshown("coachsearch"));
+    EXPECT_TRUE(isshown("Panel25"));
+    EXPECT_TRUE(isshown("replaceyourcoach"));
+    EXPECT_EQ(text("cname"), qs(state().scoutcoachname));
+    EXPECT_EQ(text("cshooting"), QString::number(state().scoutcoachshooting));
+    EXPECT_EQ(text("ctactics"), QString::number(state().scoutcoachtactics));
+    const std::int32_t price = state().scoutcoachprice;
+    EXPECT_EQ(text("cprice"), QString::number(price));
+
+    setcash(price - 1);
+    click("replaceyourcoach");
+    EXPECT_TRUE(isshown("Panel25"));
+    EXPECT_NE(state().coachname, state().scoutcoachname);
+
+    setcash(price);
+    click("replaceyourcoach");
+    EXPECT_EQ(text("lblcash"), "0");
+    EXPECT_FALSE(isshown("Panel25"));
+    EXPECT_FALSE(isshown("replaceyourcoach"));
+    EXPECT_FALSE(isshown("coachsearch"));
+    EXPECT_EQ(text("coachname"), qs(state().scoutcoachname));
+    EXPECT_EQ(text("straining"), QString::number(state().scoutcoachshooting));
+    EXPECT_EQ(text("ttraining"), QString::number(state().scoutcoachtactics));
+    const QStringList levels{"basic", "regular", "advanced"};
+    for (int l = 1; l <= 3; ++l) {
+        EXPECT_EQ(text("s" + levels[l - 1]), QString::number(state().shootprice[l]));
+        EXPECT_EQ(text("t" + levels[l - 1]), QString::number(state().tacticsprice[l]));
+        EXPECT_GE(state().shootprice[l], 2 * l * state().scoutcoachshooting);
+        EXPECT_LT(state().shootprice[l], 2 * l * state().scoutcoachshooting + 10);
+    }
+    EXPECT_EQ(text("tpprice"), QString::number(state().tpprice));
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// The Training page: the coach, the standing training orders and the points pool.
+
+#include "support.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+// Failures show texts as text.
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+using uitest::get;
+
+class Training : public uitest::WindowTest {
+protected:
+    game::TGameState& arrange() { return form().game().mutablestate(); }
+    // The cash the player has, as the header shows it.
+    void setcash(std::int32_t cash) {
+        arrange().cash = cash;
+        form().paintheader();
+    }
+    QList<QRadioButton*> items(const QString& group) {
+        return get<QGroupBox>(form(), group)
+            ->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+};
+
+TEST_F(Training, TextsPricesAndCoach) {
+    QStringList captions;
+    for (auto* l : get<QWidget>(form(), "TabSheet3")->findChildren<QLabel*>()) {
+        captions << l->text();
+    }
+    for (const char* line :
+         {"Training improves your players shooting accuracy and tactics.",
+          "Payments for training are deducted every week",
+          "The better coach you got the more money you pay for training. ",
+          "Your coach is able to improve the players by using training points from the pool. ",
+          "When there are no points in the pool, your players are not improving, so you don't "
+          "wanna run outa these points",
+          "Price of training points changes depending on how good your coach is and random "
+          "factors.",
+          "Coach", "Shooting training", "Tactics training", "Training points", "pool",
+          "Price of 10 points"}) {
+        EXPECT_TRUE(captions.contains(line)) << line;
+    }
+    EXPECT_EQ(get<QPushButton>(form(), "buytp")->text(), "Buy");
+
+    const QStringList shootingitems{"None", "Basic", "Regular", "Advanced "};
+    const QStringList tacticsitems{"None", "Basic", "Regular", "Advanced"};
+    ASSERT_EQ(items("shooting").size(), 4);
+    ASSERT_EQ(items("tactics").size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(items("shooting")[i]->text(), shootingitems[i]);
+        EXPECT_EQ(items("tactics")[i]->text(), tacticsitems[i]);
+    }
+    EXPECT_TRUE(items("shooting")[0]->isChecked());
+    EXPECT_TRUE(items("tactics")[0]->isChecked());
+
+    EXPECT_EQ(text("coachname"), QString::fromStdString(state().coachname));
+    EXPECT_EQ(text("straining"), QString::number(state().coachshooting));
+    EXPECT_EQ(text("ttraining"), QString::number(state().coachtactics));
+    EXPECT_EQ(text("snone"), "0");
+    EXPECT_EQ(text("tnone"), "0");
+    const QStringList levels{"basic", "regular", "advanced"};
+    for (int l = 1; l <= 3; ++l) {
+        EXPECT_EQ(text("s" + levels[l - 1]), QString::number(state().shootprice[l]));
+        EXPECT_EQ(text("t" + levels[l - 1]), QString::number(state().tacticsprice[l]));
+    }
+    EXPECT_EQ(text("tpnumber"), "30");
+    EXPECT_EQ(text("tpprice"), QString::number(state().tpprice));
+}
+
+// Without a refresh between them, every purchase costs the price on show.
+TEST_F(Training, PointsAtThePriceAndOneShort) {
+    const std::int32_t price = state().tpprice;
+    setcash(price - 1);
+    click("buytp");
+    EXPECT_EQ(text("tpnumber"), "30");
+    EXPECT_EQ(text("lblcash"), QString::number(price - 1));
+
+    setcash(3 * price);
+    for (int i = 1; i <= 3; ++i) {
+        click("buytp");
+        EXPECT_EQ(text("tpnumber"), QString::number(30 + 10 * i));
+        EXPECT_EQ(text("lblcash"), QString::number((3 - i) * price));
+        EXPECT_EQ(text("tpprice"), QString::number(price));
+    }
+}
+
+TEST_F(Training, LevelsAreStandingOrdersUntilANewGame) {
+    items("shooting")[3]->click();
+    items("tactics")[2]->click();
+    EXPECT_EQ(state().shootinglevel, 3);
+    EXPECT_EQ(state().tacticslevel, 2);
+    click("dxButton8"); // a refresh leaves the orders alone
+    EXPECT_TRUE(items("shooting")[3]->isChecked());
+    EXPECT_TRUE(items("tactics")[2]->isChecked());
+
+    arrange().tppool = 0;
+    uitest::answers().box("Are you sure?", QMessageBox::Yes);
+    trigger("Newgame1");
+    EXPECT_TRUE(items("shooting")[0]->isChecked());
+    EXPECT_TRUE(items("tactics")[0]->isChecked());
+    EXPECT_EQ(state().shootinglevel, 0);
+    EXPECT_EQ(text("tpnumber"), "30");
+}
+
+} // namespace
