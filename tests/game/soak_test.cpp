@@ -1,0 +1,208 @@
+// Many seasons of the rules alone, played by a scripted manager who buys, hires, trains,
+// upgrades and courts sponsors. Nothing may crash, overflow or break an invariant; a
+// relegation or bankruptcy simply starts a new game.
+
+#include "game.h"
+#include "invariants.h"
+#include "support.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+namespace {
+
+struct Summary {
+    int seasons = 0;  // seasons finished
+    int survived = 0; // of those, seasons that did not end the run
+    int titles = 0;   // first places
+    int runs = 1;     // games played, counting each restart
+    int weeks = 0;
+    std::int32_t finalcash = 0;
+    std::int32_t bestcash = 0;
+};
+
+// A manager with a plan of his own: his choices come from his own dice, so the league's
+// sequence is the league's alone. He tries everything, but keeps a reserve so that a
+// long season can be survived.
+class Manager {
+public:
+    explicit Manager(unsigned seed) : pick(seed) {}
+
+    // Everything a manager might do between two matches.
+    void week(game::Game& g) {
+        const auto& s = g.state();
+        for (int n = 0; n < 12; ++n) {
+            act(g);
+        }
+        // Invest first in what pays every week.
+        if (afford(g, s.peyotecost)) {
+            g.upgradepeyote();
+        }
+        if (afford(g, s.labcost)) {
+            g.labupgrade();
+        }
+        const int level = s.cash > 6000 ? upto(4) - 1 : 0;
+        g.setshootinglevel(level);
+        g.settacticslevel(level);
+        for (int p = 1; p <= game::positions; ++p) {
+            if (s.player[1][p].marker == 0) {
+                g.selectgearslot(p);
+                for (int k = game::markerkinds; k >= 1; --k) {
+                    if (afford(g, s.markerprice[k]) && g.buymarker(k)) {
+                        break;
+                    }
+                }
+                g.buymarker(1); // a basic gun whatever the reserve: nobody plays unarmed
+            }
+        }
+    }
+
+    // A few things done while the match runs: they count from the next tick on.
+    void midmatch(game::Game& g) {
+        switch (pick() % 4) {
+        case 0: g.swappositions(upto(4)); break;
+        case 1: g.setflagpriority(upto(5), upto(3) - 1); break;
+        case 2: g.swapmarkers(upto(5)); break;
+        case 3:
+            if (afford(g, g.state().boostprice[1])) {
+                g.deal(1);
+            }
+            break;
+        }
+    }
+
+private:
+    static constexpr std::int32_t reserve = 2500;
+    bool afford(const game::Game& g, std::int64_t price) const {
+        return g.state().cash - price >= reserve;
+    }
+    int upto(int n) { return 1 + static_cast<int>(pick() % static_cast<unsigned>(n)); }
+
+    void act(game::Game& g) {
+        const auto& s = g.state();
+        const int p = upto(5);
+        const int k = upto(11);
+        const int o = upto(6);
+        const int sp = upto(4);
+        switch (pick() % 22) {
+        case 0: g.swappositions(upto(4)); break;
+        case 1: afford(g, s.boostprice[p]) && g.deal(p); break;
+        case 2: g.setflagpriority(p, upto(3) - 1); break;
+        case 3: afford(g, 100) && g.searchplayer(); break;
+        case 4: afford(g, s.scoutprice) && g.hireplayer(p); break;
+        case 5: afford(g, 150) && g.searchcoach(); break;
+        case 6: afford(g, s.scoutcoachprice) && g.hirecoach(); break;
+        case 7: afford(g, s.tpprice) && g.buytrainingpoints(); break;
+        case 8: g.setshootinglevel(upto(4) - 1); break;
+        case 9: g.settacticslevel(upto(4) - 1); break;
+        case 10: g.selectgearslot(p); break;
+        case 11: afford(g, s.markerprice[k]) && g.buymarker(k); break;
+        case 12: g.sellmarker(); break;
+        case 13: g.swapmarkers(p); break;
+        case 14: afford(g, s.orbprice[o]) && g.buyorb(o); break;
+        case 15: afford(g, s.labcost) && g.labupgrade(); break;
+        case 16: afford(g, s.securitycost) && g.securityupgrade(); break;
+        case 17: afford(g, 100) && g.searchchemist(); break;
+        case 18: afford(g, s.candidateprice) && g.hirechemist(); break;
+        case 19: afford(g, 1500) && g.applysponsor(sp).tookeffect; break;
+        case 20: g.dumpsponsor(sp); break;
+        case 21: afford(g, s.peyotecost) && g.upgradepeyote(); break;
+        }
+    }
+
+    std::mt19937 pick;
+};
+
+// Plays `seasons` seasons of `length` games at `difficulty`; fails on the first broken
+// invariant.
+Summary play(int difficultyitem, int length, int seasons, unsigned seed) {
+    game::Game g(gametest::steppingclock(gametest::someday + seed));
+    Manager manager(seed);
+    Summary sum;
+    g.setdifficultyitem(difficultyitem);
+    EXPECT_EQ(g.enterseasonlength(std::to_string(length)), game::SeasonLengthEntry::ok);
+    const auto check = [&](const char* when) {
+        const auto broken = gametest::brokeninvariant(g);
+        EXPECT_EQ(broken, "") << when << " in season " << g.state().season << ", week "
+                              << g.state().week << " (seed " << seed << ")";
+        return broken.empty();
+    };
+    // A season of `length` games holds length - 1 matches; restarts cost a season at most.
+    const int weeklimit = 3 * seasons * length;
+    while (sum.seasons < seasons) {
+        if (sum.weeks + sum.runs > weeklimit) {
+            ADD_FAILURE() << "the seasons do not end (seed " << seed << ")";
+            return sum;
+        }
+        const auto before = g.state().cash;
+        manager.week(g);
+        if (before >= 0 && g.state().cash < 0) {
+            ADD_FAILURE() << "a purchase took the cash below 0 (seed " << seed << ")";
+            return sum;
+        }
+        if (!check("after the manager's week")) {
+            return sum;
+        }
+        if (!g.startmatch()) {
+            // Too poor to arm every player: nothing is left but to start over.
+            EXPECT_LT(g.state().cash, g.state().markerprice[1]);
+            g.menunewgame();
+            ++sum.runs;
+            continue;
+        }
+        game::TickReport r;
+        int ticks = 0;
+        do {
+            r = g.nextaction();
+            ++ticks;
+            if (ticks % 7 == 0) {
+                manager.midmatch(g); // the window stays usable while the match runs
+            }
+        } while (!r.ended && ticks < 45);
+        if (!r.ended) {
+            ADD_FAILURE() << "a match ran past minute 15";
+            return sum;
+        }
+        ++sum.weeks;
+        sum.bestcash = std::max(sum.bestcash, g.state().cash);
+        if (r.week.season) {
+            ++sum.seasons;
+            sum.titles += r.week.season->finalplace == 1;
+            sum.survived += !r.week.season->relegated;
+        }
+        if (r.week.gameover()) {
+            g.menunewgame();
+            ++sum.runs;
+        }
+        if (!check("after the week's settlement")) {
+            return sum;
+        }
+    }
+    sum.finalcash = g.state().cash;
+    return sum;
+}
+
+void print(const char* what, const Summary& s) {
+    std::printf("%-34s seasons %4d survived %4d titles %3d runs %3d weeks %6d final cash %11d "
+                "best cash %11d\n",
+                what, s.seasons, s.survived, s.titles, s.runs, s.weeks, s.finalcash, s.bestcash);
+}
+
+} // namespace
+
+TEST(Soak, FiveHundredSeasonsAtEveryDifficulty) {
+    const char* names[] = {"Easy", "Amateur league", "Pro league", "Major league", "Impossible"};
+    for (int item = 0; item < 5; ++item) {
+        const auto s = play(item, 20, 500, 1000u + static_cast<unsigned>(item));
+        print((std::string("500 x 20 games, ") + names[item]).c_str(), s);
+        ASSERT_EQ(s.seasons, 500) << names[item];
+    }
+}
+
+TEST(Soak, FiveSeasonsOfAThousandGames) {
+    const auto s = play(1, 1000, 5, 77u);
+    print("5 x 1000 games, Amateur league", s);
+    ASSERT_EQ(s.seasons, 5);
+}
