@@ -30,12 +30,39 @@ QPixmap picture(const QString& name, QSize size, qreal pixelratio) {
     return pm;
 }
 
+namespace {
+
+// Draws its picture the first time it is painted, and again when the screen's pixel ratio
+// changes: the eleven markers and six orbs behind their tabs cost nothing at start-up, and
+// a window moved to a sharper screen stays crisp.
+class PictureLabel : public QLabel {
+public:
+    PictureLabel(QWidget* parent, const QString& name) : QLabel(parent), name(name) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const qreal ratio = devicePixelRatioF();
+        if (drawn.isNull() || drawn.devicePixelRatio() != ratio || drawnfor != size()) {
+            drawn = ui::picture(name, size(), ratio);
+            drawnfor = size();
+        }
+        QPainter(this).drawPixmap(0, 0, drawn);
+    }
+
+private:
+    QString name;
+    QPixmap drawn;
+    QSize drawnfor;
+};
+
+} // namespace
+
 QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size) {
-    auto* l = new QLabel(parent);
+    auto* l = new PictureLabel(parent, name);
     l->setObjectName(objectname);
     l->setTextFormat(Qt::PlainText);
+    l->setAccessibleName(name);
     l->setFixedSize(size);
-    l->setPixmap(picture(name, size, l->devicePixelRatioF()));
     return l;
 }
 
