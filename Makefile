@@ -2,7 +2,7 @@
 # `make package` builds the Debian package in build/package.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench package deps build clean
+.PHONY: run test bench package screenshots deps build clean
 
 deps:
 	scripts/install-deps
@@ -23,6 +23,17 @@ bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target vornhelm_bench
 	build/release/bench/vornhelm_bench
+
+# Every page and dialog as PNG files in build/screenshots: at 100 %, at 150 % scaling, and with
+# a team name of 60 characters.
+screenshots: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS) --target vornhelm_screenshots
+	build/release/tools/screenshots/vornhelm_screenshots --out build/screenshots
+	build/release/tools/screenshots/vornhelm_screenshots --out build/screenshots/scale150 \
+		--scale 1.5
+	build/release/tools/screenshots/vornhelm_screenshots --out build/screenshots/longname \
+		--teamname "The Northern Vornhelm Paintball Club and Marker League of 99"
 
 # Only the game is built (cpack then just installs it): the package holds nothing else.
 package: deps

@@ -23,9 +23,11 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     auto* bl = new QGridLayout(board);
     bl->setContentsMargins(12, 8, 12, 8);
     yourteam = elidelabel(board, "yourteam", 120);
+    yourteam->setAccessibleName("Your team");
     opponentteam = elidelabel(board, "opponentteam", 120);
-    yoscore = ui::label(board, "yoscore");
-    opscore = ui::label(board, "opscore");
+    opponentteam->setAccessibleName("Opponent");
+    yoscore = valuelabel(board, "yoscore", "Your score");
+    opscore = valuelabel(board, "opscore", "Opponent's score");
     QFont big = yourteam->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
@@ -47,7 +49,7 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     bl->addWidget(opponentteam, 0, 4);
     bl->setColumnStretch(0, 1);
     bl->setColumnStretch(4, 1);
-    lblresult = ui::label(board, "lblresult");
+    lblresult = valuelabel(board, "lblresult", "Result");
     lblresult->setAlignment(Qt::AlignCenter);
     lblresult->setWordWrap(true);
     bl->addWidget(lblresult, 1, 0, 1, 5);
@@ -74,7 +76,7 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     cl->addWidget(expences, 0, 0, 1, 3);
     cl->addWidget(caption(costs, "Training:"), 1, 0);
     cl->addWidget(caption(costs, "$"), 1, 1);
-    texpences = ui::label(costs, "texpences");
+    texpences = valuelabel(costs, "texpences", "Training expenses");
     cl->addWidget(texpences, 1, 2);
     cl->setColumnStretch(2, 1);
     cl->setRowStretch(2, 1);
@@ -86,9 +88,10 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     auto* incomehead = caption(income, "Income:");
     incomehead->setFont(head);
     il->addWidget(incomehead);
-    yourlab = ui::label(income, "yourlab");
-    cactus = ui::label(income, "cactus");
+    yourlab = valuelabel(income, "yourlab", "Laboratory");
+    cactus = valuelabel(income, "cactus", "Peyote");
     sponsordonates = elidelabel(income, "sponsordonates", 120);
+    sponsordonates->setAccessibleName("Sponsor");
     for (auto* l : {yourlab, cactus, sponsordonates}) {
         il->addWidget(l);
     }

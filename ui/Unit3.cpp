@@ -15,15 +15,15 @@ Tendseason::Tendseason(QWidget* parent) : QDialog(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 14, 20, 12);
     lay->setSpacing(6);
-    congrat = ui::label(this, "congrat");
+    congrat = valuelabel(this, "congrat", "Season's end");
     QFont f = congrat->font();
     f.setPointSizeF(f.pointSizeF() * 1.6);
     f.setBold(true);
     f.setItalic(true);
     congrat->setFont(f);
-    result = ui::label(this, "result");
-    money = ui::label(this, "money");
-    Label1 = ui::label(this, "Label1");
+    result = valuelabel(this, "result", "Final place");
+    money = valuelabel(this, "money", "Prize");
+    Label1 = valuelabel(this, "Label1", "Note");
     for (auto* l : {congrat, result, money, Label1}) {
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);

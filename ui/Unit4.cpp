@@ -32,7 +32,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
         grid->addWidget(picturelabel(this, QString("Image%1").arg(i + 1),
                                      QString("trophy%1").arg(i + 1), QSize(96, 150)),
                         1, i, Qt::AlignCenter);
-        auto* c = ui::label(this, names[i], "0");
+        auto* c = valuelabel(this, names[i], heads[i]);
+        c->setText("0");
         c->setFont(count);
         c->setAlignment(Qt::AlignCenter);
         grid->addWidget(c, 2, i);

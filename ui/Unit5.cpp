@@ -15,8 +15,8 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 18, 20, 12);
     lay->setSpacing(8);
-    Label1 = ui::label(this, "Label1");
-    Label2 = ui::label(this, "Label2");
+    Label1 = valuelabel(this, "Label1", "Game over");
+    Label2 = valuelabel(this, "Label2", "Game over");
     QFont f = Label1->font();
     f.setPointSizeF(f.pointSizeF() * 1.2);
     f.setBold(true);

@@ -23,10 +23,13 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     f.setBold(true);
     f.setItalic(true);
     title->setFont(f);
+    title->setAccessibleName("Vornhelm 4.3");
     auto* author = ui::label(this, "Label2", "Written and drawn by the Vornhelm league crew");
+    author->setAccessibleName("Author");
     author->setWordWrap(true);
     auto* link = new ClickLabel(this, "Label3", style::navy);
     link->setText(supportaddress);
+    link->setAccessibleName("Mail to the support");
     connect(link, &ClickLabel::clicked, this, &TAbout::Label3Click);
     for (QLabel* l : {title, author, static_cast<QLabel*>(link)}) {
         l->setAlignment(Qt::AlignCenter);

@@ -6,7 +6,9 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "paintball.h"
+#include "pictures.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 
@@ -38,6 +40,10 @@ void Windows::show() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Vornhelm");
     setApplicationDisplayName("Vornhelm 4.3");
+    // The desktop matches the running window to the installed entry and its icon by this id.
+    setDesktopFileName("io.github.vornhelm.Vornhelm");
+    ui::loadpictures(); // the icon is one of the compiled-in pictures
+    setWindowIcon(QIcon(":/pictures/icon.svg"));
 }
 
 void showexception(const char* what) {

@@ -18,12 +18,16 @@
 #include "style.h"
 #include "widgets.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 using namespace ui;
 
@@ -34,6 +38,7 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(style::windowsize);
     applywindowlook(this);
+    installaccessibility();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -78,6 +83,8 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
         }
     });
 
+    buildshortcuts();
+
     // The game has been set up by the Game's constructor; show it, Team page in front.
     showpage(team);
     refreshscreen();
@@ -105,12 +112,44 @@ void TForm1::buildmenu() {
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
+bool TForm1::typing() const {
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+}
+
+void TForm1::buildshortcuts() {
+    const auto add = [this](QKeySequence key, const QString& name, std::function<void()> f) {
+        auto* s = new QShortcut(key, this);
+        s->setObjectName(name);
+        connect(s, &QShortcut::activated, this, [this, f = std::move(f)] {
+            if (!typing()) {
+                f();
+            }
+        });
+    };
+    add(QKeySequence(Qt::Key_S), "startkey", [this] {
+        if (PageControl1->currentWidget() == nextgame && nextgame->canstart()) {
+            StartClick();
+        }
+    });
+    // Brought to the front as by code: the options stay as they are.
+    for (std::size_t i = 0; i < allpages.size(); ++i) {
+        add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i))),
+            QString("pagekey%1").arg(i + 1), [this, i] { showpage(allpages[i]); });
+    }
+    add(QKeySequence(Qt::Key_Escape), "closekey", [this] {
+        if (team->optionsshown()) {
+            team->btncloseClick();
+        }
+    });
+}
+
 void TForm1::buildheader(QWidget* top) {
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(picturelabel(top, "logo", "logo", QSize(160, 48)));
     // The name the player typed, however long: it never pushes the status panel away.
     yteamname = elidelabel(top, "yteamname", 100);
+    yteamname->setAccessibleName("Your team");
     QFont f = yteamname->font();
     f.setPointSizeF(f.pointSizeF() * 2.0);
     f.setItalic(true);
@@ -123,23 +162,23 @@ void TForm1::buildheader(QWidget* top) {
     sl->setSpacing(4);
     QFont bold = status->font();
     bold.setBold(true);
-    auto value = [&](const QString& name, int digits) {
-        auto* l = ui::label(status, name);
+    auto value = [&](const QString& name, const QString& spoken, int digits) {
+        auto* l = ui::valuelabel(status, name, spoken);
         l->setFont(bold);
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(digits, '0')));
         return l;
     };
     sl->addWidget(caption(status, "Cash:"));
     sl->addWidget(caption(status, "$"));
-    lblcash = value("lblcash", 7);
+    lblcash = value("lblcash", "Cash", 7);
     sl->addWidget(lblcash);
     sl->addSpacing(14);
     sl->addWidget(caption(status, "Week:"));
-    weeknumber = value("weeknumber", 3);
+    weeknumber = value("weeknumber", "Week", 3);
     sl->addWidget(weeknumber);
     sl->addSpacing(14);
     sl->addWidget(caption(status, "Season:"));
-    lblseason = value("lblseason", 3);
+    lblseason = value("lblseason", "Season", 3);
     sl->addWidget(lblseason);
     row->addWidget(status);
     static_cast<QVBoxLayout*>(top->layout())->addLayout(row);

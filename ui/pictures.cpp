@@ -3,17 +3,22 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+// Outside any namespace: the resource's own initialiser is a global function.
+static void initresources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace ui {
+
 // The pictures live in a static library; naming their resource here makes sure the linker
 // keeps them.
-static void loadpictures() {
+void loadpictures() {
     static const bool loaded = [] {
-        Q_INIT_RESOURCE(resources);
+        initresources();
         return true;
     }();
     (void)loaded;
 }
-
-namespace ui {
 
 QPixmap picture(const QString& name, QSize size, qreal pixelratio) {
     loadpictures();

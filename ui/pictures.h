@@ -9,6 +9,10 @@
 
 namespace ui {
 
+// Registers the compiled-in pictures; everything below calls it, and anyone who reads a
+// ":/pictures/" file directly (the window icon) calls it first.
+void loadpictures();
+
 // `name` is the file name under ":/pictures/" without ".svg": "logo", "marker1".."marker11",
 // "orb1".."orb6", "laboratory", "plantation", "trophy1".."trophy3", "result1".."result3",
 // "options", "training", "icon".

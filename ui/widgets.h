@@ -1,6 +1,6 @@
 #pragma once
 // Small builders shared by every page, so that each control gets its name, its plain-text
-// label and the league's look in one line.
+// label and the league's look in one line, and every page is furnished alike.
 
 #include <QFrame>
 #include <QGroupBox>
@@ -10,21 +10,66 @@
 #include <QRadioButton>
 #include <QString>
 
+class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
+
 namespace ui {
 
 // A label that shows its text as typed: names are never read as markup.
 QLabel* label(QWidget* parent, const QString& name, const QString& text = {});
+// A label that shows a value the game changes (cash, a price, a player's shooting). A screen
+// reader hears it as "<spoken>: <text>", so the player knows what the number is.
+QLabel* valuelabel(QWidget* parent, const QString& name, const QString& spoken);
+// The same, for a number: right-aligned, so a column of numbers lines up on its last digit.
+QLabel* numberlabel(QWidget* parent, const QString& name, const QString& spoken);
 // A fixed caption with no name of its own.
 QLabel* caption(QWidget* parent, const QString& text);
+// A column head or a caption that stands out: bold.
+QLabel* heading(QWidget* parent, const QString& text);
+// The title a panel carries in its top left corner: bold, a size larger, in the titles' brown.
+QLabel* title(QWidget* parent, const QString& text);
+// A head over a column of numbers: bold and right-aligned like the numbers under it.
+QLabel* righthead(QWidget* parent, const QString& text);
+// A side note in quiet grey.
+QLabel* note(QWidget* parent, const QString& text);
+// A push button that Return activates as well as Space and a click.
 QPushButton* button(QWidget* parent, const QString& name, const QString& text);
-// A framed panel; white panels are the status and commentary boxes.
+// A framed panel, drawn as a card lighter than the page; white panels are the status and
+// commentary boxes.
 QFrame* panel(QWidget* parent, const QString& name, bool white = false);
+// A page's (or sub-page's) own column, with the league's margins and spacing.
+QVBoxLayout* pagecolumn(QWidget* page);
+// The panel's own layouts, with the league's margins and spacing.
+QVBoxLayout* panelcolumn(QFrame* panel, int spacing = 8);
+QGridLayout* panelgrid(QFrame* panel, int hspacing = 16, int vspacing = 8);
 // A radio group: the box named `name` holds one radio button per item, in order.
 QGroupBox* radiogroup(QWidget* parent, const QString& name, const QString& title,
                       const QStringList& items);
+// The items of a radio group, in order.
+QList<QRadioButton*> radioitems(const QGroupBox* group);
 // Index of the checked item of a radio group, -1 for none.
 int checkeditem(const QGroupBox* group);
 void checkitem(QGroupBox* group, int item);
+
+// A control that comes and goes keeps its place, so its neighbours never jump.
+void keepplace(QWidget* w);
+// A button with a long caption gets some room around it.
+void roomy(QPushButton* b);
+// "$" and the amount, side by side in one cell, at its left or right edge.
+QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side = Qt::AlignLeft);
+// The widget's font, `scale` times the size, bold and italic as asked.
+void setfont(QWidget* w, qreal scale, bool bold = false, bool italic = false);
+void setcolour(QWidget* w, const QColor& colour);
+// True for a label that shortens its text with "..." where its room runs out.
+bool elides(const QLabel* l);
+
+// The kind of label valuelabel() makes: screen readers hear it with what it is.
+class ValueLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
 
 // A label for a name that may be long (a team name the player typed): it never widens its
 // layout, and ends its text with "..." where the room runs out. text() stays the whole name.
@@ -32,6 +77,8 @@ class ElideLabel : public QLabel {
     Q_OBJECT
 public:
     ElideLabel(QWidget* parent, const QString& name, int minwidth = 40);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,7 +94,8 @@ void tell(QWidget* parent, const QString& caption, const QString& text,
 bool ask(QWidget* parent, const QString& caption, const QString& text);
 
 // A name label that reacts to a left click like a link: underlined, hand cursor,
-// reachable with Tab and activated with Return or Space.
+// reachable with Tab (a dotted frame shows it has the focus) and activated with Return or
+// Space. Screen readers meet it as a link they can press.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -55,6 +103,8 @@ public:
     void setcolour(const QColor& colour);
     // For names that may be long: never widen the layout, end the text with "...".
     void setelided(int minwidth);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void clicked();
@@ -67,6 +117,9 @@ protected:
 private:
     bool elided = false;
 };
+
+// Tells the screen readers how to read value labels and links; once per run.
+void installaccessibility();
 
 // Numbers are shown as plain decimal integers.
 inline QString num(qint64 v) {

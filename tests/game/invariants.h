@@ -134,6 +134,50 @@ inline std::string brokeninvariant(const game::Game& g) {
     if (!in(s.chemistdegree, 1, 6) || !in(s.chemistexp, 10, 40) || s.chemistknowledge < 20) {
         return "the chemist's values are out of range";
     }
+
+    // What the player sets and what the league counts stay within their ranges.
+    if (s.teamnames[1] != "Your team") {
+        return "team 1 lost its league name";
+    }
+    if (s.difficulty != 2 && !in(s.difficulty, 4, 7)) {
+        return "a difficulty with no level";
+    }
+    if (!in(s.seasonlength, 20, 1000)) {
+        return "a season length outside 20..1000";
+    }
+    if (!in(s.gearslot, 1, game::positions) || !in(s.shootinglevel, 0, game::traininglevels) ||
+        !in(s.tacticslevel, 0, game::traininglevels) || !in(s.sponsor, 0, game::sponsors) ||
+        !in(s.sponsorasked, 0, game::sponsors)) {
+        return "a choice of the window out of its range";
+    }
+    for (int k = 1; k <= game::orbs; ++k) {
+        if (s.orbowned[k] > 1) {
+            return "an orb owned more than once";
+        }
+    }
+    if (s.trophies[1] < 0 || s.trophies[2] < 0 || s.trophies[3] < 0 || s.unbeaten < 0 ||
+        s.lablevel < 0 || s.securitylevel < 0 || s.peyotelevel < 0) {
+        return "a negative count of trophies, wins or levels";
+    }
+    for (int p = 1; p <= game::positions; ++p) {
+        if (!in(s.flagprioitem[p], 0, 2) || s.owntagged[p] > 1 || s.opptagged[p] > 1) {
+            return "a flag priority or tagged mark out of range";
+        }
+    }
+    if (!in(s.clock, 0, 15) || !in(s.phase, 0, 3) || s.ownscore < 0 || s.oppscore < 0 ||
+        !in(s.owncarrier, 0, game::positions) || !in(s.oppcarrier, 0, game::positions)) {
+        why << "the match stands at minute " << s.clock << ", phase " << s.phase << ", "
+            << s.ownscore << ":" << s.oppscore << ", carriers " << s.owncarrier << "/"
+            << s.oppcarrier;
+        return why.str();
+    }
+    for (int t = 1; t <= game::teams; ++t) {
+        for (int p = 1; p <= game::positions; ++p) {
+            if (s.roster[t][p].empty()) {
+                return "a player without a name";
+            }
+        }
+    }
     return {};
 }
 

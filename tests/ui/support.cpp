@@ -72,6 +72,10 @@ void Answers::poll() {
     auto* dlg = qobject_cast<QDialog*>(w);
     const QString what = box ? box->text() : QString(w->metaObject()->className());
     seen << what;
+    if (queue.empty() && answerunexpected(box, dlg)) {
+        handling = nullptr;
+        return;
+    }
     if (queue.empty()) {
         ADD_FAILURE() << "unexpected modal window: " << what.toStdString();
     } else {
@@ -106,6 +110,31 @@ void Answers::poll() {
     } else {
         w->close();
     }
+}
+
+bool Answers::answerunexpected(QMessageBox* box, QDialog* dlg) {
+    if (!yes) {
+        return false;
+    }
+    if (box) {
+        QAbstractButton* b = nullptr;
+        if (box->button(QMessageBox::Yes) && box->button(QMessageBox::No)) {
+            b = box->button(yes() ? QMessageBox::Yes : QMessageBox::No);
+        } else {
+            b = box->button(QMessageBox::Ok);
+        }
+        if (!b) {
+            ADD_FAILURE() << "a box with neither OK nor Yes/No: " << box->text().toStdString();
+            return false;
+        }
+        b->click();
+        return true;
+    }
+    if (dlg) {
+        dlg->accept();
+        return true;
+    }
+    return false;
 }
 
 UrlCatcher::UrlCatcher(const QString& scheme) : scheme(scheme) {

@@ -49,6 +49,11 @@ public:
     // may read its labels before it is closed with OK.
     void dialog(const QString& classname, std::function<void(QDialog&)> look = {});
 
+    // When `yes` is set, a modal window nobody expected is answered instead of failing
+    // the test: a Yes/No question with what `yes()` says, any other box with OK, a dialog
+    // with OK. Expectations still come first. An empty function ends it.
+    void lenient(std::function<bool()> yes) { this->yes = std::move(yes); }
+
     // Expectations not yet met; a test ends with none.
     int pending() const { return static_cast<int>(queue.size()); }
     void clear() { queue.clear(); }
@@ -67,7 +72,10 @@ private:
         std::function<void(QDialog&)> look;
         QString title;
     };
+    // Answers a box or dialog that no expectation names; false when not lenient.
+    bool answerunexpected(QMessageBox* box, QDialog* dlg);
     std::deque<Expectation> queue;
+    std::function<bool()> yes;
     QTimer timer;
     QWidget* handling = nullptr;
     QElapsedTimer since; // how long `handling` has been open

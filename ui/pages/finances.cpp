@@ -2,6 +2,7 @@
 
 #include "paintball.h"
 #include "pictures.h"
+#include "style.h"
 #include "widgets.h"
 
 #include <QGridLayout>
@@ -14,42 +15,6 @@
 namespace ui {
 
 namespace {
-
-QLabel* heading(QWidget* parent, const QString& text) {
-    auto* l = caption(parent, text);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-void keepplace(QWidget* w) {
-    QSizePolicy sp = w->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(sp);
-}
-
-// A button with a long caption gets some room around it.
-void roomy(QPushButton* b) {
-    b->setMinimumWidth(b->sizeHint().width() + 24);
-}
-
-QHBoxLayout* dollars(QWidget* parent, QLabel* amount) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(2);
-    row->addWidget(caption(parent, "$"));
-    row->addWidget(amount);
-    row->addStretch();
-    return row;
-}
-
-QGridLayout* panelgrid(QFrame* p) {
-    auto* g = new QGridLayout(p);
-    g->setContentsMargins(12, 10, 12, 10);
-    g->setHorizontalSpacing(20);
-    g->setVerticalSpacing(8);
-    return g;
-}
 
 // The two pages spell degree 5 differently, and each keeps its own spelling.
 const std::array<QString, 7> labdegrees{"",
@@ -70,6 +35,11 @@ const std::array<QString, 7> searchdegrees{"",
 const std::array<QString, 5> applytexts{
     "", "Apply for sponsorship ($300)", "Apply for sponsorship ($500)",
     "Apply for sponsorship ($1000)", "Apply for sponsorship ($1500)"};
+// What each sponsor asks before he signs: a run of matches without a loss (one fewer with some
+// luck) and league points a week this season.
+constexpr std::array<int, 5> sponsorrun{0, 2, 3, 3, 4};
+constexpr std::array<int, 5> sponsorpoints{0, 1, 1, 2, 2};
+
 const std::array<QString, 5> dumptexts{"", "Dump the sponsor ($400)", "Dump the sponsor ($300)",
                                        "Dump the sponsor ($200)", "Dump the sponsor ($100)"};
 
@@ -79,17 +49,19 @@ FinancesPage::FinancesPage(TForm1& form) : Page(form, "TabSheet6") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 8);
     lay->setSpacing(8);
-    auto* hint = new QVBoxLayout;
-    hint->setContentsMargins(8, 0, 8, 0);
-    hint->setSpacing(2);
+    auto* hint = panel(this, "financeshint");
+    auto* hl = panelcolumn(hint, 2);
     for (const char* line :
          {"You can raise money by making Kravon, getting sponsor's support and growing peyote "
           "cactuses",
           "Upgrade Lab security to lower the likelihood of theft.",
           "Before you apply for sponsorship be sure your team is performing well. "}) {
-        hint->addWidget(caption(this, line));
+        hl->addWidget(caption(hint, line));
     }
-    lay->addLayout(hint);
+    auto* hintrow = new QHBoxLayout;
+    hintrow->setContentsMargins(8, 0, 8, 0);
+    hintrow->addWidget(hint);
+    lay->addLayout(hintrow);
 
     PageControl3 = new QTabWidget(this);
     PageControl3->setObjectName("PageControl3");
@@ -105,188 +77,233 @@ FinancesPage::FinancesPage(TForm1& form) : Page(form, "TabSheet6") {
 QWidget* FinancesPage::buildlaboratory() {
     auto* page = new QWidget;
     page->setObjectName("Kravonlaboratory");
-    auto* col = new QVBoxLayout(page);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(16);
+    auto* col = pagecolumn(page);
 
     auto* top = new QHBoxLayout;
-    top->setSpacing(32);
-    top->addWidget(picturelabel(page, "labpicture", "laboratory", QSize(260, 170)), 0,
+    top->setSpacing(style::gap);
+    top->addWidget(picturelabel(page, "labpicture", "laboratory", QSize(400, 262)), 0,
                    Qt::AlignTop);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(10);
-    grid->addWidget(caption(page, "Lab level:"), 0, 0);
-    lbllab = label(page, "lbllab");
-    lbllab->setMinimumWidth(40);
-    grid->addWidget(lbllab, 0, 1);
-    auto* labupgrade = button(page, "labupgrade", "Lab upgrade");
+    auto* card = panel(page, "labcard");
+    auto* grid = panelgrid(card, 14, 14);
+    grid->addWidget(title(card, "The laboratory"), 0, 0, 1, 4);
+    grid->addWidget(caption(card, "Lab level:"), 1, 0);
+    lbllab = numberlabel(card, "lbllab", "Lab level");
+    setfont(lbllab, 1.15, true);
+    lbllab->setMinimumWidth(36);
+    grid->addWidget(lbllab, 1, 1);
+    auto* labupgrade = button(card, "labupgrade", "Lab upgrade");
+    labupgrade->setToolTip("A bigger lab makes more Kravon: the average income a week grows "
+                           "with every level.");
+    roomy(labupgrade);
     connect(labupgrade, &QPushButton::clicked, this, &FinancesPage::labupgradeClick);
-    grid->addWidget(labupgrade, 0, 2);
-    llcost = label(page, "llcost");
-    llcost->setMinimumWidth(60);
-    grid->addLayout(dollars(page, llcost), 0, 3);
+    grid->addWidget(labupgrade, 1, 2);
+    llcost = numberlabel(card, "llcost", "Price of the next lab level");
+    grid->addLayout(dollars(card, llcost), 1, 3);
 
-    grid->addWidget(caption(page, "Security level:"), 1, 0);
-    lblsecurity = label(page, "lblsecurity");
-    grid->addWidget(lblsecurity, 1, 1);
-    auto* securityupgrade = button(page, "securityupgrade", "Security upgrade");
+    grid->addWidget(caption(card, "Security level:"), 2, 0);
+    lblsecurity = numberlabel(card, "lblsecurity", "Security level");
+    setfont(lblsecurity, 1.15, true);
+    grid->addWidget(lblsecurity, 2, 1);
+    auto* securityupgrade = button(card, "securityupgrade", "Security upgrade");
+    securityupgrade->setToolTip("Guards and locks against the thieves who break in and steal the "
+                                "week's Kravon.");
+    roomy(securityupgrade);
     connect(securityupgrade, &QPushButton::clicked, this, &FinancesPage::securityupgradeClick);
-    grid->addWidget(securityupgrade, 1, 2);
-    slcost = label(page, "slcost");
-    slcost->setMinimumWidth(60);
-    grid->addLayout(dollars(page, slcost), 1, 3);
+    grid->addWidget(securityupgrade, 2, 2);
+    slcost = numberlabel(card, "slcost", "Price of the next security level");
+    grid->addLayout(dollars(card, slcost), 2, 3);
 
-    grid->addWidget(caption(page, "average income a week:"), 2, 0);
-    lblincome = label(page, "lblincome");
-    lblincome->setMinimumWidth(60);
-    grid->addLayout(dollars(page, lblincome), 2, 1, 1, 2);
-    grid->setRowStretch(3, 1);
-    top->addLayout(grid);
-    top->addStretch();
+    grid->addWidget(caption(card, "average income a week:"), 3, 0);
+    lblincome = numberlabel(card, "lblincome", "Average lab income a week");
+    setfont(lblincome, 1.15, true);
+    auto* income = dollars(card, lblincome);
+    grid->addLayout(income, 3, 1, 1, 3);
+    grid->addWidget(note(card, "The lab pays from the first upgrade on, after every match."), 4, 0,
+                    1, 4);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(5, 1);
+    top->addWidget(card, 1);
     col->addLayout(top);
 
     auto* Panel67 = panel(page, "Panel67");
-    auto* g67 = panelgrid(Panel67);
-    g67->addWidget(heading(Panel67, "Chemist"), 0, 0);
-    g67->addWidget(heading(Panel67, "Degree"), 0, 1);
-    g67->addWidget(heading(Panel67, "Experience"), 0, 2);
-    g67->addWidget(heading(Panel67, "Knowledge of chemistry"), 0, 3);
-    chemistname = label(Panel67, "chemistname");
+    auto* g67 = panelgrid(Panel67, 20, 8);
+    g67->addWidget(title(Panel67, "Your chemist"), 0, 0, 1, 4);
+    g67->addWidget(heading(Panel67, "Chemist"), 1, 0);
+    g67->addWidget(heading(Panel67, "Degree"), 1, 1);
+    g67->addWidget(righthead(Panel67, "Experience"), 1, 2);
+    g67->addWidget(righthead(Panel67, "Knowledge of chemistry"), 1, 3);
+    chemistname = valuelabel(Panel67, "chemistname", "Chemist");
+    setfont(chemistname, 1.0, true);
     chemistname->setMinimumWidth(150);
-    degree = label(Panel67, "degree");
-    degree->setMinimumWidth(190);
-    exp = label(Panel67, "exp");
-    knowledge = label(Panel67, "knowledge");
-    g67->addWidget(chemistname, 1, 0);
-    g67->addWidget(degree, 1, 1);
-    g67->addWidget(exp, 1, 2);
-    g67->addWidget(knowledge, 1, 3);
+    degree = valuelabel(Panel67, "degree", "Chemist's degree");
+    degree->setMinimumWidth(200);
+    exp = numberlabel(Panel67, "exp", "Chemist's experience");
+    knowledge = numberlabel(Panel67, "knowledge", "Chemist's knowledge of chemistry");
+    g67->addWidget(chemistname, 2, 0);
+    g67->addWidget(degree, 2, 1);
+    g67->addWidget(exp, 2, 2);
+    g67->addWidget(knowledge, 2, 3);
     g67->setColumnStretch(4, 1);
     col->addWidget(Panel67);
-    col->addStretch();
+    col->addStretch(1);
     return page;
 }
 
 QWidget* FinancesPage::buildsponsors() {
     auto* page = new QWidget;
     page->setObjectName("Sponsors");
-    auto* col = new QVBoxLayout(page);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(16);
+    auto* col = pagecolumn(page);
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
-    top->addWidget(caption(page, "Your sponsor:"));
-    yoursponsor = heading(page, QString());
-    yoursponsor->setObjectName("yoursponsor");
+    auto* yours = caption(page, "Your sponsor:");
+    setfont(yours, 1.15, true);
+    setcolour(yours, style::titlecolour);
+    top->addWidget(yours);
+    yoursponsor = valuelabel(page, "yoursponsor", "Your sponsor");
+    setfont(yoursponsor, 1.15, true);
     top->addWidget(yoursponsor);
     top->addStretch();
     col->addLayout(top);
 
     // Two by two; a panel that is put away keeps its place, so the others never move.
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(12);
+    grid->setHorizontalSpacing(style::gap);
+    grid->setVerticalSpacing(style::gap);
     for (int k = 1; k <= game::sponsors; ++k) {
         auto* p = panel(page, QString("Panel%1").arg(26 + k));
         keepplace(p);
         sponsorpanel[k] = p;
-        auto* l = new QVBoxLayout(p);
-        l->setContentsMargins(12, 10, 12, 10);
-        l->setSpacing(8);
-        sponsorname[k] = heading(p, QString());
+        auto* l = panelcolumn(p, 8);
+        sponsorname[k] = title(p, QString());
         sponsorname[k]->setObjectName(QString("Label%1").arg(35 + k));
+        sponsorname[k]->setAccessibleName(QString("Sponsor %1").arg(k));
         l->addWidget(sponsorname[k]);
+        sponsorpays[k] = note(p, QString());
+        l->addWidget(sponsorpays[k]);
         apply[k] = button(p, QString("apply%1").arg(k), applytexts[k]);
         roomy(apply[k]);
         keepplace(apply[k]);
         connect(apply[k], &QPushButton::clicked, this, [this, k] { applyClick(k); });
         l->addWidget(apply[k], 0, Qt::AlignLeft);
-        result[k] = label(p, QString("result%1").arg(k));
+        result[k] =
+            valuelabel(p, QString("result%1").arg(k), QString("Answer of sponsor %1").arg(k));
+        setfont(result[k], 1.0, true, true);
         l->addWidget(result[k]);
         dump[k] = button(p, QString("dump%1").arg(k), dumptexts[k]);
+        dump[k]->setToolTip("Part with your sponsor for this fee. His donations stop.");
         roomy(dump[k]);
         keepplace(dump[k]);
         connect(dump[k], &QPushButton::clicked, this, [this, k] { dumpClick(k); });
         l->addWidget(dump[k], 0, Qt::AlignLeft);
+        l->addStretch(1);
         grid->addWidget(p, (k - 1) / 2, (k - 1) % 2);
     }
     col->addLayout(grid);
-    col->addStretch();
+    col->addStretch(1);
     return page;
 }
 
 QWidget* FinancesPage::buildpeyote() {
     auto* page = new QWidget;
     page->setObjectName("Peyoteproduction");
-    auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(32);
-    row->addWidget(picturelabel(page, "plantationpicture", "plantation", QSize(260, 170)), 0,
+    auto* col = pagecolumn(page);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(style::gap);
+    row->addWidget(picturelabel(page, "plantationpicture", "plantation", QSize(400, 262)), 0,
                    Qt::AlignTop);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(10);
-    grid->addWidget(caption(page, "Production level:"), 0, 0);
-    peyotelevel = label(page, "peyotelevel");
-    peyotelevel->setMinimumWidth(40);
-    grid->addWidget(peyotelevel, 0, 1);
-    auto* upgrade = button(page, "dxButton12", "upgrade");
+    auto* card = panel(page, "peyotecard");
+    auto* grid = panelgrid(card, 14, 14);
+    grid->addWidget(title(card, "The plantation"), 0, 0, 1, 3);
+    grid->addWidget(caption(card, "Production level:"), 1, 0);
+    peyotelevel = numberlabel(card, "peyotelevel", "Production level");
+    setfont(peyotelevel, 1.15, true);
+    peyotelevel->setMinimumWidth(36);
+    grid->addWidget(peyotelevel, 1, 1);
+    auto* upgrade = button(card, "dxButton12", "upgrade");
+    upgrade->setAccessibleName("Upgrade the plantation");
+    upgrade->setToolTip("Every level adds $50 to the income a week, for good. Each upgrade "
+                        "costs about 1.7 times the one before.");
+    upgrade->setMinimumWidth(110);
     connect(upgrade, &QPushButton::clicked, this, &FinancesPage::upgradeClick);
-    grid->addWidget(upgrade, 1, 0, Qt::AlignLeft);
-    peyoteup = label(page, "peyoteup");
-    peyoteup->setMinimumWidth(60);
-    grid->addLayout(dollars(page, peyoteup), 1, 1);
-    grid->addWidget(caption(page, "Income a week:"), 2, 0);
-    peyoteincome = label(page, "peyoteincome");
-    peyoteincome->setMinimumWidth(60);
-    grid->addLayout(dollars(page, peyoteincome), 2, 1);
-    grid->setRowStretch(3, 1);
-    row->addLayout(grid);
-    row->addStretch();
+    grid->addWidget(upgrade, 2, 0, Qt::AlignLeft);
+    peyoteup = numberlabel(card, "peyoteup", "Price of the next upgrade");
+    grid->addLayout(dollars(card, peyoteup), 2, 1, 1, 2);
+    grid->addWidget(caption(card, "Income a week:"), 3, 0);
+    peyoteincome = numberlabel(card, "peyoteincome", "Peyote income a week");
+    setfont(peyoteincome, 1.15, true);
+    auto* income = dollars(card, peyoteincome);
+    grid->addLayout(income, 3, 1, 1, 2);
+    grid->addWidget(note(card, "No risk, no luck: the cactuses pay after every match."), 4, 0, 1,
+                    3);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(5, 1);
+    row->addWidget(card, 1);
+    col->addLayout(row);
+    col->addStretch(1);
     return page;
 }
 
 QWidget* FinancesPage::buildchemistsearch() {
     auto* page = new QWidget;
     page->setObjectName("Chemistsearch");
-    auto* col = new QVBoxLayout(page);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(12);
-    auto* search = button(page, "dxButton13", "Search for a chemist ($100)");
+    auto* col = pagecolumn(page);
+    auto* card = panel(page, "chemistcard");
+    auto* cl = panelcolumn(card, 12);
+    auto* top = new QHBoxLayout;
+    top->addWidget(title(card, "A new chemist"));
+    top->addSpacing(12);
+    top->addWidget(note(card, "A better chemist makes the lab pay more."), 1);
+    auto* search = button(card, "dxButton13", "Search for a chemist ($100)");
+    search->setAccessibleName("Search for a chemist");
+    search->setToolTip("Your scout brings one chemist who would run your lab, with his asking "
+                       "price.");
     roomy(search);
     connect(search, &QPushButton::clicked, this, &FinancesPage::Button6Click);
-    col->addWidget(search, 0, Qt::AlignLeft);
+    top->addWidget(search);
+    cl->addLayout(top);
 
-    Panel68 = panel(page, "Panel68");
+    Panel68 = panel(card, "Panel68", true);
     keepplace(Panel68);
-    auto* g68 = panelgrid(Panel68);
+    auto* g68 = panelgrid(Panel68, 20, 8);
+    g68->addWidget(heading(Panel68, "Candidate"), 0, 0);
     g68->addWidget(heading(Panel68, "Degree"), 0, 1);
-    g68->addWidget(heading(Panel68, "Experience"), 0, 2);
-    g68->addWidget(heading(Panel68, "Knowledge of chemistry"), 0, 3);
-    g68->addWidget(heading(Panel68, "Price"), 0, 4);
-    newc = label(Panel68, "newc");
+    g68->addWidget(righthead(Panel68, "Experience"), 0, 2);
+    g68->addWidget(righthead(Panel68, "Knowledge of chemistry"), 0, 3);
+    g68->addWidget(righthead(Panel68, "Price"), 0, 4);
+    newc = valuelabel(Panel68, "newc", "Candidate chemist");
+    setfont(newc, 1.0, true);
     newc->setMinimumWidth(150);
-    ndegree = label(Panel68, "ndegree");
-    ndegree->setMinimumWidth(190);
-    nexp = label(Panel68, "nexp");
-    nknowledge = label(Panel68, "nknowledge");
-    nprice = label(Panel68, "nprice");
+    ndegree = valuelabel(Panel68, "ndegree", "Candidate's degree");
+    ndegree->setMinimumWidth(200);
+    nexp = numberlabel(Panel68, "nexp", "Candidate's experience");
+    nknowledge = numberlabel(Panel68, "nknowledge", "Candidate's knowledge of chemistry");
+    nprice = numberlabel(Panel68, "nprice", "Candidate chemist's price");
     nprice->setMinimumWidth(50);
     g68->addWidget(newc, 1, 0);
     g68->addWidget(ndegree, 1, 1);
     g68->addWidget(nexp, 1, 2);
     g68->addWidget(nknowledge, 1, 3);
-    g68->addLayout(dollars(Panel68, nprice), 1, 4);
-    g68->setColumnStretch(5, 1);
-    col->addWidget(Panel68);
+    auto* price = dollars(Panel68, nprice, Qt::AlignRight);
+    g68->addLayout(price, 1, 4);
+    g68->setColumnStretch(1, 1);
+    cl->addWidget(Panel68);
 
-    buychemist = button(page, "buychemist", "replace your chemist");
+    auto* own = new QHBoxLayout;
+    own->setContentsMargins(style::panelmarginx + 1, 0, 0, 0);
+    own->setSpacing(6);
+    own->addWidget(heading(card, "Your chemist:"));
+    ownchemist = valuelabel(card, QString(), "Your chemist");
+    setcolour(ownchemist, style::quiet);
+    own->addWidget(ownchemist, 1);
+    buychemist = button(card, "buychemist", "replace your chemist");
+    buychemist->setToolTip("Hire the candidate for his price. He takes over the lab at once.");
     roomy(buychemist);
     keepplace(buychemist);
     connect(buychemist, &QPushButton::clicked, this, &FinancesPage::buychemistClick);
-    col->addWidget(buychemist, 0, Qt::AlignLeft);
-    col->addStretch();
+    own->addWidget(buychemist);
+    cl->addLayout(own);
+    col->addWidget(card);
+    col->addStretch(1);
     return page;
 }
 
@@ -304,6 +321,8 @@ void FinancesPage::paint() {
     }
     exp->setText(num(s.chemistexp));
     knowledge->setText(num(s.chemistknowledge));
+    ownchemist->setText(qs(s.chemistname) + ", " + degree->text() + ", experience " +
+                        num(s.chemistexp) + ", knowledge " + num(s.chemistknowledge));
 
     yoursponsor->setText(qs(s.sponsorname));
     // Open: every sponsor may be asked. Once one has been asked (or signed), only his panel
@@ -311,6 +330,19 @@ void FinancesPage::paint() {
     const int asked = s.sponsor != 0 ? s.sponsor : s.sponsorasked;
     for (int k = 1; k <= game::sponsors; ++k) {
         sponsorname[k]->setText(qs(s.sponsornames[k]));
+        const std::int32_t base = s.sponsorvalue[k];
+        const QString from = num(base);
+        const QString to = num(base + std::max(base / 5 - 1, 0));
+        sponsorpays[k]->setText("Pays $" + from + " to $" + to + " after every match.");
+        const auto kk = static_cast<std::size_t>(k);
+        apply[k]->setToolTip(
+            QString("The fee is paid whatever he answers. %1 signs a team that has gone %2 "
+                    "matches without a loss (%3 with some luck) and has gathered at least %4 a "
+                    "week this season.")
+                .arg(qs(s.sponsornames[k]))
+                .arg(sponsorrun[kk])
+                .arg(sponsorrun[kk] - 1)
+                .arg(sponsorpoints[kk] == 1 ? QString("a point") : QString("two points")));
         sponsorpanel[k]->setVisible(asked == 0 || asked == k);
         apply[k]->setVisible(asked == 0);
         dump[k]->setVisible(s.sponsor == k);

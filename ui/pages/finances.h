@@ -51,6 +51,8 @@ private:
     // Indexed by sponsor 1..4.
     std::array<QFrame*, 5> sponsorpanel{};
     std::array<QLabel*, 5> sponsorname{};
+    // What he pays a week, under his name.
+    std::array<QLabel*, 5> sponsorpays{};
     std::array<QPushButton*, 5> apply{};
     std::array<QLabel*, 5> result{};
     std::array<QPushButton*, 5> dump{};
@@ -66,6 +68,7 @@ private:
     QLabel* nknowledge = nullptr;
     QLabel* nprice = nullptr;
     QPushButton* buychemist = nullptr;
+    QLabel* ownchemist = nullptr;
 };
 
 } // namespace ui

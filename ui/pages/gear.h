@@ -39,6 +39,8 @@ private:
     QTabWidget* tab3 = nullptr;
     std::array<QLabel*, 12> price{};
     std::array<QPushButton*, 12> buy{};
+    // Under each Buy: the player the shop sells to.
+    std::array<QLabel*, 12> buyfor{};
     // Indexed by position 1..5.
     std::array<ClickLabel*, 6> pla{};
     std::array<QLabel*, 6> w{};
@@ -47,6 +49,7 @@ private:
     QPushButton* sellweapon = nullptr;
     QLabel* wprice = nullptr;
     std::array<QLabel*, 7> lorb{};
+    QLabel* noorbs = nullptr;
     QTabWidget* PageControl2 = nullptr;
     std::array<QLabel*, 7> aprice{};
     std::array<QPushButton*, 7> buya{};

@@ -26,6 +26,7 @@ private:
     std::array<ClickLabel*, game::teams + 1> team{};
     std::array<QLabel*, game::teams + 1> teampoints{};
     QLabel* currentteam = nullptr;
+    QLabel* strength = nullptr;
     using Row = std::array<QLabel*, game::positions + 1>;
     Row pname{}, stamina{}, shooting{}, mark{};
 };

@@ -1,6 +1,7 @@
 #include "nextgame.h"
 
 #include "paintball.h"
+#include "style.h"
 #include "widgets.h"
 
 #include <QGridLayout>
@@ -14,107 +15,209 @@ namespace ui {
 
 namespace {
 
-constexpr int sidewidth = 240;
-constexpr int scoreheight = 46;
-constexpr int squadtop = scoreheight + 10;
-constexpr int squadheight = 172;
+// The board: the pairing on top, the scores under it, the squads under the scores. Each
+// side keeps the horizontal place the league gives it, so the board is placed by hand.
+constexpr int sidewidth = 248;
+constexpr int namesheight = 50;
+constexpr int scoretop = namesheight + 8;
+constexpr int scoreheight = 100;
+constexpr int squadtop = scoretop + scoreheight + 10;
+constexpr int squadheight = 232;
+constexpr int boardheight = squadtop + squadheight;
 
-// A squad list: five names, each with the player's state in the match beside it.
-QFrame* squad(QWidget* parent, const QString& name, const QString& players, const QString& statuses,
-              std::array<QLabel*, game::positions + 1>& who,
-              std::array<QLabel*, game::positions + 1>& state) {
+// A dark scoreboard panel.
+QFrame* boardpanel(QWidget* parent, const QString& name) {
     auto* f = panel(parent, name);
-    auto* g = new QGridLayout(f);
-    g->setContentsMargins(10, 8, 10, 8);
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(6);
-    for (int p = 1; p <= game::positions; ++p) {
-        who[p] = elidelabel(f, QString("%1%2").arg(players).arg(p), 120);
-        state[p] = elidelabel(f, QString("%1%2").arg(statuses).arg(p), 80);
-        QFont it = state[p]->font();
-        it.setItalic(true);
-        state[p]->setFont(it);
-        g->addWidget(who[p], p - 1, 0);
-        g->addWidget(state[p], p - 1, 1);
-    }
-    g->setColumnStretch(0, 3);
-    g->setColumnStretch(1, 2);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, style::board);
+    pal.setColor(QPalette::WindowText, style::boardtext);
+    f->setPalette(pal);
     return f;
 }
 
-QFrame* scorepanel(QWidget* parent, const QString& name, const QString& labelname, QLabel*& score) {
-    auto* f = panel(parent, name, true);
+// A squad list: five names, each with the player's state in the match beside it.
+QFrame* squad(QWidget* parent, const QString& name, const QString& players, const QString& statuses,
+              const QString& side, std::array<QLabel*, game::positions + 1>& who,
+              std::array<QLabel*, game::positions + 1>& state) {
+    auto* f = panel(parent, name);
+    auto* g = panelgrid(f, 8, 0);
+    for (int p = 1; p <= game::positions; ++p) {
+        auto* number = note(f, num(p));
+        g->addWidget(number, p - 1, 0);
+        who[p] = elidelabel(f, QString("%1%2").arg(players).arg(p), 60);
+        who[p]->setAccessibleName(QString("%1 player, position %2").arg(side).arg(p));
+        state[p] = valuelabel(f, QString("%1%2").arg(statuses).arg(p),
+                              QString("%1 player %2 in the match").arg(side).arg(p));
+        state[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setfont(state[p], 1.0, true, true);
+        // The longest state always shows whole; a long name gives way to it.
+        state[p]->setMinimumWidth(state[p]->fontMetrics().horizontalAdvance("got the flag") + 2);
+        g->addWidget(who[p], p - 1, 1);
+        g->addWidget(state[p], p - 1, 2);
+        g->setRowStretch(p - 1, 1);
+    }
+    g->setColumnStretch(1, 1);
+    return f;
+}
+
+QFrame* scorepanel(QWidget* parent, const QString& name, const QString& labelname,
+                   const QString& spoken, QLabel*& score) {
+    auto* f = boardpanel(parent, name);
     auto* l = new QHBoxLayout(f);
     l->setContentsMargins(6, 2, 6, 2);
-    score = label(f, labelname);
-    QFont big = score->font();
-    big.setPointSizeF(big.pointSizeF() * 1.8);
-    big.setBold(true);
-    score->setFont(big);
+    score = valuelabel(f, labelname, spoken);
+    setfont(score, 3.6, true);
+    setcolour(score, style::boardlit);
     score->setAlignment(Qt::AlignCenter);
     l->addWidget(score);
     return f;
 }
 
+void showstatus(QLabel* l, bool carrier, bool tagged) {
+    l->setText(carrier ? QString("got the flag") : tagged ? QString("tagged") : QString());
+    setcolour(l, carrier ? style::carrier : style::tagged);
+}
+
 } // namespace
 
 NextGamePage::NextGamePage(TForm1& form) : Page(form, "TabSheet9") {
-    // The board of the two sides is placed by hand, in pixels from the page's left edge,
-    // so the page's own layout keeps no side margin; its other rows bring their own.
     auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 12, 0, 12);
-    lay->setSpacing(12);
+    lay->setContentsMargins(0, style::pagemargin, 0, style::pagemargin);
+    lay->setSpacing(16);
+    lay->addStretch(1);
 
+    // The board's left edge is the home side's place; the page keeps the same margin on
+    // the right, so the board and the commentary under it sit in the middle of the page.
     auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 0, 12, 0);
-    top->setSpacing(12);
-    auto* Panel38 = panel(this, "Panel38");
-    auto* pl = new QHBoxLayout(Panel38);
-    pl->setContentsMargins(12, 8, 12, 8);
-    hometeam = elidelabel(Panel38, "hometeam", 120);
-    awayteam = elidelabel(Panel38, "awayteam", 120);
-    QFont teams = hometeam->font();
-    teams.setPointSizeF(teams.pointSizeF() * 1.3);
-    teams.setBold(true);
-    hometeam->setFont(teams);
-    awayteam->setFont(teams);
-    hometeam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pl->addWidget(hometeam, 1);
-    auto* vs = caption(Panel38, "vs");
-    vs->setFont(teams);
-    pl->addWidget(vs);
-    pl->addWidget(awayteam, 1);
-    top->addWidget(Panel38, 1);
+    top->setContentsMargins(leftx, 0, leftx, 0);
+    top->setSpacing(18);
 
-    Panel39 = panel(this, "Panel39", true);
-    auto* tl = new QHBoxLayout(Panel39);
-    tl->setContentsMargins(10, 6, 10, 6);
-    tl->addWidget(label(Panel39, "Label58", "Time:"));
-    lbltime = label(Panel39, "lbltime");
-    lbltime->setMinimumWidth(lbltime->fontMetrics().horizontalAdvance("00") + 4);
-    tl->addWidget(lbltime);
-    top->addWidget(Panel39);
+    auto* board = new QWidget(this);
+    board->setObjectName("board");
+    board->setFixedSize(rightx + sidewidth - leftx, boardheight);
+
+    auto* Panel38 = boardpanel(board, "Panel38");
+    Panel38->setGeometry(0, 0, board->width(), namesheight);
+    auto* pl = new QGridLayout(Panel38);
+    pl->setContentsMargins(12, 4, 12, 4);
+    pl->setHorizontalSpacing(8);
+    hometeam = elidelabel(Panel38, "hometeam", 100);
+    hometeam->setAccessibleName("Home team");
+    awayteam = elidelabel(Panel38, "awayteam", 100);
+    awayteam->setAccessibleName("Away team");
+    for (auto* l : {hometeam, awayteam}) {
+        setfont(l, 1.3, true);
+        setcolour(l, style::boardtext);
+        l->setAlignment(Qt::AlignCenter);
+    }
+    auto* vs = caption(Panel38, "vs");
+    setfont(vs, 1.1, true, true);
+    setcolour(vs, style::boardlit);
+    vs->setAlignment(Qt::AlignCenter);
+    pl->addWidget(hometeam, 0, 0);
+    pl->addWidget(vs, 0, 1);
+    pl->addWidget(awayteam, 0, 2);
+    pl->setColumnStretch(0, 1);
+    pl->setColumnStretch(2, 1);
+
+    // Before the kick-off the score row of the board is unlit.
+    kickoff = boardpanel(board, "kickoff");
+    kickoff->setGeometry(0, scoretop, board->width(), scoreheight);
+    auto* kl = new QVBoxLayout(kickoff);
+    auto* waiting = caption(kickoff, "The teams are waiting for the whistle");
+    setfont(waiting, 1.2, false, true);
+    setcolour(waiting, style::boarddim);
+    waiting->setAlignment(Qt::AlignCenter);
+    kl->addWidget(waiting);
+
+    Panel40 = scorepanel(board, "Panel40", "yscore", "Your score", yscore);
+    Panel41 = scorepanel(board, "Panel41", "oscore", "Opponent's score", oscore);
+    Panel18 = squad(board, "Panel18", "yourplayer", "ystatus", "Your", yourplayer, ystatus);
+    Panel19 = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", opponent, ostatus);
+    placesides(true);
+    top->addWidget(board, 0, Qt::AlignTop);
+
+    // The clock, the whistle and the speed on the right of the board.
+    auto* side = new QVBoxLayout;
+    side->setSpacing(style::gap);
+    auto* clockface = boardpanel(this, "clockface");
+    clockface->setFixedHeight(scoretop + scoreheight);
+    auto* cl = new QVBoxLayout(clockface);
+    cl->setContentsMargins(12, 8, 12, 8);
+    Panel39 = new QFrame(clockface);
+    Panel39->setObjectName("Panel39");
+    auto* tl = new QGridLayout(Panel39);
+    tl->setContentsMargins(0, 0, 0, 0);
+    auto* Label58 = label(Panel39, "Label58", "Time:");
+    Label58->setAccessibleName("Time");
+    setfont(Label58, 1.2, true);
+    setcolour(Label58, style::boarddim);
+    tl->addWidget(Label58, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    pausedmark = label(Panel39, "pausedmark", "paused");
+    pausedmark->setAccessibleName("Match paused");
+    setfont(pausedmark, 1.2, true, true);
+    setcolour(pausedmark, style::boardlit);
+    keepplace(pausedmark);
+    pausedmark->hide();
+    tl->addWidget(pausedmark, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    lbltime = valuelabel(Panel39, "lbltime", "Match minute");
+    setfont(lbltime, 4.0, true);
+    setcolour(lbltime, style::boardlit);
+    lbltime->setAlignment(Qt::AlignCenter);
+    tl->addWidget(lbltime, 1, 0, 1, 2);
+    tl->setRowStretch(1, 1);
+    cl->addWidget(Panel39);
+
+    // Between matches the clock shows the week the next match is played in.
+    idleclock = new QWidget(clockface);
+    auto* il = new QGridLayout(idleclock);
+    il->setContentsMargins(0, 0, 0, 0);
+    auto* weekcaption = caption(idleclock, "Week");
+    setfont(weekcaption, 1.2, true);
+    setcolour(weekcaption, style::boarddim);
+    il->addWidget(weekcaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    weekclock = valuelabel(idleclock, "weekclock", "Week of the next match");
+    setfont(weekclock, 4.0, true);
+    setcolour(weekclock, style::boarddim);
+    weekclock->setAlignment(Qt::AlignCenter);
+    il->addWidget(weekclock, 1, 0);
+    il->setRowStretch(1, 1);
+    cl->addWidget(idleclock);
+    side->addWidget(clockface);
 
     Start = button(this, "Start", "Start Game");
-    Start->setMinimumWidth(120);
-    Start->setMinimumHeight(34);
+    Start->setMinimumHeight(46);
+    setfont(Start, 1.2, true);
+    Start->setToolTip("Blow the whistle: the match starts and runs minute by minute.\n"
+                      "Shortcut: S");
     connect(Start, &QPushButton::clicked, &form, &TForm1::StartClick);
-    top->addWidget(Start);
+    side->addWidget(Start);
 
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(10);
     auto* speed = new QGroupBox("Game speed", this);
     speed->setObjectName("gamespeed");
+    speed->setToolTip("How fast the match runs. You can change it at any time, even in the "
+                      "middle of a match.");
     auto* sl = new QHBoxLayout(speed);
-    sl->setContentsMargins(8, 4, 8, 4);
+    sl->setContentsMargins(10, 6, 10, 6);
     fastaction = new QRadioButton("Fast", speed);
     fastaction->setObjectName("fastaction");
+    fastaction->setToolTip("A match minute every 0.9 seconds: the whole match in under 14 "
+                           "seconds.");
     normalaction = new QRadioButton("Normal", speed);
     normalaction->setObjectName("normalaction");
+    normalaction->setToolTip("A match minute every 1.5 seconds: the whole match in 22.5 "
+                             "seconds or less.");
     slowaction = new QRadioButton("Slow", speed);
     slowaction->setObjectName("slowaction");
+    slowaction->setToolTip("A match minute every 2.4 seconds, for those who follow every "
+                           "shot: 36 seconds for a whole match.");
     // A speed chosen from code acts like a click: the interval follows the checked button.
     const std::array<std::pair<QRadioButton*, int>, 3> speeds{
         {{fastaction, 300}, {normalaction, 500}, {slowaction, 800}}};
     for (const auto& [b, ms] : speeds) {
+        b->setAccessibleName("Game speed: " + b->text());
         sl->addWidget(b);
         connect(b, &QRadioButton::toggled, this, [this, ms = ms](bool on) {
             if (on) {
@@ -122,48 +225,70 @@ NextGamePage::NextGamePage(TForm1& form) : Page(form, "TabSheet9") {
             }
         });
     }
-    top->addWidget(speed);
+    controls->addWidget(speed, 1);
+    pause = button(this, "pause", "Pause");
+    pause->setCheckable(true);
+    pause->setMinimumWidth(84);
+    pause->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    pause->setToolTip("Stop the clock. The match waits where it is until you press Pause "
+                      "again.");
+    connect(pause, &QPushButton::toggled, this, &NextGamePage::pauseClick);
+    controls->addWidget(pause);
+    side->addLayout(controls);
+
+    auto* rules = panel(this, "matchrules");
+    auto* rl = panelcolumn(rules, 4);
+    rl->addWidget(title(rules, "The match"));
+    for (const char* line : {"Fifteen minutes at most.", "It ends at once when a flag is hung",
+                             "or all five players of a side are tagged."}) {
+        rl->addWidget(caption(rules, line));
+    }
+    rl->addStretch(1);
+    side->addWidget(rules, 1);
+    top->addLayout(side, 1);
     lay->addLayout(top);
 
-    auto* board = new QWidget(this);
-    board->setObjectName("board");
-    board->setFixedHeight(squadtop + squadheight);
-    Panel40 = scorepanel(board, "Panel40", "yscore", yscore);
-    Panel41 = scorepanel(board, "Panel41", "oscore", oscore);
-    Panel18 = squad(board, "Panel18", "yourplayer", "ystatus", yourplayer, ystatus);
-    Panel19 = squad(board, "Panel19", "opponent", "ostatus", opponent, ostatus);
-    placesides(true);
-    lay->addWidget(board);
-
     auto* Panel5 = panel(this, "Panel5", true);
-    auto* cl = new QHBoxLayout(Panel5);
-    cl->setContentsMargins(12, 10, 12, 10);
-    action1 = label(Panel5, "action1");
-    QFont bold = action1->font();
-    bold.setBold(true);
-    action1->setFont(bold);
+    auto* cml = panelcolumn(Panel5, 4);
+    auto* commentary = note(Panel5, "Commentary");
+    cml->addWidget(commentary);
+    action1 = valuelabel(Panel5, "action1", "Commentary");
+    setfont(action1, 1.25, true);
     action1->setWordWrap(true);
     action1->setMinimumHeight(2 * action1->fontMetrics().lineSpacing());
-    cl->addWidget(action1);
+    action1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cml->addWidget(action1, 1);
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(12, 0, 12, 0);
+    row->setContentsMargins(leftx, 0, leftx, 0);
     row->addWidget(Panel5);
     lay->addLayout(row);
-    lay->addStretch(1);
+    lay->addStretch(2);
 
-    Panel39->hide();
-    Panel40->hide();
-    Panel41->hide();
+    showboard(false);
+    pause->hide();
     normalaction->setChecked(true);
 }
 
 void NextGamePage::placesides(bool home) {
-    const int own = home ? leftx : rightx;
-    const int other = home ? rightx : leftx;
-    Panel40->setGeometry(own, 0, sidewidth, scoreheight);
+    // The board starts at the home side's place, so its own x counts from there.
+    const int own = (home ? leftx : rightx) - leftx;
+    const int other = (home ? rightx : leftx) - leftx;
+    Panel40->setGeometry(own, scoretop, sidewidth, scoreheight);
     Panel18->setGeometry(own, squadtop, sidewidth, squadheight);
-    Panel41->setGeometry(other, 0, sidewidth, scoreheight);
+    Panel41->setGeometry(other, scoretop, sidewidth, scoreheight);
     Panel19->setGeometry(other, squadtop, sidewidth, squadheight);
+}
+
+void NextGamePage::showboard(bool running) {
+    Panel39->setVisible(running);
+    Panel40->setVisible(running);
+    Panel41->setVisible(running);
+    kickoff->setVisible(!running);
+    idleclock->setVisible(!running);
+}
+
+void NextGamePage::paint() {
+    weekclock->setText(num(state().week));
 }
 
 void NextGamePage::refreshed() {
@@ -180,19 +305,14 @@ void NextGamePage::refreshed() {
     }
     placesides(home == 1);
 
+    showboard(st.matchrunning);
     if (st.matchrunning) {
         // A refresh between two ticks keeps the match on the board as it stands.
-        Panel39->show();
-        Panel40->show();
-        Panel41->show();
         lbltime->setText(num(st.clock));
         yscore->setText(num(st.ownscore));
         oscore->setText(num(st.oppscore));
         showstatuses();
     } else {
-        Panel39->hide();
-        Panel40->hide();
-        Panel41->hide();
         lbltime->clear();
         yscore->setText("0");
         oscore->setText("0");
@@ -205,20 +325,17 @@ void NextGamePage::refreshed() {
 
 void NextGamePage::showstatuses() {
     const auto& st = state();
-    auto status = [](bool carrier, bool tagged) {
-        return carrier ? QString("got the flag") : tagged ? QString("tagged") : QString();
-    };
     for (int p = 1; p <= game::positions; ++p) {
-        ystatus[p]->setText(status(st.owncarrier == p, st.owntagged[p] != 0));
-        ostatus[p]->setText(status(st.oppcarrier == p, st.opptagged[p] != 0));
+        showstatus(ystatus[p], st.owncarrier == p, st.owntagged[p] != 0);
+        showstatus(ostatus[p], st.oppcarrier == p, st.opptagged[p] != 0);
     }
 }
 
 void NextGamePage::showmatchstart() {
-    Panel39->show();
-    Panel40->show();
-    Panel41->show();
+    showboard(true);
     Start->hide();
+    pause->setChecked(false);
+    pause->show();
     yscore->clear();
     oscore->clear();
     lbltime->setText("1");
@@ -240,6 +357,9 @@ void NextGamePage::showtick(const game::TickReport& tick) {
 }
 
 void NextGamePage::backtoidle() {
+    // The pause ends with the match; no match is left to go on with.
+    pause->setChecked(false);
+    pause->hide();
     Start->show();
     action1->clear();
 }
@@ -257,7 +377,26 @@ void NextGamePage::normalspeed() {
     }
 }
 
+bool NextGamePage::paused() const {
+    return pause->isChecked();
+}
+
+bool NextGamePage::canstart() const {
+    return !state().matchrunning && !Start->isHidden();
+}
+
+void NextGamePage::pauseClick(bool on) {
+    pausedmark->setVisible(on);
+    if (on) {
+        form.timer()->stop();
+    } else if (state().matchrunning) {
+        // On at the speed chosen, also when it was changed during the pause.
+        form.timer()->start();
+    }
+}
+
 void NextGamePage::setspeed(int ms) {
+    // An interval set on a stopped timer waits for its start: a pause stays a pause.
     form.timer()->setInterval(ms);
 }
 

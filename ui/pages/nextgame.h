@@ -11,13 +11,13 @@ class QRadioButton;
 
 namespace ui {
 
-// "Next game": the week's pairing, the live match board with the commentary, the two
-// squads with their players' states, and the game speed.
+// "Next game": the week's pairing on a scoreboard, the two squads with their players'
+// states, the commentary, the game speed and the pause.
 class NextGamePage : public Page {
     Q_OBJECT
 public:
     explicit NextGamePage(TForm1& form);
-    void paint() override {}
+    void paint() override;
     void refreshed() override;
 
     // The horizontal places of the two sides: the home side on the left.
@@ -34,19 +34,32 @@ public:
     // Game speed back on Normal, as a new game wants it.
     void normalspeed();
 
+    // The player has paused the running match: the clock stands still until he goes on.
+    bool paused() const;
+    // Start Game can be pressed now (the week's match is not under way).
+    bool canstart() const;
+    QPushButton* startbutton() const { return Start; }
+
 private:
     void showstatuses();
     void placesides(bool home);
     void setspeed(int ms);
+    void showboard(bool running);
+    void pauseClick(bool on);
 
     QLabel* hometeam = nullptr;
     QLabel* awayteam = nullptr;
     QPushButton* Start = nullptr;
+    QPushButton* pause = nullptr;
     QFrame* Panel39 = nullptr;
     QFrame* Panel40 = nullptr;
     QFrame* Panel41 = nullptr;
     QFrame* Panel18 = nullptr;
     QFrame* Panel19 = nullptr;
+    QWidget* kickoff = nullptr;
+    QWidget* idleclock = nullptr;
+    QLabel* weekclock = nullptr;
+    QLabel* pausedmark = nullptr;
     QLabel* lbltime = nullptr;
     QLabel* yscore = nullptr;
     QLabel* oscore = nullptr;

@@ -19,6 +19,7 @@ public:
 private:
     std::array<QLabel*, 2 * game::pairings + 1> rteam{};
     std::array<QLabel*, game::pairings + 1> win{};
+    std::array<QWidget*, game::pairings + 1> band{};
 };
 
 } // namespace ui

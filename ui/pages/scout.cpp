@@ -1,6 +1,7 @@
 #include "scout.h"
 
 #include "paintball.h"
+#include "style.h"
 #include "widgets.h"
 
 #include <QGridLayout>
@@ -13,126 +14,162 @@ namespace ui {
 
 namespace {
 
-QLabel* heading(QWidget* parent, const QString& text) {
-    auto* l = caption(parent, text);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
+// The candidate's row and the rows he is compared with share their column widths, so the
+// numbers stand one above the other.
+constexpr std::array<int, 5> columns{200, 130, 120, 140, 110};
 
-void keepplace(QWidget* w) {
-    QSizePolicy sp = w->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(sp);
-}
-
-// A button with a long caption gets some room around it.
-void roomy(QPushButton* b) {
-    b->setMinimumWidth(b->sizeHint().width() + 24);
-}
-
-// "$" and the number, side by side in one cell.
-QHBoxLayout* dollars(QWidget* parent, QLabel* amount) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(2);
-    row->addWidget(caption(parent, "$"));
-    row->addWidget(amount);
-    row->addStretch();
-    return row;
-}
-
-QGridLayout* panelgrid(QFrame* p) {
-    auto* g = new QGridLayout(p);
-    g->setContentsMargins(12, 10, 12, 10);
-    g->setHorizontalSpacing(16);
-    g->setVerticalSpacing(8);
+QGridLayout* comparegrid(QFrame* p) {
+    auto* g = panelgrid(p, 16, 8);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        g->setColumnMinimumWidth(static_cast<int>(c), columns[c]);
+    }
+    g->setColumnStretch(static_cast<int>(columns.size()), 1);
     return g;
+}
+
+// A section of the page: a title on the left, its search button on the right.
+QVBoxLayout* section(QFrame* card, const QString& head, QPushButton* search, const QString& hint) {
+    auto* col = panelcolumn(card, 10);
+    auto* top = new QHBoxLayout;
+    top->addWidget(title(card, head));
+    top->addSpacing(12);
+    top->addWidget(note(card, hint), 1);
+    top->addWidget(search);
+    col->addLayout(top);
+    return col;
 }
 
 } // namespace
 
 ScoutPage::ScoutPage(TForm1& form) : Page(form, "TabSheet4") {
     auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(16, 16, 16, 16);
-    lay->setSpacing(10);
+    const int margin = style::pagemargin;
+    lay->setContentsMargins(margin, margin, margin, margin);
+    lay->setSpacing(style::gap);
 
     // The player half: search, the candidate, and the squad he could replace.
-    playersearch = button(this, "playersearch", "Search for a player ( $100 )");
+    auto* players = panel(this, "playerscouting");
+    playersearch = button(players, "playersearch", "Search for a player ( $100 )");
+    playersearch->setToolTip("Your scout brings one player; a new search replaces him. The "
+                             "better your squad, the better (and dearer) the players he finds.");
     roomy(playersearch);
     keepplace(playersearch);
     connect(playersearch, &QPushButton::clicked, this, &ScoutPage::playersearchClick);
-    lay->addWidget(playersearch, 0, Qt::AlignLeft);
+    auto* pcol = section(players, "New players", playersearch,
+                         "A candidate you leave is gone after the next match.");
 
-    Panel23 = panel(this, "Panel23");
+    Panel23 = panel(players, "Panel23", true);
     keepplace(Panel23);
-    auto* g23 = panelgrid(Panel23);
-    g23->addWidget(heading(Panel23, "Shooting accuracy"), 0, 1);
-    g23->addWidget(heading(Panel23, "Tactics"), 0, 2);
+    auto* g23 = comparegrid(Panel23);
+    g23->addWidget(heading(Panel23, "Candidate"), 0, 0);
+    g23->addWidget(righthead(Panel23, "Shooting accuracy"), 0, 1);
+    g23->addWidget(righthead(Panel23, "Tactics"), 0, 2);
     g23->addWidget(heading(Panel23, "Marker"), 0, 3);
-    g23->addWidget(heading(Panel23, "Price"), 0, 4);
-    newname = label(Panel23, "newname");
-    newname->setMinimumWidth(190);
-    newshooting = label(Panel23, "newshooting");
-    newtactics = label(Panel23, "newtactics");
-    newweapon = label(Panel23, "newweapon");
-    newweapon->setMinimumWidth(120);
-    newprice = label(Panel23, "newprice");
-    newprice->setMinimumWidth(60);
+    g23->addWidget(righthead(Panel23, "Price"), 0, 4);
+    newname = valuelabel(Panel23, "newname", "Candidate player");
+    setfont(newname, 1.0, true);
+    newshooting = numberlabel(Panel23, "newshooting", "Candidate's shooting accuracy");
+    newtactics = numberlabel(Panel23, "newtactics", "Candidate's tactics");
+    newweapon = valuelabel(Panel23, "newweapon", "Candidate's marker");
+    newprice = numberlabel(Panel23, "newprice", "Candidate's price");
     g23->addWidget(newname, 1, 0);
     g23->addWidget(newshooting, 1, 1);
     g23->addWidget(newtactics, 1, 2);
     g23->addWidget(newweapon, 1, 3);
-    g23->addLayout(dollars(Panel23, newprice), 1, 4);
-    g23->setColumnStretch(5, 1);
-    lay->addWidget(Panel23);
+    auto* price = dollars(Panel23, newprice, Qt::AlignRight);
+    g23->addLayout(price, 1, 4);
+    pcol->addWidget(Panel23);
 
-    Panel24 = panel(this, "Panel24");
+    Panel24 = panel(players, "Panel24");
     keepplace(Panel24);
-    auto* g24 = panelgrid(Panel24);
+    auto* g24 = comparegrid(Panel24);
+    g24->setVerticalSpacing(7);
+    g24->addWidget(heading(Panel24, "Your squad"), 0, 0);
     for (int p = 1; p <= 5; ++p) {
-        pl[p] = label(Panel24, QString("pl%1").arg(p));
-        pl[p]->setMinimumWidth(190);
-        g24->addWidget(pl[p], p - 1, 0);
+        const QString where = QString("position %1").arg(p);
+        pl[p] = elidelabel(Panel24, QString("pl%1").arg(p), 150);
+        pl[p]->setAccessibleName("Your player at " + where);
+        g24->addWidget(pl[p], p, 0);
+        plshooting[p] = numberlabel(Panel24, QString(), "Shooting accuracy, " + where);
+        pltactics[p] = numberlabel(Panel24, QString(), "Tactics, " + where);
+        plmarker[p] = valuelabel(Panel24, QString(), "Marker, " + where);
+        for (auto* l : {plshooting[p], pltactics[p], plmarker[p]}) {
+            setcolour(l, style::quiet);
+        }
+        g24->addWidget(plshooting[p], p, 1);
+        g24->addWidget(pltactics[p], p, 2);
+        g24->addWidget(plmarker[p], p, 3);
         replace[p] = button(Panel24, QString("replace%1").arg(p), "replace");
+        replace[p]->setAccessibleName(
+            QString("Replace the player at %1 with the candidate").arg(where));
+        replace[p]->setToolTip("The candidate takes over this position for his price, with his "
+                               "own marker. The player there leaves the club.");
         connect(replace[p], &QPushButton::clicked, this, [this, p] { replaceClick(p); });
-        g24->addWidget(replace[p], p - 1, 1);
+        g24->addWidget(replace[p], p, 4, Qt::AlignRight);
     }
-    lay->addWidget(Panel24, 0, Qt::AlignLeft);
-    lay->addSpacing(16);
+    pcol->addWidget(Panel24);
+    lay->addWidget(players);
 
     // The coach half.
-    coachsearch = button(this, "coachsearch", "Search for a coach ( $150 )");
+    auto* coaches = panel(this, "coachscouting");
+    coachsearch = button(coaches, "coachsearch", "Search for a coach ( $150 )");
+    coachsearch->setToolTip("Your scout brings one coach a week, drawn around the one you "
+                            "have: sometimes better, sometimes worse.");
     roomy(coachsearch);
     keepplace(coachsearch);
     connect(coachsearch, &QPushButton::clicked, this, &ScoutPage::coachsearchClick);
-    lay->addWidget(coachsearch, 0, Qt::AlignLeft);
+    auto* ccol = section(coaches, "A new coach", coachsearch,
+                         "A better coach trains better, and his training costs more.");
 
-    Panel25 = panel(this, "Panel25");
+    Panel25 = panel(coaches, "Panel25", true);
     keepplace(Panel25);
-    auto* g25 = panelgrid(Panel25);
-    g25->addWidget(heading(Panel25, "Shooting training"), 0, 1);
-    g25->addWidget(heading(Panel25, "Tactics training"), 0, 2);
-    g25->addWidget(heading(Panel25, "Price"), 0, 3);
-    cname = label(Panel25, "cname");
-    cname->setMinimumWidth(190);
-    cshooting = label(Panel25, "cshooting");
-    ctactics = label(Panel25, "ctactics");
-    cprice = label(Panel25, "cprice");
-    cprice->setMinimumWidth(60);
+    auto* g25 = comparegrid(Panel25);
+    g25->addWidget(heading(Panel25, "Candidate"), 0, 0);
+    g25->addWidget(righthead(Panel25, "Shooting training"), 0, 1);
+    g25->addWidget(righthead(Panel25, "Tactics training"), 0, 2);
+    g25->addWidget(righthead(Panel25, "Price"), 0, 4);
+    cname = valuelabel(Panel25, "cname", "Candidate coach");
+    setfont(cname, 1.0, true);
+    cshooting = numberlabel(Panel25, "cshooting", "Candidate's shooting training");
+    ctactics = numberlabel(Panel25, "ctactics", "Candidate's tactics training");
+    cprice = numberlabel(Panel25, "cprice", "Candidate coach's price");
     g25->addWidget(cname, 1, 0);
     g25->addWidget(cshooting, 1, 1);
     g25->addWidget(ctactics, 1, 2);
-    g25->addLayout(dollars(Panel25, cprice), 1, 3);
-    g25->setColumnStretch(4, 1);
-    lay->addWidget(Panel25);
+    auto* cp = dollars(Panel25, cprice, Qt::AlignRight);
+    g25->addLayout(cp, 1, 4);
+    ccol->addWidget(Panel25);
 
-    replaceyourcoach = button(this, "replaceyourcoach", "Replace your coach");
+    auto* own = new QGridLayout;
+    own->setContentsMargins(style::panelmarginx + 1, 0, style::panelmarginx + 1, 0);
+    own->setHorizontalSpacing(16);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        own->setColumnMinimumWidth(static_cast<int>(c), columns[c]);
+    }
+    own->setColumnStretch(static_cast<int>(columns.size()), 1);
+    auto* yours = new QHBoxLayout;
+    yours->setSpacing(6);
+    yours->addWidget(heading(coaches, "Your coach:"));
+    owncoach = valuelabel(coaches, QString(), "Your coach");
+    yours->addWidget(owncoach, 1);
+    own->addLayout(yours, 0, 0);
+    owncoachshooting = numberlabel(coaches, QString(), "Your coach's shooting training");
+    owncoachtactics = numberlabel(coaches, QString(), "Your coach's tactics training");
+    for (auto* l : {owncoach, owncoachshooting, owncoachtactics}) {
+        setcolour(l, style::quiet);
+    }
+    own->addWidget(owncoachshooting, 0, 1);
+    own->addWidget(owncoachtactics, 0, 2);
+    replaceyourcoach = button(coaches, "replaceyourcoach", "Replace your coach");
+    replaceyourcoach->setToolTip("Hire the candidate for his price. Your training prices are "
+                                 "drawn anew for him.");
     roomy(replaceyourcoach);
     keepplace(replaceyourcoach);
     connect(replaceyourcoach, &QPushButton::clicked, this, &ScoutPage::replaceyourcoachClick);
-    lay->addWidget(replaceyourcoach, 0, Qt::AlignLeft);
-    lay->addStretch();
+    own->addWidget(replaceyourcoach, 0, 3, 1, 2, Qt::AlignRight);
+    ccol->addLayout(own);
+    lay->addWidget(coaches);
+    lay->addStretch(1);
 }
 
 void ScoutPage::paint() {
@@ -147,7 +184,12 @@ void ScoutPage::paint() {
     newweapon->setText(m >= 0 && m <= game::markerkinds ? qs(s.markernames[m]) : QString());
     newprice->setText(num(s.scoutprice));
     for (int p = 1; p <= 5; ++p) {
+        const auto& player = s.player[1][p];
         pl[p]->setText(qs(s.roster[1][p]));
+        plshooting[p]->setText(num(player.shooting));
+        pltactics[p]->setText(num(player.tactics));
+        const bool known = player.marker >= 0 && player.marker <= game::markerkinds;
+        plmarker[p]->setText(known ? qs(s.markernames[player.marker]) : QString());
     }
 
     coachsearch->setVisible(s.coachsearchopen);
@@ -157,6 +199,9 @@ void ScoutPage::paint() {
     cshooting->setText(num(s.scoutcoachshooting));
     ctactics->setText(num(s.scoutcoachtactics));
     cprice->setText(num(s.scoutcoachprice));
+    owncoach->setText(qs(s.coachname));
+    owncoachshooting->setText(num(s.coachshooting));
+    owncoachtactics->setText(num(s.coachtactics));
 }
 
 void ScoutPage::playersearchClick() {

@@ -34,6 +34,8 @@ private:
     QFrame* Panel24 = nullptr;
     std::array<QLabel*, 6> pl{};
     std::array<QPushButton*, 6> replace{};
+    // The squad's own values beside the candidate's, to compare.
+    std::array<QLabel*, 6> plshooting{}, pltactics{}, plmarker{};
 
     QPushButton* coachsearch = nullptr;
     QFrame* Panel25 = nullptr;
@@ -42,6 +44,9 @@ private:
     QLabel* ctactics = nullptr;
     QLabel* cprice = nullptr;
     QPushButton* replaceyourcoach = nullptr;
+    QLabel* owncoach = nullptr;
+    QLabel* owncoachshooting = nullptr;
+    QLabel* owncoachtactics = nullptr;
 };
 
 } // namespace ui

@@ -29,18 +29,25 @@ private:
     QWidget* buildpositions();
     QWidget* buildboost();
     QWidget* buildpriority();
+    // What the chosen priority does to the player at position p, as it was measured.
+    void showeffect(int p);
 
     QTabWidget* PageControl4 = nullptr;
     QLabel* opteam = nullptr;
+    QLabel* ownteam = nullptr;
+    QLabel* ownstrength = nullptr;
+    QLabel* oppstrength = nullptr;
     // Indexed by position 1..5; slot 0 unused.
     std::array<QLabel*, 6> yourplayer{};
     std::array<QLabel*, 6> opponentplayer{};
+    std::array<QLabel*, 6> ownshooting{}, owntactics{}, oppshooting{}, opptactics{};
     std::array<QLabel*, 6> boostname{};
     std::array<QLabel*, 6> boostprice{};
     std::array<QPushButton*, 6> boost{};
     std::array<QLabel*, 6> pagrees{};
     std::array<QLabel*, 6> pp{};
     std::array<QGroupBox*, 6> pr{};
+    std::array<QLabel*, 6> effect{};
 };
 
 } // namespace ui

@@ -13,7 +13,7 @@ class QPushButton;
 namespace ui {
 
 // "Team": the user's roster with its statistics, the marker swaps, the supporters'
-// favourite, the trophy room, and the options panel lying over them.
+// favourite, the trophy room, the club at a glance, and the options panel lying over them.
 class TeamPage : public Page {
     Q_OBJECT
 public:
@@ -34,10 +34,14 @@ private:
     void denterClick();
     void doneClick();
     void swapClick(int a);
+    QFrame* buildoptions();
+    QFrame* buildclub();
 
     QFrame* Panel1 = nullptr;
     QFrame* Panel56 = nullptr;
     QFrame* Panel58 = nullptr;
+    QFrame* trophycard = nullptr;
+    QFrame* clubcard = nullptr;
     QFrame* optionspanel = nullptr;
     QFrame* Panel59 = nullptr;
     QFrame* Panel61 = nullptr;
@@ -50,6 +54,16 @@ private:
 
     using Row = std::array<QLabel*, 6>; // positions 1..5, slot 0 unused
     Row playername{}, s{}, shoot{}, m{}, ot{}, ft{}, fh{};
+
+    // The club at a glance.
+    QLabel* place = nullptr;
+    QLabel* points = nullptr;
+    QLabel* nextopponent = nullptr;
+    QLabel* unbeaten = nullptr;
+    QLabel* coach = nullptr;
+    QLabel* pool = nullptr;
+    QLabel* sponsor = nullptr;
+    QLabel* artifacts = nullptr;
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "paintball.h"
 #include "pictures.h"
+#include "style.h"
 #include "widgets.h"
 
 #include <QGridLayout>
@@ -16,30 +17,28 @@ namespace ui {
 
 namespace {
 
-QLabel* heading(QWidget* parent, const QString& text) {
-    auto* l = caption(parent, text);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 const QStringList levelsuffixes{"none", "basic", "regular", "advanced"};
+
+const std::array<QString, 4> leveltips{
+    "No training: nobody improves, and nothing to pay.",
+    "A little practice after every match, at a small weekly price.",
+    "Proper practice after every match: a fair chance to improve.",
+    "The hardest drill your coach knows: the best chance to improve, at the top price."};
 
 } // namespace
 
 TrainingPage::TrainingPage(TForm1& form) : Page(form, "TabSheet3") {
     auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(16, 16, 16, 16);
-    lay->setSpacing(16);
+    const int margin = style::pagemargin;
+    lay->setContentsMargins(margin, margin, margin, margin);
+    lay->setSpacing(style::gap);
 
-    // The hint and the coach on the left of the picture; the three things to buy below.
+    // How training works, beside the picture; the coach and the three things to buy below.
     auto* top = new QHBoxLayout;
-    top->setSpacing(24);
-    auto* left = new QVBoxLayout;
-    left->setSpacing(14);
-    auto* hint = new QVBoxLayout;
-    hint->setSpacing(4);
+    top->setSpacing(style::gap);
+    auto* hint = panel(this, "traininghint");
+    auto* hl = panelcolumn(hint, 4);
+    hl->addWidget(title(hint, "How training works"));
     for (const char* line :
          {"Training improves your players shooting accuracy and tactics.",
           "Payments for training are deducted every week",
@@ -49,77 +48,87 @@ TrainingPage::TrainingPage(TForm1& form) : Page(form, "TabSheet3") {
           "wanna run outa these points",
           "Price of training points changes depending on how good your coach is and random "
           "factors."}) {
-        hint->addWidget(caption(this, line));
+        hl->addWidget(caption(hint, line));
     }
-    left->addLayout(hint);
-
-    auto* p20 = panel(this, "Panel20");
-    auto* g20 = new QGridLayout(p20);
-    g20->setContentsMargins(12, 10, 12, 10);
-    g20->setHorizontalSpacing(24);
-    g20->setVerticalSpacing(8);
-    g20->addWidget(heading(p20, "Coach"), 0, 0);
-    g20->addWidget(heading(p20, "Shooting training"), 0, 1);
-    g20->addWidget(heading(p20, "Tactics training"), 0, 2);
-    coachname = label(p20, "coachname");
-    straining = label(p20, "straining");
-    ttraining = label(p20, "ttraining");
-    coachname->setMinimumWidth(150);
-    g20->addWidget(coachname, 1, 0);
-    g20->addWidget(straining, 1, 1);
-    g20->addWidget(ttraining, 1, 2);
-    g20->setColumnStretch(3, 1);
-    left->addWidget(p20, 0, Qt::AlignLeft);
-    top->addLayout(left, 1);
-    top->addWidget(picturelabel(this, "trainingpicture", "training", QSize(220, 160)), 0,
+    hl->addStretch(1);
+    top->addWidget(hint, 1);
+    top->addWidget(picturelabel(this, "trainingpicture", "training", QSize(210, 153)), 0,
                    Qt::AlignTop);
     lay->addLayout(top);
 
+    auto* p20 = panel(this, "Panel20");
+    auto* g20 = panelgrid(p20, 28, 8);
+    g20->addWidget(heading(p20, "Coach"), 0, 0);
+    g20->addWidget(heading(p20, "Shooting training"), 0, 1, Qt::AlignRight);
+    g20->addWidget(heading(p20, "Tactics training"), 0, 2, Qt::AlignRight);
+    g20->addWidget(heading(p20, "Training bill a week"), 0, 4, Qt::AlignRight);
+    coachname = valuelabel(p20, "coachname", "Coach");
+    setfont(coachname, 1.15, true);
+    straining = numberlabel(p20, "straining", "Coach's shooting training");
+    ttraining = numberlabel(p20, "ttraining", "Coach's tactics training");
+    coachname->setMinimumWidth(170);
+    g20->addWidget(coachname, 1, 0);
+    g20->addWidget(straining, 1, 1);
+    g20->addWidget(ttraining, 1, 2);
+    weeklybill = numberlabel(p20, QString(), "Training bill a week");
+    setfont(weeklybill, 1.0, true);
+    auto* bill = dollars(p20, weeklybill, Qt::AlignRight);
+    g20->addLayout(bill, 1, 4);
+    g20->setColumnStretch(3, 1);
+    lay->addWidget(p20);
+
     auto* panels = new QHBoxLayout;
-    panels->setSpacing(12);
+    panels->setSpacing(style::gap);
 
     auto* p21 = panel(this, "Panel21");
-    auto* l21 = new QVBoxLayout(p21);
-    l21->setContentsMargins(12, 10, 12, 10);
-    l21->addWidget(heading(p21, "Shooting training"));
+    auto* l21 = panelcolumn(p21);
+    l21->addWidget(title(p21, "Shooting training"));
     shooting = levelgroup(p21, "shooting", {"None", "Basic", "Regular", "Advanced "}, "s", sprice);
+    shooting->setToolTip("How hard your coach drills the players' shooting after every match. "
+                         "A higher level gives a better chance to improve, and costs more every "
+                         "week.");
     l21->addWidget(shooting);
-    panels->addWidget(p21, 0, Qt::AlignTop);
+    l21->addStretch(1);
+    panels->addWidget(p21, 1);
 
     auto* p22 = panel(this, "Panel22");
-    auto* l22 = new QVBoxLayout(p22);
-    l22->setContentsMargins(12, 10, 12, 10);
-    l22->addWidget(heading(p22, "Tactics training"));
+    auto* l22 = panelcolumn(p22);
+    l22->addWidget(title(p22, "Tactics training"));
     tactics = levelgroup(p22, "tactics", {"None", "Basic", "Regular", "Advanced"}, "t", tprice);
+    tactics->setToolTip("How hard your coach drills the players' tactics after every match. "
+                        "A higher level gives a better chance to improve, and costs more every "
+                        "week.");
     l22->addWidget(tactics);
-    panels->addWidget(p22, 0, Qt::AlignTop);
+    l22->addStretch(1);
+    panels->addWidget(p22, 1);
 
     auto* p69 = panel(this, "Panel69");
-    auto* g69 = new QGridLayout(p69);
-    g69->setContentsMargins(12, 10, 12, 10);
-    g69->setHorizontalSpacing(8);
-    g69->setVerticalSpacing(8);
-    g69->addWidget(heading(p69, "Training points"), 0, 0, 1, 3);
+    auto* g69 = panelgrid(p69, 8, 12);
+    g69->addWidget(title(p69, "Training points"), 0, 0, 1, 3);
     g69->addWidget(caption(p69, "pool"), 1, 0);
-    tpnumber = label(p69, "tpnumber");
+    tpnumber = numberlabel(p69, "tpnumber", "Training points in the pool");
+    setfont(tpnumber, 1.15, true);
     g69->addWidget(tpnumber, 1, 2);
     g69->addWidget(caption(p69, "Price of 10 points"), 2, 0);
     g69->addWidget(caption(p69, "$"), 2, 1);
-    tpprice = label(p69, "tpprice");
-    tpprice->setMinimumWidth(40);
+    tpprice = numberlabel(p69, "tpprice", "Price of 10 training points");
+    tpprice->setMinimumWidth(44);
     g69->addWidget(tpprice, 2, 2);
     buytp = button(p69, "buytp", "Buy");
+    buytp->setAccessibleName("Buy 10 training points");
+    buytp->setToolTip("Ten more points for the pool. Each improvement your coach gets out of a "
+                      "player uses up points.");
+    buytp->setMinimumWidth(90);
     connect(buytp, &QPushButton::clicked, this, &TrainingPage::buytpClick);
     g69->addWidget(buytp, 3, 0, 1, 3, Qt::AlignLeft);
-    panels->addWidget(p69, 0, Qt::AlignTop);
-    panels->addStretch();
+    g69->setColumnStretch(0, 1);
+    g69->setRowStretch(4, 1);
+    panels->addWidget(p69, 1);
 
-    lay->addLayout(panels);
-    lay->addStretch();
+    lay->addLayout(panels, 1);
 
     const auto connectlevels = [this](QGroupBox* group, void (TrainingPage::*chosen)(int)) {
-        const auto items =
-            group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto items = radioitems(group);
         for (int i = 0; i < items.size(); ++i) {
             connect(items[i], &QRadioButton::clicked, this,
                     [this, chosen, i] { (this->*chosen)(i); });
@@ -135,16 +144,21 @@ QGroupBox* TrainingPage::levelgroup(QWidget* parent, const QString& name, const 
     auto* group = radiogroup(parent, name, QString(), items);
     delete group->layout();
     auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setContentsMargins(10, 8, 10, 8);
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    const auto radios = group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+    grid->setVerticalSpacing(20);
+    const QString what = prefix == "s" ? "Shooting" : "Tactics";
+    const auto radios = radioitems(group);
     for (int i = 0; i < radios.size(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        radios[i]->setAccessibleName(what + " training: " + radios[i]->text().trimmed());
+        radios[i]->setToolTip(leveltips[k]);
         grid->addWidget(radios[i], i, 0);
         grid->addWidget(caption(group, "$"), i, 1);
-        prices[static_cast<std::size_t>(i)] = label(group, prefix + levelsuffixes[i]);
-        prices[static_cast<std::size_t>(i)]->setMinimumWidth(36);
-        grid->addWidget(prices[static_cast<std::size_t>(i)], i, 2);
+        prices[k] = numberlabel(group, prefix + levelsuffixes[i],
+                                what + " training price a week: " + radios[i]->text().trimmed());
+        prices[k]->setMinimumWidth(36);
+        grid->addWidget(prices[k], i, 2);
     }
     grid->setColumnStretch(0, 1);
     return group;
@@ -165,6 +179,7 @@ void TrainingPage::paint() {
     checkitem(tactics, s.tacticslevel);
     tpnumber->setText(num(s.tppool));
     tpprice->setText(num(s.tpprice));
+    paintbill();
 }
 
 void TrainingPage::buytpClick() {
@@ -176,11 +191,22 @@ void TrainingPage::buytpClick() {
 void TrainingPage::shootingClick(int level) {
     game().setshootinglevel(level);
     checkitem(shooting, state().shootinglevel);
+    paintbill();
 }
 
 void TrainingPage::tacticsClick(int level) {
     game().settacticslevel(level);
     checkitem(tactics, state().tacticslevel);
+    paintbill();
+}
+
+void TrainingPage::paintbill() {
+    const auto& s = state();
+    const auto levelprice = [](const auto& prices, std::int32_t level) -> qint64 {
+        return level >= 1 && level <= game::traininglevels ? prices[level] : 0;
+    };
+    weeklybill->setText(num(levelprice(s.shootprice, s.shootinglevel) +
+                            levelprice(s.tacticsprice, s.tacticslevel)));
 }
 
 } // namespace ui

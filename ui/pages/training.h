@@ -26,6 +26,7 @@ public:
 private:
     QGroupBox* levelgroup(QWidget* parent, const QString& name, const QStringList& items,
                           const QString& prefix, std::array<QLabel*, 4>& prices);
+    void paintbill();
 
     QLabel* coachname = nullptr;
     QLabel* straining = nullptr;
@@ -38,6 +39,8 @@ private:
     QLabel* tpnumber = nullptr;
     QLabel* tpprice = nullptr;
     QPushButton* buytp = nullptr;
+    // What the two chosen levels cost a week, together.
+    QLabel* weeklybill = nullptr;
 };
 
 } // namespace ui

@@ -1,0 +1,201 @@
+// Whatever the player types into the two edit fields of the options: nothing crashes,
+// nothing is read as markup, the window keeps its shape, and the game changes only as far
+// as the options allow.
+
+#include "support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextDocument>
+#include <ostream>
+#include <vector>
+
+using namespace uitest;
+
+namespace {
+
+const QString lots = QString("Foxes ").repeated(100'000 / 6 + 1).left(100'000);
+
+class BadInput : public WindowTest {
+protected:
+    QLineEdit* edit(const QString& name) { return get<QLineEdit>(form(), name); }
+
+    // Where the window's frame stands: its size, the header's status panel, and whether
+    // the pages and header still fit in it.
+    struct Frame {
+        QSize window;
+        QRect status;
+        bool fits;
+        bool operator==(const Frame&) const = default;
+        friend void PrintTo(const Frame& f, std::ostream* os) {
+            *os << f.window.width() << "x" << f.window.height() << ", status panel at "
+                << f.status.x() << "," << f.status.y() << " " << f.status.width() << "x"
+                << f.status.height() << (f.fits ? "" : ", contents cut off");
+        }
+    };
+    Frame frame() {
+        QApplication::processEvents(); // let every layout take the new texts in
+        auto* status = get<QWidget>(form(), "Panel26");
+        auto* central = form().centralWidget();
+        const QSize need = central->minimumSizeHint();
+        return {form().size(), QRect(status->mapTo(&form(), QPoint(0, 0)), status->size()),
+                need.width() <= central->width() && need.height() <= central->height()};
+    }
+
+    // Every label that names team 1 by the player's name.
+    std::vector<QLabel*> namelabels() {
+        const auto& s = state();
+        std::vector<QLabel*> out{
+            get<QLabel>(form(), "yteamname"),
+            get<QLabel>(form(), QString("team%1").arg(form().game().rowof(1))),
+            get<QLabel>(form(), s.pairhome[s.ownmatch] == 1 ? "hometeam" : "awayteam")};
+        for (int e = 1; e <= game::pairings; ++e) {
+            if (s.pairhome[e] == 1 || s.pairaway[e] == 1) {
+                out.push_back(get<QLabel>(
+                    form(), QString("rteam%1").arg(s.pairhome[e] == 1 ? 2 * e - 1 : 2 * e)));
+            }
+            if (form().game().favourite(e) == 1) {
+                out.push_back(get<QLabel>(form(), QString("win%1").arg(e)));
+            }
+        }
+        return out;
+    }
+};
+
+// A tooltip as the player reads it: markup rendered, or the text itself.
+QString readtip(const QString& tip) {
+    if (!Qt::mightBeRichText(tip)) {
+        return tip;
+    }
+    QTextDocument doc;
+    doc.setHtml(tip);
+    return doc.toPlainText();
+}
+
+struct Entry {
+    const char* what;
+    QString text;
+};
+
+const Entry oddtexts[] = {
+    {"empty", ""},
+    {"blanks", "   "},
+    {"plus", "+"},
+    {"minus", "-"},
+    {"signs and digits", "+-20"},
+    {"two minus signs", "--20"},
+    {"digits beyond 32 bits", "99999999999999999999999"},
+    {"100 000 characters", lots},
+    {"a tab", "Fox\tes"},
+    {"a newline", "Fox\nes"},
+    {"many newlines", QString("x\n").repeated(200)},
+    {"control characters", QString("a") + QChar(0x01) + QChar(0x7f) + "b"},
+    {"Arabic", "فريق النسور"},
+    {"Hebrew", "הנשרים 2"},
+    {"both directions", "Foxes فريق 20 הנשרים"},
+    {"bold markup", "<b>x</b>"},
+    {"an image tag", "<img src=x>"},
+    {"an entity", "&amp;"},
+    {"a link", "<a href=\"mailto:x@y\">mail</a>"},
+};
+
+} // namespace
+
+TEST_F(BadInput, TeamNameIsShownAsTypedEverywhereAndKeepsTheFrame) {
+    const Frame before = frame();
+    EXPECT_TRUE(before.fits) << "the window is cut off before anything was typed";
+    for (const auto& c : oddtexts) {
+        SCOPED_TRACE(c.what);
+        type("text", c.text);
+        // What the field holds is what the player typed, up to the field's length.
+        const QString typed = edit("text")->text();
+        EXPECT_EQ(typed, c.text.left(edit("text")->maxLength()));
+        EXPECT_EQ(state().yourteamname, typed.toStdString());
+        EXPECT_EQ(state().teamnames[1], "Your team");
+        for (auto* l : namelabels()) {
+            EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+            EXPECT_EQ(l->text(), typed) << l->objectName().toStdString();
+            if (!l->toolTip().isEmpty()) {
+                EXPECT_TRUE(readtip(l->toolTip()).contains(typed)) << l->objectName().toStdString();
+            }
+        }
+        for (auto* l : form().findChildren<QLabel*>()) {
+            EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+        }
+        EXPECT_EQ(frame(), before);
+    }
+
+    // The result dialog of a match names the team as typed too.
+    type("text", "<b>x</b>");
+    answers().dialog("Tresults", [](QDialog& d) {
+        auto* l = get<QLabel>(d, "yourteam");
+        EXPECT_EQ(l->textFormat(), Qt::PlainText);
+        EXPECT_EQ(l->text(), "<b>x</b>");
+    });
+    click("Start");
+    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
+        form().nextaction();
+    }
+    EXPECT_FALSE(state().matchrunning);
+}
+
+TEST_F(BadInput, GamesPerSeasonTakesOnlyWholeNumbersInItsLimits) {
+    struct Case {
+        const char* what;
+        QString entry;
+        const char* message;
+        std::int32_t seasonlength; // after the entry
+    };
+    const Case cases[] = {
+        {"upper bound", "1000", "ok", 1000},
+        {"empty", "", "Invalid value", 1000},
+        {"blanks", "   ", "Invalid value", 1000},
+        {"blanks around", " 25 ", "Invalid value", 1000},
+        {"plus", "+", "Invalid value", 1000},
+        {"minus", "-", "Invalid value", 1000},
+        {"two signs", "+-20", "Invalid value", 1000},
+        {"two minus signs", "--20", "Invalid value", 1000},
+        {"below the limits", "19", "the value is off limits", 1000},
+        {"above the limits", "1001", "the value is off limits", 1000},
+        {"smallest 32-bit number", "-2147483648", "the value is off limits", 1000},
+        {"largest 32-bit number", "2147483647", "the value is off limits", 1000},
+        {"just beyond 32 bits", "2147483648", "Invalid value", 1000},
+        {"just below 32 bits", "-2147483649", "Invalid value", 1000},
+        {"digits beyond 64 bits", "99999999999999999999999", "Invalid value", 1000},
+        {"100 000 digits", QString(100'000, QChar(u'7')), "Invalid value", 1000},
+        {"lower bound", "20", "ok", 20},
+        {"a tab", "2\t5", "Invalid value", 20},
+        {"a newline", "25\n", "Invalid value", 20},
+        {"control characters", QString("25") + QChar(0x01) + QChar(0x7f), "Invalid value", 20},
+        {"Arabic digits", "٢٥", "Invalid value", 20},
+        {"Hebrew", "עשרים", "Invalid value", 20},
+        {"markup", "<b>25</b>", "Invalid value", 20},
+        {"an image tag", "<img src=x>", "Invalid value", 20},
+        {"an entity", "&amp;", "Invalid value", 20},
+        {"leading zeros", "000000000000000000000000025", "ok", 25},
+        {"plus sign", "+300", "ok", 300},
+    };
+    const Frame before = frame();
+    bool byenter = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto tpprice = state().tpprice;
+        const auto seen = answers().seen.size();
+        type("deadline", c.entry);
+        answers().box(c.message);
+        // Taken alike by Enter in the field and by the button.
+        if ((byenter = !byenter)) {
+            QTest::keyClick(edit("deadline"), Qt::Key_Return);
+        } else {
+            click("denter");
+        }
+        EXPECT_EQ(answers().pending(), 0);
+        EXPECT_EQ(answers().seen.size(), seen + 1) << "one message, no other";
+        EXPECT_EQ(state().seasonlength, c.seasonlength);
+        EXPECT_EQ(state().tpprice, tpprice) << "the entry refreshes nothing";
+        EXPECT_EQ(state().week, 1) << "and starts no new game";
+        EXPECT_EQ(frame(), before);
+    }
+}

@@ -1,0 +1,439 @@
+// The window as a finished game: nothing cut off on any page or dialog, every button within
+// reach of the Tab key, the pause, the weekly loop's shortcuts, and what screen readers hear.
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "pages/nextgame.h"
+#include "support.h"
+#include "widgets.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <set>
+
+using namespace uitest;
+
+namespace {
+
+// Sixty characters, as wide as a name typed in the options can reasonably get.
+const QString longname = "The Northern Vornhelm Paintball Club and Marker League of 99";
+
+// Every label showing on `root` whose text is wider than its room. Labels that wrap or that
+// end a long name with "..." are built to cope, and are left out.
+QStringList clipped(const QWidget& root, const QString& where) {
+    QStringList out;
+    for (const QLabel* l : root.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() || ui::elides(l) ||
+            !l->pixmap().isNull()) {
+            continue;
+        }
+        const int room = l->contentsRect().width() - 2 * l->margin();
+        const int need = l->fontMetrics().horizontalAdvance(l->text());
+        if (need > room) {
+            out << QString("%1: %2 \"%3\" needs %4, has %5")
+                       .arg(where, l->objectName(), l->text())
+                       .arg(need)
+                       .arg(room);
+        }
+    }
+    return out;
+}
+
+class Finish : public WindowTest {
+protected:
+    Finish() : WindowTest(steppingclock()) {}
+
+    game::TGameState& arrange() { return form().game().mutablestate(); }
+    QTimer* timer() { return form().timer(); }
+    QWidget* page(int index) { return form().pages()->widget(index); }
+    void settle() {
+        QCoreApplication::processEvents();
+        form().centralWidget()->layout()->activate();
+    }
+    // Every page and every sub-page in front once; what is cut off on each.
+    QStringList walk(const QString& when) {
+        QStringList out;
+        for (int i = 0; i < form().pages()->count(); ++i) {
+            form().showpage(page(i));
+            const QString name = form().pages()->tabText(i);
+            const auto subs = page(i)->findChildren<QTabWidget*>();
+            if (subs.isEmpty()) {
+                settle();
+                out << clipped(*page(i), when + " " + name);
+            }
+            for (QTabWidget* sub : subs) {
+                const int before = sub->currentIndex();
+                for (int k = 0; k < sub->count(); ++k) {
+                    sub->setCurrentIndex(k);
+                    settle();
+                    out << clipped(*page(i), when + " " + name + "/" + sub->tabText(k));
+                }
+                sub->setCurrentIndex(before);
+            }
+        }
+        return out;
+    }
+    void activate() {
+        form().activateWindow();
+        QApplication::setActiveWindow(&form());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+    // Presses Tab from the focus on, up to `presses` times; every widget that got the focus.
+    std::set<QWidget*> tabaround(int presses = 250) {
+        std::set<QWidget*> seen;
+        for (int i = 0; i < presses; ++i) {
+            QWidget* now = QApplication::focusWidget();
+            if (now == nullptr) {
+                break;
+            }
+            seen.insert(now);
+            QTest::keyClick(now, Qt::Key_Tab);
+        }
+        return seen;
+    }
+    // What the keyboard must reach on the page in front: its push buttons, its links and each
+    // radio group (Tab enters the group, the arrow keys move within it).
+    std::vector<QWidget*> reachables(QWidget* on) {
+        std::vector<QWidget*> want;
+        for (auto* b : on->findChildren<QPushButton*>()) {
+            if (b->isVisible() && b->isEnabled()) {
+                want.push_back(b);
+            }
+        }
+        for (auto* l : on->findChildren<ui::ClickLabel*>()) {
+            if (l->isVisible()) {
+                want.push_back(l);
+            }
+        }
+        for (auto* r : on->findChildren<QRadioButton*>()) {
+            if (r->isVisible() && r->isEnabled() && r->isChecked()) {
+                want.push_back(r->parentWidget());
+            }
+        }
+        return want;
+    }
+    void expectreachable(QWidget* on, const QString& where) {
+        form().pages()->tabBar()->setFocus(Qt::TabFocusReason);
+        auto seen = tabaround();
+        for (QWidget* w : std::set<QWidget*>(seen)) {
+            if (qobject_cast<QRadioButton*>(w)) {
+                seen.insert(w->parentWidget()); // the group was entered
+            }
+        }
+        for (QWidget* w : reachables(on)) {
+            EXPECT_TRUE(seen.count(w) == 1)
+                << where.toStdString() << ": Tab never reaches " << w->objectName().toStdString()
+                << " (" << w->metaObject()->className() << ")";
+        }
+    }
+    // A key pressed where the focus is, as the player would.
+    void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+    }
+    QString current() { return form().pages()->currentWidget()->objectName(); }
+    bool optionsshown() { return isshown("optionspanel"); }
+};
+
+TEST_F(Finish, NoLabelIsCutOffOnAnyPage) {
+    QStringList faults = walk("start-up");
+    click("btnclose");
+    faults << walk("options closed");
+    click("playersearch");
+    click("coachsearch");
+    click("dxButton13");
+    faults << walk("candidates");
+    type("text", longname);
+    faults << walk("long name");
+    click("Start");
+    timer()->stop(); // the ticks come from the test
+    for (int tick = 0; tick < 6 && state().matchrunning; ++tick) {
+        form().nextaction();
+    }
+    ASSERT_TRUE(state().matchrunning);
+    faults << walk("match");
+    get<QPushButton>(form(), "pause")->click();
+    faults << walk("paused");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_F(Finish, NoLabelIsCutOffInTheWeeksDialogs) {
+    type("text", longname);
+    for (int p = 1; p <= 5; ++p) {
+        arrange().player[1][p].shooting = 95;
+        arrange().player[1][p].tactics = 95;
+    }
+    // The season's last week, with money coming in from every side.
+    arrange().week = arrange().seasonlength - 1;
+    ASSERT_TRUE(form().game().labupgrade());
+    ASSERT_TRUE(form().game().upgradepeyote());
+    arrange().unbeaten = 10;
+    QStringList faults;
+    const auto look = [&faults](QDialog& d) {
+        d.layout()->activate();
+        faults << clipped(d, d.objectName());
+    };
+    answers().dialog("Tendseason", look);
+    answers().dialog("Tresults", look);
+    click("Start");
+    timer()->stop();
+    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
+        form().nextaction();
+    }
+    ASSERT_FALSE(state().matchrunning);
+    answers().dialog("TForm4", look);
+    form().Button1Click();
+    answers().dialog("TAbout", look);
+    trigger("About1");
+    arrange().cash = -100000;
+    answers().dialog("TForm5", look);
+    click("Start");
+    timer()->stop();
+    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
+        form().nextaction();
+    }
+    EXPECT_EQ(answers().seen,
+              QStringList({"Tendseason", "Tresults", "TForm4", "TAbout", "TForm5"}));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_F(Finish, TabReachesEveryButtonOfTheStartPage) {
+    activate();
+    ASSERT_EQ(current(), "TabSheet1");
+    ASSERT_TRUE(optionsshown());
+    const auto want = reachables(page(0));
+    ASSERT_GE(want.size(), 2u) << "Enter and Close at least";
+    expectreachable(page(0), "start page");
+}
+
+TEST_F(Finish, TabReachesEveryButtonLinkAndChoiceOnEveryPage) {
+    activate();
+    click("btnclose");
+    click("playersearch");
+    click("coachsearch");
+    click("dxButton13");
+    for (int i = 0; i < form().pages()->count(); ++i) {
+        form().showpage(page(i));
+        const auto subs = page(i)->findChildren<QTabWidget*>();
+        if (subs.isEmpty()) {
+            expectreachable(page(i), form().pages()->tabText(i));
+        }
+        for (QTabWidget* sub : subs) {
+            for (int k = 0; k < sub->count(); ++k) {
+                sub->setCurrentIndex(k);
+                expectreachable(page(i), form().pages()->tabText(i) + "/" + sub->tabText(k));
+            }
+        }
+    }
+}
+
+TEST_F(Finish, ReturnAndSpacePressTheFocusedButtonAndLink) {
+    activate();
+    click("btnclose");
+    const auto before = state().player[1][1].marker;
+    const auto second = state().player[1][2].marker;
+    ASSERT_NE(before, second);
+    auto* swap = get<QPushButton>(form(), "dxButton15"); // 1-2
+    swap->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    EXPECT_EQ(state().player[1][1].marker, second);
+    press(Qt::Key_Space);
+    EXPECT_EQ(state().player[1][1].marker, before);
+
+    // Into a radio group with Tab, along it with the arrow keys: the choice is made.
+    form().showpage(page(1));
+    get<QTabWidget>(form(), "PageControl4")->setCurrentIndex(2);
+    auto* regular = ui::radioitems(get<QGroupBox>(form(), "pr2"))[1];
+    regular->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    EXPECT_EQ(state().flagprioitem[2], 2);
+    EXPECT_TRUE(ui::radioitems(get<QGroupBox>(form(), "pr2"))[2]->isChecked());
+
+    form().showpage(page(4));
+    auto* link = get<QLabel>(form(), "pla3");
+    link->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    EXPECT_EQ(state().gearslot, 3);
+}
+
+TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
+    auto* pause = get<QPushButton>(form(), "pause");
+    EXPECT_FALSE(shown(pause)) << "no pause without a match";
+    get<QRadioButton>(form(), "fastaction")->click();
+    click("Start");
+    ASSERT_TRUE(shown(pause));
+    EXPECT_TRUE(pause->isCheckable());
+    pause->click();
+    EXPECT_FALSE(timer()->isActive());
+    const auto clock = state().clock;
+    const auto phase = state().phase;
+
+    // Time passes, the speed changes: the match does not move and the timer stays off.
+    QTest::qWait(3 * timer()->interval());
+    get<QRadioButton>(form(), "slowaction")->click();
+    EXPECT_EQ(timer()->interval(), 800);
+    EXPECT_FALSE(timer()->isActive());
+    // A window opened and closed over the pause does not end it.
+    answers().dialog("TForm4");
+    form().Button1Click();
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_EQ(state().clock, clock);
+    EXPECT_EQ(state().phase, phase);
+    EXPECT_TRUE(state().matchrunning);
+
+    // Going on: the first tick comes at the speed chosen during the pause.
+    get<QRadioButton>(form(), "fastaction")->click();
+    pause->click();
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(timer()->interval(), 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().phase != phase; }, 10'000));
+    pause->click();
+    EXPECT_EQ(state().clock, clock);
+    EXPECT_EQ(state().phase, phase + 1);
+    EXPECT_EQ(text("lbltime"), QString::number(clock));
+
+    // A new game ends the pause with the match.
+    answers().box("Are you sure?", QMessageBox::Yes);
+    trigger("Newgame1");
+    EXPECT_FALSE(shown(pause));
+    EXPECT_FALSE(pause->isChecked());
+    EXPECT_FALSE(timer()->isActive());
+}
+
+TEST_F(Finish, ThePauseEndsWithTheMatch) {
+    auto* pause = get<QPushButton>(form(), "pause");
+    click("Start");
+    pause->click();
+    answers().dialog("Tresults");
+    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
+        form().nextaction(); // the last ticks, played from here
+    }
+    EXPECT_FALSE(shown(pause));
+    EXPECT_FALSE(pause->isChecked());
+    click("Start");
+    EXPECT_TRUE(shown(pause));
+    EXPECT_FALSE(pause->isChecked());
+    EXPECT_TRUE(timer()->isActive());
+}
+
+TEST_F(Finish, ShortcutsRunTheWeekButNeverWhileTyping) {
+    activate();
+    // Typing the team's name: the keys are letters, not commands.
+    auto* name = get<QLineEdit>(form(), "text");
+    name->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    press(Qt::Key_S);
+    press(Qt::Key_3, Qt::ControlModifier);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(name->text(), "Your teams");
+    EXPECT_EQ(current(), "TabSheet1");
+    EXPECT_TRUE(optionsshown());
+    EXPECT_FALSE(state().matchrunning);
+
+    // Elsewhere: Ctrl+3 brings Training to the front as code does, the options stay open.
+    get<QPushButton>(form(), "btnclose")->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(current(), "TabSheet3");
+    press(Qt::Key_S);
+    EXPECT_FALSE(state().matchrunning) << "S starts only on the Next game page";
+    press(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(current(), "TabSheet1");
+    EXPECT_TRUE(optionsshown());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(optionsshown());
+
+    press(Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(current(), "TabSheet9");
+    press(Qt::Key_S);
+    EXPECT_TRUE(state().matchrunning);
+    EXPECT_TRUE(timer()->isActive());
+    const auto phase = state().phase;
+    press(Qt::Key_S); // a match under way is not started again
+    EXPECT_EQ(state().phase, phase);
+    timer()->stop();
+}
+
+TEST_F(Finish, EveryControlHasAnAccessibleName) {
+    std::vector<const QWidget*> roots{&form(),
+                                      &windows.results(),
+                                      &windows.endseason(),
+                                      &windows.trophyroom(),
+                                      &windows.gameover(),
+                                      &windows.about()};
+    QStringList nameless;
+    for (const QWidget* root : roots) {
+        for (const QWidget* w : root->findChildren<QWidget*>()) {
+            const auto* l = qobject_cast<const QLabel*>(w);
+            const bool control = qobject_cast<const QAbstractButton*>(w) ||
+                                 qobject_cast<const QLineEdit*>(w) ||
+                                 qobject_cast<const ui::ClickLabel*>(w);
+            const bool named = l && !l->objectName().isEmpty() && l->pixmap().isNull();
+            const bool qts = w->objectName().startsWith("qt_"); // the toolkit's own parts
+            if ((control || named) && !qts && w->accessibleName().isEmpty()) {
+                nameless << root->objectName() + "/" + w->objectName() + " (" +
+                                w->metaObject()->className() + ")";
+            }
+        }
+    }
+    EXPECT_TRUE(nameless.isEmpty()) << nameless.join("\n").toStdString();
+
+    // A value is heard with what it is.
+    auto* cash = get<QLabel>(form(), "lblcash");
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(cash);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Name), "Cash: 2000");
+    // A link is one a screen reader can press.
+    click("btnclose");
+    QAccessibleInterface* link =
+        QAccessible::queryAccessibleInterface(get<QLabel>(form(), "team3"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    ASSERT_NE(link->actionInterface(), nullptr);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(text("currentteam"), QString::fromStdString(state().teamnames[state().tableteam[3]]));
+}
+
+TEST_F(Finish, ControlsWithAnUnclearEffectExplainThemselves) {
+    QStringList names{"Start",           "pause",       "fastaction", "normalaction", "slowaction",
+                      "securityupgrade", "labupgrade",  "dxButton12", "buytp",        "sellweapon",
+                      "playersearch",    "coachsearch", "RadioGroup1"};
+    for (int p = 1; p <= 5; ++p) {
+        names << QString("boost%1").arg(p) << QString("pr%1").arg(p) << QString("replace%1").arg(p)
+              << QString("dxButton%1").arg(14 + p) << QString("dxButton%1").arg(2 + p);
+    }
+    for (int p = 1; p <= 4; ++p) {
+        names << QString("apply%1").arg(p) << QString("dump%1").arg(p)
+              << QString("dxButton%1").arg(7 + p);
+    }
+    for (const auto& n : names) {
+        auto* w = get<QWidget>(form(), n);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->toolTip().isEmpty()) << n.toStdString();
+    }
+    for (const char* group : {"shooting", "tactics", "pr1", "RadioGroup1"}) {
+        for (auto* item : ui::radioitems(get<QGroupBox>(form(), group))) {
+            EXPECT_FALSE(item->toolTip().isEmpty()) << group << " " << item->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(get<QWidget>(form(), "Start")->toolTip().contains("S"));
+}
+
+TEST(Application, HasTheGamesIconAndDesktopId) {
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(QSize(32, 32)).isNull());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.vornhelm.Vornhelm");
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+// Plays a few weeks of a fixed game offscreen and saves what the player sees on the way:
+// every page and sub-page, the options, a match in progress, and the week's dialogs.
+//
+//   vornhelm_screenshots [--out DIR] [--scale FACTOR] [--teamname NAME]
+//
+// The clock starts at a fixed second and steps one second a reading, so every run plays
+// the same match and the pictures only change when the window does.
+
+#include "Unit2.h"
+#include "Unit4.h"
+#include "application.h"
+#include "paintball.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr std::int64_t firstsecond = 1'700'000'000;
+
+QString outdir = "build/screenshots";
+int saved = 0;
+
+void save(QWidget* w, const QString& name) {
+    QCoreApplication::processEvents();
+    const QString path = QDir(outdir).filePath(name + ".png");
+    if (!w->grab().save(path)) {
+        std::fprintf(stderr, "vornhelm_screenshots: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    ++saved;
+}
+
+// Every modal dialog the game opens is saved under the name given for its class, then
+// closed with OK, as the player would.
+class DialogCamera : public QObject {
+public:
+    DialogCamera() {
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, &DialogCamera::look);
+        timer.start();
+    }
+    // The next dialog of class `classname` is saved as `name`.
+    void expect(const QString& classname, const QString& name) { names[classname] = name; }
+
+private:
+    void look() {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) {
+            return;
+        }
+        const QString cls = d->metaObject()->className();
+        const QString name = names.value(cls, "dialog-" + cls);
+        names.remove(cls);
+        save(d, name);
+        d->accept();
+    }
+    QTimer timer;
+    QHash<QString, QString> names;
+};
+
+template <typename T> T* child(QObject& root, const QString& name) {
+    auto* w = root.findChild<T*>(name);
+    if (!w) {
+        std::fprintf(stderr, "vornhelm_screenshots: no %s\n", qPrintable(name));
+        std::exit(1);
+    }
+    return w;
+}
+
+game::Clock steppingclock() {
+    auto now = std::make_shared<std::int64_t>(firstsecond);
+    return [now] { return (*now)++; };
+}
+
+// Ticks as the timer would, until the match is over or `ticks` have passed; true while
+// it still runs.
+bool play(TForm1& f, int ticks) {
+    for (int i = 0; i < ticks && f.state().matchrunning; ++i) {
+        f.nextaction();
+    }
+    return f.state().matchrunning;
+}
+
+void playweek(TForm1& f) {
+    f.StartClick();
+    f.timer()->stop(); // the ticks come from here, not from the clock on the wall
+    play(f, 100);
+}
+
+void strongteam(TForm1& f) {
+    for (int p = 1; p <= 5; ++p) {
+        f.game().mutablestate().player[1][p].shooting = 95;
+        f.game().mutablestate().player[1][p].tactics = 95;
+    }
+}
+
+// The offscreen platform says it cannot raise a window each time a dialog opens; that is
+// all it cannot do, and the pictures need nothing of it.
+void quiet(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.contains("This plugin does not support")) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QString teamname = "Red Hawks";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QString opt = argv[i];
+        if (opt == "--out") {
+            outdir = argv[i + 1];
+        } else if (opt == "--scale") {
+            qputenv("QT_SCALE_FACTOR", argv[i + 1]);
+        } else if (opt == "--teamname") {
+            teamname = QString::fromLocal8Bit(argv[i + 1]);
+        } else {
+            std::fprintf(stderr, "usage: %s [--out DIR] [--scale FACTOR] [--teamname NAME]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qInstallMessageHandler(quiet);
+    Application app(argc, argv);
+    if (!QDir().mkpath(outdir)) {
+        std::fprintf(stderr, "vornhelm_screenshots: cannot create %s\n", qPrintable(outdir));
+        return 1;
+    }
+    DialogCamera camera;
+    Windows windows(steppingclock());
+    windows.show();
+    TForm1& f = windows.mainwindow();
+    QTabWidget* pages = f.pages();
+    auto page = [&](int i) {
+        f.showpage(pages->widget(i));
+        return pages->widget(i);
+    };
+
+    // A new game as the player first meets it: the options over the Team page.
+    save(&f, "01-team-options");
+    child<QLineEdit>(f, "text")->setText(teamname);
+    save(&f, "02-team-options-named");
+
+    // Two weeks into the season, so the table and the statistics have something to show;
+    // the second with a lab and a plantation paying in.
+    camera.expect("Tresults", "dialog-results-week1");
+    playweek(f);
+    f.game().labupgrade();
+    f.game().upgradepeyote();
+    f.paint();
+    camera.expect("Tresults", "dialog-results");
+    playweek(f);
+    child<QAbstractButton>(f, "btnclose")->click();
+
+    save(&f, "03-team");
+    auto* tactics = child<QTabWidget>(f, "PageControl4");
+    page(1);
+    for (int i = 0; i < tactics->count(); ++i) {
+        tactics->setCurrentIndex(i);
+        save(&f, QString("04-tactics-%1").arg(i + 1));
+    }
+    tactics->setCurrentIndex(tactics->count() - 1);
+    page(2);
+    save(&f, "05-training");
+    page(3);
+    save(&f, "06-scout");
+    child<QAbstractButton>(f, "playersearch")->click();
+    child<QAbstractButton>(f, "coachsearch")->click();
+    save(&f, "06-scout-candidates");
+
+    page(4);
+    auto* markers = child<QTabWidget>(f, "tab3");
+    auto* orbs = child<QTabWidget>(f, "PageControl2");
+    for (int k : {11, 1, 5, 8}) {
+        markers->setCurrentIndex(k - 1);
+        save(&f, QString("07-gear-marker%1").arg(k));
+    }
+    markers->setCurrentIndex(markers->count() - 1);
+    for (int k = 1; k <= orbs->count(); ++k) {
+        orbs->setCurrentIndex(k - 1);
+        save(&f, QString("07-gear-orb%1").arg(k));
+    }
+    orbs->setCurrentIndex(orbs->count() - 1);
+
+    page(5);
+    auto* finances = child<QTabWidget>(f, "PageControl3");
+    for (int i = 0; i < finances->count(); ++i) {
+        finances->setCurrentIndex(i);
+        save(&f, QString("08-finances-%1").arg(i + 1));
+    }
+    child<QAbstractButton>(f, "dxButton13")->click(); // a chemist to look at
+    save(&f, "08-finances-4-candidate");
+    finances->setCurrentIndex(1);
+    child<QAbstractButton>(f, "apply1")->click();
+    save(&f, "08-finances-2-answer");
+    finances->setCurrentIndex(0);
+
+    page(6);
+    save(&f, "09-league");
+    page(7);
+    save(&f, "10-schedule");
+    page(8);
+    save(&f, "11-nextgame");
+
+    // A match in progress, then paused.
+    f.StartClick();
+    f.timer()->stop();
+    play(f, 14);
+    save(&f, "12-nextgame-match");
+    if (auto* pause = f.findChild<QAbstractButton*>("pause")) {
+        pause->click();
+        save(&f, "13-nextgame-paused");
+        pause->click();
+        f.timer()->stop();
+    }
+    camera.expect("Tresults", "dialog-results-week3");
+    play(f, 100);
+
+    // The season's last week, won: the season-end dialog, then the trophy room.
+    strongteam(f);
+    auto& s = f.game().mutablestate();
+    s.week = s.seasonlength - 1;
+    for (int i = 1; i <= 10; ++i) {
+        s.tablepoints[i] = s.tableteam[i] == 1 ? 60 : 40 - 2 * i;
+    }
+    camera.expect("Tendseason", "dialog-endseason");
+    camera.expect("Tresults", "dialog-results-seasonend");
+    playweek(f);
+    camera.expect("TForm4", "dialog-trophyroom");
+    f.Button1Click();
+    camera.expect("TAbout", "dialog-about");
+    f.About1Click();
+    page(6);
+    save(&f, "14-league-newseason");
+
+    // Out of cash: the game is over. (Without a lab, so no theft can spare the books.)
+    s.cash = -100000;
+    s.lablevel = 0;
+    camera.expect("TForm5", "dialog-gameover");
+    page(8);
+    playweek(f);
+
+    std::printf("vornhelm_screenshots: %d pictures in %s\n", saved, qPrintable(outdir));
+    return 0;
+}
