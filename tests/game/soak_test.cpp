@@ -62,9 +62,15 @@ public:
     // A few things done while the match runs: they count from the next tick on.
     void midmatch(game::Game& g) {
         switch (pick() % 4) {
-        case 0: g.swappositions(upto(4)); break;
-        case 1: g.setflagpriority(upto(5), upto(3) - 1); break;
-        case 2: g.swapmarkers(upto(5)); break;
+        case 0:
+            g.swappositions(upto(4));
+            break;
+        case 1:
+            g.setflagpriority(upto(5), upto(3) - 1);
+            break;
+        case 2:
+            g.swapmarkers(upto(5));
+            break;
         case 3:
             if (afford(g, g.state().boostprice[1])) {
                 g.deal(1);
@@ -87,28 +93,72 @@ private:
         const int o = upto(6);
         const int sp = upto(4);
         switch (pick() % 22) {
-        case 0: g.swappositions(upto(4)); break;
-        case 1: afford(g, s.boostprice[p]) && g.deal(p); break;
-        case 2: g.setflagpriority(p, upto(3) - 1); break;
-        case 3: afford(g, 100) && g.searchplayer(); break;
-        case 4: afford(g, s.scoutprice) && g.hireplayer(p); break;
-        case 5: afford(g, 150) && g.searchcoach(); break;
-        case 6: afford(g, s.scoutcoachprice) && g.hirecoach(); break;
-        case 7: afford(g, s.tpprice) && g.buytrainingpoints(); break;
-        case 8: g.setshootinglevel(upto(4) - 1); break;
-        case 9: g.settacticslevel(upto(4) - 1); break;
-        case 10: g.selectgearslot(p); break;
-        case 11: afford(g, s.markerprice[k]) && g.buymarker(k); break;
-        case 12: g.sellmarker(); break;
-        case 13: g.swapmarkers(p); break;
-        case 14: afford(g, s.orbprice[o]) && g.buyorb(o); break;
-        case 15: afford(g, s.labcost) && g.labupgrade(); break;
-        case 16: afford(g, s.securitycost) && g.securityupgrade(); break;
-        case 17: afford(g, 100) && g.searchchemist(); break;
-        case 18: afford(g, s.candidateprice) && g.hirechemist(); break;
-        case 19: afford(g, 1500) && g.applysponsor(sp).tookeffect; break;
-        case 20: g.dumpsponsor(sp); break;
-        case 21: afford(g, s.peyotecost) && g.upgradepeyote(); break;
+        case 0:
+            g.swappositions(upto(4));
+            break;
+        case 1:
+            afford(g, s.boostprice[p]) && g.deal(p);
+            break;
+        case 2:
+            g.setflagpriority(p, upto(3) - 1);
+            break;
+        case 3:
+            afford(g, 100) && g.searchplayer();
+            break;
+        case 4:
+            afford(g, s.scoutprice) && g.hireplayer(p);
+            break;
+        case 5:
+            afford(g, 150) && g.searchcoach();
+            break;
+        case 6:
+            afford(g, s.scoutcoachprice) && g.hirecoach();
+            break;
+        case 7:
+            afford(g, s.tpprice) && g.buytrainingpoints();
+            break;
+        case 8:
+            g.setshootinglevel(upto(4) - 1);
+            break;
+        case 9:
+            g.settacticslevel(upto(4) - 1);
+            break;
+        case 10:
+            g.selectgearslot(p);
+            break;
+        case 11:
+            afford(g, s.markerprice[k]) && g.buymarker(k);
+            break;
+        case 12:
+            g.sellmarker();
+            break;
+        case 13:
+            g.swapmarkers(p);
+            break;
+        case 14:
+            afford(g, s.orbprice[o]) && g.buyorb(o);
+            break;
+        case 15:
+            afford(g, s.labcost) && g.labupgrade();
+            break;
+        case 16:
+            afford(g, s.securitycost) && g.securityupgrade();
+            break;
+        case 17:
+            afford(g, 100) && g.searchchemist();
+            break;
+        case 18:
+            afford(g, s.candidateprice) && g.hirechemist();
+            break;
+        case 19:
+            afford(g, 1500) && g.applysponsor(sp).tookeffect;
+            break;
+        case 20:
+            g.dumpsponsor(sp);
+            break;
+        case 21:
+            afford(g, s.peyotecost) && g.upgradepeyote();
+            break;
         }
     }
 
