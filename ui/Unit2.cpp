@@ -100,14 +100,7 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     lay->addLayout(accounts);
     lay->addStretch(1);
 
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    auto* ok = ui::button(this, "OK", "OK");
-    ok->setDefault(true);
-    ok->setMinimumWidth(90);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    row->addWidget(ok);
-    lay->addLayout(row);
+    lay->addLayout(ui::okrow(this, "OK", false));
 }
 
 void Tresults::fill(const game::WeekReport& week) {

@@ -31,15 +31,7 @@ Tendseason::Tendseason(QWidget* parent) : QDialog(parent) {
     }
     lay->addStretch(1);
 
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    auto* ok = ui::button(this, "OK", "OK");
-    ok->setDefault(true);
-    ok->setMinimumWidth(90);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    row->addWidget(ok);
-    row->addStretch(1);
-    lay->addLayout(row);
+    lay->addLayout(ui::okrow(this, "OK", true));
 }
 
 void Tendseason::fill(const game::SeasonReport& season) {

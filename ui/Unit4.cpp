@@ -42,15 +42,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     lay->addLayout(grid);
     lay->addStretch(1);
 
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    auto* ok = ui::button(this, "ok", "ok");
-    ok->setDefault(true);
-    ok->setMinimumWidth(90);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    row->addWidget(ok);
-    row->addStretch(1);
-    lay->addLayout(row);
+    lay->addLayout(ui::okrow(this, "ok", true));
 }
 
 void TForm4::fill(const game::Table<std::int32_t, 3>& trophies) {

@@ -28,13 +28,5 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     }
     lay->addStretch(1);
 
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    auto* ok = ui::button(this, "ok", "ok");
-    ok->setDefault(true);
-    ok->setMinimumWidth(90);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    row->addWidget(ok);
-    row->addStretch(1);
-    lay->addLayout(row);
+    lay->addLayout(ui::okrow(this, "ok", true));
 }

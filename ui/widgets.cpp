@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include <QDialog>
+
 #include "style.h"
 
 #include <QAccessible>
@@ -426,6 +428,20 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+QHBoxLayout* okrow(QDialog* dialog, const QString& caption, bool centred) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* ok = button(dialog, caption, caption);
+    ok->setDefault(true);
+    ok->setMinimumWidth(90);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    row->addWidget(ok);
+    if (centred) {
+        row->addStretch(1);
+    }
+    return row;
 }
 
 } // namespace ui

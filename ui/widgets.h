@@ -129,4 +129,8 @@ inline QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// The row with a dialog's one button ("OK" or "ok", also its name), which closes it with
+// the result OK; centred under the dialog, or to its right.
+QHBoxLayout* okrow(QDialog* dialog, const QString& caption, bool centred);
+
 } // namespace ui

@@ -12,6 +12,7 @@
 using game::Game;
 using game::TGameState;
 using gametest::fixedclock;
+using gametest::Purchase;
 
 namespace {
 
@@ -28,14 +29,6 @@ protected:
 };
 
 // --- every purchase at exactly its price and one dollar short -------------------------
-
-struct Purchase {
-    const char* name;
-    std::function<void(Game&)> arrange;
-    std::function<std::int32_t(const TGameState&)> price;
-    std::function<bool(Game&)> act;
-    std::function<std::int64_t(const TGameState&)> effect;
-};
 
 // Sponsor k signed, for the dump rows.
 std::function<void(Game&)> signed_(int k) {
@@ -64,7 +57,7 @@ const auto asked = [](const TGameState& s) -> std::int64_t { return s.sponsorask
 const auto held = [](const TGameState& s) -> std::int64_t { return s.sponsor; };
 const auto nothing = [](Game&) {};
 
-const Purchase purchases[] = {
+const std::vector<Purchase> purchases = {
     {"lab upgrade", nothing, [](const TGameState& s) { return s.labcost; },
      [](Game& g) { return g.labupgrade(); }, [](const TGameState& s) { return s.lablevel; }},
     {"security upgrade", nothing, [](const TGameState& s) { return s.securitycost; },
@@ -92,31 +85,7 @@ const Purchase purchases[] = {
 };
 
 TEST(FinancePurchases, AnExactPriceIsAcceptedAndADollarShortChangesNothing) {
-    for (const auto& row : purchases) {
-        SCOPED_TRACE(row.name);
-        {
-            Game g{fixedclock()};
-            row.arrange(g);
-            auto& s = g.mutablestate();
-            s.cash = row.price(s);
-            const auto before = row.effect(s);
-            EXPECT_TRUE(row.act(g));
-            EXPECT_EQ(s.cash, 0);
-            EXPECT_NE(row.effect(s), before);
-        }
-        {
-            Game g{fixedclock()};
-            row.arrange(g);
-            auto& s = g.mutablestate();
-            s.cash = row.price(s) - 1;
-            const auto before = row.effect(s);
-            const auto draws = g.dice().draws();
-            EXPECT_FALSE(row.act(g));
-            EXPECT_EQ(s.cash, row.price(s) - 1);
-            EXPECT_EQ(row.effect(s), before);
-            EXPECT_EQ(g.dice().draws(), draws) << "a refused purchase must draw nothing";
-        }
-    }
+    gametest::expectexactpriceonly(purchases);
 }
 
 // --- laboratory -----------------------------------------------------------------------

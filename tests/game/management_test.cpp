@@ -10,10 +10,12 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 using game::Game;
 using game::TGameState;
 using gametest::fixedclock;
+using gametest::Purchase;
 using gametest::steppingclock;
 
 namespace {
@@ -37,15 +39,7 @@ protected:
 
 // --- every purchase at exactly its price and one dollar short -------------------------
 
-struct Purchase {
-    const char* name;
-    std::function<void(Game&)> arrange; // the position before the purchase
-    std::function<std::int32_t(const TGameState&)> price;
-    std::function<bool(Game&)> act;
-    std::function<std::int64_t(const TGameState&)> effect; // what the purchase changes
-};
-
-const Purchase purchases[] = {
+const std::vector<Purchase> purchases = {
     {"deal", [](Game&) {}, [](const TGameState& s) { return s.boostprice[2]; },
      [](Game& g) { return g.deal(2); }, [](const TGameState& s) { return s.boostshoot[2]; }},
     {"player search", [](Game&) {}, [](const TGameState&) { return 100; },
@@ -78,31 +72,7 @@ const Purchase purchases[] = {
 };
 
 TEST(ManagementPurchases, AnExactPriceIsAcceptedAndADollarShortChangesNothing) {
-    for (const auto& row : purchases) {
-        SCOPED_TRACE(row.name);
-        {
-            Game g{fixedclock()};
-            row.arrange(g);
-            auto& s = g.mutablestate();
-            s.cash = row.price(s);
-            const auto before = row.effect(s);
-            EXPECT_TRUE(row.act(g));
-            EXPECT_EQ(s.cash, 0);
-            EXPECT_NE(row.effect(s), before);
-        }
-        {
-            Game g{fixedclock()};
-            row.arrange(g);
-            auto& s = g.mutablestate();
-            s.cash = row.price(s) - 1;
-            const auto before = row.effect(s);
-            const auto draws = g.dice().draws();
-            EXPECT_FALSE(row.act(g));
-            EXPECT_EQ(s.cash, row.price(s) - 1);
-            EXPECT_EQ(row.effect(s), before);
-            EXPECT_EQ(g.dice().draws(), draws) << "a refused purchase must draw nothing";
-        }
-    }
+    gametest::expectexactpriceonly(purchases);
 }
 
 // --- tactics --------------------------------------------------------------------------

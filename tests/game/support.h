@@ -1,9 +1,13 @@
 #pragma once
 // Clocks for the rules' tests: the game only ever sees the second we hand it.
 
+#include "game.h"
 #include "random.h"
 
+#include <functional>
+#include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace gametest {
 
@@ -17,6 +21,44 @@ inline game::Clock fixedclock(std::int64_t seconds = someday) {
 inline game::Clock steppingclock(std::int64_t start = someday) {
     auto now = std::make_shared<std::int64_t>(start);
     return [now] { return (*now)++; };
+}
+
+// One purchase of the club, for the table that tries each at exactly its price (accepted,
+// leaves 0) and one dollar short (nothing changes, nothing is drawn).
+struct Purchase {
+    const char* name;
+    std::function<void(game::Game&)> arrange; // the position before the purchase
+    std::function<std::int32_t(const game::TGameState&)> price;
+    std::function<bool(game::Game&)> act;
+    std::function<std::int64_t(const game::TGameState&)> effect; // what the purchase changes
+};
+
+inline void expectexactpriceonly(const std::vector<Purchase>& purchases) {
+    for (const auto& row : purchases) {
+        SCOPED_TRACE(row.name);
+        {
+            game::Game g{fixedclock()};
+            row.arrange(g);
+            auto& s = g.mutablestate();
+            s.cash = row.price(s);
+            const auto before = row.effect(s);
+            EXPECT_TRUE(row.act(g));
+            EXPECT_EQ(s.cash, 0);
+            EXPECT_NE(row.effect(s), before);
+        }
+        {
+            game::Game g{fixedclock()};
+            row.arrange(g);
+            auto& s = g.mutablestate();
+            s.cash = row.price(s) - 1;
+            const auto before = row.effect(s);
+            const auto draws = g.dice().draws();
+            EXPECT_FALSE(row.act(g));
+            EXPECT_EQ(s.cash, row.price(s) - 1);
+            EXPECT_EQ(row.effect(s), before);
+            EXPECT_EQ(g.dice().draws(), draws) << "a refused purchase must draw nothing";
+        }
+    }
 }
 
 } // namespace gametest
