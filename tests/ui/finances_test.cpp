@@ -6,24 +6,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-// Failures show texts as text.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 using uitest::get;
 
 class Finances : public uitest::WindowTest {
 protected:
-    game::TGameState& arrange() { return form().game().mutablestate(); }
-    // The cash the player has, as the header shows it.
-    void setcash(std::int32_t cash) {
-        arrange().cash = cash;
-        form().paintheader();
-    }
-    QString qs(const std::string& s) { return QString::fromStdString(s); }
     // Pays exactly what `button` costs now, checks that one dollar less buys nothing.
     void buyat(const QString& button, std::int32_t price);
     void sponsorsopen();

@@ -5,11 +5,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-// Failures show texts as text.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 using uitest::get;
@@ -18,13 +13,6 @@ const QStringList marks{"Label59", "Label61", "Label62", "Label63", "Label64"};
 
 class Gear : public uitest::WindowTest {
 protected:
-    game::TGameState& arrange() { return form().game().mutablestate(); }
-    // The cash the player has, as the header shows it.
-    void setcash(std::int32_t cash) {
-        arrange().cash = cash;
-        form().paintheader();
-    }
-    QString qs(const std::string& s) { return QString::fromStdString(s); }
     // The row the ">" stands before, 0 when it stands before none or several.
     int markedrow() {
         int row = 0;

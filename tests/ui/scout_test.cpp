@@ -4,24 +4,12 @@
 
 #include <QPushButton>
 
-// Failures show texts as text.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 using uitest::get;
 
 class Scout : public uitest::WindowTest {
 protected:
-    game::TGameState& arrange() { return form().game().mutablestate(); }
-    // The cash the player has, as the header shows it.
-    void setcash(std::int32_t cash) {
-        arrange().cash = cash;
-        form().paintheader();
-    }
-    QString qs(const std::string& s) { return QString::fromStdString(s); }
     void hire(int p);
 };
 

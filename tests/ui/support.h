@@ -18,6 +18,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+// Failures show texts as text.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace uitest {
 
 constexpr std::int64_t someday = 1'700'000'000;
@@ -109,6 +114,14 @@ protected:
     void TearDown() override;
 
     TForm1& form() { return windows.mainwindow(); }
+    // The state, to arrange a position by hand.
+    game::TGameState& arrange() { return form().game().mutablestate(); }
+    // The cash the player has, as the header shows it.
+    void setcash(std::int32_t cash) {
+        arrange().cash = cash;
+        form().paintheader();
+    }
+    static QString qs(const std::string& s) { return QString::fromStdString(s); }
     const game::TGameState& state() { return form().state(); }
     QString text(const QString& labelname) { return uitest::text(form(), labelname); }
     void click(const QString& buttonname);

@@ -8,11 +8,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-// Failures show texts as text.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 using uitest::get;
@@ -24,12 +19,6 @@ const QStringList boostlabels{"firstboost", "secondboost", "thirdboost", "fourth
 
 class Tactics : public uitest::WindowTest {
 protected:
-    game::TGameState& arrange() { return form().game().mutablestate(); }
-    // The cash the player has, as the header shows it.
-    void setcash(std::int32_t cash) {
-        arrange().cash = cash;
-        form().paintheader();
-    }
     QString name(int p) { return QString::fromStdString(state().roster[1][p]); }
     QRadioButton* item(int p, int i) {
         auto* g = get<QGroupBox>(form(), QString("pr%1").arg(p));

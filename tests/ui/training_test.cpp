@@ -6,23 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-// Failures show texts as text.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 using uitest::get;
 
 class Training : public uitest::WindowTest {
 protected:
-    game::TGameState& arrange() { return form().game().mutablestate(); }
-    // The cash the player has, as the header shows it.
-    void setcash(std::int32_t cash) {
-        arrange().cash = cash;
-        form().paintheader();
-    }
     QList<QRadioButton*> items(const QString& group) {
         return get<QGroupBox>(form(), group)
             ->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);

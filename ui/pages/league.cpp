@@ -24,10 +24,7 @@ QColor rowcolour(int i) {
 } // namespace
 
 LeaguePage::LeaguePage(TForm1& form) : Page(form, "TabSheet7") {
-    auto* lay = new QVBoxLayout(this);
-    const int margin = style::pagemargin;
-    lay->setContentsMargins(margin, margin, margin, margin);
-    lay->setSpacing(style::gap);
+    auto* lay = pagecolumn(this);
     auto* top = new QHBoxLayout;
     top->setSpacing(style::gap);
 

@@ -10,10 +10,7 @@
 namespace ui {
 
 SchedulePage::SchedulePage(TForm1& form) : Page(form, "TabSheet8") {
-    auto* lay = new QVBoxLayout(this);
-    const int margin = style::pagemargin;
-    lay->setContentsMargins(margin, margin, margin, margin);
-    lay->setSpacing(style::gap);
+    auto* lay = pagecolumn(this);
     auto* box = panel(this, "Panel4");
     auto* grid = panelgrid(box, 14, 6);
     auto* next = title(box, "Next round");

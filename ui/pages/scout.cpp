@@ -42,10 +42,7 @@ QVBoxLayout* section(QFrame* card, const QString& head, QPushButton* search, con
 } // namespace
 
 ScoutPage::ScoutPage(TForm1& form) : Page(form, "TabSheet4") {
-    auto* lay = new QVBoxLayout(this);
-    const int margin = style::pagemargin;
-    lay->setContentsMargins(margin, margin, margin, margin);
-    lay->setSpacing(style::gap);
+    auto* lay = pagecolumn(this);
 
     // The player half: search, the candidate, and the squad he could replace.
     auto* players = panel(this, "playerscouting");

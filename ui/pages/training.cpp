@@ -28,10 +28,7 @@ const std::array<QString, 4> leveltips{
 } // namespace
 
 TrainingPage::TrainingPage(TForm1& form) : Page(form, "TabSheet3") {
-    auto* lay = new QVBoxLayout(this);
-    const int margin = style::pagemargin;
-    lay->setContentsMargins(margin, margin, margin, margin);
-    lay->setSpacing(style::gap);
+    auto* lay = pagecolumn(this);
 
     // How training works, beside the picture; the coach and the three things to buy below.
     auto* top = new QHBoxLayout;
