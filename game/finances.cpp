@@ -156,4 +156,14 @@ bool Game::upgradepeyote() {
     return true;
 }
 
+Game::Range Game::donationrange(int k) const {
+    if (k < 1 || k > sponsors) {
+        return {0, 0};
+    }
+    // The base plus random(base div 5): at most base div 5 - 1 on top, nothing for a base
+    // below 5.
+    const std::int32_t base = s.sponsorvalue[k];
+    return {base, base + std::max(base / 5 - 1, 0)};
+}
+
 } // namespace game

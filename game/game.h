@@ -151,6 +151,14 @@ public:
 
     // The laboratory's expected weekly income for the current chemist and level.
     std::int32_t labincomerule() const;
+    // What the two chosen training levels cost after every match.
+    std::int32_t trainingcost() const;
+    // The least and the most sponsor k pays after a match.
+    struct Range {
+        std::int32_t lowest;
+        std::int32_t highest;
+    };
+    Range donationrange(int k) const;
 
 private:
     void setup();

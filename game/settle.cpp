@@ -149,14 +149,8 @@ struct Settlement {
         }
     }
 
-    static std::int64_t price(const Table<std::int32_t, traininglevels>& prices,
-                              std::int32_t level) {
-        return level >= 1 && level <= traininglevels ? prices[level] : 0;
-    }
-
     void bookmoney(WeekReport& report) {
-        const std::int64_t trainingcost =
-            price(s.shootprice, s.shootinglevel) + price(s.tacticsprice, s.tacticslevel);
+        const std::int64_t trainingcost = g.trainingcost();
         g.addcash(-trainingcost);
         report.texpences = text(trainingcost);
 

@@ -28,4 +28,12 @@ void Game::settacticslevel(int level) {
     }
 }
 
+std::int32_t Game::trainingcost() const {
+    const auto price = [](const Table<std::int32_t, traininglevels>& prices, std::int32_t level) {
+        return level >= 1 && level <= traininglevels ? static_cast<std::int64_t>(prices[level])
+                                                     : std::int64_t{0};
+    };
+    return clamp32(price(s.shootprice, s.shootinglevel) + price(s.tacticsprice, s.tacticslevel));
+}
+
 } // namespace game

@@ -439,3 +439,14 @@ TEST_F(Finances, AnAcceptedSponsorIsSignedAndDumpedForHisFee) {
 }
 
 } // namespace
+
+TEST(SponsorPay, EachSponsorsWeeklyRange) {
+    Game g{fixedclock()};
+    const std::int32_t lowest[] = {0, 150, 200, 300, 400};
+    const std::int32_t highest[] = {0, 179, 239, 359, 479};
+    for (int k = 1; k <= game::sponsors; ++k) {
+        EXPECT_EQ(g.donationrange(k).lowest, lowest[k]) << k;
+        EXPECT_EQ(g.donationrange(k).highest, highest[k]) << k;
+    }
+    EXPECT_EQ(g.donationrange(0).highest, 0);
+}

@@ -567,3 +567,19 @@ TEST_F(Management, AnOrbIsBoughtOnce) {
 }
 
 } // namespace
+
+TEST(TrainingCost, TheTwoChosenLevelsAtTheirPrices) {
+    Game g{fixedclock()};
+    auto& s = g.mutablestate();
+    s.shootprice = {0, 50, 100, 150};
+    s.tacticsprice = {0, 44, 88, 132};
+    struct Case {
+        int shooting, tactics, cost;
+    };
+    for (auto c : {Case{0, 0, 0}, Case{1, 0, 50}, Case{0, 3, 132}, Case{2, 1, 144}, Case{3, 3, 282},
+                   Case{7, -1, 0}}) {
+        s.shootinglevel = c.shooting;
+        s.tacticslevel = c.tactics;
+        EXPECT_EQ(g.trainingcost(), c.cost) << c.shooting << "/" << c.tactics;
+    }
+}

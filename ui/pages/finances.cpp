@@ -330,10 +330,9 @@ void FinancesPage::paint() {
     const int asked = s.sponsor != 0 ? s.sponsor : s.sponsorasked;
     for (int k = 1; k <= game::sponsors; ++k) {
         sponsorname[k]->setText(qs(s.sponsornames[k]));
-        const std::int32_t base = s.sponsorvalue[k];
-        const QString from = num(base);
-        const QString to = num(base + std::max(base / 5 - 1, 0));
-        sponsorpays[k]->setText("Pays $" + from + " to $" + to + " after every match.");
+        const auto pays = game().donationrange(k);
+        sponsorpays[k]->setText("Pays $" + num(pays.lowest) + " to $" + num(pays.highest) +
+                                " after every match.");
         const auto kk = static_cast<std::size_t>(k);
         apply[k]->setToolTip(
             QString("The fee is paid whatever he answers. %1 signs a team that has gone %2 "

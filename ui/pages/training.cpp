@@ -198,12 +198,7 @@ void TrainingPage::tacticsClick(int level) {
 }
 
 void TrainingPage::paintbill() {
-    const auto& s = state();
-    const auto levelprice = [](const auto& prices, std::int32_t level) -> qint64 {
-        return level >= 1 && level <= game::traininglevels ? prices[level] : 0;
-    };
-    weeklybill->setText(num(levelprice(s.shootprice, s.shootinglevel) +
-                            levelprice(s.tacticsprice, s.tacticslevel)));
+    weeklybill->setText(num(game().trainingcost()));
 }
 
 } // namespace ui
