@@ -583,3 +583,44 @@ TEST(TrainingCost, TheTwoChosenLevelsAtTheirPrices) {
         EXPECT_EQ(g.trainingcost(), c.cost) << c.shooting << "/" << c.tactics;
     }
 }
+
+TEST(MidMatch, ADealAndASwapCountFromTheNextTick) {
+    Game g{steppingclock()};
+    auto& s = g.mutablestate();
+    // Ten players alike, so the edges of a minute are the deal's alone, whoever meets whom.
+    for (int p = 1; p <= game::positions; ++p) {
+        s.player[1][p] = s.player[s.opponent][p] = s.player[1][1];
+    }
+    s.cash = 1'000'000;
+    ASSERT_TRUE(g.startmatch());
+    g.nextaction(); // minute 1 under way without any deal
+    EXPECT_EQ(s.tacticsedge, 0);
+    for (int p = 1; p <= game::positions; ++p) {
+        ASSERT_TRUE(g.deal(p));
+    }
+    g.nextaction();
+    g.nextaction();
+    if (!s.matchrunning) {
+        GTEST_SKIP() << "the match ended in its first minute";
+    }
+    g.nextaction(); // phase 1 of minute 2 reads the deals
+    const int a = s.ownactor;
+    EXPECT_EQ(s.tacticsedge, (3 * s.boosttactics[a]) / 2);
+    EXPECT_EQ(s.shootedge, (3 * (s.boostshoot[a] + s.flagprioshoot[a])) / 2);
+
+    // A swap between two ticks: the next minute compares the player now at the position.
+    const int other = a == 5 ? 4 : a + 1;
+    s.player[1][other].tactics += 10;
+    g.swappositions(std::min(a, other));
+    while (s.matchrunning && s.phase != 3) {
+        g.nextaction();
+    }
+    if (!s.matchrunning) {
+        GTEST_SKIP() << "the match ended before the next minute";
+    }
+    g.nextaction();
+    const int b = s.ownactor;
+    // The stronger player now stands at position a, the deal stays with each position.
+    const int extra = b == a ? 10 : 0;
+    EXPECT_EQ(s.tacticsedge, (3 * (s.boosttactics[b] + extra)) / 2);
+}
