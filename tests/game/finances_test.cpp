@@ -12,15 +12,11 @@
 using game::Game;
 using game::TGameState;
 using gametest::fixedclock;
+using gametest::inrange;
+using gametest::int32max;
 using gametest::Purchase;
 
 namespace {
-
-constexpr std::int32_t int32max = std::numeric_limits<std::int32_t>::max();
-
-bool inrange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
-    return v >= lo && v <= hi;
-}
 
 class Finances : public ::testing::Test {
 protected:

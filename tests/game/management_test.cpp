@@ -15,16 +15,12 @@
 using game::Game;
 using game::TGameState;
 using gametest::fixedclock;
+using gametest::inrange;
+using gametest::int32max;
 using gametest::Purchase;
 using gametest::steppingclock;
 
 namespace {
-
-constexpr std::int32_t int32max = std::numeric_limits<std::int32_t>::max();
-
-bool inrange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
-    return v >= lo && v <= hi;
-}
 
 // The three prices a deal for a player with this sum of values can carry.
 bool isboostprice(std::int32_t price, std::int32_t sum) {

@@ -9,12 +9,10 @@
 using game::Game;
 using game::TGameState;
 using gametest::fixedclock;
+using gametest::inrange;
+using gametest::int32max;
 
 namespace {
-
-bool inrange(std::int32_t v, std::int32_t lo, std::int32_t hi) {
-    return v >= lo && v <= hi;
-}
 
 // What every freshly set-up game must hold, whatever second it was started in.
 void expectfreshranges(const TGameState& s) {

@@ -6,12 +6,18 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace gametest {
 
 constexpr std::int64_t someday = 1'700'000'000;
+constexpr std::int32_t int32max = std::numeric_limits<std::int32_t>::max();
+
+inline bool inrange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
+    return v >= lo && v <= hi;
+}
 
 inline game::Clock fixedclock(std::int64_t seconds = someday) {
     return [seconds] { return seconds; };
