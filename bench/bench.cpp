@@ -3,7 +3,7 @@
 // run (the least work that could do the same job). The table at the end gives the ratios.
 
 #include "application.h"
-#include "paintball.h"
+#include "mainwindow.h"
 
 #include <QGridLayout>
 #include <QLabel>

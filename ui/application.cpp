@@ -1,11 +1,11 @@
 #include "application.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "paintball.h"
+#include "result.h"
+#include "seasonend.h"
+#include "trophyroom.h"
+#include "gameover.h"
+#include "about.h"
+#include "mainwindow.h"
 #include "pictures.h"
 
 #include <QIcon>

@@ -1,11 +1,11 @@
 // The window as a finished game: nothing cut off on any page or dialog, every button within
 // reach of the Tab key, the pause, the weekly loop's shortcuts, and what screen readers hear.
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "result.h"
+#include "seasonend.h"
+#include "trophyroom.h"
+#include "gameover.h"
+#include "about.h"
 #include "pages/nextgame.h"
 #include "support.h"
 #include "widgets.h"

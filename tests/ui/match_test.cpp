@@ -1,7 +1,7 @@
 // The live match on the Next game page, driven tick by tick as the timer would, and the
 // week's dialogs that follow it.
 
-#include "Unit4.h"
+#include "trophyroom.h"
 #include "support.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The options panel: opening and closing it, the three options, and the two ways to a
 // new game with their confirmations.
 
-#include "Unit4.h"
+#include "trophyroom.h"
 #include "support.h"
 #include "widgets.h"
 

@@ -4,7 +4,7 @@
 
 #include "application.h"
 #include "game.h"
-#include "paintball.h"
+#include "mainwindow.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // The main window as the player first meets it, what a screen refresh shows, the roster
 // view, the dialogs and the application's exception box.
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "result.h"
+#include "seasonend.h"
+#include "trophyroom.h"
+#include "gameover.h"
+#include "about.h"
 #include "support.h"
 #include "widgets.h"
 

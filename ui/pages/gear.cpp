@@ -1,6 +1,6 @@
 #include "gear.h"
 
-#include "paintball.h"
+#include "mainwindow.h"
 #include "pictures.h"
 #include "style.h"
 #include "widgets.h"

@@ -1,6 +1,6 @@
 #include "page.h"
 
-#include "paintball.h"
+#include "mainwindow.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #include "scout.h"
 
-#include "paintball.h"
+#include "mainwindow.h"
 #include "style.h"
 #include "widgets.h"
 

@@ -1,4 +1,4 @@
-#include "Unit6.h"
+#include "about.h"
 
 #include "style.h"
 #include "widgets.h"

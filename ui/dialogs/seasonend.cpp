@@ -1,4 +1,4 @@
-#include "Unit3.h"
+#include "seasonend.h"
 
 #include "style.h"
 #include "widgets.h"

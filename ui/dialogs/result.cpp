@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "result.h"
 
 #include "pictures.h"
 #include "style.h"

@@ -1,4 +1,4 @@
-#include "Unit4.h"
+#include "trophyroom.h"
 
 #include "pictures.h"
 #include "style.h"

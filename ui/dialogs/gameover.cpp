@@ -1,4 +1,4 @@
-#include "Unit5.h"
+#include "gameover.h"
 
 #include "style.h"
 #include "widgets.h"
