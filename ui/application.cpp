@@ -1,12 +1,12 @@
 #include "application.h"
 
+#include "about.h"
+#include "gameover.h"
+#include "mainwindow.h"
+#include "pictures.h"
 #include "result.h"
 #include "seasonend.h"
 #include "trophyroom.h"
-#include "gameover.h"
-#include "about.h"
-#include "mainwindow.h"
-#include "pictures.h"
 
 #include <QIcon>
 #include <QMessageBox>

@@ -1,10 +1,7 @@
 #include "mainwindow.h"
 
-#include "result.h"
-#include "seasonend.h"
-#include "trophyroom.h"
-#include "gameover.h"
 #include "about.h"
+#include "gameover.h"
 #include "pages/finances.h"
 #include "pages/gear.h"
 #include "pages/league.h"
@@ -15,7 +12,10 @@
 #include "pages/team.h"
 #include "pages/training.h"
 #include "pictures.h"
+#include "result.h"
+#include "seasonend.h"
 #include "style.h"
+#include "trophyroom.h"
 #include "widgets.h"
 
 #include <QApplication>

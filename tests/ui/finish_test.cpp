@@ -1,13 +1,13 @@
 // The window as a finished game: nothing cut off on any page or dialog, every button within
 // reach of the Tab key, the pause, the weekly loop's shortcuts, and what screen readers hear.
 
+#include "about.h"
+#include "gameover.h"
+#include "pages/nextgame.h"
 #include "result.h"
 #include "seasonend.h"
-#include "trophyroom.h"
-#include "gameover.h"
-#include "about.h"
-#include "pages/nextgame.h"
 #include "support.h"
+#include "trophyroom.h"
 #include "widgets.h"
 
 #include <QAccessible>

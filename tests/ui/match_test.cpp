@@ -1,8 +1,8 @@
 // The live match on the Next game page, driven tick by tick as the timer would, and the
 // week's dialogs that follow it.
 
-#include "trophyroom.h"
 #include "support.h"
+#include "trophyroom.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,8 +1,8 @@
 // The options panel: opening and closing it, the three options, and the two ways to a
 // new game with their confirmations.
 
-#include "trophyroom.h"
 #include "support.h"
+#include "trophyroom.h"
 #include "widgets.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 // The main window as the player first meets it, what a screen refresh shows, the roster
 // view, the dialogs and the application's exception box.
 
+#include "about.h"
+#include "gameover.h"
 #include "result.h"
 #include "seasonend.h"
-#include "trophyroom.h"
-#include "gameover.h"
-#include "about.h"
 #include "support.h"
+#include "trophyroom.h"
 #include "widgets.h"
 
 #include <QAction>

@@ -6,10 +6,10 @@
 // The clock starts at a fixed second and steps one second a reading, so every run plays
 // the same match and the pictures only change when the window does.
 
-#include "result.h"
-#include "trophyroom.h"
 #include "application.h"
 #include "mainwindow.h"
+#include "result.h"
+#include "trophyroom.h"
 
 #include <QAbstractButton>
 #include <QDialog>
