@@ -96,6 +96,9 @@ public:
     int favouriteplayer() const;
     // The league-table row of team t.
     int rowof(int t) const;
+    // The name of marker kind k ("" for no marker); a kind outside the shop's range has no
+    // name, so a hand-set state shows an empty slot instead of reading past the table.
+    std::string markername(std::int32_t k) const;
 
     // --- options -----------------------------------------------------------------------
     // Item 0..4 of the difficulty group; starts a new game.

@@ -123,4 +123,11 @@ void Game::refresh() {
     }
 }
 
+std::string Game::markername(std::int32_t k) const {
+    if (k < 0 || k > markerkinds) {
+        return {};
+    }
+    return s.markernames[static_cast<std::size_t>(k)];
+}
+
 } // namespace game
