@@ -139,6 +139,16 @@ QAccessibleInterface* labelaccessible(const QString&, QObject* o) {
 
 } // namespace
 
+void settext(QLabel* label, const QString& text) {
+    if (label->text() == text) {
+        return;
+    }
+    label->setText(text);
+    // A label's name is what a reader speaks (its text, or "<spoken>: <text>" for a value).
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void installaccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(labelaccessible);

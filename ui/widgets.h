@@ -121,6 +121,11 @@ private:
 // Tells the screen readers how to read value labels and links; once per run.
 void installaccessibility();
 
+// Writes a label the game changes (a score, the clock, cash, a price, a commentary line) and
+// tells assistive technology that what it reads there has changed, so a screen reader can
+// follow the match as it runs. Every label whose text changes during play is written here.
+void settext(QLabel* label, const QString& text);
+
 // Numbers are shown as plain decimal integers.
 inline QString num(qint64 v) {
     return QString::number(v);
