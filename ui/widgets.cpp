@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "state.h"
 #include "style.h"
 
 #include <QAccessible>
@@ -138,6 +139,18 @@ QAccessibleInterface* labelaccessible(const QString&, QObject* o) {
 }
 
 } // namespace
+
+QPushButton* markerswapbutton(QWidget* parent, const QString& name, int a) {
+    const int b = a % game::positions + 1;
+    auto* swap = button(parent, name, QString("%1-%2").arg(a).arg(b));
+    swap->setAccessibleName(QString("Swap the markers of positions %1 and %2").arg(a).arg(b));
+    swap->setToolTip(
+        QString("Players %1 and %2 hand each other their markers. Nobody changes position.")
+            .arg(a)
+            .arg(b));
+    swap->setMinimumWidth(48);
+    return swap;
+}
 
 void settext(QLabel* label, const QString& text) {
     if (label->text() == text) {

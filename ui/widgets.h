@@ -35,6 +35,9 @@ QLabel* righthead(QWidget* parent, const QString& text);
 QLabel* note(QWidget* parent, const QString& text);
 // A push button that Return activates as well as Space and a click.
 QPushButton* button(QWidget* parent, const QString& name, const QString& text);
+// One of the five marker-swap buttons ("1-2" .. "5-1") of the Team and Paintball Gear pages:
+// position a and its neighbour a % 5 + 1 hand each other their markers.
+QPushButton* markerswapbutton(QWidget* parent, const QString& name, int a);
 // A framed panel, drawn as a card lighter than the page; white panels are the status and
 // commentary boxes.
 QFrame* panel(QWidget* parent, const QString& name, bool white = false);

@@ -177,14 +177,7 @@ QWidget* GearPage::buildsquad() {
     l53->addWidget(heading(Panel53, "Swap markers"));
     l53->addSpacing(6);
     for (int a = 1; a <= 5; ++a) {
-        const int other = a % 5 + 1;
-        auto* b =
-            button(Panel53, QString("dxButton%1").arg(a + 2), QString("%1-%2").arg(a).arg(other));
-        b->setAccessibleName(QString("Swap the markers of positions %1 and %2").arg(a).arg(other));
-        b->setToolTip(QString("Players %1 and %2 hand each other their markers. Nobody changes "
-                              "position.")
-                          .arg(a)
-                          .arg(other));
+        auto* b = markerswapbutton(Panel53, QString("dxButton%1").arg(a + 2), a);
         b->setFixedWidth(48);
         connect(b, &QPushButton::clicked, this, [this, a] { changemClick(a); });
         l53->addWidget(b);

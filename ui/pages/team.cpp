@@ -116,15 +116,7 @@ TeamPage::TeamPage(TForm1& form) : Page(form, "TabSheet1") {
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     for (int a = 1; a <= game::positions; ++a) {
-        const int b = a % game::positions + 1;
-        auto* swap =
-            button(Panel56, QString("dxButton%1").arg(14 + a), QString("%1-%2").arg(a).arg(b));
-        swap->setAccessibleName(QString("Swap the markers of positions %1 and %2").arg(a).arg(b));
-        swap->setToolTip(QString("Players %1 and %2 hand each other their markers. Nobody "
-                                 "changes position.")
-                             .arg(a)
-                             .arg(b));
-        swap->setMinimumWidth(48);
+        auto* swap = markerswapbutton(Panel56, QString("dxButton%1").arg(14 + a), a);
         connect(swap, &QPushButton::clicked, this, [this, a] { swapClick(a); });
         buttons->addWidget(swap);
     }
