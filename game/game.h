@@ -99,6 +99,9 @@ public:
     // The name of marker kind k ("" for no marker); a kind outside the shop's range has no
     // name, so a hand-set state shows an empty slot instead of reading past the table.
     std::string markername(std::int32_t k) const;
+    // The round's opponent is known: between a new pairing and the refresh after it, and in a
+    // hand-set state, there is none to show.
+    bool hasopponent() const;
 
     // --- options -----------------------------------------------------------------------
     // Item 0..4 of the difficulty group; starts a new game.

@@ -123,6 +123,10 @@ void Game::refresh() {
     }
 }
 
+bool Game::hasopponent() const {
+    return s.opponent >= 1 && s.opponent <= teams;
+}
+
 std::string Game::markername(std::int32_t k) const {
     if (k < 0 || k > markerkinds) {
         return {};
