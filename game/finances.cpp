@@ -2,6 +2,7 @@
 
 #include "arith.h"
 #include "game.h"
+#include "rules.h"
 #include "tables.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t chemistsearchfee = 100;
+constexpr std::int32_t chemistsearchfee = rules::chemistsearchfee;
 
 } // namespace
 
@@ -23,7 +24,7 @@ bool Game::labupgrade() {
     s.lablevel = add32(s.lablevel, 1);
     // level x 1.4 x 350 as the lab's books work it out: a hair under 490 a level, so
     // the whole product always comes out one lower (the second level costs 489).
-    s.labcost = clamp32(490LL * s.lablevel - 1);
+    s.labcost = rules::labcostafter(s.lablevel);
     s.labincome = labincomerule();
     return true;
 }
@@ -34,7 +35,7 @@ bool Game::securityupgrade() {
     }
     addcash(-static_cast<std::int64_t>(s.securitycost));
     s.securitylevel = add32(s.securitylevel, 1);
-    s.securitycost = clamp32(150LL * s.securitylevel);
+    s.securitycost = rules::securitycostafter(s.securitylevel);
     return true;
 }
 
@@ -149,9 +150,9 @@ bool Game::upgradepeyote() {
         return false;
     }
     addcash(-static_cast<std::int64_t>(s.peyotecost));
-    s.peyoteincome = add32(s.peyoteincome, 50);
+    s.peyoteincome = add32(s.peyoteincome, rules::peyotestep);
     // x 1.7 with the factor a hair short: a whole product comes out one lower (594, not 595).
-    s.peyotecost = clamp32((17LL * s.peyotecost - 1) / 10);
+    s.peyotecost = rules::nextpeyotecost(s.peyotecost);
     s.peyotelevel = add32(s.peyotelevel, 1);
     return true;
 }

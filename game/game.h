@@ -8,6 +8,7 @@
 // it, because each refresh draws new prices: a game played without a window sees exactly
 // the prices a player would. The window then only paints.
 
+#include "history.h"
 #include "random.h"
 #include "state.h"
 
@@ -166,6 +167,10 @@ public:
     };
     Range donationrange(int k) const;
 
+    // --- the run's record --------------------------------------------------------------
+    // Every settled week and finished season since the last new game.
+    const History& history() const { return record; }
+
 private:
     void setup();
     void drawchemist();
@@ -180,6 +185,7 @@ private:
 
     TGameState s;
     Random rnd;
+    History record;
 };
 
 } // namespace game

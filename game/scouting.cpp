@@ -2,13 +2,14 @@
 
 #include "arith.h"
 #include "game.h"
+#include "rules.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::int32_t playersearchfee = 100;
-constexpr std::int32_t coachsearchfee = 150;
+constexpr std::int32_t playersearchfee = rules::playersearchfee;
+constexpr std::int32_t coachsearchfee = rules::coachsearchfee;
 
 } // namespace
 

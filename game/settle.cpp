@@ -2,6 +2,7 @@
 
 #include "arith.h"
 #include "game.h"
+#include "rules.h"
 #include "tables.h"
 
 #include <array>
@@ -24,6 +25,48 @@ struct Settlement {
     TGameState& s;
 
     explicit Settlement(Game& game) : g(game), s(game.s) {}
+
+    // The week as the run's record keeps it, filled as the steps book it.
+    WeekRecord entry;
+
+    void beginrecord() {
+        entry.season = s.season;
+        entry.week = s.week;
+        entry.opponent = s.opponent;
+        entry.home = s.ownmatch >= 1 && s.ownmatch <= pairings && s.pairhome[s.ownmatch] == 1;
+        entry.ownscore = s.ownscore;
+        entry.oppscore = s.oppscore;
+        entry.result = s.ownscore > s.oppscore    ? Outcome::win
+                       : s.ownscore == s.oppscore ? Outcome::tie
+                                                  : Outcome::loss;
+        entry.points = entry.result == Outcome::win   ? rules::winpoints
+                       : entry.result == Outcome::tie ? rules::tiepoints
+                                                      : 0;
+    }
+
+    // The team's row once the table is sorted: the sort is stable, so it is one below the
+    // teams with more points and those level with it that stand above it now. Worked out
+    // without sorting, so a week that ends the run leaves the table as it was.
+    std::int32_t placeaftersort() const {
+        const int row = g.rowof(1);
+        if (row < 1) {
+            return 0;
+        }
+        std::int32_t place = 1;
+        for (int i = 1; i <= teams; ++i) {
+            if (s.tablepoints[i] > s.tablepoints[row] ||
+                (i < row && s.tablepoints[i] == s.tablepoints[row])) {
+                ++place;
+            }
+        }
+        return place;
+    }
+
+    void endrecord() {
+        entry.cash = s.cash;
+        entry.place = placeaftersort();
+        g.record.addweek(entry);
+    }
 
     std::int32_t draw(std::int64_t n) { return g.rnd(clamp32(n)); }
 
@@ -56,23 +99,24 @@ struct Settlement {
     void scoreownmatch(WeekReport& report) {
         std::int32_t money = 0;
         if (s.oppscore > s.ownscore) {
-            addpoints(s.opponent, 3);
-            money = g.rnd(50);
+            addpoints(s.opponent, rules::winpoints);
+            money = g.rnd(rules::lossmoney.range) + rules::lossmoney.base;
             s.unbeaten = 0;
             report.lblresult = "Your team loses the game and gets " + text(money) + "$ for it";
         } else if (s.oppscore == s.ownscore) {
-            addpoints(s.opponent, 1);
-            addpoints(1, 1);
-            money = g.rnd(100) + 100;
+            addpoints(s.opponent, rules::tiepoints);
+            addpoints(1, rules::tiepoints);
+            money = g.rnd(rules::tiemoney.range) + rules::tiemoney.base;
             s.unbeaten = add32(s.unbeaten, 1);
             report.lblresult = "Your team ties the game and gets " + text(money) + "$ for it";
         } else {
-            addpoints(1, 3);
-            money = g.rnd(150) + 300;
+            addpoints(1, rules::winpoints);
+            money = g.rnd(rules::winmoney.range) + rules::winmoney.base;
             s.unbeaten = add32(s.unbeaten, 1);
             report.lblresult = "Your team wins the game and gets $" + text(money) + " for it";
         }
         g.addcash(money);
+        entry.resultmoney = money;
     }
 
     // Fifteen rounds of 0..29 plus strength; a tied round goes to the visitors.
@@ -152,12 +196,14 @@ struct Settlement {
     void bookmoney(WeekReport& report) {
         const std::int64_t trainingcost = g.trainingcost();
         g.addcash(-trainingcost);
+        entry.training = clamp32(trainingcost);
         report.texpences = text(trainingcost);
 
         if (s.sponsorbase > 0) {
             const std::int64_t donation =
                 static_cast<std::int64_t>(s.sponsorbase) + g.rnd(s.sponsorbase / 5);
             g.addcash(donation);
+            entry.sponsor = clamp32(donation);
             report.sponsordonates = s.sponsorname + " donates: $" + text(donation);
         } else {
             report.sponsordonates.clear();
@@ -165,6 +211,7 @@ struct Settlement {
 
         if (s.peyotelevel > 0) {
             g.addcash(s.peyoteincome);
+            entry.plantation = s.peyoteincome;
             report.cactus = "Peyote cactus production brings $" + text(s.peyoteincome);
         } else {
             report.cactus.clear();
@@ -176,6 +223,7 @@ struct Settlement {
         const std::int32_t t = draw(100 - 5LL * s.securitylevel);
         if (t > 50 && s.lablevel > 0) {
             report.yourlab = "Some dude broke into the lab and stole Kravon.";
+            entry.theft = true;
             return true;
         }
         if (s.lablevel > 0) {
@@ -186,6 +234,7 @@ struct Settlement {
                 income += (income / 100) * 30; // 30 for each full hundred
             }
             g.addcash(income);
+            entry.lab = clamp32(income);
             report.yourlab = "Kravon lab brings $" + text(clamp32(income));
         } else {
             report.yourlab.clear();
@@ -230,6 +279,7 @@ WeekReport Game::settlematch() {
     Settlement week(*this);
 
     s.matchrunning = false;
+    week.beginrecord();
     week.endboosts();
     week.drawprices();
     s.week = add32(s.week, 1);
@@ -246,13 +296,14 @@ WeekReport Game::settlematch() {
     if (s.week >= s.seasonlength) {
         closeseason(report);
         if (report.season && report.season->relegated) {
+            week.endrecord();
             return report;
         }
     }
 
     week.rivalstrain();
     if (s.orbowned[orbtrainingpool] != 0) {
-        s.tppool = add32(s.tppool, 10);
+        s.tppool = add32(s.tppool, rules::orbpoolpoints);
     }
     week.owntrain();
     if (s.sponsorbase == 0) {
@@ -264,6 +315,7 @@ WeekReport Game::settlematch() {
         report.bankrupt = true;
         report.gameover1 = "You got no more cash to manage the team.";
         report.gameover2 = "It sucks, but the game is over!";
+        week.endrecord();
         return report;
     }
 
@@ -271,6 +323,7 @@ WeekReport Game::settlematch() {
     sorttable();
     drawround();
     refresh();
+    week.endrecord();
     return report;
 }
 
@@ -287,24 +340,26 @@ void Game::closeseason(WeekReport& report) {
         "Your team ends " + text(s.season) + " season in " + text(out.finalplace) + " place";
     s.week = 1;
 
-    if (out.finalplace > 8) {
+    if (out.finalplace >= rules::relegationplace) {
         out.relegated = true;
         out.congrat = "A sad day for your team";
         out.money = "Your players are sorry they couldn't make it in paintball";
         out.label1 = "It's all over";
+        record.addseason({s.season, out.finalplace, 0, true, s.trophies});
         return;
     }
 
     out.congrat = "Congratulations !!!";
     out.money.clear();
     out.label1.clear();
-    if (out.finalplace >= 1 && out.finalplace <= 3) {
-        constexpr std::array<std::int32_t, 4> prizebase{0, 3000, 1500, 900};
+    if (out.finalplace >= 1 && out.finalplace <= rules::prizeplaces) {
+        const auto& prize = rules::prizes[static_cast<std::size_t>(out.finalplace)];
         s.trophies[out.finalplace] = add32(s.trophies[out.finalplace], 1);
-        out.prize = rnd(200) + prizebase[out.finalplace];
+        out.prize = rnd(prize.range) + prize.base;
         addcash(out.prize);
         out.money = "You get $" + text(out.prize);
     }
+    record.addseason({s.season, out.finalplace, out.prize, false, s.trophies});
 
     s.season = add32(s.season, 1);
     for (int i = 1; i <= teams; ++i) {

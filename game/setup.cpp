@@ -2,6 +2,7 @@
 // league's rules give, because the order decides which random numbers each value gets.
 
 #include "game.h"
+#include "rules.h"
 #include "tables.h"
 
 #include "arith.h"
@@ -36,8 +37,10 @@ void Game::drawchemist() {
 
 void Game::drawtrainingprices() {
     for (int l = 1; l <= traininglevels; ++l) {
-        s.shootprice[l] = clamp32(rnd(10) + 2LL * l * s.coachshooting);
-        s.tacticsprice[l] = clamp32(rnd(10) + 2LL * l * s.coachtactics);
+        s.shootprice[l] =
+            add32(rnd(rules::trainingpricerange), rules::lowesttrainingprice(l, s.coachshooting));
+        s.tacticsprice[l] =
+            add32(rnd(rules::trainingpricerange), rules::lowesttrainingprice(l, s.coachtactics));
     }
 }
 
@@ -136,11 +139,11 @@ void Game::setup() {
 
     s.peyotelevel = 0;
     s.peyoteincome = 0;
-    s.peyotecost = 350;
+    s.peyotecost = rules::peyotefirstcost;
 
     s.lablevel = s.securitylevel = s.labincome = 0;
-    s.labcost = 500;
-    s.securitycost = 100;
+    s.labcost = rules::labfirstcost;
+    s.securitycost = rules::securityfirstcost;
 
     s.playercandidate = false;
     s.coachcandidate = false;
@@ -148,13 +151,14 @@ void Game::setup() {
     s.coachsearchopen = true;
     s.optionsenabled = true;
 
-    s.cash = 2000;
+    s.cash = rules::startcash;
     fill(s.playerpool, tables::playerpool);
     drawcoachandtraining();
     setupteams();
 }
 
 void Game::newgame() {
+    record.clear(); // a new club, a new record
     s.tppool = 30;
     drawchemist(); // no reseed: the sequence simply goes on
     for (int p = 1; p <= positions; ++p) {
@@ -162,7 +166,7 @@ void Game::newgame() {
     }
     s.peyotelevel = 0;
     s.peyoteincome = 0;
-    s.peyotecost = 500;
+    s.peyotecost = rules::peyotenewgamecost;
     for (int k = 1; k <= orbs; ++k) {
         s.orbowned[k] = 0;
     }
@@ -178,13 +182,13 @@ void Game::newgame() {
     s.sponsorasked = 0;
 
     s.lablevel = s.securitylevel = s.labincome = 0;
-    s.labcost = 500;
-    s.securitycost = 100;
+    s.labcost = rules::labfirstcost;
+    s.securitycost = rules::securityfirstcost;
 
     s.playercandidate = false;
     s.coachcandidate = false;
 
-    s.cash = 2000;
+    s.cash = rules::startcash;
     drawcoachandtraining();
     setupteams();
 }

@@ -1,0 +1,37 @@
+#include "history.h"
+
+#include <algorithm>
+
+namespace game {
+
+std::span<const WeekRecord> History::season(std::int32_t n) const {
+    // Weeks are recorded as they are played, so a season's weeks lie side by side.
+    const auto first = std::find_if(weeklist.begin(), weeklist.end(),
+                                    [n](const WeekRecord& w) { return w.season == n; });
+    const auto last =
+        std::find_if(first, weeklist.end(), [n](const WeekRecord& w) { return w.season != n; });
+    return {first, last};
+}
+
+const SeasonRecord* History::finished(std::int32_t n) const {
+    const auto it = std::find_if(seasonlist.begin(), seasonlist.end(),
+                                 [n](const SeasonRecord& r) { return r.season == n; });
+    return it == seasonlist.end() ? nullptr : &*it;
+}
+
+std::vector<std::int32_t> History::seasonsplayed() const {
+    std::vector<std::int32_t> out;
+    for (const auto& w : weeklist) {
+        if (out.empty() || out.back() != w.season) {
+            out.push_back(w.season);
+        }
+    }
+    return out;
+}
+
+void History::clear() {
+    weeklist.clear();
+    seasonlist.clear();
+}
+
+} // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+// The run's record: every settled week and every finished season since the last new game,
+// so the player can look back on how the money and the standing went. It lives in memory
+// for the run, like the rest of the game.
+
+#include "state.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace game {
+
+enum class Outcome { loss, tie, win };
+
+// One settled week of the user's team.
+struct WeekRecord {
+    std::int32_t season = 0;
+    std::int32_t week = 0;     // the week the match was played in, 1 for a season's first
+    std::int32_t opponent = 0; // team id
+    bool home = false;
+    std::int32_t ownscore = 0;
+    std::int32_t oppscore = 0;
+    Outcome result = Outcome::loss;
+    std::int32_t points = 0;      // league points won
+    std::int32_t resultmoney = 0; // paid for the result
+    std::int32_t training = 0;    // the week's training bill
+    std::int32_t lab = 0;         // the laboratory's income, 0 when there is none or it was stolen
+    bool theft = false;
+    std::int32_t plantation = 0;
+    std::int32_t sponsor = 0;
+    std::int32_t cash = 0;  // after the week's accounts
+    std::int32_t place = 0; // in the table once it was sorted
+
+    friend bool operator==(const WeekRecord&, const WeekRecord&) = default;
+};
+
+// One finished season.
+struct SeasonRecord {
+    std::int32_t season = 0;
+    std::int32_t finalplace = 0;
+    std::int32_t prize = 0;
+    bool relegated = false;
+    Table<std::int32_t, 3> trophies{}; // the trophy room after this season
+
+    friend bool operator==(const SeasonRecord&, const SeasonRecord&) = default;
+};
+
+class History {
+public:
+    const std::vector<WeekRecord>& weeks() const { return weeklist; }
+    const std::vector<SeasonRecord>& seasons() const { return seasonlist; }
+    // The weeks of season n, in order; empty when none of them was played.
+    std::span<const WeekRecord> season(std::int32_t n) const;
+    // The finished season n, or nullptr while it runs (or never ran).
+    const SeasonRecord* finished(std::int32_t n) const;
+    // The seasons with at least one settled week, oldest first.
+    std::vector<std::int32_t> seasonsplayed() const;
+
+    void addweek(const WeekRecord& w) { weeklist.push_back(w); }
+    void addseason(const SeasonRecord& r) { seasonlist.push_back(r); }
+    void clear();
+
+private:
+    std::vector<WeekRecord> weeklist;
+    std::vector<SeasonRecord> seasonlist;
+};
+
+} // namespace game

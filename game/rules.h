@@ -1,0 +1,79 @@
+#pragma once
+// The league's fixed numbers that more than one place needs: the rule that charges or pays
+// them, and the how-to-play guide that quotes them. Each rule reads its number from here,
+// so what the guide tells the player is always what the game does.
+
+#include "arith.h"
+#include "state.h"
+
+#include <array>
+#include <cstdint>
+
+namespace game::rules {
+
+// A new club's money.
+inline constexpr std::int32_t startcash = 2000;
+
+// Searches of the Scout and Finances pages.
+inline constexpr std::int32_t playersearchfee = 100;
+inline constexpr std::int32_t coachsearchfee = 150;
+inline constexpr std::int32_t chemistsearchfee = 100;
+
+// League points for the user's match.
+inline constexpr std::int32_t winpoints = 3;
+inline constexpr std::int32_t tiepoints = 1;
+
+// The gate money of a result is drawn as random(range) + base: loss, tie, win.
+struct MoneyRule {
+    std::int32_t range;
+    std::int32_t base;
+    constexpr std::int32_t lowest() const { return base; }
+    constexpr std::int32_t highest() const { return base + range - 1; }
+};
+inline constexpr MoneyRule lossmoney{50, 0};
+inline constexpr MoneyRule tiemoney{100, 100};
+inline constexpr MoneyRule winmoney{150, 300};
+
+// Prize money for places 1..3 at a season's end; places 4..8 get nothing, 9 and 10 are out.
+inline constexpr std::array<MoneyRule, 4> prizes{{{0, 0}, {200, 3000}, {200, 1500}, {200, 900}}};
+inline constexpr int prizeplaces = 3;
+// The first of the places that are relegated at a season's end.
+inline constexpr int relegationplace = 9;
+
+// A season of n weeks holds n - 1 matches: the week counter starts at 1 and is raised before
+// the season-end test.
+constexpr std::int32_t matchesinseason(std::int32_t seasonlength) {
+    return seasonlength - 1;
+}
+
+// Training: a level l costs random(range) + factor x l x the coach's value each week.
+inline constexpr std::int32_t trainingpricefactor = 2;
+inline constexpr std::int32_t trainingpricerange = 10;
+constexpr std::int32_t lowesttrainingprice(std::int32_t level, std::int32_t coachvalue) {
+    return clamp32(static_cast<std::int64_t>(trainingpricefactor) * level * coachvalue);
+}
+// Points bought at once, and what the Orb of Training pool adds every week.
+inline constexpr std::int32_t trainingpointsbought = 10;
+inline constexpr std::int32_t orbpoolpoints = 10;
+
+// The laboratory's upgrades: the first costs labfirstcost, the one after level l costs
+// 490 x l - 1. Security: securityfirstcost, then 150 x l.
+inline constexpr std::int32_t labfirstcost = 500;
+constexpr std::int32_t labcostafter(std::int32_t level) {
+    return clamp32(490LL * level - 1);
+}
+inline constexpr std::int32_t securityfirstcost = 100;
+constexpr std::int32_t securitycostafter(std::int32_t level) {
+    return clamp32(150LL * level);
+}
+
+// The plantation: each field adds peyotestep a week and makes the next one cost 1.7 times
+// as much (the factor a hair short, so a whole product comes out one lower).
+inline constexpr std::int32_t peyotestep = 50;
+inline constexpr std::int32_t peyotefirstcost = 350;   // when the application starts
+inline constexpr std::int32_t peyotenewgamecost = 500; // after a new game
+constexpr std::int32_t nextpeyotecost(std::int32_t cost) {
+    return clamp32((17LL * cost - 1) / 10);
+}
+
+} // namespace game::rules

@@ -1,0 +1,233 @@
+// The run's record: what a settled week and a finished season leave in it, over a scripted
+// run with season ends, a relegation, a bankruptcy and new games.
+
+#include "game.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using game::Game;
+using game::Outcome;
+using game::WeekRecord;
+using game::WeekReport;
+
+class HistoryTest : public ::testing::Test {
+protected:
+    Game g{gametest::steppingclock()};
+
+    game::TGameState& s() { return g.mutablestate(); }
+
+    // The match ends own:opp and the week is settled.
+    WeekReport play(int own, int opp) {
+        s().ownscore = own;
+        s().oppscore = opp;
+        s().matchrunning = true;
+        return g.settlematch();
+    }
+
+    // A club that earns from everything, so every income of the week has something to show.
+    void everyincome() {
+        s().cash = 100'000;
+        s().lablevel = 2;
+        s().labincome = 400;
+        s().peyotelevel = 1;
+        s().peyoteincome = 50;
+        s().sponsor = 2;
+        s().sponsorname = s().sponsornames[2];
+        s().sponsorbase = s().sponsorvalue[2];
+        g.setshootinglevel(2);
+        g.settacticslevel(1);
+    }
+};
+
+TEST_F(HistoryTest, AWeekRecordsTheMatchTheMoneyAndTheStanding) {
+    everyincome();
+    s().seasonlength = 1000;
+    const std::vector<std::pair<int, int>> scores{{30, 5}, {10, 10}, {0, 45}, {25, 20}, {5, 5}};
+    for (const auto& [own, opp] : scores) {
+        const auto before = g.state();
+        const int ownrow = g.rowof(1);
+        const std::int32_t bill = g.trainingcost();
+        const WeekReport report = play(own, opp);
+        ASSERT_FALSE(report.gameover());
+        ASSERT_FALSE(g.history().weeks().empty());
+        const WeekRecord& w = g.history().weeks().back();
+
+        EXPECT_EQ(w.season, before.season);
+        EXPECT_EQ(w.week, before.week);
+        EXPECT_EQ(w.opponent, before.opponent);
+        EXPECT_EQ(w.home, before.pairhome[before.ownmatch] == 1);
+        EXPECT_EQ(w.ownscore, own);
+        EXPECT_EQ(w.oppscore, opp);
+        EXPECT_EQ(w.result, own > opp ? Outcome::win : own == opp ? Outcome::tie : Outcome::loss);
+        // The points are the ones the table credited.
+        EXPECT_EQ(w.points, g.state().tablepoints[g.rowof(1)] - before.tablepoints[ownrow]);
+        EXPECT_EQ(w.training, bill);
+        EXPECT_EQ(w.plantation, 50);
+        EXPECT_TRUE(
+            gametest::inrange(w.sponsor, g.donationrange(2).lowest, g.donationrange(2).highest));
+        EXPECT_EQ(w.theft, w.lab == 0);
+        // Every dollar of the week is accounted for.
+        EXPECT_EQ(static_cast<std::int64_t>(before.cash) + w.resultmoney - w.training + w.sponsor +
+                      w.plantation + w.lab,
+                  w.cash);
+        EXPECT_EQ(w.cash, g.state().cash);
+        EXPECT_EQ(w.place, g.rowof(1));
+    }
+    EXPECT_EQ(g.history().weeks().size(), scores.size());
+    EXPECT_TRUE(g.history().seasons().empty());
+}
+
+TEST_F(HistoryTest, TheftsAndLabIncomeAreTellApartLikeTheResultDialogDoes) {
+    everyincome();
+    s().seasonlength = 1000;
+    int thefts = 0;
+    for (int i = 0; i < 200; ++i) {
+        const WeekReport report = play(10, 0);
+        const WeekRecord& w = g.history().weeks().back();
+        const bool stolen = report.yourlab.rfind("Some dude", 0) == 0;
+        EXPECT_EQ(w.theft, stolen);
+        if (stolen) {
+            ++thefts;
+            EXPECT_EQ(w.lab, 0);
+        } else {
+            EXPECT_GT(w.lab, 0);
+        }
+    }
+    EXPECT_GT(thefts, 0);
+    EXPECT_LT(thefts, 200);
+}
+
+TEST_F(HistoryTest, ASeasonEndIsRecordedWithItsPlacePrizeAndTrophies) {
+    s().cash = 100'000;
+    s().seasonlength = 4;
+    std::vector<WeekReport> reports;
+    // Win everything, so the season ends high in the table.
+    for (int i = 0; i < 3; ++i) {
+        reports.push_back(play(40, 0));
+    }
+    ASSERT_TRUE(reports.back().season);
+    const auto& ended = *reports.back().season;
+    ASSERT_EQ(g.history().seasons().size(), 1U);
+    const auto& season = g.history().seasons().front();
+    EXPECT_EQ(season.season, 1);
+    EXPECT_EQ(season.finalplace, ended.finalplace);
+    EXPECT_EQ(season.prize, ended.prize);
+    EXPECT_FALSE(season.relegated);
+    EXPECT_EQ(season.trophies, g.state().trophies);
+    EXPECT_EQ(g.history().finished(1), &season);
+    EXPECT_EQ(g.history().finished(2), nullptr);
+
+    // The season's last week belongs to it, with the final place; the next is week 1 of 2.
+    const auto weeks = g.history().season(1);
+    ASSERT_EQ(weeks.size(), 3U);
+    for (std::size_t i = 0; i < weeks.size(); ++i) {
+        EXPECT_EQ(weeks[i].week, static_cast<std::int32_t>(i) + 1);
+    }
+    EXPECT_EQ(weeks.back().place, ended.finalplace);
+    EXPECT_EQ(weeks.back().cash, g.state().cash);
+
+    play(0, 0);
+    EXPECT_EQ(g.history().weeks().back().season, 2);
+    EXPECT_EQ(g.history().weeks().back().week, 1);
+    EXPECT_EQ(g.history().season(2).size(), 1U);
+    EXPECT_EQ(g.history().seasonsplayed(), (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST_F(HistoryTest, ARelegationEndsTheRecordWithTheSeason) {
+    s().cash = 100'000;
+    s().seasonlength = 3;
+    // Last by a distance: no result of the final week can lift the team.
+    for (int i = 1; i <= game::teams; ++i) {
+        s().tableteam[i] = i == game::teams ? 1 : i + 1;
+        s().tablepoints[i] = i == game::teams ? 0 : 100;
+    }
+    play(0, 40);
+    const WeekReport last = play(0, 40);
+    ASSERT_TRUE(last.season && last.season->relegated);
+    ASSERT_EQ(g.history().seasons().size(), 1U);
+    EXPECT_TRUE(g.history().seasons().front().relegated);
+    EXPECT_EQ(g.history().seasons().front().prize, 0);
+    EXPECT_EQ(g.history().seasons().front().finalplace, last.season->finalplace);
+    EXPECT_EQ(g.history().weeks().size(), 2U);
+    EXPECT_EQ(g.history().weeks().back().place, last.season->finalplace);
+    // No training was booked in the week that ended the run.
+    EXPECT_EQ(g.history().weeks().back().training, 0);
+}
+
+TEST_F(HistoryTest, ABankruptcyRecordsTheLastWeekWithItsDebtAndStanding) {
+    s().seasonlength = 1000;
+    play(20, 0);
+    s().cash = 0;
+    s().sponsorbase = 0;
+    s().lablevel = 0;
+    s().peyotelevel = 0;
+    g.setshootinglevel(3);
+    g.settacticslevel(3);
+    const WeekReport report = play(0, 40);
+    ASSERT_TRUE(report.bankrupt);
+    const WeekRecord& w = g.history().weeks().back();
+    EXPECT_LT(w.cash, 0);
+    EXPECT_EQ(w.cash, g.state().cash);
+    EXPECT_EQ(w.result, Outcome::loss);
+    // The run is over, but the record knows where the team stood: the place a sort gives.
+    Game after = g;
+    after.sorttable();
+    EXPECT_EQ(w.place, after.rowof(1));
+    EXPECT_EQ(g.history().weeks().size(), 2U);
+}
+
+TEST_F(HistoryTest, ANewGameStartsANewRecord) {
+    s().cash = 100'000;
+    s().seasonlength = 3;
+    for (int i = 0; i < 3; ++i) {
+        play(10, 0);
+    }
+    ASSERT_EQ(g.history().seasons().size(), 1U);
+    ASSERT_EQ(g.history().weeks().size(), 3U);
+
+    for (const auto& start : {+[](Game& game) { game.menunewgame(); },
+                              +[](Game& game) { game.setdifficultyitem(3); }}) {
+        play(10, 0);
+        ASSERT_FALSE(g.history().weeks().empty());
+        start(g);
+        EXPECT_TRUE(g.history().weeks().empty());
+        EXPECT_TRUE(g.history().seasons().empty());
+        play(5, 10);
+        ASSERT_EQ(g.history().weeks().size(), 1U);
+        EXPECT_EQ(g.history().weeks().front().season, 1);
+        EXPECT_EQ(g.history().weeks().front().week, 1);
+        EXPECT_EQ(g.history().weeks().front().result, Outcome::loss);
+    }
+}
+
+TEST_F(HistoryTest, ALongRunKeepsEverySeasonApart) {
+    s().cash = 1'000'000;
+    s().seasonlength = 6;
+    int seasons = 0;
+    while (seasons < 5) {
+        const WeekReport r = play(30, 0);
+        ASSERT_FALSE(r.gameover());
+        seasons += r.season ? 1 : 0;
+    }
+    const auto& h = g.history();
+    EXPECT_EQ(h.seasonsplayed(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+    for (std::int32_t n = 1; n <= 5; ++n) {
+        const auto weeks = h.season(n);
+        ASSERT_EQ(weeks.size(), 5U) << "season " << n;
+        EXPECT_EQ(weeks.front().week, 1);
+        EXPECT_EQ(weeks.back().week, 5);
+        ASSERT_NE(h.finished(n), nullptr);
+        EXPECT_EQ(h.finished(n)->season, n);
+    }
+    EXPECT_TRUE(h.season(6).empty());
+    EXPECT_TRUE(h.season(0).empty());
+    EXPECT_EQ(h.seasons().back().trophies, g.state().trophies);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// The league's fixed numbers are the ones its rules charge and pay: each named number is
+// checked against what the rule that uses it actually does.
+
+#include "game.h"
+#include "rules.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+using game::Game;
+namespace rules = game::rules;
+
+TEST(RulesTest, UpgradeSeriesFollowTheirFunctions) {
+    Game g{gametest::fixedclock()};
+    auto& s = g.mutablestate();
+    EXPECT_EQ(s.labcost, rules::labfirstcost);
+    EXPECT_EQ(s.securitycost, rules::securityfirstcost);
+    EXPECT_EQ(s.peyotecost, rules::peyotefirstcost);
+    s.cash = 10'000'000;
+    std::int32_t peyote = s.peyotecost;
+    for (std::int32_t level = 1; level <= 12; ++level) {
+        SCOPED_TRACE(level);
+        const std::int32_t cash = s.cash;
+        const std::int32_t labprice = s.labcost;
+        ASSERT_TRUE(g.labupgrade());
+        EXPECT_EQ(s.cash, cash - labprice);
+        EXPECT_EQ(s.labcost, rules::labcostafter(level));
+        ASSERT_TRUE(g.securityupgrade());
+        EXPECT_EQ(s.securitycost, rules::securitycostafter(level));
+        ASSERT_TRUE(g.upgradepeyote());
+        peyote = rules::nextpeyotecost(peyote);
+        EXPECT_EQ(s.peyotecost, peyote);
+        EXPECT_EQ(s.peyoteincome, rules::peyotestep * level);
+    }
+    // The series the guide quotes: 489, 979, ... and 594 after the first field.
+    EXPECT_EQ(rules::labcostafter(1), 489);
+    EXPECT_EQ(rules::nextpeyotecost(350), 594);
+    g.newgame();
+    EXPECT_EQ(s.peyotecost, rules::peyotenewgamecost);
+    EXPECT_EQ(s.cash, rules::startcash);
+    EXPECT_EQ(s.labcost, rules::labfirstcost);
+}
+
+TEST(RulesTest, SearchesChargeTheirFees) {
+    struct Row {
+        const char* name;
+        std::int32_t fee;
+        bool (Game::*search)();
+    };
+    for (const Row& row : {Row{"player", rules::playersearchfee, &Game::searchplayer},
+                           Row{"coach", rules::coachsearchfee, &Game::searchcoach},
+                           Row{"chemist", rules::chemistsearchfee, &Game::searchchemist}}) {
+        SCOPED_TRACE(row.name);
+        Game g{gametest::fixedclock()};
+        auto& s = g.mutablestate();
+        s.cash = row.fee;
+        EXPECT_TRUE((g.*row.search)());
+        EXPECT_EQ(s.cash, 0);
+        Game poor{gametest::fixedclock()};
+        poor.mutablestate().cash = row.fee - 1;
+        EXPECT_FALSE((poor.*row.search)());
+    }
+}
+
+TEST(RulesTest, TrainingPricesAndPointsFollowTheirRules) {
+    Game g{gametest::steppingclock()};
+    for (int i = 0; i < 50; ++i) {
+        g.newgame();
+        const auto& s = g.state();
+        for (std::int32_t l = 1; l <= game::traininglevels; ++l) {
+            const std::int32_t shoot = rules::lowesttrainingprice(l, s.coachshooting);
+            const std::int32_t tactics = rules::lowesttrainingprice(l, s.coachtactics);
+            EXPECT_TRUE(
+                gametest::inrange(s.shootprice[l], shoot, shoot + rules::trainingpricerange - 1));
+            EXPECT_TRUE(gametest::inrange(s.tacticsprice[l], tactics,
+                                          tactics + rules::trainingpricerange - 1));
+        }
+    }
+    auto& s = g.mutablestate();
+    s.cash = s.tpprice;
+    const std::int32_t pool = s.tppool;
+    ASSERT_TRUE(g.buytrainingpoints());
+    EXPECT_EQ(s.tppool, pool + rules::trainingpointsbought);
+}
+
+TEST(RulesTest, ASeasonHoldsTheMatchesItsLengthSays) {
+    for (const std::int32_t length : {20, 2, 7}) {
+        SCOPED_TRACE(length);
+        Game g{gametest::steppingclock()};
+        auto& s = g.mutablestate();
+        s.cash = 1'000'000;
+        s.seasonlength = length;
+        std::int32_t matches = 0;
+        bool ended = false;
+        while (!ended && matches < 2000) {
+            s.ownscore = 20;
+            s.oppscore = 0;
+            s.matchrunning = true;
+            ended = g.settlematch().season.has_value();
+            ++matches;
+        }
+        EXPECT_EQ(matches, rules::matchesinseason(length));
+    }
+}
+
+TEST(RulesTest, ResultsAndPrizesPayWithinTheirRanges) {
+    Game g{gametest::steppingclock()};
+    auto& s = g.mutablestate();
+    s.seasonlength = 1000;
+    for (int i = 0; i < 300; ++i) {
+        s.cash = 1'000'000;
+        const int own = i % 3 == 0 ? 10 : i % 3 == 1 ? 5 : 0;
+        s.ownscore = own;
+        s.oppscore = 5;
+        s.matchrunning = true;
+        g.settlematch();
+        const auto& w = g.history().weeks().back();
+        const auto& rule = own > 5    ? rules::winmoney
+                           : own == 5 ? rules::tiemoney
+                                      : rules::lossmoney;
+        EXPECT_TRUE(gametest::inrange(w.resultmoney, rule.lowest(), rule.highest()));
+        EXPECT_EQ(w.points, own > 5 ? rules::winpoints : own == 5 ? rules::tiepoints : 0);
+    }
+    // Prizes: finish in place 1..3 by hand-set tables and read the prize from the report.
+    for (int place = 1; place <= game::teams; ++place) {
+        SCOPED_TRACE(place);
+        for (int trial = 0; trial < 20; ++trial) {
+            Game season{gametest::steppingclock(trial)};
+            auto& t = season.mutablestate();
+            for (int i = 1; i <= game::teams; ++i) {
+                t.tableteam[i] = i == place ? 1 : (i < place ? i + 1 : i);
+                t.tablepoints[i] = (game::teams + 1 - i) * 100;
+            }
+            game::WeekReport report;
+            season.closeseason(report);
+            ASSERT_TRUE(report.season);
+            EXPECT_EQ(report.season->finalplace, place);
+            EXPECT_EQ(report.season->relegated, place >= rules::relegationplace);
+            if (place <= rules::prizeplaces) {
+                const auto& prize = rules::prizes[static_cast<std::size_t>(place)];
+                EXPECT_TRUE(
+                    gametest::inrange(report.season->prize, prize.lowest(), prize.highest()));
+            } else {
+                EXPECT_EQ(report.season->prize, 0);
+            }
+        }
+    }
+}
+
+} // namespace
