@@ -40,7 +40,11 @@ bool Game::securityupgrade() {
 }
 
 std::int32_t Game::labincomerule() const {
-    const std::int64_t level = s.lablevel;
+    return labincomeat(s.lablevel);
+}
+
+std::int32_t Game::labincomeat(std::int32_t lablevel) const {
+    const std::int64_t level = lablevel;
     if (level < 1) {
         return 0;
     }

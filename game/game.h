@@ -158,6 +158,8 @@ public:
 
     // The laboratory's expected weekly income for the current chemist and level.
     std::int32_t labincomerule() const;
+    // The same for the present chemist at another level.
+    std::int32_t labincomeat(std::int32_t lablevel) const;
     // What the two chosen training levels cost after every match.
     std::int32_t trainingcost() const;
     // The least and the most sponsor k pays after a match.

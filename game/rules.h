@@ -6,6 +6,7 @@
 #include "arith.h"
 #include "state.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -74,6 +75,32 @@ inline constexpr std::int32_t peyotefirstcost = 350;   // when the application s
 inline constexpr std::int32_t peyotenewgamecost = 500; // after a new game
 constexpr std::int32_t nextpeyotecost(std::int32_t cost) {
     return clamp32((17LL * cost - 1) / 10);
+}
+
+// A marker sells for two thirds of this week's shop price.
+constexpr std::int32_t saleprice(std::int32_t shopprice) {
+    return clamp32((2LL * shopprice) / 3);
+}
+
+// The Orb of Kravon adds kravonbonus on every full kravonper of the lab's weekly income.
+inline constexpr std::int32_t kravonbonus = 30;
+inline constexpr std::int32_t kravonper = 100;
+
+// A break-in: a draw of random(breakinroll(security level)) above breakinabove finds the
+// lab open. Each level of security shortens the draw by five.
+inline constexpr std::int32_t breakinabove = 50;
+constexpr std::int64_t breakinroll(std::int32_t securitylevel) {
+    return 100 - 5LL * securitylevel;
+}
+// The chance of a break-in in a week, in whole percent.
+constexpr std::int32_t breakinpercent(std::int32_t securitylevel) {
+    const std::int64_t n =
+        std::max<std::int64_t>(breakinroll(securitylevel), -breakinroll(securitylevel));
+    if (n == 0) {
+        return 0;
+    }
+    const std::int64_t open = std::max<std::int64_t>(n - 1 - breakinabove, 0);
+    return clamp32(open * 100 / n);
 }
 
 } // namespace game::rules

@@ -220,8 +220,8 @@ struct Settlement {
 
     // True when the week's lab income was stolen, which spares the week the cash test.
     bool lab(WeekReport& report) {
-        const std::int32_t t = draw(100 - 5LL * s.securitylevel);
-        if (t > 50 && s.lablevel > 0) {
+        const std::int32_t t = draw(rules::breakinroll(s.securitylevel));
+        if (t > rules::breakinabove && s.lablevel > 0) {
             report.yourlab = "Some dude broke into the lab and stole Kravon.";
             entry.theft = true;
             return true;
@@ -231,7 +231,7 @@ struct Settlement {
             income -= g.rnd(s.labincome / 5);
             income += g.rnd(s.labincome / 5);
             if (s.orbowned[orbkravon] != 0) {
-                income += (income / 100) * 30; // 30 for each full hundred
+                income += (income / rules::kravonper) * rules::kravonbonus;
             }
             g.addcash(income);
             entry.lab = clamp32(income);

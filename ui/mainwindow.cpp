@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "gameover.h"
+#include "guide.h"
 #include "pages/finances.h"
 #include "pages/gear.h"
 #include "pages/league.h"
@@ -14,6 +15,7 @@
 #include "pictures.h"
 #include "result.h"
 #include "seasonend.h"
+#include "seasonhistory.h"
 #include "style.h"
 #include "trophyroom.h"
 #include "widgets.h"
@@ -105,8 +107,16 @@ void TForm1::buildmenu() {
     Newgame1->setObjectName("Newgame1");
     Options = menuBar()->addAction("Options");
     Options->setObjectName("Options");
+    Seasonhistory1 = menuBar()->addAction("Season history");
+    Seasonhistory1->setObjectName("Seasonhistory1");
+    Seasonhistory1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    Howtoplay1 = menuBar()->addAction("How to play");
+    Howtoplay1->setObjectName("Howtoplay1");
+    Howtoplay1->setShortcut(QKeySequence(Qt::Key_F1));
     About1 = menuBar()->addAction("About");
     About1->setObjectName("About1");
+    connect(Seasonhistory1, &QAction::triggered, this, &TForm1::SeasonhistoryClick);
+    connect(Howtoplay1, &QAction::triggered, this, &TForm1::HowtoplayClick);
     connect(Newgame1, &QAction::triggered, this, &TForm1::Newgame1Click);
     connect(Options, &QAction::triggered, this, &TForm1::OptionsClick);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
@@ -334,6 +344,17 @@ void TForm1::About1Click() {
     if (about) {
         withtimerpaused([this] { return about->exec(); });
     }
+}
+
+// Built when asked for, from the record as it stands; the match waits while one is open.
+void TForm1::SeasonhistoryClick() {
+    SeasonHistory window(game_, this);
+    withtimerpaused([&window] { return window.exec(); });
+}
+
+void TForm1::HowtoplayClick() {
+    HowToPlay window(game_, this);
+    withtimerpaused([&window] { return window.exec(); });
 }
 
 void TForm1::Button1Click() {

@@ -81,6 +81,9 @@ public slots:
     void Newgame1Click();
     void OptionsClick();
     void About1Click();
+    // The season history and the how-to-play guide, each a window of its own.
+    void SeasonhistoryClick();
+    void HowtoplayClick();
     void Button1Click();
 
 private:
@@ -105,6 +108,8 @@ private:
     QAction* Newgame1 = nullptr;
     QAction* Options = nullptr;
     QAction* About1 = nullptr;
+    QAction* Seasonhistory1 = nullptr;
+    QAction* Howtoplay1 = nullptr;
     QTimer* Timer1 = nullptr;
     bool pagebycode = false;
 

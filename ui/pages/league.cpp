@@ -96,7 +96,15 @@ LeaguePage::LeaguePage(TForm1& form) : Page(form, "TabSheet7") {
           "you're gonna get your butt kicked outa the league"}) {
         nl->addWidget(caption(Panel45, line));
     }
-    lay->addWidget(Panel45);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(style::gap);
+    bottom->addWidget(Panel45, 1);
+    // The run so far, week by week.
+    auto* history = button(this, "historybutton", "Season history");
+    roomy(history);
+    connect(history, &QPushButton::clicked, &form, &TForm1::SeasonhistoryClick);
+    bottom->addWidget(history, 0, Qt::AlignBottom);
+    lay->addLayout(bottom);
 }
 
 void LeaguePage::refreshed() {

@@ -1,0 +1,238 @@
+// The season history window: its results list is the run's record, season by season; its
+// two charts draw at any length and pixel ratio, and tell the value under the pointer or
+// the keys; it opens from the menu, its shortcut and the League table page.
+
+#include "pages/league.h"
+#include "seasonhistory.h"
+#include "support.h"
+#include "weekchart.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::SeasonHistory;
+using ui::WeekChart;
+using uitest::WindowTest;
+
+class HistoryWindowTest : public WindowTest {
+protected:
+    // The match ends own:opp and the week is settled, as the last tick would.
+    void play(int own, int opp) {
+        auto& s = arrange();
+        s.ownscore = own;
+        s.oppscore = opp;
+        s.matchrunning = true;
+        form().game().settlematch();
+    }
+
+    // Season 1 of three weeks, won; season 2 two weeks in.
+    void tworuns() {
+        arrange().cash = 50'000;
+        arrange().seasonlength = 4;
+        for (const auto& [own, opp] : {std::pair{30, 0}, {10, 10}, {25, 5}, {0, 40}, {15, 5}}) {
+            play(own, opp);
+        }
+    }
+
+    // The list's rows, cell by cell.
+    static std::vector<QStringList> rows(const SeasonHistory& w) {
+        auto* list = w.findChild<QTreeWidget*>("historylist");
+        EXPECT_NE(list, nullptr);
+        std::vector<QStringList> out;
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < list->columnCount(); ++c) {
+                cells << list->topLevelItem(i)->text(c);
+            }
+            out.push_back(cells);
+        }
+        return out;
+    }
+};
+
+TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
+    tworuns();
+    const auto& history = form().game().history();
+    SeasonHistory w(form().game());
+    ASSERT_EQ(w.seasons(), (std::vector<std::int32_t>{1, 2}));
+    auto* choice = uitest::get<QComboBox>(w, "historyseason");
+    ASSERT_EQ(choice->count(), 2);
+    // The season being played comes first to the eye.
+    EXPECT_EQ(choice->currentIndex(), 1);
+    EXPECT_EQ(w.season(), 2);
+
+    const QStringList heads = SeasonHistory::columns();
+    const auto col = [&heads](const char* name) { return heads.indexOf(name); };
+    for (int index : {1, 0}) {
+        choice->setCurrentIndex(index);
+        const std::int32_t n = index + 1;
+        SCOPED_TRACE(n);
+        const auto weeks = history.season(n);
+        const auto shown = rows(w);
+        ASSERT_EQ(shown.size(), weeks.size());
+        for (std::size_t i = 0; i < weeks.size(); ++i) {
+            const auto& rec = weeks[i];
+            const auto& cells = shown[i];
+            EXPECT_EQ(cells[col("Week")], QString::number(rec.week));
+            EXPECT_EQ(cells[col("Opponent")], qs(state().teamnames[rec.opponent]));
+            EXPECT_EQ(cells[col("Where")], rec.home ? "Home" : "Away");
+            EXPECT_EQ(cells[col("Score")],
+                      QString::number(rec.ownscore) + " : " + QString::number(rec.oppscore));
+            EXPECT_EQ(cells[col("Points")], QString::number(rec.points));
+            EXPECT_EQ(cells[col("Result $")], "$" + QString::number(rec.resultmoney));
+            EXPECT_EQ(cells[col("Training")], "$" + QString::number(rec.training));
+            EXPECT_EQ(cells[col("Cash")], "$" + QString::number(rec.cash));
+            EXPECT_EQ(cells[col("Place")], QString::number(rec.place));
+        }
+        // Both charts hold the same weeks as the list.
+        auto* cash = uitest::get<WeekChart>(w, "cashchart");
+        auto* place = uitest::get<WeekChart>(w, "placechart");
+        ASSERT_EQ(cash->points().size(), weeks.size());
+        ASSERT_EQ(place->points().size(), weeks.size());
+        for (std::size_t i = 0; i < weeks.size(); ++i) {
+            EXPECT_EQ(cash->points()[i].value, weeks[i].cash);
+            EXPECT_EQ(place->points()[i].value, weeks[i].place);
+            EXPECT_EQ(cash->points()[i].week, weeks[i].week);
+        }
+    }
+    // The results of the first week: a win of 30 to 0.
+    EXPECT_EQ(rows(w).front()[heads.indexOf("Result")], "Won");
+    // How the finished season ended.
+    const auto* done = history.finished(1);
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(uitest::text(w, "historyoutcome").startsWith("Finished "));
+}
+
+TEST_F(HistoryWindowTest, BeforeTheFirstMatchTheSeasonIsOnOfferAndEmpty) {
+    SeasonHistory w(form().game());
+    EXPECT_EQ(w.seasons(), (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(rows(w).empty());
+    EXPECT_TRUE(uitest::get<WeekChart>(w, "cashchart")->points().empty());
+    EXPECT_EQ(uitest::text(w, "historyoutcome"), "In play: no match played yet");
+}
+
+TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
+    tworuns();
+    SeasonHistory w(form().game());
+    // Shown beside the main window, as a modeless one, so it gets its real size.
+    w.setModal(false);
+    w.show();
+    auto* cash = uitest::get<WeekChart>(w, "cashchart");
+    auto* place = uitest::get<WeekChart>(w, "placechart");
+    auto* list = uitest::get<QTreeWidget>(w, "historylist");
+    const auto weeks = form().game().history().season(2);
+    ASSERT_EQ(weeks.size(), 2U);
+
+    // The pointer over the chart's right end: the last week.
+    QTest::mouseMove(cash, QPoint(cash->width() - 14, cash->height() / 2));
+    EXPECT_EQ(cash->picked(), 1);
+    EXPECT_EQ(uitest::text(w, "cashchartreadout"), "Week 2: $" + QString::number(weeks[1].cash));
+    EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 1);
+    EXPECT_EQ(place->picked(), 1);
+
+    // From the keyboard: Home, then Right.
+    place->setFocus();
+    QTest::keyClick(place, Qt::Key_Home);
+    EXPECT_EQ(place->picked(), 0);
+    EXPECT_EQ(uitest::text(w, "placechartreadout"),
+              "Week 1: place " + QString::number(weeks[0].place));
+    EXPECT_EQ(cash->picked(), 0);
+    QTest::keyClick(place, Qt::Key_Right);
+    EXPECT_EQ(place->picked(), 1);
+    // And from the list.
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_EQ(cash->picked(), 0);
+    // The charts tell a screen reader what they show.
+    EXPECT_TRUE(cash->accessibleDescription().contains("$" + QString::number(weeks[1].cash)));
+    EXPECT_FALSE(cash->accessibleName().isEmpty());
+    w.hide();
+}
+
+// A chart of n weeks of cash swinging around zero, or of places over the whole table.
+std::vector<WeekChart::Point> weeks(int n, WeekChart::Kind kind) {
+    std::vector<WeekChart::Point> out;
+    for (int i = 1; i <= n; ++i) {
+        const std::int32_t v =
+            kind == WeekChart::Kind::cash ? (i * 7919) % 9000 - 2000 : 1 + (i * 7) % 10;
+        out.push_back({i, v});
+    }
+    return out;
+}
+
+TEST(WeekChartTest, DrawsAtEveryLengthAndPixelRatio) {
+    for (const auto kind : {WeekChart::Kind::cash, WeekChart::Kind::place}) {
+        for (const int n : {1, 20, 1000}) {
+            for (const qreal ratio : {1.0, 2.0}) {
+                SCOPED_TRACE(std::to_string(n) + " weeks at " + std::to_string(ratio));
+                WeekChart chart(nullptr, "chart", kind);
+                chart.resize(420, 210);
+                chart.setpoints(weeks(n, kind));
+                QImage img(QSize(420, 210) * ratio, QImage::Format_ARGB32_Premultiplied);
+                img.setDevicePixelRatio(ratio);
+                img.fill(Qt::transparent);
+                chart.render(&img);
+                // The line and the markers are navy; count their pixels and where they lie.
+                int ink = 0;
+                int left = img.width();
+                int right = -1;
+                for (int y = 0; y < img.height(); ++y) {
+                    for (int x = 0; x < img.width(); ++x) {
+                        const QColor c = img.pixelColor(x, y);
+                        if (c.blue() > 90 && c.red() < 60 && c.green() < 60) {
+                            ++ink;
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                        }
+                    }
+                }
+                EXPECT_GT(ink, static_cast<int>(10 * ratio * ratio));
+                if (n > 1) {
+                    // From the first week to the last, across the plot.
+                    EXPECT_GT(right - left, img.width() / 2);
+                }
+            }
+        }
+    }
+}
+
+TEST(WeekChartTest, AnEmptyChartStillDrawsItsAxes) {
+    WeekChart chart(nullptr, "chart", WeekChart::Kind::place);
+    chart.resize(300, 160);
+    const QImage img = chart.grab().toImage();
+    EXPECT_FALSE(img.isNull());
+    EXPECT_EQ(chart.summary(), "No week settled yet.");
+    EXPECT_EQ(chart.readout(), "");
+}
+
+TEST_F(HistoryWindowTest, OpensFromTheMenuItsShortcutAndTheLeaguePage) {
+    tworuns();
+    auto* item = uitest::get<QAction>(form(), "Seasonhistory1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Season history");
+    EXPECT_FALSE(item->shortcut().isEmpty());
+    // After Options, before About.
+    const auto actions = form().menuBar()->actions();
+    EXPECT_EQ(actions.indexOf(item), actions.indexOf(uitest::get<QAction>(form(), "Options")) + 1);
+
+    int rowsseen = -1;
+    uitest::answers().dialog("ui::SeasonHistory", [&rowsseen](QDialog& d) {
+        rowsseen = uitest::get<QTreeWidget>(d, "historylist")->topLevelItemCount();
+    });
+    trigger("Seasonhistory1");
+    EXPECT_EQ(rowsseen, 2);
+
+    uitest::answers().dialog("ui::SeasonHistory");
+    form().showpage(form().leaguepage());
+    click("historybutton");
+    EXPECT_EQ(uitest::answers().pending(), 0);
+}
+
+} // namespace

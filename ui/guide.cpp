@@ -1,0 +1,274 @@
+#include "guide.h"
+
+#include "rules.h"
+#include "style.h"
+#include "tables.h"
+#include "widgets.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+QString money(std::int64_t v) {
+    return "$" + QString::number(v);
+}
+
+QString between(std::int64_t lo, std::int64_t hi) {
+    return lo == hi ? money(lo) : money(lo) + "&ndash;" + money(hi);
+}
+
+QString between(const game::rules::MoneyRule& r) {
+    return between(r.lowest(), r.highest());
+}
+
+// A price drawn as random(range) + base.
+QString between(const game::tables::PriceRule& r) {
+    return between(r.base, static_cast<std::int64_t>(r.base) + std::max(r.range, 1) - 1);
+}
+
+QString sv(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toHtmlEscaped();
+}
+
+QString section(const QString& heading, const QString& body) {
+    return "<h3>" + heading + "</h3>" + body;
+}
+
+} // namespace
+
+QString guidehtml(const game::Game& game) {
+    namespace rules = game::rules;
+    namespace tables = game::tables;
+    const auto& s = game.state();
+    QString h;
+    h += "<h2>How to play</h2>";
+    h += "<p>You run <b>" + qs(s.yourteamname).toHtmlEscaped() +
+         "</b>, one of ten paintball teams in the Vornhelm league. A new club starts with " +
+         money(rules::startcash) +
+         ". Keep your players sharp, your markers good and your books in the black, and "
+         "finish the season high in the table.</p>";
+
+    h += section(
+        "The week",
+        "<p>Every week the ten teams are drawn into five matches at random. Between matches "
+        "you run the club: nothing you do on the pages costs time. When you are ready, press "
+        "<i>Start Game</i> on the Next game page (or the S key there). After the match the "
+        "week is settled: league points, the money for the result, training, your bills and "
+        "your incomes, and a report of it all.</p><p>A season of " +
+            QString::number(s.seasonlength) + " weeks holds " +
+            QString::number(rules::matchesinseason(s.seasonlength)) +
+            " matches; the length can be set in the Options until the first match is "
+            "played.</p>");
+
+    h += section(
+        "The match and its speeds",
+        "<p>A match is played minute by minute: each minute one of your players meets one of "
+        "theirs, and the commentary tells what happens. A tag scores, taking the enemy flag "
+        "scores more, and hanging it scores most and ends the match at once; so does tagging "
+        "the last of the other side's five. Shooting and the marker decide who tags whom, "
+        "tactics decide who gets away, runs for the flag and hangs it.</p><p>Choose "
+        "<i>Slow</i>, <i>Normal</i> or <i>Fast</i> under Game speed, even in the middle of a "
+        "match. Every player needs a marker, or the match will not start.</p>");
+
+    h += section("What wins points and money",
+                 "<p>A win brings " + QString::number(rules::winpoints) + " league points and " +
+                     between(rules::winmoney) + ", a tie " + QString::number(rules::tiepoints) +
+                     " point and " + between(rules::tiemoney) +
+                     ", a loss nothing in the table and " + between(rules::lossmoney) +
+                     ". The other four matches of the week are decided by the teams' strength "
+                     "(shooting plus tactics of the five) and some luck.</p>");
+
+    QString training =
+        "<p>Choose a level for shooting and for tactics on the Training page: None, Basic, "
+        "Regular or Advanced. The coach asks each week, for level 1 to 3, " +
+        QString::number(rules::trainingpricefactor) +
+        " times the level times his value (his shooting value for shooting, his tactics value "
+        "for tactics), plus up to " +
+        money(rules::trainingpricerange - 1) + ". With " + qs(s.coachname).toHtmlEscaped() +
+        " that is, this week:</p><ul>";
+    for (int l = 1; l <= game::traininglevels; ++l) {
+        static const char* const names[] = {"", "Basic", "Regular", "Advanced"};
+        training += "<li>" + QString(names[l]) + ": shooting " + money(s.shootprice[l]) +
+                    ", tactics " + money(s.tacticsprice[l]) + "</li>";
+    }
+    training +=
+        "</ul><p>Every player trains after every match: the higher the level and the better "
+        "the coach, the more often he improves, by one point or now and then by three. Each "
+        "point he gains uses a training point from the pool, and an empty pool trains nobody. "
+        "Training points are bought " +
+        QString::number(rules::trainingpointsbought) + " at a time, now for " + money(s.tpprice) +
+        "; the price follows the coach and changes as you go.</p>";
+    h += section("Training and the pool", training);
+
+    h += section(
+        "Scouting",
+        "<p>A player search costs " + money(rules::playersearchfee) +
+            ". The candidate's values are drawn around your squad's average, so a better squad "
+            "finds better players, and his price follows his values and his marker. Hire him "
+            "into any position: the man there leaves, and so does a deal made with him.</p><p>A "
+            "coach search costs " +
+            money(rules::coachsearchfee) +
+            ", once a week. A good coach makes a better one findable; a new coach sets new "
+            "training prices.</p>");
+
+    QString gear =
+        "<p>Markers are bought for the player selected on the Paintball Gear page, who must "
+        "not carry one: sell his first. A marker sells for two thirds of its price in the "
+        "shop that week. Prices change after every match; from the first match on they lie "
+        "in these ranges:</p><ul>";
+    for (int k = 1; k <= game::markerkinds; ++k) {
+        gear += "<li>" + sv(tables::markernames[static_cast<std::size_t>(k)]) + ": " +
+                between(tables::weeklymarkerprices[static_cast<std::size_t>(k)]) + "</li>";
+    }
+    gear += "</ul><p>The six orbs are one of a kind and last the whole game:</p><ul>";
+    static const char* const orbwork[] = {
+        "",
+        "steadies your players' aim in every match",
+        "sharpens their tactics in every match",
+        "helps every training session",
+        "makes your players unpredictable: a little more aim and tactics",
+        "", // the two that pay are told with their numbers below
+        "",
+    };
+    for (int k = 1; k <= game::orbs; ++k) {
+        QString work =
+            k == game::orbkravon ? "adds " + money(rules::kravonbonus) + " on every full " +
+                                       money(rules::kravonper) + " the laboratory earns"
+            : k == game::orbtrainingpool ? "adds " + QString::number(rules::orbpoolpoints) +
+                                               " training points to the pool every week"
+                                         : QString(orbwork[k]);
+        gear += "<li>" + sv(tables::orbnames[static_cast<std::size_t>(k)]) + " (" +
+                between(tables::orbprices[static_cast<std::size_t>(k)]) + ") " + work + "</li>";
+    }
+    gear += "</ul><p>On the Tactics page a <i>Deal</i> buys one player a bonus in shooting and "
+            "tactics for the next match; its price follows his values. The flag-run priority "
+            "trades a player's aim for more runs at the flag, or the reverse.</p>";
+    h += section("Markers, orbs and deals", gear);
+
+    // The levels of security at which no thief gets in.
+    std::int32_t safefrom = -1;
+    std::int32_t safeto = -1;
+    for (std::int32_t l = 0; l <= 100; ++l) {
+        if (rules::breakinpercent(l) == 0) {
+            if (safefrom < 0) {
+                safefrom = l;
+            }
+            safeto = l;
+        } else if (safefrom >= 0) {
+            break;
+        }
+    }
+    QString lab =
+        "<p>Hire a chemist and upgrade the laboratory, and it brings Kravon money every "
+        "week, give or take a fifth. With " +
+        qs(s.chemistname).toHtmlEscaped() + " it would bring about " + money(game.labincomeat(1)) +
+        " a week at level 1, " + money(game.labincomeat(2)) + " at level 2 and " +
+        money(game.labincomeat(3)) +
+        " at level 3; a chemist's degree, experience and knowledge all count. A chemist "
+        "search costs " +
+        money(rules::chemistsearchfee) +
+        ", and the candidate waits only until the screen is next redrawn: hire him at once "
+        "or he is gone.</p><p>The first upgrade costs " +
+        money(rules::labfirstcost) + ", then " + money(rules::labcostafter(1)) + ", " +
+        money(rules::labcostafter(2)) + ", " + money(rules::labcostafter(3)) + ", " +
+        money(rules::labcostafter(4)) +
+        " and so on. Thieves like a lab: without security one breaks in " +
+        QString::number(rules::breakinpercent(0)) +
+        " weeks in 100 and takes the week's "
+        "Kravon. Security costs " +
+        money(rules::securityfirstcost) + ", then " + money(rules::securitycostafter(1)) + ", " +
+        money(rules::securitycostafter(2)) + ", " + money(rules::securitycostafter(3)) +
+        " and so on; each level keeps more of them out (" +
+        QString::number(rules::breakinpercent(1)) + " in 100 at level 1, " +
+        QString::number(rules::breakinpercent(5)) + " at level 5)";
+    if (safefrom >= 0) {
+        lab += ", and levels " + QString::number(safefrom) + " to " + QString::number(safeto) +
+               " keep every one of them out";
+    }
+    lab += ".</p>";
+    h += section("The laboratory and security", lab);
+
+    QString sponsors =
+        "<p>A sponsor pays after every match. Ask one at a time: each application costs a "
+        "fee, and while no sponsor has signed you may ask one a week. A sponsor wants an "
+        "unbeaten run longer than his figure (at exactly his figure it is a coin toss) and "
+        "enough league points a week on average, and even then he may say no. Dropping him "
+        "costs a fee too.</p><ul>";
+    for (int k = 1; k <= game::sponsors; ++k) {
+        const auto& terms = tables::sponsorterms[static_cast<std::size_t>(k)];
+        const auto pay = game.donationrange(k);
+        sponsors += "<li><b>" + qs(s.sponsornames[k]).toHtmlEscaped() + "</b> pays " +
+                    between(pay.lowest, pay.highest) + " a match; applying costs " +
+                    money(terms.applyfee) + ", dropping " + money(terms.dumpfee) +
+                    "; he wants an unbeaten run over " + QString::number(terms.runthreshold) +
+                    " and " + QString::number(terms.pointsperweek) +
+                    (terms.pointsperweek == 1 ? " point" : " points") + " a week</li>";
+    }
+    sponsors += "</ul>";
+    h += section("Sponsors", sponsors);
+
+    const std::int32_t next = s.peyotecost;
+    h += section("The plantation",
+                 "<p>Each field of peyote adds " + money(rules::peyotestep) +
+                     " a week to the club's income, for good. Each field costs 1.7 times the "
+                     "one before: the next costs " +
+                     money(next) + ", then " + money(rules::nextpeyotecost(next)) + " and " +
+                     money(rules::nextpeyotecost(rules::nextpeyotecost(next))) + ".</p>");
+
+    QString end = "<p>When the season's last match is played, the table is final. The first " +
+                  QString::number(rules::prizeplaces) + " places win a trophy and prize money:";
+    static const char* const places[] = {"", "first", "second", "third"};
+    for (int p = 1; p <= rules::prizeplaces; ++p) {
+        end += QString(p == 1                    ? " "
+                       : p == rules::prizeplaces ? " and "
+                                                 : ", ") +
+               places[p] + " " + between(rules::prizes[static_cast<std::size_t>(p)]);
+    }
+    end += ". Then every team starts the new season on 0 points, and rivals who fell far behind "
+           "your squad get a lift.</p>";
+    h += section("The season end and prizes", end);
+
+    h += section("Relegation and bankruptcy",
+                 "<p>Finish a season in place " + QString::number(rules::relegationplace) + " or " +
+                     QString::number(game::teams) +
+                     " and your team is thrown out of the league: the game is over. So it is "
+                     "when the cash is below " +
+                     money(0) +
+                     " once a week's accounts are done. A new game can be started at any time "
+                     "from the menu.</p>");
+
+    h += section("Looking back",
+                 "<p>The Season history (from the menu, or the League table page) shows every "
+                 "result of this run, with the cash and the league place after each week.</p>");
+    return h;
+}
+
+HowToPlay::HowToPlay(const game::Game& game, QWidget* parent) : QDialog(parent) {
+    setObjectName("HowToPlay");
+    applydialoglook(this, {640, 600}, "How to play");
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(style::pagemargin, style::pagemargin, style::pagemargin, 12);
+    lay->setSpacing(style::gap);
+    auto* card = panel(this, "guidepanel", true);
+    auto* cl = panelcolumn(card, 0);
+    cl->setContentsMargins(2, 2, 2, 2);
+    auto* text = new QTextBrowser(card);
+    text->setObjectName("guidetext");
+    text->setAccessibleName("How to play");
+    text->setFrameShape(QFrame::NoFrame);
+    text->setOpenLinks(false);
+    text->document()->setDocumentMargin(12);
+    text->document()->setDefaultStyleSheet("h2 { color: " + style::titlecolour.name() +
+                                           "; } h3 { color: " + style::titlecolour.name() +
+                                           "; margin-top: 10px; }");
+    text->setHtml(guidehtml(game));
+    cl->addWidget(text);
+    lay->addWidget(card, 1);
+    lay->addLayout(okrow(this, "ok", false));
+    text->setFocus();
+}
+
+} // namespace ui

@@ -1,0 +1,21 @@
+#pragma once
+// "How to play": the league's rules told in short sections. Every number in it is read
+// from the rules when the guide is opened, so it tells what the game does.
+
+#include "game.h"
+
+#include <QDialog>
+#include <QString>
+
+namespace ui {
+
+// The guide as rich text. Every word is ours but the team name, which is escaped.
+QString guidehtml(const game::Game& game);
+
+class HowToPlay : public QDialog {
+    Q_OBJECT
+public:
+    HowToPlay(const game::Game& game, QWidget* parent = nullptr);
+};
+
+} // namespace ui

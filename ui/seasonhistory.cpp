@@ -1,0 +1,235 @@
+#include "seasonhistory.h"
+
+#include "rules.h"
+
+#include "style.h"
+#include "weekchart.h"
+#include "widgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+QString money(std::int32_t v) {
+    return "$" + num(v);
+}
+
+// "1st", "2nd", "3rd", "4th" .. "10th": the places of a ten-team table.
+QString place(std::int32_t p) {
+    const std::int32_t last = p % 10;
+    const bool teen = p % 100 >= 11 && p % 100 <= 13;
+    const char* suffix = teen        ? "th"
+                         : last == 1 ? "st"
+                         : last == 2 ? "nd"
+                         : last == 3 ? "rd"
+                                     : "th";
+    return num(p) + suffix;
+}
+
+} // namespace
+
+const QStringList& SeasonHistory::columns() {
+    static const QStringList heads{"Week",    "Opponent", "Where",    "Score", "Result",
+                                   "Points",  "Result $", "Training", "Lab",   "Plantation",
+                                   "Sponsor", "Cash",     "Place"};
+    return heads;
+}
+
+QStringList SeasonHistory::row(const game::Game& game, const game::WeekRecord& w) {
+    const QString result = w.result == game::Outcome::win   ? "Won"
+                           : w.result == game::Outcome::tie ? "Tied"
+                                                            : "Lost";
+    return {num(w.week),
+            qs(game.displayname(w.opponent)),
+            w.home ? "Home" : "Away",
+            num(w.ownscore) + " : " + num(w.oppscore),
+            result,
+            num(w.points),
+            money(w.resultmoney),
+            money(w.training),
+            w.theft ? QString("stolen") : money(w.lab),
+            money(w.plantation),
+            money(w.sponsor),
+            money(w.cash),
+            num(w.place)};
+}
+
+SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(parent), game(g) {
+    setObjectName("SeasonHistory");
+    applydialoglook(this, {940, 600}, "Season history");
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(style::pagemargin, style::pagemargin, style::pagemargin, 12);
+    lay->setSpacing(style::gap);
+
+    // Which season, and how it went.
+    auto* head = panel(this, "historyhead");
+    auto* hl = new QHBoxLayout(head);
+    hl->setContentsMargins(style::panelmarginx, style::panelmarginy, style::panelmarginx,
+                           style::panelmarginy);
+    hl->setSpacing(10);
+    hl->addWidget(title(head, "Season history"));
+    hl->addSpacing(16);
+    auto* choose = caption(head, "Season:");
+    hl->addWidget(choose);
+    seasonchoice = new QComboBox(head);
+    seasonchoice->setObjectName("historyseason");
+    seasonchoice->setAccessibleName("Season shown");
+    choose->setBuddy(seasonchoice);
+    hl->addWidget(seasonchoice);
+    hl->addSpacing(16);
+    seasonoutcome = valuelabel(head, "historyoutcome", "Season");
+    hl->addWidget(seasonoutcome, 1);
+    lay->addWidget(head);
+
+    // The two charts side by side, each with the value it points at under it.
+    auto* charts = new QHBoxLayout;
+    charts->setSpacing(style::gap);
+    const auto chartcard = [this, charts](const QString& name, const QString& heading,
+                                          WeekChart::Kind kind, WeekChart*& chart,
+                                          QLabel*& readout) {
+        auto* card = panel(this, name + "panel");
+        auto* cl = panelcolumn(card, 4);
+        cl->addWidget(title(card, heading));
+        chart = new WeekChart(card, name, kind);
+        cl->addWidget(chart, 1);
+        readout = valuelabel(card, name + "readout", heading);
+        readout->setMinimumHeight(readout->fontMetrics().height());
+        cl->addWidget(readout);
+        connect(chart, &WeekChart::pickedchanged, this,
+                [chart, readout](int) { settext(readout, chart->readout()); });
+        charts->addWidget(card, 1);
+    };
+    chartcard("cashchart", "Cash after each week", WeekChart::Kind::cash, cashchart, cashreadout);
+    chartcard("placechart", "League place after each week", WeekChart::Kind::place, placechart,
+              placereadout);
+    lay->addLayout(charts, 5);
+
+    // The results, a row a week: what the charts show, readable line by line.
+    auto* listcard = panel(this, "historylistpanel");
+    auto* ll = panelcolumn(listcard, 4);
+    ll->addWidget(title(listcard, "Results"));
+    results = new QTreeWidget(listcard);
+    results->setObjectName("historylist");
+    results->setAccessibleName("Results of the season");
+    results->setRootIsDecorated(false);
+    results->setUniformRowHeights(true);
+    results->setAlternatingRowColors(true);
+    results->setSelectionMode(QAbstractItemView::SingleSelection);
+    results->setHeaderLabels(columns());
+    results->header()->setStretchLastSection(false);
+    results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    results->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ll->addWidget(results, 1);
+    lay->addWidget(listcard, 6);
+
+    lay->addLayout(okrow(this, "ok", false));
+
+    // Picking a week in the list points both charts at it, and the reverse.
+    connect(results, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        const int i = item ? results->indexOfTopLevelItem(item) : -1;
+        cashchart->setpicked(i);
+        placechart->setpicked(i);
+    });
+    for (WeekChart* chart : {cashchart, placechart}) {
+        connect(chart, &WeekChart::pickedchanged, this, [this](int i) {
+            if (i >= 0 && i < results->topLevelItemCount()) {
+                results->setCurrentItem(results->topLevelItem(i));
+            }
+        });
+    }
+
+    // Every season with a settled week, and the one being played even before its first
+    // match; a run that ended with relegation has no season after it.
+    seasonlist = game.history().seasonsplayed();
+    const std::int32_t now = game.state().season;
+    if (std::find(seasonlist.begin(), seasonlist.end(), now) == seasonlist.end() &&
+        game.history().finished(now) == nullptr) {
+        seasonlist.push_back(now);
+    }
+    for (const std::int32_t n : seasonlist) {
+        seasonchoice->addItem("Season " + num(n));
+    }
+    connect(seasonchoice, &QComboBox::currentIndexChanged, this, &SeasonHistory::seasonchosen);
+    if (!seasonlist.empty()) {
+        seasonchoice->setCurrentIndex(static_cast<int>(seasonlist.size()) - 1);
+        seasonchosen(seasonchoice->currentIndex());
+    }
+    setTabOrder(seasonchoice, cashchart);
+    setTabOrder(cashchart, placechart);
+    setTabOrder(placechart, results);
+    seasonchoice->setFocus();
+}
+
+void SeasonHistory::seasonchosen(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < seasonlist.size()) {
+        showseason(seasonlist[static_cast<std::size_t>(index)]);
+    }
+}
+
+QString SeasonHistory::outcome(std::int32_t n) const {
+    const auto* done = game.history().finished(n);
+    const auto weeks = game.history().season(n);
+    if (done == nullptr) {
+        const QString played = weeks.empty()
+                                   ? QString("no match played yet")
+                                   : num(static_cast<qint64>(weeks.size())) +
+                                         (weeks.size() == 1 ? " match" : " matches") + " played, " +
+                                         place(weeks.back().place) + " in the table";
+        return "In play: " + played;
+    }
+    if (done->relegated) {
+        return "Finished " + place(done->finalplace) + ": relegated";
+    }
+    QString s = "Finished " + place(done->finalplace);
+    if (done->prize > 0) {
+        s += ", prize " + money(done->prize);
+    }
+    return s;
+}
+
+void SeasonHistory::showseason(std::int32_t n) {
+    current = n;
+    const auto weeks = game.history().season(n);
+    settext(seasonoutcome, outcome(n));
+
+    results->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(weeks.size()));
+    std::vector<WeekChart::Point> cash;
+    std::vector<WeekChart::Point> places;
+    cash.reserve(weeks.size());
+    places.reserve(weeks.size());
+    for (const auto& w : weeks) {
+        auto* item = new QTreeWidgetItem(row(game, w));
+        for (int c = 0; c < columns().size(); ++c) {
+            if (c != 1 && c != 2 && c != 4) {
+                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+            }
+        }
+        if (w.place >= game::rules::relegationplace) {
+            item->setForeground(columns().size() - 1, style::maroon);
+        }
+        if (w.cash < 0) {
+            item->setForeground(columns().size() - 2, style::maroon);
+        }
+        items << item;
+        cash.push_back({w.week, w.cash});
+        places.push_back({w.week, w.place});
+    }
+    results->addTopLevelItems(items);
+    cashchart->setpoints(std::move(cash));
+    placechart->setpoints(std::move(places));
+    settext(cashreadout, QString());
+    settext(placereadout, QString());
+}
+
+} // namespace ui

@@ -1,0 +1,352 @@
+#include "weekchart.h"
+
+#include "state.h"
+#include "style.h"
+#include "widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// The ten places of the table; the last two are relegated, the first three win a prize.
+constexpr int firstrelegated = 9;
+constexpr int lastprize = 3;
+
+const QColor plotfill{252, 252, 248};
+const QColor gridline{226, 224, 212};
+const QColor relegationband{128, 0, 0, 38};
+const QColor prizeband{196, 160, 40, 40};
+const QColor debtband{128, 0, 0, 26};
+
+// A round step for about `parts` divisions of `span`: 1, 2 or 5 times a power of ten.
+double roundstep(double span, int parts) {
+    const double raw = std::max(span / parts, 1.0);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0}) {
+        if (m * power >= raw) {
+            return m * power;
+        }
+    }
+    return 10.0 * power;
+}
+
+} // namespace
+
+struct WeekChart::Frame {
+    QRectF plot;
+    double top = 0;    // the value at the plot's top edge
+    double bottom = 0; // and at its bottom edge
+    double ystep = 1;  // between two value lines
+    int xstep = 1;     // weeks between two week numbers
+
+    double y(double v) const { return plot.top() + (top - v) / (top - bottom) * plot.height(); }
+    double x(std::size_t i, std::size_t n) const {
+        if (n <= 1) {
+            return plot.center().x();
+        }
+        return plot.left() + plot.width() * static_cast<double>(i) / static_cast<double>(n - 1);
+    }
+};
+
+WeekChart::WeekChart(QWidget* parent, const QString& name, Kind k) : QWidget(parent), kind(k) {
+    setObjectName(name);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAccessibleName(kind == Kind::cash ? "Cash after each week" : "League place after each week");
+    setAccessibleDescription(summary());
+}
+
+void WeekChart::setpoints(std::vector<Point> points) {
+    shown = std::move(points);
+    lowest = highest = 0;
+    if (!shown.empty()) {
+        const auto [lo, hi] =
+            std::minmax_element(shown.begin(), shown.end(),
+                                [](const Point& a, const Point& b) { return a.value < b.value; });
+        lowest = lo->value;
+        highest = hi->value;
+    }
+    pick = -1;
+    setAccessibleDescription(summary());
+    update();
+    emit pickedchanged(pick);
+}
+
+void WeekChart::setpicked(int index) {
+    const int n = static_cast<int>(shown.size());
+    const int next = index < 0 || n == 0 ? -1 : std::min(index, n - 1);
+    if (next == pick) {
+        return;
+    }
+    pick = next;
+    update();
+    emit pickedchanged(pick);
+}
+
+QString WeekChart::valuetext(std::int32_t v) const {
+    return kind == Kind::cash ? "$" + num(v) : "place " + num(v);
+}
+
+QString WeekChart::readout() const {
+    if (pick < 0) {
+        return {};
+    }
+    const Point& p = shown[static_cast<std::size_t>(pick)];
+    return "Week " + num(p.week) + ": " + valuetext(p.value);
+}
+
+QString WeekChart::summary() const {
+    if (shown.empty()) {
+        return "No week settled yet.";
+    }
+    const auto at = [this](std::int32_t value) {
+        const auto it = std::find_if(shown.begin(), shown.end(),
+                                     [value](const Point& p) { return p.value == value; });
+        return num(it->week);
+    };
+    const Point& first = shown.front();
+    const Point& last = shown.back();
+    QString s = num(static_cast<qint64>(shown.size())) +
+                (shown.size() == 1 ? " week: " : " weeks: ") + valuetext(first.value) +
+                " after week " + num(first.week);
+    if (shown.size() > 1) {
+        s += ", " + valuetext(last.value) + " after week " + num(last.week);
+    }
+    if (kind == Kind::cash) {
+        s += "; lowest " + valuetext(lowest) + " after week " + at(lowest) + ", highest " +
+             valuetext(highest) + " after week " + at(highest) + ".";
+    } else {
+        s += "; best " + valuetext(lowest) + " after week " + at(lowest) + ", worst " +
+             valuetext(highest) + " after week " + at(highest) + ".";
+    }
+    return s;
+}
+
+WeekChart::Frame WeekChart::frame(const QRectF& area) const {
+    Frame f;
+    const QFontMetricsF fm(font());
+    if (kind == Kind::place) {
+        // Place 1 at the top; half a place of room around the first and the last.
+        f.top = 0.5;
+        f.bottom = game::teams + 0.5;
+        f.ystep = 1;
+    } else {
+        // Zero is always in sight: it is the line the club must not fall under.
+        const double lo = std::min<double>(lowest, 0);
+        const double hi = std::max<double>(highest, 1);
+        f.ystep = roundstep(hi - lo, 4);
+        f.bottom = std::floor(lo / f.ystep) * f.ystep;
+        f.top = std::ceil(hi / f.ystep) * f.ystep;
+        if (f.top <= f.bottom) {
+            f.top = f.bottom + f.ystep;
+        }
+    }
+    const QString widest =
+        kind == Kind::cash
+            ? "$" + num(static_cast<qint64>(std::max(std::abs(f.top), std::abs(f.bottom)))) + "-"
+            : QString("10");
+    const double left = fm.horizontalAdvance(widest) + 10;
+    const double lineheight = fm.height();
+    f.plot = area.adjusted(left, lineheight + 8, -12, -(lineheight + 10));
+    if (f.plot.width() < 10 || f.plot.height() < 10) {
+        f.plot = area;
+    }
+    // Week numbers at least four digits' width apart.
+    const std::size_t n = shown.size();
+    const double room = fm.horizontalAdvance("0000") + 8;
+    const double perweek = n > 1 ? f.plot.width() / static_cast<double>(n - 1) : f.plot.width();
+    f.xstep = 1;
+    for (const int step : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
+        f.xstep = step;
+        if (perweek * step >= room) {
+            break;
+        }
+    }
+    return f;
+}
+
+void WeekChart::draw(QPainter& p, const QRectF& area) const {
+    const Frame f = frame(area);
+    const QFontMetricsF fm(font());
+    p.save();
+    p.setFont(font());
+    p.fillRect(area, style::panelfill);
+    p.fillRect(f.plot, plotfill);
+
+    // The bands that matter: the prize and relegation places, or debt.
+    if (kind == Kind::place) {
+        p.fillRect(
+            QRectF(QPointF(f.plot.left(), f.y(0.5)), QPointF(f.plot.right(), f.y(lastprize + 0.5))),
+            prizeband);
+        p.fillRect(QRectF(QPointF(f.plot.left(), f.y(firstrelegated - 0.5)),
+                          QPointF(f.plot.right(), f.y(game::teams + 0.5))),
+                   relegationband);
+        p.setPen(style::maroon);
+        p.drawText(QRectF(QPointF(f.plot.left(), f.y(firstrelegated - 0.5)),
+                          QPointF(f.plot.right() - 4, f.y(game::teams + 0.5))),
+                   Qt::AlignRight | Qt::AlignVCenter, "relegation");
+        p.setPen(style::titlecolour);
+        p.drawText(QRectF(QPointF(f.plot.left(), f.y(0.5)),
+                          QPointF(f.plot.right() - 4, f.y(lastprize + 0.5))),
+                   Qt::AlignRight | Qt::AlignVCenter, "prize places");
+    } else if (f.bottom < 0) {
+        p.fillRect(QRectF(QPointF(f.plot.left(), f.y(0)), QPointF(f.plot.right(), f.plot.bottom())),
+                   debtband);
+    }
+
+    // Value lines and their numbers.
+    p.setPen(QPen(gridline, 0));
+    const int lines = static_cast<int>(std::llround((f.top - f.bottom) / f.ystep));
+    for (int i = 0; i <= lines; ++i) {
+        const double v = kind == Kind::place ? 1.0 + i : f.bottom + i * f.ystep;
+        if (kind == Kind::place && v > game::teams) {
+            break;
+        }
+        const double y = f.y(v);
+        p.setPen(QPen(v == 0 && kind == Kind::cash ? style::maroon : gridline, 0));
+        p.drawLine(QPointF(f.plot.left(), y), QPointF(f.plot.right(), y));
+        p.setPen(style::quiet);
+        const QString label = kind == Kind::cash ? "$" + num(static_cast<qint64>(std::llround(v)))
+                                                 : num(static_cast<qint64>(v));
+        p.drawText(
+            QRectF(area.left(), y - fm.height() / 2, f.plot.left() - area.left() - 5, fm.height()),
+            Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+
+    // The axes.
+    p.setPen(QPen(style::paneledge, 0));
+    p.drawLine(f.plot.bottomLeft(), f.plot.bottomRight());
+    p.drawLine(f.plot.topLeft(), f.plot.bottomLeft());
+
+    const std::size_t n = shown.size();
+    if (n == 0) {
+        p.setPen(style::quiet);
+        p.drawText(f.plot, Qt::AlignCenter, "No week settled yet");
+        p.restore();
+        return;
+    }
+
+    // Week numbers under the axis, every xstep weeks, and always the first.
+    p.setPen(style::quiet);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t week = shown[i].week;
+        if (i != 0 && week % f.xstep != 0) {
+            continue;
+        }
+        const double x = f.x(i, n);
+        p.drawLine(QPointF(x, f.plot.bottom()), QPointF(x, f.plot.bottom() + 3));
+        const double w = fm.horizontalAdvance(num(week)) + 4;
+        if (i != 0 && x - w / 2 < f.x(0, n) + fm.horizontalAdvance(num(shown[0].week)) + 4) {
+            continue; // would run into the first week's number
+        }
+        p.drawText(QRectF(x - w / 2, f.plot.bottom() + 4, w, fm.height()), Qt::AlignHCenter,
+                   num(week));
+    }
+
+    // The line, and a marker on every week.
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        line << QPointF(f.x(i, n), f.y(shown[i].value));
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(style::navy, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(line);
+    const double marker = n > 200 ? 3.0 : n > 60 ? 4.0 : 6.0;
+    p.setPen(QPen(style::navy, marker, Qt::SolidLine, Qt::RoundCap));
+    p.drawPoints(line);
+
+    // The picked week: a guide line, a ringed marker and its value.
+    if (pick >= 0 && static_cast<std::size_t>(pick) < n) {
+        const QPointF at = line[pick];
+        p.setPen(QPen(style::quiet, 0, Qt::DashLine));
+        p.drawLine(QPointF(at.x(), f.plot.top()), QPointF(at.x(), f.plot.bottom()));
+        p.setPen(QPen(style::titlecolour, 2));
+        p.setBrush(style::boardlit);
+        p.drawEllipse(at, 5, 5);
+        QFont bold = font();
+        bold.setBold(true);
+        p.setFont(bold);
+        p.setPen(style::titlecolour);
+        p.drawText(QRectF(f.plot.left(), area.top() + 2, f.plot.width(), fm.height() + 4),
+                   Qt::AlignLeft | Qt::AlignVCenter, readout());
+    }
+    p.restore();
+}
+
+void WeekChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    draw(p, QRectF(rect()));
+    if (hasFocus()) {
+        p.setPen(QPen(style::quiet, 1, Qt::DotLine));
+        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5));
+    }
+}
+
+void WeekChart::mouseMoveEvent(QMouseEvent* event) {
+    const std::size_t n = shown.size();
+    if (n == 0) {
+        return;
+    }
+    const Frame f = frame(QRectF(rect()));
+    const double x = event->position().x();
+    if (n == 1 || f.plot.width() <= 0) {
+        setpicked(0);
+        return;
+    }
+    const double t = (x - f.plot.left()) / f.plot.width() * static_cast<double>(n - 1);
+    setpicked(static_cast<int>(std::clamp(std::llround(t), 0LL, static_cast<long long>(n - 1))));
+}
+
+void WeekChart::leaveEvent(QEvent*) {
+    if (!hasFocus()) {
+        setpicked(-1);
+    }
+}
+
+void WeekChart::keyPressEvent(QKeyEvent* event) {
+    const int n = static_cast<int>(shown.size());
+    if (n == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setpicked(pick < 0 ? n - 1 : std::max(pick - 1, 0));
+        break;
+    case Qt::Key_Right:
+        setpicked(pick < 0 ? 0 : std::min(pick + 1, n - 1));
+        break;
+    case Qt::Key_Home:
+        setpicked(0);
+        break;
+    case Qt::Key_End:
+        setpicked(n - 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void WeekChart::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (pick < 0 && !shown.empty()) {
+        setpicked(static_cast<int>(shown.size()) - 1);
+    }
+    update();
+}
+
+void WeekChart::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+} // namespace ui

@@ -1,0 +1,64 @@
+#pragma once
+// A chart of one value per settled week (the cash after it, or the league place), drawn by
+// hand: axes with the values and week numbers, a line with a marker per week, the bands of
+// the table that matter shaded, and the value under the pointer read out. The pointer or
+// the arrow keys pick the week.
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+namespace ui {
+
+class WeekChart : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { cash, place };
+    struct Point {
+        std::int32_t week;
+        std::int32_t value;
+    };
+
+    WeekChart(QWidget* parent, const QString& name, Kind kind);
+
+    void setpoints(std::vector<Point> points);
+    const std::vector<Point>& points() const { return shown; }
+
+    // The week picked by the pointer or the keys, -1 for none.
+    int picked() const { return pick; }
+    void setpicked(int index);
+    // "Week 7: $2450" / "Week 7: place 3" for the picked week, "" for none.
+    QString readout() const;
+    // What the chart shows, in a sentence, for those who do not see it.
+    QString summary() const;
+
+    // The chart drawn onto any painter (the widget, an image, the benchmark).
+    void draw(QPainter& p, const QRectF& area) const;
+
+    QSize sizeHint() const override { return {420, 210}; }
+    QSize minimumSizeHint() const override { return {240, 140}; }
+
+signals:
+    void pickedchanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    struct Frame; // the plot rectangle and the value range, worked out for one size
+    Frame frame(const QRectF& area) const;
+    QString valuetext(std::int32_t v) const;
+
+    Kind kind;
+    std::vector<Point> shown;
+    std::int32_t lowest = 0;
+    std::int32_t highest = 0;
+    int pick = -1;
+};
+
+} // namespace ui
