@@ -4,10 +4,15 @@
 
 #include "application.h"
 #include "mainwindow.h"
+#include "seasonhistory.h"
+#include "weekchart.h"
 
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
+#include <QPixmap>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -220,6 +225,101 @@ void BM_StartupFloor(benchmark::State& st) {
 }
 BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond);
 
+// The season history's charts with a season of 1000 weeks: one redraw of the cash chart
+// and one of the place chart, at the size the window shows them. A frame is 16.7 ms.
+constexpr int chartweeks = 1000;
+constexpr QSize chartsize{430, 220};
+
+std::vector<ui::WeekChart::Point> chartpoints(bool cash) {
+    std::vector<ui::WeekChart::Point> points;
+    for (int i = 1; i <= chartweeks; ++i) {
+        points.push_back({i, cash ? (i * 7919) % 9000 - 2000 : 1 + (i * 7) % 10});
+    }
+    return points;
+}
+
+void BM_HistoryCharts(benchmark::State& st) {
+    ui::WeekChart cash(nullptr, "cashchart", ui::WeekChart::Kind::cash);
+    ui::WeekChart place(nullptr, "placechart", ui::WeekChart::Kind::place);
+    cash.setpoints(chartpoints(true));
+    place.setpoints(chartpoints(false));
+    cash.setpicked(chartweeks / 2);
+    QImage img(chartsize, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : st) {
+        for (const auto* chart : {&cash, &place}) {
+            QPainter p(&img);
+            chart->draw(p, QRectF(QPointF(0, 0), QSizeF(chartsize)));
+        }
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_HistoryCharts)->Unit(benchmark::kMicrosecond);
+
+// The same number of weeks drawn bare, with the chart's own strokes: a segment and a marker
+// a week, antialiased, and no axes, numbers, bands or guide.
+void BM_HistoryChartsFloor(benchmark::State& st) {
+    std::vector<QList<QLineF>> segments(2);
+    std::vector<QPolygonF> markers(2);
+    for (std::size_t c = 0; c < 2; ++c) {
+        for (int i = 0; i < chartweeks; ++i) {
+            markers[c] << QPointF(40.0 + 380.0 * i / chartweeks, 20.0 + (i * (c ? 7 : 13)) % 180);
+            if (i > 0) {
+                segments[c] << QLineF(markers[c][i - 1], markers[c][i]);
+            }
+        }
+    }
+    QPixmap dot(5, 5);
+    dot.fill(Qt::transparent);
+    {
+        QPainter p(&dot);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::darkBlue);
+        p.drawEllipse(QRectF(1, 1, 3, 3));
+    }
+    QImage img(chartsize, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : st) {
+        for (std::size_t c = 0; c < 2; ++c) {
+            QPainter p(&img);
+            p.fillRect(img.rect(), Qt::white);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(Qt::darkBlue, 1.6));
+            p.drawLines(segments[c]);
+            for (const QPointF& at : markers[c]) {
+                p.drawPixmap(QPointF(at.x() - 2.5, at.y() - 2.5), dot);
+            }
+        }
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_HistoryChartsFloor)->Unit(benchmark::kMicrosecond);
+
+// Opening the history on a season of 999 matches, the longest there is: the list of every
+// week and both charts.
+void BM_HistoryOpen(benchmark::State& st) {
+    game::Game g(steppingclock());
+    auto& s = g.mutablestate();
+    s.seasonlength = chartweeks;
+    for (int w = 1; w < chartweeks; ++w) {
+        s.cash = 1'000'000;
+        s.ownscore = w % 3 * 10;
+        s.oppscore = 10;
+        s.matchrunning = true;
+        g.settlematch();
+    }
+    if (g.history().season(1).size() != chartweeks - 1) {
+        st.SkipWithError("the season was not played out");
+        return;
+    }
+    for (auto _ : st) {
+        // The season just ended; the window opens on the next, so turn back to it.
+        ui::SeasonHistory window(g);
+        window.showseason(1);
+        benchmark::DoNotOptimize(&window);
+    }
+}
+BENCHMARK(BM_HistoryOpen)->Unit(benchmark::kMillisecond);
+
 // Resident memory in kB from /proc/self/status.
 long statuskb(const char* field) {
     std::ifstream in("/proc/self/status");
@@ -309,6 +409,7 @@ int main(int argc, char** argv) {
         {"screen refresh", "BM_Refresh", "BM_RefreshFloor", 1.5},
         {"window start-up", "BM_Startup", "BM_StartupFloor", 1.5},
         {"season of the rules", "BM_Season", "BM_SeasonFloor", 3.0},
+        {"history charts, 1000", "BM_HistoryCharts", "BM_HistoryChartsFloor", 3.0},
     };
     std::printf("\n%-22s %14s %14s %8s %8s\n", "measured", "time", "floor", "ratio", "target");
     for (const auto& p : pairs) {
@@ -321,7 +422,7 @@ int main(int argc, char** argv) {
         std::printf("%-22s %11.1f %-2s %11.1f %-2s %8.2f %8.1f\n", p.what, t->second, unit.c_str(),
                     f->second, unit.c_str(), t->second / f->second, p.target);
     }
-    for (const char* solo : {"BM_Tick", "BM_Settlement"}) {
+    for (const char* solo : {"BM_Tick", "BM_Settlement", "BM_HistoryOpen"}) {
         const auto t = collector.times.find(solo);
         if (t != collector.times.end()) {
             std::printf("%-22s %11.1f %-2s\n", solo + 3, t->second, collector.units[solo].c_str());

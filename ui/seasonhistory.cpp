@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,9 +38,9 @@ QString place(std::int32_t p) {
 } // namespace
 
 const QStringList& SeasonHistory::columns() {
-    static const QStringList heads{"Week",    "Opponent", "Where",    "Score", "Result",
-                                   "Points",  "Result $", "Training", "Lab",   "Plantation",
-                                   "Sponsor", "Cash",     "Place"};
+    static const QStringList heads{"Week",    "Opponent",    "Where",    "Score", "Result",
+                                   "Points",  "Match money", "Training", "Lab",   "Plantation",
+                                   "Sponsor", "Cash",        "Place"};
     return heads;
 }
 
@@ -111,7 +112,7 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     chartcard("cashchart", "Cash after each week", WeekChart::Kind::cash, cashchart, cashreadout);
     chartcard("placechart", "League place after each week", WeekChart::Kind::place, placechart,
               placereadout);
-    lay->addLayout(charts, 5);
+    lay->addLayout(charts, 7);
 
     // The results, a row a week: what the charts show, readable line by line.
     auto* listcard = panel(this, "historylistpanel");
@@ -129,7 +130,7 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     results->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     ll->addWidget(results, 1);
-    lay->addWidget(listcard, 6);
+    lay->addWidget(listcard, 5);
 
     lay->addLayout(okrow(this, "ok", false));
 
@@ -198,6 +199,11 @@ QString SeasonHistory::outcome(std::int32_t n) const {
 
 void SeasonHistory::showseason(std::int32_t n) {
     current = n;
+    const auto it = std::find(seasonlist.begin(), seasonlist.end(), n);
+    if (it != seasonlist.end()) {
+        const QSignalBlocker quiet(seasonchoice);
+        seasonchoice->setCurrentIndex(static_cast<int>(it - seasonlist.begin()));
+    }
     const auto weeks = game.history().season(n);
     settext(seasonoutcome, outcome(n));
 

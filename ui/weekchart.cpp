@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
@@ -155,7 +156,7 @@ WeekChart::Frame WeekChart::frame(const QRectF& area) const {
             : QString("10");
     const double left = fm.horizontalAdvance(widest) + 10;
     const double lineheight = fm.height();
-    f.plot = area.adjusted(left, lineheight + 8, -12, -(lineheight + 10));
+    f.plot = area.adjusted(left, lineheight / 2 + 4, -12, -(lineheight + 10));
     if (f.plot.width() < 10 || f.plot.height() < 10) {
         f.plot = area;
     }
@@ -204,13 +205,18 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
 
     // Value lines and their numbers.
     p.setPen(QPen(gridline, 0));
-    const int lines = static_cast<int>(std::llround((f.top - f.bottom) / f.ystep));
+    const int lines = static_cast<int>(std::llround(std::abs(f.top - f.bottom) / f.ystep));
     for (int i = 0; i <= lines; ++i) {
         const double v = kind == Kind::place ? 1.0 + i : f.bottom + i * f.ystep;
         if (kind == Kind::place && v > game::teams) {
             break;
         }
         const double y = f.y(v);
+        // Where the places are too close for a number each, the odd ones and the last.
+        const bool crowded = kind == Kind::place && f.plot.height() / game::teams < fm.height();
+        if (crowded && static_cast<int>(v) % 2 == 0 && v < game::teams) {
+            continue;
+        }
         p.setPen(QPen(v == 0 && kind == Kind::cash ? style::maroon : gridline, 0));
         p.drawLine(QPointF(f.plot.left(), y), QPointF(f.plot.right(), y));
         p.setPen(style::quiet);
@@ -258,11 +264,23 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
         line << QPointF(f.x(i, n), f.y(shown[i].value));
     }
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(style::navy, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(line);
+    p.setPen(QPen(style::navy, 1.6));
+    // Segment by segment, with plain caps: a wide pen strokes a long polyline as one
+    // outline, and round caps as curves, each many times dearer once a long season
+    // zigzags up and down.
+    QList<QLineF> segments;
+    segments.reserve(line.size());
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        segments << QLineF(line[i - 1], line[i]);
+    }
+    p.drawLines(segments);
+    // The markers are one small picture stamped on every week.
     const double marker = n > 200 ? 3.0 : n > 60 ? 4.0 : 6.0;
-    p.setPen(QPen(style::navy, marker, Qt::SolidLine, Qt::RoundCap));
-    p.drawPoints(line);
+    const QPixmap& stamp = markerstamp(marker, p.device() ? p.device()->devicePixelRatioF() : 1.0);
+    const double half = marker / 2 + 1;
+    for (const QPointF& at : line) {
+        p.drawPixmap(QPointF(at.x() - half, at.y() - half), stamp);
+    }
 
     // The picked week: a guide line, a ringed marker and its value.
     if (pick >= 0 && static_cast<std::size_t>(pick) < n) {
@@ -272,14 +290,25 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
         p.setPen(QPen(style::titlecolour, 2));
         p.setBrush(style::boardlit);
         p.drawEllipse(at, 5, 5);
-        QFont bold = font();
-        bold.setBold(true);
-        p.setFont(bold);
-        p.setPen(style::titlecolour);
-        p.drawText(QRectF(f.plot.left(), area.top() + 2, f.plot.width(), fm.height() + 4),
-                   Qt::AlignLeft | Qt::AlignVCenter, readout());
     }
     p.restore();
+}
+
+const QPixmap& WeekChart::markerstamp(double diameter, double ratio) const {
+    if (stamp.isNull() || stampdiameter != diameter || stamp.devicePixelRatio() != ratio) {
+        const double side = diameter + 2;
+        stamp = QPixmap(QSize(static_cast<int>(std::ceil(side * ratio)),
+                              static_cast<int>(std::ceil(side * ratio))));
+        stamp.setDevicePixelRatio(ratio);
+        stamp.fill(Qt::transparent);
+        QPainter p(&stamp);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(style::navy);
+        p.drawEllipse(QRectF(1, 1, diameter, diameter));
+        stampdiameter = diameter;
+    }
+    return stamp;
 }
 
 void WeekChart::paintEvent(QPaintEvent*) {

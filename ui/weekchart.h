@@ -4,6 +4,7 @@
 // the table that matter shaded, and the value under the pointer read out. The pointer or
 // the arrow keys pick the week.
 
+#include <QPixmap>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -53,12 +54,16 @@ private:
     struct Frame; // the plot rectangle and the value range, worked out for one size
     Frame frame(const QRectF& area) const;
     QString valuetext(std::int32_t v) const;
+    // A week's marker, drawn once for its size and pixel ratio.
+    const QPixmap& markerstamp(double diameter, double ratio) const;
 
     Kind kind;
     std::vector<Point> shown;
     std::int32_t lowest = 0;
     std::int32_t highest = 0;
     int pick = -1;
+    mutable QPixmap stamp;
+    mutable double stampdiameter = 0;
 };
 
 } // namespace ui

@@ -55,13 +55,15 @@ TEST(Frame, CaptionSizeMenuAndPages) {
     EXPECT_EQ(f.palette().color(QPalette::Window), QColor(214, 213, 199));
 
     const auto actions = f.menuBar()->actions();
-    ASSERT_EQ(actions.size(), 3);
+    ASSERT_EQ(actions.size(), 5);
     EXPECT_EQ(actions[0]->text(), "New game");
     EXPECT_EQ(actions[0]->objectName(), "Newgame1");
     EXPECT_EQ(actions[1]->text(), "Options");
     EXPECT_EQ(actions[1]->objectName(), "Options");
-    EXPECT_EQ(actions[2]->text(), "About");
-    EXPECT_EQ(actions[2]->objectName(), "About1");
+    EXPECT_EQ(actions[2]->objectName(), "Seasonhistory1");
+    EXPECT_EQ(actions[3]->objectName(), "Howtoplay1");
+    EXPECT_EQ(actions[4]->text(), "About");
+    EXPECT_EQ(actions[4]->objectName(), "About1");
 
     const QStringList tabs{"Team",     "Tactics",      "Training", "Scout",    "Paintball Gear",
                            "Finances", "League table", "Schedule", "Next game"};

@@ -7,9 +7,12 @@
 // the same match and the pictures only change when the window does.
 
 #include "application.h"
+#include "guide.h"
 #include "mainwindow.h"
 #include "result.h"
+#include "seasonhistory.h"
 #include "trophyroom.h"
+#include "weekchart.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -242,6 +245,33 @@ int main(int argc, char** argv) {
     f.Button1Click();
     camera.expect("TAbout", "dialog-about");
     f.About1Click();
+    camera.expect("ui::HowToPlay", "dialog-howtoplay");
+    f.HowtoplayClick();
+    {
+        // A run of a season and a half, played by the rules alone, so the history has
+        // something to show: wins and losses, a lab, a plantation, a dip in the cash.
+        game::Game run{[n = std::make_shared<std::int64_t>(firstsecond)] { return (*n)++; }};
+        auto& r = run.mutablestate();
+        r.lablevel = 1;
+        r.labincome = run.labincomerule();
+        r.peyotelevel = 1;
+        r.peyoteincome = 50;
+        for (int w = 0; w < 30; ++w) {
+            r.ownscore = (w * 37) % 50;
+            r.oppscore = (w * 23 + 10) % 45;
+            r.matchrunning = true;
+            run.settlematch();
+        }
+        ui::SeasonHistory history(run, &f);
+        if (auto* chart = history.findChild<ui::WeekChart*>("cashchart")) {
+            chart->setpicked(5);
+        }
+        camera.expect("ui::SeasonHistory", "dialog-history");
+        history.exec();
+        history.showseason(1);
+        camera.expect("ui::SeasonHistory", "dialog-history-season1");
+        history.exec();
+    }
     page(6);
     save(&f, "14-league-newseason");
 
