@@ -231,14 +231,16 @@ QString guidehtml(const game::Game& game) {
            "your squad get a lift.</p>";
     h += section("The season end and prizes", end);
 
-    h += section("Relegation and bankruptcy",
-                 "<p>Finish a season in place " + QString::number(rules::relegationplace) + " or " +
-                     QString::number(game::teams) +
-                     " and your team is thrown out of the league: the game is over. So it is "
-                     "when the cash is below " +
-                     money(0) +
-                     " once a week's accounts are done. A new game can be started at any time "
-                     "from the menu.</p>");
+    h += section(
+        "Relegation and bankruptcy",
+        "<p>Finish a season in place " + QString::number(rules::relegationplace) + " or " +
+            QString::number(game::teams) +
+            " and your team is thrown out of the league: the game is over. So it is "
+            "when the cash is below " +
+            money(0) +
+            " once a week's accounts are done (only a week in which the lab was robbed is spared "
+            "that test). A new game can be started at any time "
+            "from the menu.</p>");
 
     h += section("Looking back",
                  "<p>The Season history (from the menu, or the League table page) shows every "

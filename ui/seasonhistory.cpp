@@ -65,7 +65,7 @@ QStringList SeasonHistory::row(const game::Game& game, const game::WeekRecord& w
 
 SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(parent), game(g) {
     setObjectName("SeasonHistory");
-    applydialoglook(this, {940, 600}, "Season history");
+    applydialoglook(this, {940, 570}, "Season history");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(style::pagemargin, style::pagemargin, style::pagemargin, 12);

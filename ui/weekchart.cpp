@@ -190,14 +190,6 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
         p.fillRect(QRectF(QPointF(f.plot.left(), f.y(firstrelegated - 0.5)),
                           QPointF(f.plot.right(), f.y(game::teams + 0.5))),
                    relegationband);
-        p.setPen(style::maroon);
-        p.drawText(QRectF(QPointF(f.plot.left(), f.y(firstrelegated - 0.5)),
-                          QPointF(f.plot.right() - 4, f.y(game::teams + 0.5))),
-                   Qt::AlignRight | Qt::AlignVCenter, "relegation");
-        p.setPen(style::titlecolour);
-        p.drawText(QRectF(QPointF(f.plot.left(), f.y(0.5)),
-                          QPointF(f.plot.right() - 4, f.y(lastprize + 0.5))),
-                   Qt::AlignRight | Qt::AlignVCenter, "prize places");
     } else if (f.bottom < 0) {
         p.fillRect(QRectF(QPointF(f.plot.left(), f.y(0)), QPointF(f.plot.right(), f.plot.bottom())),
                    debtband);
@@ -225,6 +217,24 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
         p.drawText(
             QRectF(area.left(), y - fm.height() / 2, f.plot.left() - area.left() - 5, fm.height()),
             Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+
+    // The bands' names, on a patch of their own colour over the lines.
+    if (kind == Kind::place) {
+        const auto bandname = [&](double from, double to, const QColor& band, const QColor& ink,
+                                  const QString& text) {
+            const QRectF room(QPointF(f.plot.left(), f.y(from)),
+                              QPointF(f.plot.right() - 4, f.y(to)));
+            QRectF patch = fm.boundingRect(room, Qt::AlignRight | Qt::AlignVCenter, text);
+            patch.adjust(-3, 0, 2, 0);
+            p.fillRect(patch, plotfill);
+            p.fillRect(patch, band);
+            p.setPen(ink);
+            p.drawText(room, Qt::AlignRight | Qt::AlignVCenter, text);
+        };
+        bandname(0.5, lastprize + 0.5, prizeband, style::titlecolour, "prize places");
+        bandname(firstrelegated - 0.5, game::teams + 0.5, relegationband, style::maroon,
+                 "relegation");
     }
 
     // The axes.

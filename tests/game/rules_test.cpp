@@ -87,6 +87,47 @@ TEST(RulesTest, TrainingPricesAndPointsFollowTheirRules) {
     EXPECT_EQ(s.tppool, pool + rules::trainingpointsbought);
 }
 
+TEST(RulesTest, AMarkerSellsForTwoThirdsOfItsShopPrice) {
+    Game g{gametest::fixedclock()};
+    auto& s = g.mutablestate();
+    for (const std::int32_t price : {300, 301, 302, 0, 1, 15000}) {
+        SCOPED_TRACE(price);
+        s.player[1][1].marker = 3;
+        s.markerprice[3] = price;
+        g.selectgearslot(1);
+        EXPECT_EQ(s.sellprice, rules::saleprice(price));
+        EXPECT_EQ(rules::saleprice(price), (2 * price) / 3);
+    }
+}
+
+TEST(RulesTest, SecurityKeepsThievesOutAsTheOddsSay) {
+    // No security: 49 values of 100 lie above 50.
+    EXPECT_EQ(rules::breakinpercent(0), 49);
+    for (std::int32_t level = 10; level <= 30; ++level) {
+        EXPECT_EQ(rules::breakinpercent(level), 0) << level;
+    }
+    // Beyond that the draw grows again, and so do the thefts.
+    EXPECT_GT(rules::breakinpercent(40), 0);
+    // And the week's lab is stolen about as often as that says.
+    Game g{gametest::steppingclock()};
+    auto& s = g.mutablestate();
+    s.seasonlength = 1000;
+    s.lablevel = 1;
+    s.labincome = 100;
+    s.securitylevel = 2;
+    int thefts = 0;
+    constexpr int weeks = 400;
+    for (int i = 0; i < weeks; ++i) {
+        s.cash = 100'000;
+        s.ownscore = 10;
+        s.oppscore = 0;
+        s.matchrunning = true;
+        thefts += g.settlematch().yourlab.rfind("Some dude", 0) == 0 ? 1 : 0;
+    }
+    const int expected = weeks * rules::breakinpercent(2) / 100;
+    EXPECT_TRUE(gametest::inrange(thefts, expected - 60, expected + 60)) << thefts;
+}
+
 TEST(RulesTest, ASeasonHoldsTheMatchesItsLengthSays) {
     for (const std::int32_t length : {20, 2, 7}) {
         SCOPED_TRACE(length);
