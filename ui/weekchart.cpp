@@ -4,6 +4,8 @@
 #include "style.h"
 #include "widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,6 +40,27 @@ double roundstep(double span, int parts) {
     return 10.0 * power;
 }
 
+// Screen readers meet a chart as a chart, named for what it shows, its summary as the
+// description and the picked week's value as its value.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Chart) {}
+    QString text(QAccessible::Text t) const override {
+        const auto* chart = static_cast<const WeekChart*>(widget());
+        if (t == QAccessible::Value) {
+            return chart->readout();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* chartaccessible(const QString& classname, QObject* object) {
+    if (classname == QLatin1String("ui::WeekChart") && object && object->isWidgetType()) {
+        return new ChartAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
 } // namespace
 
 struct WeekChart::Frame {
@@ -57,6 +80,11 @@ struct WeekChart::Frame {
 };
 
 WeekChart::WeekChart(QWidget* parent, const QString& name, Kind k) : QWidget(parent), kind(k) {
+    static const bool installed = [] {
+        QAccessible::installFactory(chartaccessible);
+        return true;
+    }();
+    static_cast<void>(installed);
     setObjectName(name);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -89,6 +117,8 @@ void WeekChart::setpicked(int index) {
     }
     pick = next;
     update();
+    QAccessibleValueChangeEvent changed(this, readout());
+    QAccessible::updateAccessibility(&changed);
     emit pickedchanged(pick);
 }
 
@@ -286,13 +316,13 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
     p.drawLines(segments);
     // The markers are one small picture stamped on every week.
     const double marker = n > 200 ? 3.0 : n > 60 ? 4.0 : 6.0;
-    const QPixmap& stamp = markerstamp(marker, p.device() ? p.device()->devicePixelRatioF() : 1.0);
+    const QPixmap& dot = markerstamp(marker, p.device() ? p.device()->devicePixelRatioF() : 1.0);
     const double half = marker / 2 + 1;
     for (const QPointF& at : line) {
-        p.drawPixmap(QPointF(at.x() - half, at.y() - half), stamp);
+        p.drawPixmap(QPointF(at.x() - half, at.y() - half), dot);
     }
 
-    // The picked week: a guide line, a ringed marker and its value.
+    // The picked week: a guide line and a ringed marker; its value is read out below.
     if (pick >= 0 && static_cast<std::size_t>(pick) < n) {
         const QPointF at = line[pick];
         p.setPen(QPen(style::quiet, 0, Qt::DashLine));

@@ -7,6 +7,7 @@
 #include "support.h"
 #include "weekchart.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QImage>
 #include <QMenuBar>
@@ -150,9 +151,14 @@ TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
     // And from the list.
     list->setCurrentItem(list->topLevelItem(0));
     EXPECT_EQ(cash->picked(), 0);
-    // The charts tell a screen reader what they show.
-    EXPECT_TRUE(cash->accessibleDescription().contains("$" + QString::number(weeks[1].cash)));
-    EXPECT_FALSE(cash->accessibleName().isEmpty());
+    // The charts tell a screen reader what they show, and the value of the picked week.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(cash);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::Chart);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Cash after each week");
+    EXPECT_TRUE(
+        spoken->text(QAccessible::Description).contains("$" + QString::number(weeks[1].cash)));
+    EXPECT_EQ(spoken->text(QAccessible::Value), "Week 1: $" + QString::number(weeks[0].cash));
     w.hide();
 }
 
