@@ -294,9 +294,8 @@ void BM_HistoryChartsFloor(benchmark::State& st) {
 }
 BENCHMARK(BM_HistoryChartsFloor)->Unit(benchmark::kMicrosecond);
 
-// Opening the history on a season of 999 matches, the longest there is: the list of every
-// week and both charts.
-void BM_HistoryOpen(benchmark::State& st) {
+// A game whose first season ran the longest there is, 999 matches.
+game::Game longseason() {
     game::Game g(steppingclock());
     auto& s = g.mutablestate();
     s.seasonlength = chartweeks;
@@ -307,6 +306,13 @@ void BM_HistoryOpen(benchmark::State& st) {
         s.matchrunning = true;
         g.settlematch();
     }
+    return g;
+}
+
+// Opening the history on that season, up to its first picture: the list of every week and
+// both charts, laid out and drawn.
+void BM_HistoryOpen(benchmark::State& st) {
+    const game::Game g = longseason();
     if (g.history().season(1).size() != chartweeks - 1) {
         st.SkipWithError("the season was not played out");
         return;
@@ -315,10 +321,30 @@ void BM_HistoryOpen(benchmark::State& st) {
         // The season just ended; the window opens on the next, so turn back to it.
         ui::SeasonHistory window(g);
         window.showseason(1);
-        benchmark::DoNotOptimize(&window);
+        window.show();
+        const QPixmap picture = window.grab();
+        benchmark::DoNotOptimize(picture.cacheKey());
     }
 }
 BENCHMARK(BM_HistoryOpen)->Unit(benchmark::kMillisecond);
+
+// One redraw of the whole open window on that season, a week picked: what the player waits
+// for as the pointer moves over a chart.
+void BM_HistoryRedraw(benchmark::State& st) {
+    const game::Game g = longseason();
+    ui::SeasonHistory window(g);
+    window.showseason(1);
+    window.show();
+    if (auto* chart = window.findChild<ui::WeekChart*>("cashchart")) {
+        chart->setpicked(chartweeks / 2);
+    }
+    for (auto _ : st) {
+        // Drawn into a picture: offscreen, a repaint of a window nobody exposed draws nothing.
+        const QPixmap picture = window.grab();
+        benchmark::DoNotOptimize(picture.cacheKey());
+    }
+}
+BENCHMARK(BM_HistoryRedraw)->Unit(benchmark::kMillisecond);
 
 // Resident memory in kB from /proc/self/status.
 long statuskb(const char* field) {
@@ -422,7 +448,7 @@ int main(int argc, char** argv) {
         std::printf("%-22s %11.1f %-2s %11.1f %-2s %8.2f %8.1f\n", p.what, t->second, unit.c_str(),
                     f->second, unit.c_str(), t->second / f->second, p.target);
     }
-    for (const char* solo : {"BM_Tick", "BM_Settlement", "BM_HistoryOpen"}) {
+    for (const char* solo : {"BM_Tick", "BM_Settlement", "BM_HistoryOpen", "BM_HistoryRedraw"}) {
         const auto t = collector.times.find(solo);
         if (t != collector.times.end()) {
             std::printf("%-22s %11.1f %-2s\n", solo + 3, t->second, collector.units[solo].c_str());

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,9 +39,9 @@ QString place(std::int32_t p) {
 } // namespace
 
 const QStringList& SeasonHistory::columns() {
-    static const QStringList heads{"Week",    "Opponent",    "Where",    "Score", "Result",
-                                   "Points",  "Match money", "Training", "Lab",   "Plantation",
-                                   "Sponsor", "Cash",        "Place"};
+    static const QStringList heads{"Week",    "Opponent", "Where",    "Score", "Result",
+                                   "Points",  "Paid",     "Training", "Lab",   "Peyote",
+                                   "Sponsor", "Cash",     "Place"};
     return heads;
 }
 
@@ -127,7 +128,9 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     results->setSelectionMode(QAbstractItemView::SingleSelection);
     results->setHeaderLabels(columns());
     results->header()->setStretchLastSection(false);
-    results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns are sized once per season from its texts (see showseason): asking the
+    // view to fit them to their contents measures every row again on every layout.
+    results->header()->setSectionResizeMode(QHeaderView::Interactive);
     results->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     ll->addWidget(results, 1);
     lay->addWidget(listcard, 5);
@@ -232,6 +235,20 @@ void SeasonHistory::showseason(std::int32_t n) {
         places.push_back({w.week, w.place});
     }
     results->addTopLevelItems(items);
+    // Each column as wide as its widest text, the head included.
+    const QFontMetrics fm(results->font());
+    const QFontMetrics headfm(results->header()->font());
+    const int pad = 2 * results->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 10;
+    for (int c = 0; c < columns().size(); ++c) {
+        if (c == 1) {
+            continue; // the opponent takes what is left
+        }
+        int widest = headfm.horizontalAdvance(columns()[c]);
+        for (const auto* item : items) {
+            widest = std::max(widest, fm.horizontalAdvance(item->text(c)));
+        }
+        results->header()->resizeSection(c, widest + pad);
+    }
     cashchart->setpoints(std::move(cash));
     placechart->setpoints(std::move(places));
     settext(cashreadout, QString());

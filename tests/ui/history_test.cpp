@@ -88,7 +88,7 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
             EXPECT_EQ(cells[col("Score")],
                       QString::number(rec.ownscore) + " : " + QString::number(rec.oppscore));
             EXPECT_EQ(cells[col("Points")], QString::number(rec.points));
-            EXPECT_EQ(cells[col("Match money")], "$" + QString::number(rec.resultmoney));
+            EXPECT_EQ(cells[col("Paid")], "$" + QString::number(rec.resultmoney));
             EXPECT_EQ(cells[col("Training")], "$" + QString::number(rec.training));
             EXPECT_EQ(cells[col("Cash")], "$" + QString::number(rec.cash));
             EXPECT_EQ(cells[col("Place")], QString::number(rec.place));
