@@ -8,6 +8,7 @@
 #include "weekchart.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QMenuBar>
@@ -159,6 +160,27 @@ TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
     EXPECT_TRUE(
         spoken->text(QAccessible::Description).contains("$" + QString::number(weeks[1].cash)));
     EXPECT_EQ(spoken->text(QAccessible::Value), "Week 1: $" + QString::number(weeks[0].cash));
+    w.hide();
+}
+
+TEST_F(HistoryWindowTest, TheKeyboardWalksFromTheSeasonToTheChartsAndTheList) {
+    tworuns();
+    SeasonHistory w(form().game());
+    w.setModal(false);
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    auto* choice = uitest::get<QComboBox>(w, "historyseason");
+    choice->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), choice);
+    const QStringList order{"cashchart", "placechart", "historylist"};
+    for (const QString& next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+    }
+    // A chart that gets the focus points at the last week at once.
+    EXPECT_EQ(uitest::get<WeekChart>(w, "cashchart")->picked(), 1);
     w.hide();
 }
 
