@@ -28,11 +28,32 @@ struct SeasonReport {
     std::string label1;     // "It's all over" or ""
 };
 
+// What the main window's header, training pool and match board show at one moment of the
+// week's settlement. The league writes those labels step by step and each of the week's
+// dialogs comes at a step of its own, so each dialog is shown over the labels of its moment.
+struct OnScreen {
+    std::int32_t cash = 0;   // lblcash
+    std::int32_t week = 0;   // weeknumber
+    std::int32_t season = 0; // lblseason
+    std::int32_t tppool = 0; // tpnumber, which only a screen refresh writes
+    // The scores as the board last showed them: the 20 points for the fifth tag count in
+    // the result dialog only.
+    std::int32_t ownscore = 0;
+    std::int32_t oppscore = 0;
+    // The season end's screen refresh has taken the match off the board: clock and score
+    // panels hidden, no time, both scores "0", no player states.
+    bool boardcleared = false;
+};
+
 // Everything the settlement of one week has to tell, in the order the dialogs come:
 // the season end (if the season ended), the game over (if the cash ran out), the result.
 struct WeekReport {
     std::optional<SeasonReport> season;
     bool bankrupt = false;
+    // What the window shows behind each dialog; filled when that dialog comes.
+    OnScreen behindseasonend;
+    OnScreen behindgameover; // the cash ran out (a relegation has only the season end's)
+    OnScreen behindresult;
     std::string gameover1; // the game-over dialog's two lines
     std::string gameover2;
 
@@ -180,6 +201,10 @@ private:
 
     TGameState s;
     Random rnd;
+    // The points the fifth tag of a side added in the tick being played: on the score,
+    // never on the board. The settlement of that same tick takes them.
+    std::int32_t ownbonus = 0;
+    std::int32_t oppbonus = 0;
 };
 
 } // namespace game
