@@ -305,8 +305,7 @@ bool TForm1::showweek(const game::WeekReport& week) {
     }
     if (week.bankrupt) {
         if (gameover) {
-            gameover->Label1->setText(qs(week.gameover1));
-            gameover->Label2->setText(qs(week.gameover2));
+            gameover->fill(qs(week.gameover1), qs(week.gameover2));
             behind(week.behindgameover);
             gameover->exec();
         }
