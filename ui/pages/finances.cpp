@@ -44,6 +44,37 @@ QString sponsorterms(const QString& name, const game::tables::SponsorTerms& term
         .arg(sponsormoods);
 }
 
+// Whose values a chemist panel shows: its name column's head, how a reader hears the name,
+// and how the other values start ("Chemist", "Chemist", "Chemist's").
+struct Whose {
+    QString head;
+    QString spokenname;
+    QString possessive;
+};
+
+// The columns both chemist panels show, heads in row `row` over the values below them: the
+// chemist's name, degree, experience and knowledge, named `names`.
+std::array<QLabel*, 4> chemistcolumns(QFrame* card, QGridLayout* grid, int row, const Whose& who,
+                                      const std::array<QString, 4>& names) {
+    grid->addWidget(heading(card, who.head), row, 0);
+    grid->addWidget(heading(card, "Degree"), row, 1);
+    grid->addWidget(righthead(card, "Experience"), row, 2);
+    grid->addWidget(righthead(card, "Knowledge of chemistry"), row, 3);
+    const std::array<QLabel*, 4> values{
+        valuelabel(card, names[0], who.spokenname),
+        valuelabel(card, names[1], who.possessive + " degree"),
+        numberlabel(card, names[2], who.possessive + " experience"),
+        numberlabel(card, names[3], who.possessive + " knowledge of chemistry"),
+    };
+    setfont(values[0], 1.0, true);
+    values[0]->setMinimumWidth(150);
+    values[1]->setMinimumWidth(200);
+    for (int c = 0; c < 4; ++c) {
+        grid->addWidget(values[static_cast<std::size_t>(c)], row + 1, c);
+    }
+    return values;
+}
+
 } // namespace
 
 FinancesPage::FinancesPage(TForm1& form) : Page(form, "TabSheet6") {
@@ -129,21 +160,13 @@ QWidget* FinancesPage::buildlaboratory() {
     auto* chemistcard = panel(page, "Panel67");
     auto* chemistgrid = panelgrid(chemistcard, 20, 8);
     chemistgrid->addWidget(title(chemistcard, "Your chemist"), 0, 0, 1, 4);
-    chemistgrid->addWidget(heading(chemistcard, "Chemist"), 1, 0);
-    chemistgrid->addWidget(heading(chemistcard, "Degree"), 1, 1);
-    chemistgrid->addWidget(righthead(chemistcard, "Experience"), 1, 2);
-    chemistgrid->addWidget(righthead(chemistcard, "Knowledge of chemistry"), 1, 3);
-    chemistname = valuelabel(chemistcard, "chemistname", "Chemist");
-    setfont(chemistname, 1.0, true);
-    chemistname->setMinimumWidth(150);
-    chemistdegree = valuelabel(chemistcard, "degree", "Chemist's degree");
-    chemistdegree->setMinimumWidth(200);
-    chemistexp = numberlabel(chemistcard, "exp", "Chemist's experience");
-    chemistknowledge = numberlabel(chemistcard, "knowledge", "Chemist's knowledge of chemistry");
-    chemistgrid->addWidget(chemistname, 2, 0);
-    chemistgrid->addWidget(chemistdegree, 2, 1);
-    chemistgrid->addWidget(chemistexp, 2, 2);
-    chemistgrid->addWidget(chemistknowledge, 2, 3);
+    const auto own =
+        chemistcolumns(chemistcard, chemistgrid, 1, {"Chemist", "Chemist", "Chemist's"},
+                       {"chemistname", "degree", "exp", "knowledge"});
+    chemistname = own[0];
+    chemistdegree = own[1];
+    chemistexp = own[2];
+    chemistknowledge = own[3];
     chemistgrid->setColumnStretch(4, 1);
     col->addWidget(chemistcard);
     col->addStretch(1);
@@ -277,25 +300,16 @@ QWidget* FinancesPage::buildchemistsearch() {
     candidatepanel = panel(card, "Panel68", true);
     keepplace(candidatepanel);
     auto* candidategrid = panelgrid(candidatepanel, 20, 8);
-    candidategrid->addWidget(heading(candidatepanel, "Candidate"), 0, 0);
-    candidategrid->addWidget(heading(candidatepanel, "Degree"), 0, 1);
-    candidategrid->addWidget(righthead(candidatepanel, "Experience"), 0, 2);
-    candidategrid->addWidget(righthead(candidatepanel, "Knowledge of chemistry"), 0, 3);
+    const auto candidate = chemistcolumns(candidatepanel, candidategrid, 0,
+                                          {"Candidate", "Candidate chemist", "Candidate's"},
+                                          {"newc", "ndegree", "nexp", "nknowledge"});
+    candidatename = candidate[0];
+    candidatedegree = candidate[1];
+    candidateexp = candidate[2];
+    candidateknowledge = candidate[3];
     candidategrid->addWidget(righthead(candidatepanel, "Price"), 0, 4);
-    candidatename = valuelabel(candidatepanel, "newc", "Candidate chemist");
-    setfont(candidatename, 1.0, true);
-    candidatename->setMinimumWidth(150);
-    candidatedegree = valuelabel(candidatepanel, "ndegree", "Candidate's degree");
-    candidatedegree->setMinimumWidth(200);
-    candidateexp = numberlabel(candidatepanel, "nexp", "Candidate's experience");
-    candidateknowledge =
-        numberlabel(candidatepanel, "nknowledge", "Candidate's knowledge of chemistry");
     candidateprice = numberlabel(candidatepanel, "nprice", "Candidate chemist's price");
     candidateprice->setMinimumWidth(50);
-    candidategrid->addWidget(candidatename, 1, 0);
-    candidategrid->addWidget(candidatedegree, 1, 1);
-    candidategrid->addWidget(candidateexp, 1, 2);
-    candidategrid->addWidget(candidateknowledge, 1, 3);
     candidategrid->addLayout(dollars(candidatepanel, candidateprice, Qt::AlignRight), 1, 4);
     candidategrid->setColumnStretch(1, 1);
     cl->addWidget(candidatepanel);
