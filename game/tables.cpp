@@ -222,21 +222,14 @@ const std::array<PriceRule, markerkinds + 1> startmarkerprices{{
     {2000, 8000},
 }};
 
-// From the first settled week on, the two best markers cost a good deal more.
-const std::array<PriceRule, markerkinds + 1> weeklymarkerprices{{
-    {0, 0},
-    {20, 90},
-    {50, 190},
-    {100, 350},
-    {200, 700},
-    {100, 900},
-    {100, 1300},
-    {200, 1700},
-    {500, 2500},
-    {200, 4000},
-    {200, 8000},
-    {2000, 15000},
-}};
+// From the first settled week on, the two best markers cost a good deal more; the others keep
+// their start-up prices.
+const std::array<PriceRule, markerkinds + 1> weeklymarkerprices = [] {
+    auto rules = startmarkerprices;
+    rules[10] = {200, 8000};
+    rules[11] = {2000, 15000};
+    return rules;
+}();
 
 const std::array<PriceRule, orbs + 1> orbprices{{
     {0, 0},

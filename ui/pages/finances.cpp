@@ -44,6 +44,35 @@ QString sponsorterms(const QString& name, const game::tables::SponsorTerms& term
         .arg(sponsormoods);
 }
 
+// A money maker's page: its picture on the left and, beside it, a card under `heading` whose
+// grid of `columns` the page fills. The page's column takes what comes below.
+struct PictureCard {
+    QVBoxLayout* column;
+    QFrame* card;
+    QGridLayout* grid;
+};
+PictureCard picturecard(QWidget* page, const QString& picturename, const QString& picture,
+                        const QString& cardname, const QString& heading, int columns) {
+    auto* column = pagecolumn(page);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(style::gap);
+    top->addWidget(picturelabel(page, picturename, picture, QSize(400, 262)), 0, Qt::AlignTop);
+    auto* card = panel(page, cardname);
+    auto* grid = panelgrid(card, 14, 14);
+    grid->addWidget(title(card, heading), 0, 0, 1, columns);
+    top->addWidget(card, 1);
+    column->addLayout(top);
+    return {column, card, grid};
+}
+
+// A level or an income a week, the card's figures that count: large and bold.
+QLabel* bigfigure(QFrame* card, const QString& name, const QString& spoken) {
+    auto* figure = numberlabel(card, name, spoken);
+    setfont(figure, 1.15, true);
+    figure->setMinimumWidth(36);
+    return figure;
+}
+
 // Whose values a chemist panel shows: its name column's head, how a reader hears the name,
 // and how the other values start ("Chemist", "Chemist", "Chemist's").
 struct Whose {
@@ -110,19 +139,10 @@ FinancesPage::FinancesPage(TForm1& form) : Page(form, "TabSheet6") {
 QWidget* FinancesPage::buildlaboratory() {
     auto* page = new QWidget;
     page->setObjectName("Kravonlaboratory");
-    auto* col = pagecolumn(page);
-
-    auto* top = new QHBoxLayout;
-    top->setSpacing(style::gap);
-    top->addWidget(picturelabel(page, "labpicture", "laboratory", QSize(400, 262)), 0,
-                   Qt::AlignTop);
-    auto* card = panel(page, "labcard");
-    auto* grid = panelgrid(card, 14, 14);
-    grid->addWidget(title(card, "The laboratory"), 0, 0, 1, 4);
+    const auto [col, card, grid] =
+        picturecard(page, "labpicture", "laboratory", "labcard", "The laboratory", 4);
     grid->addWidget(caption(card, "Lab level:"), 1, 0);
-    lablevel = numberlabel(card, "lbllab", "Lab level");
-    setfont(lablevel, 1.15, true);
-    lablevel->setMinimumWidth(36);
+    lablevel = bigfigure(card, "lbllab", "Lab level");
     grid->addWidget(lablevel, 1, 1);
     auto* labupgrade = button(card, "labupgrade", "Lab upgrade");
     labupgrade->setToolTip("A bigger lab makes more Kravon: the average income a week grows "
@@ -134,8 +154,7 @@ QWidget* FinancesPage::buildlaboratory() {
     grid->addLayout(dollars(card, labprice), 1, 3);
 
     grid->addWidget(caption(card, "Security level:"), 2, 0);
-    securitylevel = numberlabel(card, "lblsecurity", "Security level");
-    setfont(securitylevel, 1.15, true);
+    securitylevel = bigfigure(card, "lblsecurity", "Security level");
     grid->addWidget(securitylevel, 2, 1);
     auto* securityupgrade = button(card, "securityupgrade", "Security upgrade");
     securityupgrade->setToolTip("Guards and locks against the thieves who break in and steal the "
@@ -147,15 +166,12 @@ QWidget* FinancesPage::buildlaboratory() {
     grid->addLayout(dollars(card, securityprice), 2, 3);
 
     grid->addWidget(caption(card, "average income a week:"), 3, 0);
-    labincome = numberlabel(card, "lblincome", "Average lab income a week");
-    setfont(labincome, 1.15, true);
+    labincome = bigfigure(card, "lblincome", "Average lab income a week");
     grid->addLayout(dollars(card, labincome), 3, 1, 1, 3);
     grid->addWidget(note(card, "The lab pays from the first upgrade on, after every match."), 4, 0,
                     1, 4);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(5, 1);
-    top->addWidget(card, 1);
-    col->addLayout(top);
 
     auto* chemistcard = panel(page, "Panel67");
     auto* chemistgrid = panelgrid(chemistcard, 20, 8);
@@ -235,18 +251,10 @@ QWidget* FinancesPage::buildsponsors() {
 QWidget* FinancesPage::buildplantation() {
     auto* page = new QWidget;
     page->setObjectName("Peyoteproduction");
-    auto* col = pagecolumn(page);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(style::gap);
-    row->addWidget(picturelabel(page, "plantationpicture", "plantation", QSize(400, 262)), 0,
-                   Qt::AlignTop);
-    auto* card = panel(page, "peyotecard");
-    auto* grid = panelgrid(card, 14, 14);
-    grid->addWidget(title(card, "The plantation"), 0, 0, 1, 3);
+    const auto [col, card, grid] =
+        picturecard(page, "plantationpicture", "plantation", "peyotecard", "The plantation", 3);
     grid->addWidget(caption(card, "Production level:"), 1, 0);
-    plantationlevel = numberlabel(card, "peyotelevel", "Production level");
-    setfont(plantationlevel, 1.15, true);
-    plantationlevel->setMinimumWidth(36);
+    plantationlevel = bigfigure(card, "peyotelevel", "Production level");
     grid->addWidget(plantationlevel, 1, 1);
     auto* upgrade = button(card, "dxButton12", "upgrade");
     upgrade->setAccessibleName("Upgrade the plantation");
@@ -263,15 +271,12 @@ QWidget* FinancesPage::buildplantation() {
     plantationprice = numberlabel(card, "peyoteup", "Price of the next upgrade");
     grid->addLayout(dollars(card, plantationprice), 2, 1, 1, 2);
     grid->addWidget(caption(card, "Income a week:"), 3, 0);
-    plantationincome = numberlabel(card, "peyoteincome", "Peyote income a week");
-    setfont(plantationincome, 1.15, true);
+    plantationincome = bigfigure(card, "peyoteincome", "Peyote income a week");
     grid->addLayout(dollars(card, plantationincome), 3, 1, 1, 2);
     grid->addWidget(note(card, "No risk, no luck: the cactuses pay after every match."), 4, 0, 1,
                     3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(5, 1);
-    row->addWidget(card, 1);
-    col->addLayout(row);
     col->addStretch(1);
     return page;
 }
