@@ -7,10 +7,14 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <functional>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -155,6 +159,70 @@ TEST_F(PageReadout, NothingStandsAloneBetweenTheValuesItJoins) {
     EXPECT_EQ(name(get<QWidget>(form(), "team3")),
               "Team in place 3: " + qs(form().game().displayname(state().tableteam[3])));
     EXPECT_TRUE(name(get<QWidget>(form(), "rteam2")).startsWith("Away team, pairing 1"));
+}
+
+// What the reader is told as the player buys, applies and searches: every label the action
+// changed on these pages says so.
+class Announced {
+public:
+    Announced() {
+        // Offscreen no screen reader switches the stack on, so the test does, as one would.
+        if (auto* stack = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+            stack->setActive(true);
+        }
+        seen().clear();
+        previous = QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+            if (e->type() == QAccessible::NameChanged && e->object() != nullptr) {
+                seen() << e->object()->objectName();
+            }
+        });
+    }
+    ~Announced() {
+        QAccessible::installUpdateHandler(previous);
+        if (auto* stack = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+            stack->setActive(false);
+        }
+    }
+    Announced(const Announced&) = delete;
+    Announced& operator=(const Announced&) = delete;
+    static QStringList& seen() {
+        static QStringList names;
+        return names;
+    }
+
+private:
+    QAccessible::UpdateHandler previous;
+};
+
+TEST_F(PageReadout, WhatAnActionChangesIsAnnounced) {
+    struct Row {
+        const char* name;
+        QString control; // the button, or the name label, the player clicks
+        QStringList changed;
+    };
+    const std::vector<Row> rows{
+        {"an orb bought", "buya2", {"lorb2"}},
+        {"a marker sold", "sellweapon", {"w1", "wprice"}},
+        {"a sponsor asked", "apply1", {"result1"}},
+        {"a chemist searched", "dxButton13", {"newc", "nexp", "nknowledge", "nprice"}},
+        {"the plantation upgraded", "dxButton12", {"peyotelevel", "peyoteup", "peyoteincome"}},
+        {"a team picked in the table", "team4", {"currentteam", "pname1", "stamina1"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        setcash(100'000);
+        const Announced announced;
+        if (form().findChild<QPushButton*>(r.control) != nullptr) {
+            click(r.control);
+        } else {
+            clicklabel(r.control);
+        }
+        for (const auto& label : r.changed) {
+            EXPECT_TRUE(Announced::seen().contains(label))
+                << label.toStdString() << " not among "
+                << Announced::seen().join(" ").toStdString();
+        }
+    }
 }
 
 // The squad's names say which player the shop works for, as the ">" shows it.
