@@ -106,7 +106,7 @@ std::array<QLabel*, 4> chemistcolumns(QFrame* card, QGridLayout* grid, int row, 
 
 } // namespace
 
-FinancesPage::FinancesPage(TForm1& form) : Page(form, "TabSheet6") {
+FinancesPage::FinancesPage(TForm1& window) : Page(window, "TabSheet6") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 8);
     lay->setSpacing(8);

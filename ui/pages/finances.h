@@ -14,7 +14,7 @@ namespace ui {
 class FinancesPage : public Page {
     Q_OBJECT
 public:
-    explicit FinancesPage(TForm1& form);
+    explicit FinancesPage(TForm1& window);
     void paint() override;
 
     // labupgrade, securityupgrade: one more level of the lab or of its security.

@@ -15,7 +15,7 @@ class ClickLabel;
 class GearPage : public Page {
     Q_OBJECT
 public:
-    explicit GearPage(TForm1& form);
+    explicit GearPage(TForm1& window);
     void paint() override;
 
     // pla1..pla5: the shop works for the player at position p from now on.
