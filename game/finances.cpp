@@ -73,8 +73,7 @@ bool Game::searchchemist() {
 }
 
 bool Game::hirechemist() {
-    if (!s.chemistcandidate || s.candidatechemist < 1 || s.candidatechemist > chemistpoolsize ||
-        s.cash < s.candidateprice) {
+    if (!chemistonoffer() || s.cash < s.candidateprice) {
         return false;
     }
     s.chemistcandidate = false;
@@ -152,6 +151,10 @@ bool Game::upgradepeyote() {
         clamp32((static_cast<std::int64_t>(tables::peyotegrowthtenths) * s.peyotecost - 1) / 10);
     s.peyotelevel = add32(s.peyotelevel, 1);
     return true;
+}
+
+bool Game::chemistonoffer() const {
+    return s.chemistcandidate && s.candidatechemist >= 1 && s.candidatechemist <= chemistpoolsize;
 }
 
 bool Game::mayapply(int k) const {

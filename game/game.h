@@ -159,6 +159,8 @@ public:
     ApplyReport applysponsor(int k);
     bool dumpsponsor(int k);
     bool upgradepeyote();
+    // The last search's chemist may still be hired: only until the next screen refresh.
+    bool chemistonoffer() const;
     // Sponsor k may be asked now: nobody has signed, and nobody has been asked since the
     // offers last opened.
     bool mayapply(int k) const;

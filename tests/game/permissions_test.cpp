@@ -110,6 +110,29 @@ TEST_F(Permissions, SellIsOpenFromASelectOrBuyUntilASale) {
     EXPECT_FALSE(g.sellmarker());
 }
 
+TEST_F(Permissions, AChemistIsOnOfferFromHisSearchUntilTheNextRefresh) {
+    EXPECT_FALSE(g.chemistonoffer()) << "the start-up refresh withdrew any candidate";
+    s.cash = 100'000;
+    ASSERT_TRUE(g.searchchemist());
+    EXPECT_TRUE(g.chemistonoffer());
+    g.refresh();
+    EXPECT_FALSE(g.chemistonoffer());
+    EXPECT_FALSE(g.hirechemist());
+
+    // A hand-set candidate outside the pool is never on offer, so never hired.
+    ASSERT_TRUE(g.searchchemist());
+    s.candidatechemist = game::chemistpoolsize + 1;
+    EXPECT_FALSE(g.chemistonoffer());
+    const auto cash = s.cash;
+    EXPECT_FALSE(g.hirechemist());
+    EXPECT_EQ(s.cash, cash);
+
+    s.candidatechemist = 1;
+    ASSERT_TRUE(g.chemistonoffer());
+    EXPECT_TRUE(g.hirechemist());
+    EXPECT_FALSE(g.chemistonoffer()) << "hired: the offer is taken";
+}
+
 TEST(Tables, EachChemistPageKeepsItsOwnWordingOfTheDegrees) {
     using game::tables::labdegree;
     using game::tables::searchdegree;

@@ -379,8 +379,8 @@ void FinancesPage::paint() {
     settext(plantationprice, num(s.peyotecost));
     settext(plantationincome, num(s.peyoteincome));
 
-    candidatepanel->setVisible(s.chemistcandidate);
-    hirebutton->setVisible(s.chemistcandidate);
+    candidatepanel->setVisible(game().chemistonoffer());
+    hirebutton->setVisible(game().chemistonoffer());
     const int c = s.candidatechemist;
     settext(candidatename, c >= 1 && c <= game::chemistpoolsize ? qs(s.chemistpool[c]) : QString());
     settext(candidatedegree, degreetext(game::tables::searchdegree(s.candidatedegree)));
