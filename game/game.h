@@ -166,6 +166,11 @@ public:
     bool sellmarker();
     void swapmarkers(int a); // a and a % 5 + 1: 1-2, 2-3, 3-4, 4-5, 5-1
     bool buyorb(int k);
+    // Orb k is still in the shop: each one is sold once a game.
+    bool orbforsale(int k) const;
+    // The Sell offer stands: the last select, buy or sale opened it. Selling also needs a
+    // marker that is worth something.
+    bool sellopen() const;
 
     // --- finances ----------------------------------------------------------------------
     bool labupgrade();
@@ -175,6 +180,16 @@ public:
     ApplyReport applysponsor(int k);
     bool dumpsponsor(int k);
     bool upgradepeyote();
+    // The last search's chemist may still be hired: only until the next screen refresh.
+    bool chemistonoffer() const;
+    // Sponsor k may be asked now: nobody has signed, and nobody has been asked since the
+    // offers last opened.
+    bool mayapply(int k) const;
+    // Sponsor k is the one who signed, so he is the one who can be dumped.
+    bool maydump(int k) const;
+    // The sponsor whose answer stands, signed or refused, until the offers open again; 0
+    // while all four may be asked.
+    int askedsponsor() const;
 
     // The laboratory's expected weekly income for the current chemist and level.
     std::int32_t labincomerule() const;

@@ -2,6 +2,7 @@
 
 #include "arith.h"
 #include "game.h"
+#include "tables.h"
 
 #include <array>
 
@@ -116,7 +117,11 @@ void Game::refresh() {
     }
 
     const int m = s.player[1][s.gearslot].marker;
-    s.sellprice = m >= 1 && m <= markerkinds ? clamp32((2LL * s.markerprice[m]) / 3) : 0;
+    s.sellprice =
+        m >= 1 && m <= markerkinds
+            ? clamp32((static_cast<std::int64_t>(tables::salenumerator) * s.markerprice[m]) /
+                      tables::saledenominator)
+            : 0;
 
     if (s.ownmatch >= 1 && s.ownmatch <= pairings) {
         s.opponent = s.pairhome[s.ownmatch] == 1 ? s.pairaway[s.ownmatch] : s.pairhome[s.ownmatch];
