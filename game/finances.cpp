@@ -10,12 +10,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr std::int32_t chemistsearchfee = rules::chemistsearchfee;
-
-} // namespace
-
 bool Game::labupgrade() {
     if (s.cash < s.labcost) {
         return false;
@@ -63,15 +57,17 @@ std::int32_t Game::labincomeat(std::int32_t lablevel) const {
 }
 
 bool Game::searchchemist() {
-    if (s.cash < chemistsearchfee) {
+    if (s.cash < tables::chemistsearchfee) {
         return false;
     }
-    addcash(-chemistsearchfee);
+    addcash(-tables::chemistsearchfee);
     s.chemistcandidate = true;
     // Drawn around the present chemist, without a reseed; a candidate may be worse.
     s.candidatechemist = rnd(chemistpoolsize) + 1;
-    s.candidatedegree = std::min<std::int32_t>(add32(rnd(add32(s.chemistdegree, 2)), 1), 6);
-    s.candidateexp = std::min<std::int32_t>(add32(rnd(add32(s.chemistexp, 10)), 10), 40);
+    s.candidatedegree =
+        std::min<std::int32_t>(add32(rnd(add32(s.chemistdegree, 2)), 1), tables::degrees);
+    s.candidateexp =
+        std::min<std::int32_t>(add32(rnd(add32(s.chemistexp, 10)), 10), tables::mostexperience);
     s.candidateknowledge = add32(rnd(add32(s.chemistknowledge, 20)), 20);
     const std::int64_t r = rnd(500);
     // 20 x (degree x 1.7 + experience x 2.5 + knowledge) is always whole, so the short
@@ -82,8 +78,7 @@ bool Game::searchchemist() {
 }
 
 bool Game::hirechemist() {
-    if (!s.chemistcandidate || s.candidatechemist < 1 || s.candidatechemist > chemistpoolsize ||
-        s.cash < s.candidateprice) {
+    if (!chemistonoffer() || s.cash < s.candidateprice) {
         return false;
     }
     s.chemistcandidate = false;
@@ -99,7 +94,7 @@ bool Game::hirechemist() {
 
 ApplyReport Game::applysponsor(int k) {
     ApplyReport report;
-    if (k < 1 || k > sponsors || s.sponsorasked != 0) {
+    if (!mayapply(k)) {
         return report;
     }
     const auto& terms = tables::sponsorterms[k];
@@ -118,8 +113,9 @@ ApplyReport Game::applysponsor(int k) {
 
     // A sponsor looks at the run first, then the points, then his mood; he stops at the
     // first thing he dislikes.
-    const bool agreed = static_cast<std::int64_t>(rnd(2)) + s.unbeaten > terms.runthreshold &&
-                        ppw >= terms.pointsperweek && rnd(50) > 10;
+    const bool agreed =
+        static_cast<std::int64_t>(rnd(tables::sponsorrunluck)) + s.unbeaten > terms.runthreshold &&
+        ppw >= terms.pointsperweek && rnd(tables::sponsormoods) > tables::sponsormoodfloor;
     report.agreed = agreed;
     if (agreed) {
         s.sponsor = k;
@@ -133,7 +129,7 @@ ApplyReport Game::applysponsor(int k) {
 }
 
 bool Game::dumpsponsor(int k) {
-    if (k < 1 || k > sponsors || s.sponsor != k) {
+    if (!maydump(k)) {
         return false;
     }
     const auto fee = tables::sponsorterms[k].dumpfee;
@@ -159,6 +155,22 @@ bool Game::upgradepeyote() {
     s.peyotecost = rules::nextpeyotecost(s.peyotecost);
     s.peyotelevel = add32(s.peyotelevel, 1);
     return true;
+}
+
+bool Game::chemistonoffer() const {
+    return s.chemistcandidate && s.candidatechemist >= 1 && s.candidatechemist <= chemistpoolsize;
+}
+
+bool Game::mayapply(int k) const {
+    return k >= 1 && k <= sponsors && s.sponsor == 0 && s.sponsorasked == 0;
+}
+
+bool Game::maydump(int k) const {
+    return k >= 1 && k <= sponsors && s.sponsor == k;
+}
+
+int Game::askedsponsor() const {
+    return s.sponsor != 0 ? s.sponsor : s.sponsorasked;
 }
 
 Game::Range Game::donationrange(int k) const {

@@ -29,11 +29,32 @@ struct SeasonReport {
     std::string label1;     // "It's all over" or ""
 };
 
+// What the main window's header, training pool and match board show at one moment of the
+// week's settlement. The league writes those labels step by step and each of the week's
+// dialogs comes at a step of its own, so each dialog is shown over the labels of its moment.
+struct OnScreen {
+    std::int32_t cash = 0;   // lblcash
+    std::int32_t week = 0;   // weeknumber
+    std::int32_t season = 0; // lblseason
+    std::int32_t tppool = 0; // tpnumber, which only a screen refresh writes
+    // The scores as the board last showed them: the 20 points for the fifth tag count in
+    // the result dialog only.
+    std::int32_t ownscore = 0;
+    std::int32_t oppscore = 0;
+    // The season end's screen refresh has taken the match off the board: clock and score
+    // panels hidden, no time, both scores "0", no player states.
+    bool boardcleared = false;
+};
+
 // Everything the settlement of one week has to tell, in the order the dialogs come:
 // the season end (if the season ended), the game over (if the cash ran out), the result.
 struct WeekReport {
     std::optional<SeasonReport> season;
     bool bankrupt = false;
+    // What the window shows behind each dialog; filled when that dialog comes.
+    OnScreen behindseasonend;
+    OnScreen behindgameover; // the cash ran out (a relegation has only the season end's)
+    OnScreen behindresult;
     std::string gameover1; // the game-over dialog's two lines
     std::string gameover2;
 
@@ -146,6 +167,11 @@ public:
     bool sellmarker();
     void swapmarkers(int a); // a and a % 5 + 1: 1-2, 2-3, 3-4, 4-5, 5-1
     bool buyorb(int k);
+    // Orb k is still in the shop: each one is sold once a game.
+    bool orbforsale(int k) const;
+    // The Sell offer stands: the last select, buy or sale opened it. Selling also needs a
+    // marker that is worth something.
+    bool sellopen() const;
 
     // --- finances ----------------------------------------------------------------------
     bool labupgrade();
@@ -155,6 +181,16 @@ public:
     ApplyReport applysponsor(int k);
     bool dumpsponsor(int k);
     bool upgradepeyote();
+    // The last search's chemist may still be hired: only until the next screen refresh.
+    bool chemistonoffer() const;
+    // Sponsor k may be asked now: nobody has signed, and nobody has been asked since the
+    // offers last opened.
+    bool mayapply(int k) const;
+    // Sponsor k is the one who signed, so he is the one who can be dumped.
+    bool maydump(int k) const;
+    // The sponsor whose answer stands, signed or refused, until the offers open again; 0
+    // while all four may be asked.
+    int askedsponsor() const;
 
     // The laboratory's expected weekly income for the current chemist and level.
     std::int32_t labincomerule() const;
@@ -187,6 +223,10 @@ private:
 
     TGameState s;
     Random rnd;
+    // The points the fifth tag of a side added in the tick being played: on the score,
+    // never on the board. The settlement of that same tick takes them.
+    std::int32_t ownbonus = 0;
+    std::int32_t oppbonus = 0;
     History record;
 };
 

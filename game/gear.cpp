@@ -36,7 +36,7 @@ bool Game::buymarker(int k) {
 }
 
 bool Game::sellmarker() {
-    if (!s.sellopen || s.sellprice <= 0 || s.gearslot < 1 || s.gearslot > positions) {
+    if (!sellopen() || s.sellprice <= 0 || s.gearslot < 1 || s.gearslot > positions) {
         return false;
     }
     // Two thirds of this week's shop price, whatever was paid for it.
@@ -58,12 +58,20 @@ void Game::swapmarkers(int a) {
 
 bool Game::buyorb(int k) {
     // Each orb is one of a kind: once owned, it is never on offer again this game.
-    if (k < 1 || k > orbs || s.orbowned[k] != 0 || s.cash < s.orbprice[k]) {
+    if (!orbforsale(k) || s.cash < s.orbprice[k]) {
         return false;
     }
     s.orbowned[k] = 1;
     addcash(-static_cast<std::int64_t>(s.orbprice[k]));
     return true;
+}
+
+bool Game::orbforsale(int k) const {
+    return k >= 1 && k <= orbs && s.orbowned[k] == 0;
+}
+
+bool Game::sellopen() const {
+    return s.sellopen;
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "arith.h"
 #include "game.h"
 #include "rules.h"
+#include "tables.h"
 
 #include <array>
 

@@ -81,7 +81,9 @@ struct MatchPlay {
         addopp(5);
         if (alltagged(s.owntagged)) {
             s.matchover = 1;
+            const std::int32_t shown = s.oppscore;
             addopp(20);
+            g.oppbonus = s.oppscore - shown;
         }
     }
 
@@ -97,7 +99,9 @@ struct MatchPlay {
         addown(5);
         if (alltagged(s.opptagged)) {
             s.matchover = 1;
+            const std::int32_t shown = s.ownscore;
             addown(20);
+            g.ownbonus = s.ownscore - shown;
         }
     }
 

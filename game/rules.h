@@ -5,6 +5,7 @@
 
 #include "arith.h"
 #include "state.h"
+#include "tables.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,7 @@ inline constexpr std::int32_t startcash = 2000;
 // Searches of the Scout and Finances pages.
 inline constexpr std::int32_t playersearchfee = 100;
 inline constexpr std::int32_t coachsearchfee = 150;
-inline constexpr std::int32_t chemistsearchfee = 100;
+inline constexpr std::int32_t chemistsearchfee = tables::chemistsearchfee;
 
 // League points for the user's match.
 inline constexpr std::int32_t winpoints = 3;
@@ -70,16 +71,23 @@ constexpr std::int32_t securitycostafter(std::int32_t level) {
 
 // The plantation: each field adds peyotestep a week and makes the next one cost 1.7 times
 // as much (the factor a hair short, so a whole product comes out one lower).
-inline constexpr std::int32_t peyotestep = 50;
+inline constexpr std::int32_t peyotestep = tables::peyotestep;
 inline constexpr std::int32_t peyotefirstcost = 350;   // when the application starts
 inline constexpr std::int32_t peyotenewgamecost = 500; // after a new game
 constexpr std::int32_t nextpeyotecost(std::int32_t cost) {
-    return clamp32((17LL * cost - 1) / 10);
+    return clamp32((static_cast<std::int64_t>(tables::peyotegrowthtenths) * cost - 1) / 10);
 }
 
 // A marker sells for two thirds of this week's shop price.
 constexpr std::int32_t saleprice(std::int32_t shopprice) {
-    return clamp32((2LL * shopprice) / 3);
+    return clamp32((static_cast<std::int64_t>(tables::salenumerator) * shopprice) /
+                   tables::saledenominator);
+}
+
+// A sponsor who likes the run and the points still says yes only in this many moods of
+// tables::sponsormoods: those above tables::sponsormoodfloor.
+constexpr std::int32_t sponsorgoodmoods() {
+    return std::max(tables::sponsormoods - 1 - tables::sponsormoodfloor, 0);
 }
 
 // The Orb of Kravon adds kravonbonus on every full kravonper of the lab's weekly income.

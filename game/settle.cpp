@@ -278,6 +278,23 @@ WeekReport Game::settlematch() {
     WeekReport report;
     Settlement week(*this);
 
+    // The board as the match left it. The pool on screen is the one the last screen
+    // refresh wrote, from before the week's training.
+    OnScreen board;
+    board.ownscore = s.ownscore - ownbonus;
+    board.oppscore = s.oppscore - oppbonus;
+    board.tppool = s.tppool;
+    ownbonus = 0;
+    oppbonus = 0;
+    // The header follows every change of cash, week and season as it is booked.
+    const auto now = [this, &board] {
+        OnScreen shown = board;
+        shown.cash = s.cash;
+        shown.week = s.week;
+        shown.season = s.season;
+        return shown;
+    };
+
     s.matchrunning = false;
     week.beginrecord();
     week.endboosts();
@@ -299,6 +316,8 @@ WeekReport Game::settlematch() {
             week.endrecord();
             return report;
         }
+        // Its screen refresh has cleared the board for the rest of the week.
+        board = report.behindseasonend;
     }
 
     week.rivalstrain();
@@ -315,11 +334,15 @@ WeekReport Game::settlematch() {
         report.bankrupt = true;
         report.gameover1 = "You got no more cash to manage the team.";
         report.gameover2 = "It sucks, but the game is over!";
+        report.behindgameover = now();
         week.endrecord();
         return report;
     }
 
     week.reopenoffers();
+    // The result dialog comes before the table is sorted, the next round drawn and the
+    // screen refreshed.
+    report.behindresult = now();
     sorttable();
     drawround();
     refresh();
@@ -330,10 +353,20 @@ WeekReport Game::settlematch() {
 void Game::closeseason(WeekReport& report) {
     Settlement season(*this);
     SeasonReport& out = report.season.emplace();
+    // The header keeps the week the settlement has just shown until the season is over.
+    const std::int32_t shownweek = s.week;
 
     season.rivalscatchup();
     refresh();
     sorttable();
+
+    // The refresh has taken the finished match off the board and shown the pool.
+    OnScreen& shown = report.behindseasonend;
+    shown = OnScreen{};
+    shown.boardcleared = true;
+    shown.tppool = s.tppool;
+    shown.week = shownweek;
+    shown.season = s.season;
 
     out.finalplace = rowof(1);
     out.result =
@@ -345,6 +378,7 @@ void Game::closeseason(WeekReport& report) {
         out.congrat = "A sad day for your team";
         out.money = "Your players are sorry they couldn't make it in paintball";
         out.label1 = "It's all over";
+        shown.cash = s.cash;
         record.addseason({s.season, out.finalplace, 0, true, s.trophies});
         return;
     }
@@ -359,6 +393,7 @@ void Game::closeseason(WeekReport& report) {
         addcash(out.prize);
         out.money = "You get $" + text(out.prize);
     }
+    shown.cash = s.cash;
     record.addseason({s.season, out.finalplace, out.prize, false, s.trophies});
 
     s.season = add32(s.season, 1);

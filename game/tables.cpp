@@ -170,7 +170,9 @@ const std::array<std::string_view, chemistpoolsize + 1> chemistpool{
 const std::string_view initialcoach = "Bill Haskins";
 const std::string_view initialchemist = "Eugene Platt";
 
-const std::array<std::string_view, 7> degreetexts{
+namespace {
+
+const std::array<std::string_view, degrees + 1> labdegrees{
     "",
     "school dropout",
     "high school diploma",
@@ -180,7 +182,8 @@ const std::array<std::string_view, 7> degreetexts{
     "Ph.D. in Chemestry",
 };
 
-const std::array<std::string_view, 7> searchdegreetexts{
+// The search page has always said "Masters" where the laboratory says "Master".
+const std::array<std::string_view, degrees + 1> searchdegrees{
     "",
     "school dropout",
     "high school diploma",
@@ -189,6 +192,20 @@ const std::array<std::string_view, 7> searchdegreetexts{
     "Masters degree in Chemestry",
     "Ph.D. in Chemestry",
 };
+
+std::string_view wording(const std::array<std::string_view, degrees + 1>& texts, std::int32_t d) {
+    return d >= 1 && d <= degrees ? texts[static_cast<std::size_t>(d)] : std::string_view{};
+}
+
+} // namespace
+
+std::string_view labdegree(std::int32_t d) {
+    return wording(labdegrees, d);
+}
+
+std::string_view searchdegree(std::int32_t d) {
+    return wording(searchdegrees, d);
+}
 
 const std::array<PriceRule, markerkinds + 1> startmarkerprices{{
     {0, 0},
@@ -205,21 +222,14 @@ const std::array<PriceRule, markerkinds + 1> startmarkerprices{{
     {2000, 8000},
 }};
 
-// From the first settled week on, the two best markers cost a good deal more.
-const std::array<PriceRule, markerkinds + 1> weeklymarkerprices{{
-    {0, 0},
-    {20, 90},
-    {50, 190},
-    {100, 350},
-    {200, 700},
-    {100, 900},
-    {100, 1300},
-    {200, 1700},
-    {500, 2500},
-    {200, 4000},
-    {200, 8000},
-    {2000, 15000},
-}};
+// From the first settled week on, the two best markers cost a good deal more; the others keep
+// their start-up prices.
+const std::array<PriceRule, markerkinds + 1> weeklymarkerprices = [] {
+    auto rules = startmarkerprices;
+    rules[10] = {200, 8000};
+    rules[11] = {2000, 15000};
+    return rules;
+}();
 
 const std::array<PriceRule, orbs + 1> orbprices{{
     {0, 0},

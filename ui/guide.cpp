@@ -195,8 +195,9 @@ QString guidehtml(const game::Game& game) {
         "<p>A sponsor pays after every match. Ask one at a time: each application costs a "
         "fee, and while no sponsor has signed you may ask one a week. A sponsor wants an "
         "unbeaten run longer than his figure (at exactly his figure it is a coin toss) and "
-        "enough league points a week on average, and even then he may say no. Dropping him "
-        "costs a fee too.</p><ul>";
+        "enough league points a week on average, and even then he says yes only " +
+        QString::number(rules::sponsorgoodmoods()) + " times in " +
+        QString::number(tables::sponsormoods) + ". Dropping him costs a fee too.</p><ul>";
     for (int k = 1; k <= game::sponsors; ++k) {
         const auto& terms = tables::sponsorterms[static_cast<std::size_t>(k)];
         const auto pay = game.donationrange(k);

@@ -284,30 +284,46 @@ void TForm1::nextaction() {
 }
 
 bool TForm1::showweek(const game::WeekReport& week) {
+    // Each dialog comes at its own step of the week: behind it the header, the pool and the
+    // board show what the league had written by then, not yet the settled week.
+    const auto behind = [this](const game::OnScreen& shown) {
+        settext(lblcash, num(shown.cash));
+        settext(weeknumber, num(shown.week));
+        settext(lblseason, num(shown.season));
+        for (auto* p : allpages) {
+            p->behinddialog(shown);
+        }
+    };
+    // The run is over: the window closes on the settled week.
+    const auto endrun = [this] {
+        paint();
+        close();
+        return false;
+    };
     if (week.season) {
         if (trophies) {
             trophies->fill(state().trophies);
         }
         if (endseason) {
             endseason->fill(*week.season);
+            behind(week.behindseasonend);
             endseason->exec();
         }
         if (week.season->relegated) {
-            close(); // the last two places end the run
-            return false;
+            return endrun(); // the last two places end the run
         }
     }
     if (week.bankrupt) {
         if (gameover) {
-            gameover->Label1->setText(qs(week.gameover1));
-            gameover->Label2->setText(qs(week.gameover2));
+            gameover->fill(qs(week.gameover1), qs(week.gameover2));
+            behind(week.behindgameover);
             gameover->exec();
         }
-        close(); // no cash, no team
-        return false;
+        return endrun(); // no cash, no team
     }
     if (results) {
         results->fill(week);
+        behind(week.behindresult);
         results->exec();
     }
     return true;

@@ -1,5 +1,8 @@
 #include "pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -35,6 +38,42 @@ QPixmap picture(const QString& name, QSize size, qreal pixelratio) {
     return pm;
 }
 
+QString describe(const QString& name) {
+    // Said as a commentator would point at the picture: what it shows, not how it is drawn.
+    static const QHash<QString, QString> descriptions{
+        {"logo", "Vornhelm 4.3, the O a paintball splat"},
+        {"icon", "A bold V on a paint splat"},
+        {"marker1", "A plain little pistol with a round hopper"},
+        {"marker2", "A blue club marker with a box hopper and a small bottle"},
+        {"marker3", "An olive long-barrelled marker with a scope, a stock and a bipod"},
+        {"marker4", "A sleek white electronic marker with cyan lights"},
+        {"marker5", "A fast orange pump marker with cheetah spots"},
+        {"marker6", "A teal marker with a toothed jaw at the muzzle"},
+        {"marker7", "A faceted purple tournament marker with a chrome barrel"},
+        {"marker8", "A green snake-scaled pump marker with a viper's head at the muzzle"},
+        {"marker9", "An angular black marker with yellow lightning bolts"},
+        {"marker10", "A very long blood-red marker licked by flames"},
+        {"marker11", "A huge spiked black marker with glowing red circuits and horns"},
+        {"orb1", "A red orb with a crosshair inside"},
+        {"orb2", "A blue orb holding an owl's eye"},
+        {"orb3", "A green orb holding an open book"},
+        {"orb4", "A purple-black orb with a swirl"},
+        {"orb5", "An amber orb holding a bubbling flask"},
+        {"orb6", "A cyan orb holding a droplet with a plus"},
+        {"laboratory", "The Kravon laboratory: a flask bubbling green over a burner"},
+        {"plantation", "The peyote plantation: rows of flowering cacti in the desert sun"},
+        {"trophy1", "The gold cup for first place"},
+        {"trophy2", "The silver cup for second place"},
+        {"trophy3", "The bronze cup for third place"},
+        {"result1", "A masked player taking aim"},
+        {"result2", "The flag hung on its pole"},
+        {"result3", "A paint splat on a barricade"},
+        {"options", "A player in mask and goggles, his marker across his chest"},
+        {"training", "A player shooting at a target board among training cones"},
+    };
+    return descriptions.value(name);
+}
+
 namespace {
 
 // Draws its picture the first time it is painted, and again when the screen's pixel ratio
@@ -42,7 +81,7 @@ namespace {
 // a window moved to a sharper screen stays crisp.
 class PictureLabel : public QLabel {
 public:
-    PictureLabel(QWidget* parent, const QString& name) : QLabel(parent), name(name) {}
+    PictureLabel(QWidget* parent, const QString& picturename) : QLabel(parent), name(picturename) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -60,13 +99,48 @@ private:
     QSize drawnfor;
 };
 
+// A screen reader meets a picture as a graphic named by what it shows, with its size and
+// place for those who ask.
+class PictureAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ImageInterface ? static_cast<QAccessibleImageInterface*>(this)
+                                                : QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return widget()->accessibleName();
+        }
+        return t == QAccessible::Description ? QString() : QAccessibleWidget::text(t);
+    }
+    QString imageDescription() const override { return widget()->accessibleName(); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
+QAccessibleInterface* pictureaccessible(const QString&, QObject* o) {
+    if (auto* p = dynamic_cast<PictureLabel*>(o)) {
+        return new PictureAccessible(p);
+    }
+    return nullptr;
+}
+
 } // namespace
 
-QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size) {
+QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size,
+                     const QString& description) {
+    // Before the first picture exists, so that no reader ever meets one as a text label.
+    static const bool readable = [] {
+        QAccessible::installFactory(pictureaccessible);
+        return true;
+    }();
+    (void)readable;
     auto* l = new PictureLabel(parent, name);
     l->setObjectName(objectname);
     l->setTextFormat(Qt::PlainText);
-    l->setAccessibleName(name);
+    const QString said = description.isEmpty() ? describe(name) : description;
+    l->setAccessibleName(said.isEmpty() ? name : said);
     l->setFixedSize(size);
     return l;
 }

@@ -17,7 +17,13 @@ void loadpictures();
 // "orb1".."orb6", "laboratory", "plantation", "trophy1".."trophy3", "result1".."result3",
 // "options", "training", "icon".
 QPixmap picture(const QString& name, QSize size, qreal pixelratio = 1.0);
-// A label named `objectname` showing the picture at `size`.
-QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size);
+// What picture `name` shows, in a few words for a player who hears the window instead of
+// seeing it ("A plain little pistol with a round hopper"); "" for a name the game has no
+// picture of.
+QString describe(const QString& name);
+// A label named `objectname` showing the picture at `size`. Screen readers meet it as a
+// graphic and hear `description`, or describe(name) when none is given.
+QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size,
+                     const QString& description = {});
 
 } // namespace ui

@@ -48,6 +48,28 @@ void drawelided(QLabel& l, QPainter& p) {
 }
 
 constexpr const char* elideproperty = "vornhelmelides";
+// What a value label's amount is counted in ("$"), heard in front of the amount.
+constexpr const char* unitproperty = "vornhelmunit";
+
+// A "$" or a "vs" between two values: shown, but not read out on its own.
+class JoinerLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+};
+
+class JoinerAccessible : public QAccessibleWidget {
+public:
+    explicit JoinerAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<const QLabel*>(object())->text()
+                                      : QAccessibleWidget::text(t);
+    }
+};
 
 // A card: rounded, filled lighter than the page (or white), with a thin darker edge.
 class Card : public QFrame {
@@ -102,7 +124,7 @@ public:
             if (l->text().isEmpty() || name.isEmpty()) {
                 return name.isEmpty() ? l->text() : name;
             }
-            return name + ": " + l->text();
+            return name + ": " + l->property(unitproperty).toString() + l->text();
         }
         if (t == QAccessible::Value) {
             return l->text();
@@ -134,6 +156,9 @@ QAccessibleInterface* labelaccessible(const QString&, QObject* o) {
     }
     if (auto* e = qobject_cast<ElideLabel*>(o)) {
         return new LabelAccessible(e, false);
+    }
+    if (auto* j = dynamic_cast<JoinerLabel*>(o)) {
+        return new JoinerAccessible(j);
     }
     return nullptr;
 }
@@ -218,6 +243,13 @@ QLabel* righthead(QWidget* parent, const QString& text) {
 QLabel* note(QWidget* parent, const QString& text) {
     auto* l = caption(parent, text);
     setcolour(l, style::quiet);
+    return l;
+}
+
+QLabel* joiner(QWidget* parent, const QString& text) {
+    auto* l = new JoinerLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     return l;
 }
 
@@ -313,7 +345,8 @@ QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side) {
     if (side & Qt::AlignRight) {
         row->addStretch(1);
     }
-    row->addWidget(caption(parent, "$"));
+    row->addWidget(joiner(parent, "$"));
+    amount->setProperty(unitproperty, "$");
     row->addWidget(amount);
     if (!(side & Qt::AlignRight)) {
         row->addStretch(1);

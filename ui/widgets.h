@@ -33,6 +33,9 @@ QLabel* title(QWidget* parent, const QString& text);
 QLabel* righthead(QWidget* parent, const QString& text);
 // A side note in quiet grey.
 QLabel* note(QWidget* parent, const QString& text);
+// A label that only joins the values beside it ("$", "vs", a row number): their spoken names
+// already say it, so screen readers pass it by.
+QLabel* joiner(QWidget* parent, const QString& text);
 // A push button that Return activates as well as Space and a click.
 QPushButton* button(QWidget* parent, const QString& name, const QString& text);
 // One of the five marker-swap buttons ("1-2" .. "5-1") of the Team and Paintball Gear pages:
@@ -59,7 +62,8 @@ void checkitem(QGroupBox* group, int item);
 void keepplace(QWidget* w);
 // A button with a long caption gets some room around it.
 void roomy(QPushButton* b);
-// "$" and the amount, side by side in one cell, at its left or right edge.
+// "$" and the amount, side by side in one cell, at its left or right edge. A screen reader
+// hears the "$" with the amount ("Price: $500").
 QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side = Qt::AlignLeft);
 // The widget's font, `scale` times the size, bold and italic as asked.
 void setfont(QWidget* w, qreal scale, bool bold = false, bool italic = false);

@@ -4,6 +4,7 @@
 #include "game.h"
 #include "rules.h"
 #include "support.h"
+#include "tables.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,27 @@ TEST(RulesTest, SecurityKeepsThievesOutAsTheOddsSay) {
     }
     const int expected = weeks * rules::breakinpercent(2) / 100;
     EXPECT_TRUE(gametest::inrange(thefts, expected - 60, expected + 60)) << thefts;
+}
+
+TEST(RulesTest, ASponsorWhoLikesTheTeamSaysYesAsOftenAsHisMoodsSay) {
+    // An unbeaten run well over every threshold and points to spare: only his mood decides.
+    int yes = 0;
+    constexpr int asks = 2000;
+    Game g{gametest::steppingclock()};
+    for (int i = 0; i < asks; ++i) {
+        auto& s = g.mutablestate();
+        s.cash = 100'000;
+        s.unbeaten = 50;
+        s.week = 2;
+        s.tablepoints[g.rowof(1)] = 100;
+        s.sponsor = 0;
+        s.sponsorbase = 0;
+        s.sponsorasked = 0;
+        g.dice().reseed();
+        yes += g.applysponsor(1).agreed ? 1 : 0;
+    }
+    const int expected = asks * rules::sponsorgoodmoods() / game::tables::sponsormoods;
+    EXPECT_TRUE(gametest::inrange(yes, expected - 120, expected + 120)) << yes;
 }
 
 TEST(RulesTest, ASeasonHoldsTheMatchesItsLengthSays) {

@@ -73,6 +73,8 @@ TEST_F(GuideTest, QuotesTheFeesResultsPrizesAndUpgradeSeries) {
             QString::number(game::teams),
         QString::number(rules::trainingpricefactor) + " times the level",
         "plus up to " + money(rules::trainingpricerange - 1),
+        "he says yes only " + QString::number(rules::sponsorgoodmoods()) + " times in " +
+            QString::number(tables::sponsormoods),
     };
     for (const auto& f : fragments) {
         expectquotes(g, f);

@@ -113,7 +113,13 @@ TEST_F(Match, AWholeMatchEndsWithTheResultDialog) {
         // Behind the dialog the board still shows the match as it ended.
         EXPECT_FALSE(timer()->isActive());
         EXPECT_FALSE(isshown("Start"));
-        EXPECT_EQ(text("yscore").isEmpty() ? 0 : text("yscore").toInt(), state().ownscore);
+        // The 20 points for tagging the fifth opponent show in the dialog only.
+        bool fifthtag = true;
+        for (int p = 1; p <= 5; ++p) {
+            fifthtag = fifthtag && state().opptagged[p] != 0;
+        }
+        EXPECT_EQ(text("yscore").isEmpty() ? 0 : text("yscore").toInt(),
+                  state().ownscore - (fifthtag ? 20 : 0));
     });
     const int ticks = playout(true);
     EXPECT_GE(ticks, 1);

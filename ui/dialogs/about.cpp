@@ -13,19 +13,17 @@ using namespace ui;
 TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("TAbout");
     applydialoglook(this, {330, 207}, "About");
+    setAccessibleName("About");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 16, 16, 12);
     lay->setSpacing(8);
     auto* title = ui::label(this, "Label1", "Vornhelm 4.3");
-    QFont f = title->font();
-    f.setPointSizeF(f.pointSizeF() * 1.8);
-    f.setBold(true);
-    f.setItalic(true);
-    title->setFont(f);
-    title->setAccessibleName("Vornhelm 4.3");
+    setfont(title, 1.8, true, true);
+    title->setAccessibleName(title->text());
+    // Read as it stands, like the title above it.
     auto* author = ui::label(this, "Label2", "Written and drawn by the Vornhelm league crew");
-    author->setAccessibleName("Author");
+    author->setAccessibleName(author->text());
     author->setWordWrap(true);
     auto* link = new ClickLabel(this, "Label3", style::navy);
     link->setText(supportaddress);

@@ -11,17 +11,15 @@ using namespace ui;
 TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm5");
     applydialoglook(this, {422, 190}, QString());
+    setAccessibleName("Game over");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 18, 20, 12);
     lay->setSpacing(8);
-    Label1 = valuelabel(this, "Label1", "Game over");
-    Label2 = valuelabel(this, "Label2", "Game over");
-    QFont f = Label1->font();
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    f.setBold(true);
-    for (auto* l : {Label1, Label2}) {
-        l->setFont(f);
+    firstline = valuelabel(this, "Label1", "Game over");
+    secondline = valuelabel(this, "Label2", "Game over");
+    for (QLabel* l : {firstline, secondline}) {
+        setfont(l, 1.2, true);
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
         lay->addWidget(l);
@@ -29,4 +27,9 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     lay->addStretch(1);
 
     lay->addLayout(ui::okrow(this, "ok", true));
+}
+
+void TForm5::fill(const QString& first, const QString& second) {
+    settext(firstline, first);
+    settext(secondline, second);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Game over: two lines, then the run ends.
+// TForm5, game over: two lines, then the run ends.
 
 #include <QDialog>
 
@@ -10,6 +10,10 @@ class TForm5 : public QDialog {
 public:
     explicit TForm5(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    // The two lines that say why the run is over.
+    void fill(const QString& first, const QString& second);
+
+private:
+    QLabel* firstline = nullptr;
+    QLabel* secondline = nullptr;
 };

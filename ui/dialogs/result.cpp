@@ -7,12 +7,25 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <array>
 
 using namespace ui;
+
+namespace {
+
+// An income line of the week: shown with its text, or left out of the dialog (and out of
+// what a screen reader walks through) when that income has nothing to say this week.
+void showincome(QLabel* line, const std::string& text) {
+    settext(line, qs(text));
+    line->setVisible(!text.empty());
+}
+
+} // namespace
 
 Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     setObjectName("Tresults");
     applydialoglook(this, {610, 405}, QString());
+    setAccessibleName("Match result");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 12, 16, 12);
@@ -22,44 +35,45 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     auto* board = ui::panel(this, "Panel1", true);
     auto* bl = new QGridLayout(board);
     bl->setContentsMargins(12, 8, 12, 8);
-    yourteam = elidelabel(board, "yourteam", 120);
-    yourteam->setAccessibleName("Your team");
-    opponentteam = elidelabel(board, "opponentteam", 120);
-    opponentteam->setAccessibleName("Opponent");
-    yoscore = valuelabel(board, "yoscore", "Your score");
-    opscore = valuelabel(board, "opscore", "Opponent's score");
-    QFont big = yourteam->font();
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    big.setBold(true);
-    for (auto* l : {yourteam, opponentteam, yoscore, opscore}) {
-        l->setFont(big);
-    }
-    yourteam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    opponentteam->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    yoscore->setAlignment(Qt::AlignCenter);
-    opscore->setAlignment(Qt::AlignCenter);
-    yoscore->setMinimumWidth(48);
-    opscore->setMinimumWidth(48);
+    ownteam = elidelabel(board, "yourteam", 120);
+    ownteam->setAccessibleName("Your team");
+    opponentname = elidelabel(board, "opponentteam", 120);
+    opponentname->setAccessibleName("Opponent");
+    ownscore = valuelabel(board, "yoscore", "Your score");
+    opponentscore = valuelabel(board, "opscore", "Opponent's score");
     auto* dash = caption(board, ":");
-    dash->setFont(big);
-    bl->addWidget(yourteam, 0, 0);
-    bl->addWidget(yoscore, 0, 1);
+    for (QLabel* l : {ownteam, opponentname, ownscore, opponentscore, dash}) {
+        setfont(l, 1.4, true);
+    }
+    ownteam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    opponentname->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ownscore->setAlignment(Qt::AlignCenter);
+    opponentscore->setAlignment(Qt::AlignCenter);
+    ownscore->setMinimumWidth(48);
+    opponentscore->setMinimumWidth(48);
+    bl->addWidget(ownteam, 0, 0);
+    bl->addWidget(ownscore, 0, 1);
     bl->addWidget(dash, 0, 2);
-    bl->addWidget(opscore, 0, 3);
-    bl->addWidget(opponentteam, 0, 4);
+    bl->addWidget(opponentscore, 0, 3);
+    bl->addWidget(opponentname, 0, 4);
     bl->setColumnStretch(0, 1);
     bl->setColumnStretch(4, 1);
-    lblresult = valuelabel(board, "lblresult", "Result");
-    lblresult->setAlignment(Qt::AlignCenter);
-    lblresult->setWordWrap(true);
-    bl->addWidget(lblresult, 1, 0, 1, 5);
+    resultline = valuelabel(board, "lblresult", "Result");
+    resultline->setAlignment(Qt::AlignCenter);
+    resultline->setWordWrap(true);
+    bl->addWidget(resultline, 1, 0, 1, 5);
     lay->addWidget(board);
 
+    // Three scenes of a match day; they say nothing the texts do not.
+    const std::array<const char*, 3> scenes{
+        "A masked player takes aim", "The flag hangs on its pole", "A paint splat on a barricade"};
     auto* pics = new QHBoxLayout;
     pics->addStretch(1);
     for (int i = 1; i <= 3; ++i) {
-        pics->addWidget(picturelabel(this, QString("Image%1").arg(i), QString("result%1").arg(i),
-                                     QSize(150, 110)));
+        auto* scene = picturelabel(this, QString("Image%1").arg(i), QString("result%1").arg(i),
+                                   QSize(150, 110));
+        scene->setAccessibleName(scenes[static_cast<std::size_t>(i - 1)]);
+        pics->addWidget(scene);
         pics->addStretch(1);
     }
     lay->addLayout(pics);
@@ -69,15 +83,11 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     auto* costs = ui::panel(this, "Panel2");
     auto* cl = new QGridLayout(costs);
     cl->setContentsMargins(10, 6, 10, 6);
-    QFont head = font();
-    head.setBold(true);
-    auto* expences = caption(costs, "Expences:");
-    expences->setFont(head);
-    cl->addWidget(expences, 0, 0, 1, 3);
+    cl->addWidget(heading(costs, "Expences:"), 0, 0, 1, 3);
     cl->addWidget(caption(costs, "Training:"), 1, 0);
     cl->addWidget(caption(costs, "$"), 1, 1);
-    texpences = valuelabel(costs, "texpences", "Training expenses");
-    cl->addWidget(texpences, 1, 2);
+    trainingcost = valuelabel(costs, "texpences", "Training expenses");
+    cl->addWidget(trainingcost, 1, 2);
     cl->setColumnStretch(2, 1);
     cl->setRowStretch(2, 1);
     accounts->addWidget(costs, 1);
@@ -85,14 +95,14 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     auto* income = ui::panel(this, "Panel3");
     auto* il = new QVBoxLayout(income);
     il->setContentsMargins(10, 6, 10, 6);
-    auto* incomehead = caption(income, "Income:");
-    incomehead->setFont(head);
-    il->addWidget(incomehead);
-    yourlab = valuelabel(income, "yourlab", "Laboratory");
-    cactus = valuelabel(income, "cactus", "Peyote");
-    sponsordonates = elidelabel(income, "sponsordonates", 120);
-    sponsordonates->setAccessibleName("Sponsor");
-    for (auto* l : {yourlab, cactus, sponsordonates}) {
+    il->addWidget(heading(income, "Income:"));
+    labline = valuelabel(income, "yourlab", "Laboratory");
+    peyoteline = valuelabel(income, "cactus", "Peyote");
+    sponsorline = elidelabel(income, "sponsordonates", 120);
+    sponsorline->setAccessibleName("Sponsor");
+    for (QLabel* l : {labline, peyoteline, sponsorline}) {
+        keepplace(l);
+        l->hide();
         il->addWidget(l);
     }
     il->addStretch(1);
@@ -104,13 +114,13 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
 }
 
 void Tresults::fill(const game::WeekReport& week) {
-    yourteam->setText(qs(week.yourteam));
-    opponentteam->setText(qs(week.opponentteam));
-    yoscore->setText(qs(week.yoscore));
-    opscore->setText(qs(week.opscore));
-    lblresult->setText(qs(week.lblresult));
-    texpences->setText(qs(week.texpences));
-    yourlab->setText(qs(week.yourlab));
-    cactus->setText(qs(week.cactus));
-    sponsordonates->setText(qs(week.sponsordonates));
+    settext(ownteam, qs(week.yourteam));
+    settext(opponentname, qs(week.opponentteam));
+    settext(ownscore, qs(week.yoscore));
+    settext(opponentscore, qs(week.opscore));
+    settext(resultline, qs(week.lblresult));
+    settext(trainingcost, qs(week.texpences));
+    showincome(labline, week.yourlab);
+    showincome(peyoteline, week.cactus);
+    showincome(sponsorline, week.sponsordonates);
 }

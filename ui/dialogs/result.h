@@ -1,5 +1,5 @@
 #pragma once
-// The week's result: the score, the money for it and the week's accounts.
+// Tresults, the week's result dialog: the score, the money for it and the week's accounts.
 
 #include "game.h"
 
@@ -15,13 +15,15 @@ public:
     // Writes the labels from the week's settlement; they keep their texts until the next.
     void fill(const game::WeekReport& week);
 
-    QLabel* yourteam = nullptr;
-    QLabel* opponentteam = nullptr;
-    QLabel* yoscore = nullptr;
-    QLabel* opscore = nullptr;
-    QLabel* lblresult = nullptr;
-    QLabel* texpences = nullptr;
-    QLabel* yourlab = nullptr;
-    QLabel* cactus = nullptr;
-    QLabel* sponsordonates = nullptr;
+private:
+    QLabel* ownteam = nullptr;
+    QLabel* opponentname = nullptr;
+    QLabel* ownscore = nullptr;
+    QLabel* opponentscore = nullptr;
+    QLabel* resultline = nullptr;
+    QLabel* trainingcost = nullptr;
+    // The week's incomes; a line with nothing to say is left out.
+    QLabel* labline = nullptr;
+    QLabel* peyoteline = nullptr;
+    QLabel* sponsorline = nullptr;
 };

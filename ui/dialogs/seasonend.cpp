@@ -11,20 +11,17 @@ using namespace ui;
 Tendseason::Tendseason(QWidget* parent) : QDialog(parent) {
     setObjectName("Tendseason");
     applydialoglook(this, {536, 198}, QString());
+    setAccessibleName("End of the season");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 14, 20, 12);
     lay->setSpacing(6);
-    congrat = valuelabel(this, "congrat", "Season's end");
-    QFont f = congrat->font();
-    f.setPointSizeF(f.pointSizeF() * 1.6);
-    f.setBold(true);
-    f.setItalic(true);
-    congrat->setFont(f);
-    result = valuelabel(this, "result", "Final place");
-    money = valuelabel(this, "money", "Prize");
-    Label1 = valuelabel(this, "Label1", "Note");
-    for (auto* l : {congrat, result, money, Label1}) {
+    headline = valuelabel(this, "congrat", "Season's end");
+    setfont(headline, 1.6, true, true);
+    placing = valuelabel(this, "result", "Final place");
+    prize = valuelabel(this, "money", "Prize");
+    farewell = valuelabel(this, "Label1", "Note");
+    for (QLabel* l : {headline, placing, prize, farewell}) {
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
         lay->addWidget(l);
@@ -35,8 +32,8 @@ Tendseason::Tendseason(QWidget* parent) : QDialog(parent) {
 }
 
 void Tendseason::fill(const game::SeasonReport& season) {
-    congrat->setText(qs(season.congrat));
-    result->setText(qs(season.result));
-    money->setText(qs(season.money));
-    Label1->setText(qs(season.label1));
+    settext(headline, qs(season.congrat));
+    settext(placing, qs(season.result));
+    settext(prize, qs(season.money));
+    settext(farewell, qs(season.label1));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The end of a season: the final place and, for the top three, the prize.
+// Tendseason, the season's end: the final place and, for the top three, the prize.
 
 #include "game.h"
 
@@ -14,8 +14,9 @@ public:
 
     void fill(const game::SeasonReport& season);
 
-    QLabel* congrat = nullptr;
-    QLabel* result = nullptr;
-    QLabel* money = nullptr;
-    QLabel* Label1 = nullptr;
+private:
+    QLabel* headline = nullptr;
+    QLabel* placing = nullptr;
+    QLabel* prize = nullptr;
+    QLabel* farewell = nullptr; // "It's all over" after a relegation
 };

@@ -13,31 +13,32 @@ using namespace ui;
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm4");
     applydialoglook(this, {394, 294}, "Trophy room");
+    setAccessibleName("Trophy room");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(12, 12, 12, 12);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
-    const QStringList heads{"1 place trophy", "2 place trophy", "3 place trophy"};
-    QFont count = font();
-    count.setPointSizeF(count.pointSizeF() * 1.5);
-    count.setBold(true);
-    std::array<QLabel**, 3> counters{&ft, &st, &tt};
-    const QStringList names{"ft", "st", "tt"};
-    for (int i = 0; i < 3; ++i) {
-        auto* head = caption(this, heads[i]);
+    const std::array<const char*, 4> heads{"", "1 place trophy", "2 place trophy",
+                                           "3 place trophy"};
+    const std::array<const char*, 4> cups{"", "A gold cup", "A silver cup", "A bronze cup"};
+    const std::array<const char*, 4> names{"", "ft", "st", "tt"};
+    for (std::size_t place = 1; place <= 3; ++place) {
+        const int column = static_cast<int>(place) - 1;
+        auto* head = caption(this, heads[place]);
         head->setAlignment(Qt::AlignCenter);
-        grid->addWidget(head, 0, i);
-        grid->addWidget(picturelabel(this, QString("Image%1").arg(i + 1),
-                                     QString("trophy%1").arg(i + 1), QSize(96, 150)),
-                        1, i, Qt::AlignCenter);
-        auto* c = valuelabel(this, names[i], heads[i]);
-        c->setText("0");
-        c->setFont(count);
-        c->setAlignment(Qt::AlignCenter);
-        grid->addWidget(c, 2, i);
-        *counters[static_cast<std::size_t>(i)] = c;
+        grid->addWidget(head, 0, column);
+        auto* cup = picturelabel(this, QString("Image%1").arg(place),
+                                 QString("trophy%1").arg(place), QSize(96, 150));
+        cup->setAccessibleName(cups[place]);
+        grid->addWidget(cup, 1, column, Qt::AlignCenter);
+        auto* count = valuelabel(this, names[place], heads[place]);
+        count->setText("0");
+        setfont(count, 1.5, true);
+        count->setAlignment(Qt::AlignCenter);
+        grid->addWidget(count, 2, column);
+        counts[place] = count;
     }
     lay->addLayout(grid);
     lay->addStretch(1);
@@ -46,7 +47,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm4::fill(const game::Table<std::int32_t, 3>& trophies) {
-    ft->setText(num(trophies[1]));
-    st->setText(num(trophies[2]));
-    tt->setText(num(trophies[3]));
+    for (std::size_t place = 1; place <= 3; ++place) {
+        settext(counts[place], num(trophies[place]));
+    }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The trophy room: how many seasons ended in the first three places.
+// TForm4, the trophy room: how many seasons ended in the first three places.
 
 #include "state.h"
 
@@ -16,7 +16,7 @@ public:
     // The three counters, as a season end or a new game leaves them.
     void fill(const game::Table<std::int32_t, 3>& trophies);
 
-    QLabel* ft = nullptr;
-    QLabel* st = nullptr;
-    QLabel* tt = nullptr;
+private:
+    // Seasons ended 1st, 2nd, 3rd; index 0 unused, like the trophies they count.
+    std::array<QLabel*, 4> counts{};
 };

@@ -8,66 +8,64 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTabWidget;
 
 namespace ui {
 
 class FinancesPage : public Page {
     Q_OBJECT
 public:
-    explicit FinancesPage(TForm1& form);
+    explicit FinancesPage(TForm1& window);
     void paint() override;
 
+    // labupgrade, securityupgrade: one more level of the lab or of its security.
     void labupgradeClick();
     void securityupgradeClick();
-    // The chemist search.
-    void Button6Click();
-    void buychemistClick();
-    // apply1Click..apply4Click, dump1Click..dump4Click
+    // dxButton13: the search for a chemist; buychemist: the candidate takes over the lab.
+    void chemistsearchClick();
+    void hirechemistClick();
+    // apply1..apply4, dump1..dump4: ask sponsor k to sign, or part with him.
     void applyClick(int k);
     void dumpClick(int k);
-    // The plantation's upgrade.
-    void upgradeClick();
+    // dxButton12: one more level of the peyote plantation.
+    void plantationupgradeClick();
 
 private:
     QWidget* buildlaboratory();
     QWidget* buildsponsors();
-    QWidget* buildpeyote();
+    QWidget* buildplantation();
     QWidget* buildchemistsearch();
 
-    QTabWidget* PageControl3 = nullptr;
-
-    QLabel* lbllab = nullptr;
-    QLabel* llcost = nullptr;
-    QLabel* lblsecurity = nullptr;
-    QLabel* slcost = nullptr;
-    QLabel* lblincome = nullptr;
+    QLabel* lablevel = nullptr;
+    QLabel* labprice = nullptr;
+    QLabel* securitylevel = nullptr;
+    QLabel* securityprice = nullptr;
+    QLabel* labincome = nullptr;
     QLabel* chemistname = nullptr;
-    QLabel* degree = nullptr;
-    QLabel* exp = nullptr;
-    QLabel* knowledge = nullptr;
+    QLabel* chemistdegree = nullptr;
+    QLabel* chemistexp = nullptr;
+    QLabel* chemistknowledge = nullptr;
 
-    QLabel* yoursponsor = nullptr;
+    QLabel* currentsponsor = nullptr;
     // Indexed by sponsor 1..4.
     std::array<QFrame*, 5> sponsorpanel{};
     std::array<QLabel*, 5> sponsorname{};
     // What he pays a week, under his name.
     std::array<QLabel*, 5> sponsorpays{};
-    std::array<QPushButton*, 5> apply{};
-    std::array<QLabel*, 5> result{};
-    std::array<QPushButton*, 5> dump{};
+    std::array<QPushButton*, 5> applybutton{};
+    std::array<QLabel*, 5> sponsoranswer{};
+    std::array<QPushButton*, 5> dumpbutton{};
 
-    QLabel* peyotelevel = nullptr;
-    QLabel* peyoteup = nullptr;
-    QLabel* peyoteincome = nullptr;
+    QLabel* plantationlevel = nullptr;
+    QLabel* plantationprice = nullptr;
+    QLabel* plantationincome = nullptr;
 
-    QFrame* Panel68 = nullptr;
-    QLabel* newc = nullptr;
-    QLabel* ndegree = nullptr;
-    QLabel* nexp = nullptr;
-    QLabel* nknowledge = nullptr;
-    QLabel* nprice = nullptr;
-    QPushButton* buychemist = nullptr;
+    QFrame* candidatepanel = nullptr;
+    QLabel* candidatename = nullptr;
+    QLabel* candidatedegree = nullptr;
+    QLabel* candidateexp = nullptr;
+    QLabel* candidateknowledge = nullptr;
+    QLabel* candidateprice = nullptr;
+    QPushButton* hirebutton = nullptr;
     QLabel* ownchemist = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "pictures.h"
 #include "style.h"
+#include "tables.h"
 #include "widgets.h"
 
 #include <QGridLayout>
@@ -47,7 +48,7 @@ public:
 
 } // namespace
 
-GearPage::GearPage(TForm1& form) : Page(form, "TabSheet5") {
+GearPage::GearPage(TForm1& window) : Page(window, "TabSheet5") {
     auto* lay = new QVBoxLayout(this);
     const int margin = style::pagemargin;
     lay->setContentsMargins(8, 8, 8, margin);
@@ -58,32 +59,34 @@ GearPage::GearPage(TForm1& form) : Page(form, "TabSheet5") {
     bottom->setContentsMargins(8, 0, 8, 0);
     bottom->setSpacing(style::gap);
     bottom->addWidget(buildsquad());
-    auto* Panel34 = panel(this, "Panel34");
-    auto* l34 = panelcolumn(Panel34, 6);
-    l34->addWidget(title(Panel34, "Your artifacts:"));
-    noorbs = note(Panel34, "None yet: the orbs are for sale on the right.");
+    auto* ownedpanel = panel(this, "Panel34");
+    auto* ownedlist = panelcolumn(ownedpanel, 6);
+    ownedlist->addWidget(title(ownedpanel, "Your artifacts:"));
+    noorbs = note(ownedpanel, "None yet: the orbs are for sale on the right.");
     noorbs->setWordWrap(true);
-    l34->addWidget(noorbs);
+    ownedlist->addWidget(noorbs);
     for (int k = 1; k <= game::orbs; ++k) {
-        lorb[k] = valuelabel(Panel34, QString("lorb%1").arg(k), QString("Artifact slot %1").arg(k));
-        setfont(lorb[k], 1.0, true);
-        lorb[k]->setMinimumWidth(120);
-        l34->addWidget(lorb[k]);
+        ownedorb[k] =
+            valuelabel(ownedpanel, QString("lorb%1").arg(k), QString("Artifact slot %1").arg(k));
+        setfont(ownedorb[k], 1.0, true);
+        ownedorb[k]->setMinimumWidth(120);
+        ownedlist->addWidget(ownedorb[k]);
     }
-    l34->addStretch(1);
-    bottom->addWidget(Panel34);
+    ownedlist->addStretch(1);
+    bottom->addWidget(ownedpanel);
     bottom->addWidget(buildorbshop(), 1);
     lay->addLayout(bottom, 1);
 }
 
 QWidget* GearPage::buildmarkershop() {
-    tab3 = new QTabWidget(this);
-    tab3->setObjectName("tab3");
-    tab3->setDocumentMode(true);
+    auto* shop = new QTabWidget(this);
+    shop->setObjectName("tab3");
+    shop->setAccessibleName("Markers");
+    shop->setDocumentMode(true);
     // Eleven marker names have to share one row of tabs.
     auto* narrow = new NarrowTabs;
-    narrow->setParent(tab3->tabBar());
-    tab3->tabBar()->setStyle(narrow);
+    narrow->setParent(shop->tabBar());
+    shop->tabBar()->setStyle(narrow);
     for (int k = 1; k <= game::markerkinds; ++k) {
         auto* page = new QWidget;
         page->setObjectName(QString("markerpage%1").arg(k));
@@ -95,28 +98,29 @@ QWidget* GearPage::buildmarkershop() {
         auto* col = new QVBoxLayout;
         col->setSpacing(10);
         col->addStretch();
-        const QString name = qs(state().markernames[k]);
+        const QString name = qs(game().markername(k));
         col->addWidget(title(page, name));
-        price[k] = valuelabel(page, QString("price%1").arg(k), "Price of the " + name);
-        setfont(price[k], 1.3, true);
-        price[k]->setMinimumWidth(150);
-        col->addWidget(price[k]);
-        buy[k] = button(page, QString("buy%1").arg(k), "Buy");
-        buy[k]->setAccessibleName("Buy the " + name);
-        buy[k]->setToolTip("Buys this marker for the player marked with > in your squad list. "
-                           "His hands must be empty: sell his marker first.");
-        buy[k]->setMinimumWidth(110);
-        connect(buy[k], &QPushButton::clicked, this, [this, k] { buyClick(k); });
-        col->addWidget(buy[k], 0, Qt::AlignLeft);
+        // Its text says "Price: $...": the reader hears the marker's name before it.
+        markerprice[k] = valuelabel(page, QString("price%1").arg(k), name);
+        setfont(markerprice[k], 1.3, true);
+        markerprice[k]->setMinimumWidth(150);
+        col->addWidget(markerprice[k]);
+        auto* buy = button(page, QString("buy%1").arg(k), "Buy");
+        buy->setAccessibleName("Buy the " + name);
+        buy->setToolTip("Buys this marker for the player marked with > in your squad list. "
+                        "His hands must be empty: sell his marker first.");
+        buy->setMinimumWidth(110);
+        connect(buy, &QPushButton::clicked, this, [this, k] { buyClick(k); });
+        col->addWidget(buy, 0, Qt::AlignLeft);
         buyfor[k] = note(page, QString());
         col->addWidget(buyfor[k]);
         col->addStretch();
         row->addLayout(col);
         row->addStretch();
-        tab3->addTab(page, qs(state().markernames[k]));
+        shop->addTab(page, name);
     }
-    tab3->setCurrentIndex(game::markerkinds - 1);
-    return tab3;
+    shop->setCurrentIndex(game::markerkinds - 1);
+    return shop;
 }
 
 QWidget* GearPage::buildsquad() {
@@ -125,75 +129,81 @@ QWidget* GearPage::buildsquad() {
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(8);
 
-    auto* Panel31 = panel(box, "Panel31", true);
-    auto* g31 = panelgrid(Panel31, 8, 6);
-    for (int p = 1; p <= 5; ++p) {
-        mark[p] = label(Panel31, marknames[p], ">");
-        mark[p]->setAccessibleName("Selected player");
-        setfont(mark[p], 1.0, true);
-        keepplace(mark[p]);
-        mark[p]->setVisible(p == 1);
-        g31->addWidget(mark[p], p - 1, 0);
-        pla[p] = new ClickLabel(Panel31, QString("pla%1").arg(p), style::linkblue);
-        pla[p]->setAccessibleName(QString("Select the player at position %1").arg(p));
-        pla[p]->setToolTip("Pick this player: the shop buys and sells for him.");
-        pla[p]->setMinimumWidth(150);
-        connect(pla[p], &ClickLabel::clicked, this, [this, p] { plaClick(p); });
-        g31->addWidget(pla[p], p - 1, 1);
-        w[p] = valuelabel(Panel31, QString("w%1").arg(p), QString("Marker of position %1").arg(p));
-        w[p]->setMinimumWidth(100);
-        g31->addWidget(w[p], p - 1, 2);
-        g31->setRowStretch(p - 1, 1);
+    auto* squadpanel = panel(box, "Panel31", true);
+    auto* squadgrid = panelgrid(squadpanel, 8, 6);
+    for (int p = 1; p <= game::positions; ++p) {
+        // The name's own spoken text says which player is selected; the ">" is only seen.
+        selectionmark[p] = joiner(squadpanel, ">");
+        selectionmark[p]->setObjectName(marknames[static_cast<std::size_t>(p)]);
+        selectionmark[p]->setAccessibleName("Selected player");
+        setfont(selectionmark[p], 1.0, true);
+        keepplace(selectionmark[p]);
+        selectionmark[p]->setVisible(p == 1);
+        squadgrid->addWidget(selectionmark[p], p - 1, 0);
+        squadname[p] = new ClickLabel(squadpanel, QString("pla%1").arg(p), style::linkblue);
+        squadname[p]->setToolTip("Pick this player: the shop buys and sells for him.");
+        squadname[p]->setMinimumWidth(150);
+        connect(squadname[p], &ClickLabel::clicked, this, [this, p] { selectClick(p); });
+        squadgrid->addWidget(squadname[p], p - 1, 1);
+        squadmarker[p] =
+            valuelabel(squadpanel, QString("w%1").arg(p), QString("Marker of position %1").arg(p));
+        squadmarker[p]->setMinimumWidth(100);
+        squadgrid->addWidget(squadmarker[p], p - 1, 2);
+        squadgrid->setRowStretch(p - 1, 1);
     }
-    g31->setColumnStretch(2, 1);
-    col->addWidget(Panel31, 1);
+    squadgrid->setColumnStretch(2, 1);
+    col->addWidget(squadpanel, 1);
 
-    auto* Panel32 = panel(box, "Panel32");
-    auto* l32 = new QHBoxLayout(Panel32);
-    l32->setContentsMargins(style::panelmarginx, 8, style::panelmarginx, 8);
-    l32->setSpacing(10);
-    splayer = valuelabel(Panel32, "splayer", "Selected player");
-    setfont(splayer, 1.0, true);
-    splayer->setMinimumWidth(130);
-    l32->addWidget(splayer);
-    sellweapon = button(Panel32, "sellweapon", "Sell marker");
-    sellweapon->setAccessibleName("Sell the selected player's marker");
-    sellweapon->setToolTip("The shop takes his marker back for two thirds of its price today.");
-    sellweapon->setMinimumWidth(sellweapon->sizeHint().width() + 24);
-    keepplace(sellweapon);
-    connect(sellweapon, &QPushButton::clicked, this, &GearPage::sellweaponClick);
-    l32->addWidget(sellweapon);
-    wprice = valuelabel(Panel32, "wprice", "Sale price");
-    wprice->setMinimumWidth(50);
-    keepplace(wprice);
-    l32->addWidget(wprice);
-    l32->addStretch();
-    col->addWidget(Panel32);
+    auto* salepanel = panel(box, "Panel32");
+    auto* salerow = new QHBoxLayout(salepanel);
+    salerow->setContentsMargins(style::panelmarginx, 8, style::panelmarginx, 8);
+    salerow->setSpacing(10);
+    selectedplayer = valuelabel(salepanel, "splayer", "Selected player");
+    setfont(selectedplayer, 1.0, true);
+    selectedplayer->setMinimumWidth(130);
+    salerow->addWidget(selectedplayer);
+    sellbutton = button(salepanel, "sellweapon", "Sell marker");
+    sellbutton->setAccessibleName("Sell the selected player's marker");
+    static_assert(game::tables::salenumerator == 2 && game::tables::saledenominator == 3,
+                  "the Sell tooltip says what share of the price the shop pays");
+    sellbutton->setToolTip("The shop takes his marker back for two thirds of its price today.");
+    sellbutton->setMinimumWidth(sellbutton->sizeHint().width() + 24);
+    keepplace(sellbutton);
+    connect(sellbutton, &QPushButton::clicked, this, &GearPage::sellClick);
+    salerow->addWidget(sellbutton);
+    saleprice = valuelabel(salepanel, "wprice", "Sale price");
+    saleprice->setMinimumWidth(50);
+    keepplace(saleprice);
+    salerow->addWidget(saleprice);
+    salerow->addStretch();
+    col->addWidget(salepanel);
 
-    auto* Panel53 = panel(box, "Panel53");
-    auto* l53 = new QHBoxLayout(Panel53);
-    l53->setContentsMargins(style::panelmarginx, 8, style::panelmarginx, 8);
-    l53->setSpacing(6);
-    l53->addWidget(heading(Panel53, "Swap markers"));
-    l53->addSpacing(6);
-    for (int a = 1; a <= 5; ++a) {
-        auto* b = markerswapbutton(Panel53, QString("dxButton%1").arg(a + 2), a);
-        b->setFixedWidth(48);
-        connect(b, &QPushButton::clicked, this, [this, a] { changemClick(a); });
-        l53->addWidget(b);
+    auto* swappanel = panel(box, "Panel53");
+    auto* swaprow = new QHBoxLayout(swappanel);
+    swaprow->setContentsMargins(style::panelmarginx, 8, style::panelmarginx, 8);
+    swaprow->setSpacing(6);
+    swaprow->addWidget(heading(swappanel, "Swap markers"));
+    swaprow->addSpacing(6);
+    for (int a = 1; a <= game::positions; ++a) {
+        auto* swap = markerswapbutton(swappanel, QString("dxButton%1").arg(a + 2), a);
+        swap->setFixedWidth(48);
+        connect(swap, &QPushButton::clicked, this, [this, a] { swapClick(a); });
+        swaprow->addWidget(swap);
     }
-    l53->addStretch();
-    col->addWidget(Panel53);
+    swaprow->addStretch();
+    col->addWidget(swappanel);
+    namesquad(1);
     return box;
 }
 
 QWidget* GearPage::buildorbshop() {
-    auto* shop = panel(this, "orbshop");
-    auto* sl = panelcolumn(shop, 4);
-    sl->addWidget(title(shop, "Magic orbs"));
-    PageControl2 = new QTabWidget(shop);
-    PageControl2->setObjectName("PageControl2");
-    PageControl2->setDocumentMode(true);
+    auto* shoppanel = panel(this, "orbshop");
+    auto* shopcolumn = panelcolumn(shoppanel, 4);
+    shopcolumn->addWidget(title(shoppanel, "Magic orbs"));
+    auto* shop = new QTabWidget(shoppanel);
+    shop->setObjectName("PageControl2");
+    shop->setAccessibleName("Orbs");
+    shop->setDocumentMode(true);
     for (int k = 1; k <= game::orbs; ++k) {
         auto* page = new QWidget;
         page->setObjectName(QString("orbpage%1").arg(k));
@@ -205,17 +215,18 @@ QWidget* GearPage::buildorbshop() {
                                      QSize(120, 120)),
                         0, 0, 2, 1);
         const QString orb = qs(state().orbname[k]);
-        aprice[k] = valuelabel(page, QString("aprice%1").arg(k), "Price of the " + orb);
-        setfont(aprice[k], 1.2, true);
-        aprice[k]->setMinimumWidth(130);
-        grid->addWidget(aprice[k], 0, 1, Qt::AlignBottom);
-        buya[k] = button(page, QString("buya%1").arg(k), "Buy");
-        buya[k]->setAccessibleName("Buy the " + orb);
-        buya[k]->setToolTip("Once bought, the orb is yours for the rest of the game.");
-        buya[k]->setMinimumWidth(90);
-        keepplace(buya[k]);
-        connect(buya[k], &QPushButton::clicked, this, [this, k] { buyaClick(k); });
-        grid->addWidget(buya[k], 1, 1, Qt::AlignLeft | Qt::AlignTop);
+        // Its text says "Price: $...": the reader hears the orb's name before it.
+        orbprice[k] = valuelabel(page, QString("aprice%1").arg(k), orb);
+        setfont(orbprice[k], 1.2, true);
+        orbprice[k]->setMinimumWidth(130);
+        grid->addWidget(orbprice[k], 0, 1, Qt::AlignBottom);
+        buyorbbutton[k] = button(page, QString("buya%1").arg(k), "Buy");
+        buyorbbutton[k]->setAccessibleName("Buy the " + orb);
+        buyorbbutton[k]->setToolTip("Once bought, the orb is yours for the rest of the game.");
+        buyorbbutton[k]->setMinimumWidth(90);
+        keepplace(buyorbbutton[k]);
+        connect(buyorbbutton[k], &QPushButton::clicked, this, [this, k] { buyorbClick(k); });
+        grid->addWidget(buyorbbutton[k], 1, 1, Qt::AlignLeft | Qt::AlignTop);
         auto* text = new QVBoxLayout;
         text->setSpacing(2);
         for (const auto& line : orbdescriptions[static_cast<std::size_t>(k)]) {
@@ -224,49 +235,60 @@ QWidget* GearPage::buildorbshop() {
         grid->addLayout(text, 2, 0, 1, 3);
         grid->setColumnStretch(2, 1);
         grid->setRowStretch(3, 1);
-        PageControl2->addTab(page, QString::number(k));
+        // The tabs show the orbs' numbers; a reader and a pointer resting there get the name.
+        const int tab = shop->addTab(page, QString::number(k));
+        shop->tabBar()->setAccessibleTabName(tab, orb);
+        shop->setTabToolTip(tab, orb);
     }
-    PageControl2->setCurrentIndex(game::orbs - 1);
-    sl->addWidget(PageControl2, 1);
-    return shop;
+    shop->setCurrentIndex(game::orbs - 1);
+    shopcolumn->addWidget(shop, 1);
+    return shoppanel;
+}
+
+void GearPage::namesquad(int selected) {
+    for (int p = 1; p <= game::positions; ++p) {
+        squadname[p]->setAccessibleName(QString(p == selected ? "Selected player at position %1"
+                                                              : "Select the player at position %1")
+                                            .arg(p));
+    }
 }
 
 void GearPage::paint() {
     const auto& s = state();
     for (int k = 1; k <= game::markerkinds; ++k) {
-        price[k]->setText("Price: $" + num(s.markerprice[k]));
+        settext(markerprice[k], "Price: $" + num(s.markerprice[k]));
     }
-    for (int p = 1; p <= 5; ++p) {
-        pla[p]->setText(qs(s.roster[1][p]));
-        const int m = s.player[1][p].marker;
-        w[p]->setText(m >= 0 && m <= game::markerkinds ? qs(s.markernames[m]) : QString());
+    for (int p = 1; p <= game::positions; ++p) {
+        settext(squadname[p], qs(s.roster[1][p]));
+        settext(squadmarker[p], qs(game().markername(s.player[1][p].marker)));
     }
-    const int slot = s.gearslot >= 1 && s.gearslot <= 5 ? s.gearslot : 1;
-    splayer->setText(qs(s.roster[1][slot]));
-    wprice->setText(s.player[1][slot].marker >= 1 ? "$" + num(s.sellprice) : QString());
+    const int slot = s.gearslot >= 1 && s.gearslot <= game::positions ? s.gearslot : 1;
+    settext(selectedplayer, qs(s.roster[1][slot]));
+    settext(saleprice, s.player[1][slot].marker >= 1 ? "$" + num(s.sellprice) : QString());
     for (int k = 1; k <= game::markerkinds; ++k) {
-        buyfor[k]->setText("for " + qs(s.roster[1][slot]));
+        settext(buyfor[k], "for " + qs(s.roster[1][slot]));
     }
-    sellweapon->setVisible(s.sellopen);
-    wprice->setVisible(s.sellopen);
+    sellbutton->setVisible(game().sellopen());
+    saleprice->setVisible(game().sellopen());
     bool any = false;
     for (int k = 1; k <= game::orbs; ++k) {
-        const bool owned = s.orbowned[k] != 0;
-        any = any || owned;
-        aprice[k]->setText("Price:  $" + num(s.orbprice[k]));
-        buya[k]->setVisible(!owned);
-        lorb[k]->setText(owned ? qs(s.orbname[k]) : QString());
+        const bool forsale = game().orbforsale(k);
+        any = any || !forsale;
+        settext(orbprice[k], "Price:  $" + num(s.orbprice[k]));
+        buyorbbutton[k]->setVisible(forsale);
+        settext(ownedorb[k], forsale ? QString() : qs(s.orbname[k]));
     }
     noorbs->setVisible(!any);
 }
 
-void GearPage::plaClick(int p) {
+void GearPage::selectClick(int p) {
     game().selectgearslot(p);
     form.refreshscreen();
     // The mark is the page's own: it moves only with a click here, not with a new game.
-    for (int q = 1; q <= 5; ++q) {
-        mark[q]->setVisible(q == p);
+    for (int q = 1; q <= game::positions; ++q) {
+        selectionmark[q]->setVisible(q == p);
     }
+    namesquad(p);
 }
 
 void GearPage::buyClick(int k) {
@@ -275,18 +297,18 @@ void GearPage::buyClick(int k) {
     }
 }
 
-void GearPage::sellweaponClick() {
+void GearPage::sellClick() {
     if (game().sellmarker()) {
         form.refreshscreen();
     }
 }
 
-void GearPage::changemClick(int a) {
+void GearPage::swapClick(int a) {
     game().swapmarkers(a);
     form.refreshscreen();
 }
 
-void GearPage::buyaClick(int k) {
+void GearPage::buyorbClick(int k) {
     if (game().buyorb(k)) {
         form.paint();
     }

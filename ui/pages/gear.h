@@ -5,10 +5,8 @@
 
 #include <array>
 
-class QFrame;
 class QLabel;
 class QPushButton;
-class QTabWidget;
 
 namespace ui {
 
@@ -17,42 +15,44 @@ class ClickLabel;
 class GearPage : public Page {
     Q_OBJECT
 public:
-    explicit GearPage(TForm1& form);
+    explicit GearPage(TForm1& window);
     void paint() override;
 
-    // pla1Click..pla5Click: the gear tab works on position p from now on.
-    void plaClick(int p);
-    // buy1Click..buy11Click: marker kind k for the selected position.
+    // pla1..pla5: the shop works for the player at position p from now on.
+    void selectClick(int p);
+    // buy1..buy11: marker kind k for the selected player.
     void buyClick(int k);
-    void sellweaponClick();
-    // changem12Click..changem51Click: the markers of positions a and a % 5 + 1 change hands.
-    // The Team page's "Swap markers" buttons do the same.
-    void changemClick(int a);
-    // buya1Click..buya6Click
-    void buyaClick(int k);
+    // sellweapon: the selected player's marker goes back to the shop.
+    void sellClick();
+    // dxButton3..dxButton7: the players at positions a and a % 5 + 1 hand each other their
+    // markers. The Team page's "Swap markers" buttons do the same.
+    void swapClick(int a);
+    // buya1..buya6: orb k.
+    void buyorbClick(int k);
 
 private:
     QWidget* buildmarkershop();
     QWidget* buildsquad();
     QWidget* buildorbshop();
+    // What a reader hears for each squad name: which one the shop works for.
+    void namesquad(int selected);
 
-    QTabWidget* tab3 = nullptr;
-    std::array<QLabel*, 12> price{};
-    std::array<QPushButton*, 12> buy{};
+    // Indexed by marker kind 1..11.
+    std::array<QLabel*, 12> markerprice{};
     // Under each Buy: the player the shop sells to.
     std::array<QLabel*, 12> buyfor{};
     // Indexed by position 1..5.
-    std::array<ClickLabel*, 6> pla{};
-    std::array<QLabel*, 6> w{};
-    std::array<QLabel*, 6> mark{};
-    QLabel* splayer = nullptr;
-    QPushButton* sellweapon = nullptr;
-    QLabel* wprice = nullptr;
-    std::array<QLabel*, 7> lorb{};
+    std::array<ClickLabel*, 6> squadname{};
+    std::array<QLabel*, 6> squadmarker{};
+    std::array<QLabel*, 6> selectionmark{};
+    QLabel* selectedplayer = nullptr;
+    QPushButton* sellbutton = nullptr;
+    QLabel* saleprice = nullptr;
+    // Indexed by orb 1..6.
+    std::array<QLabel*, 7> ownedorb{};
     QLabel* noorbs = nullptr;
-    QTabWidget* PageControl2 = nullptr;
-    std::array<QLabel*, 7> aprice{};
-    std::array<QPushButton*, 7> buya{};
+    std::array<QLabel*, 7> orbprice{};
+    std::array<QPushButton*, 7> buyorbbutton{};
 };
 
 } // namespace ui

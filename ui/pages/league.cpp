@@ -23,82 +23,89 @@ QColor rowcolour(int i) {
 
 } // namespace
 
-LeaguePage::LeaguePage(TForm1& form) : Page(form, "TabSheet7") {
+LeaguePage::LeaguePage(TForm1& window) : Page(window, "TabSheet7") {
     auto* lay = pagecolumn(this);
     auto* top = new QHBoxLayout;
     top->setSpacing(style::gap);
 
-    auto* Panel2 = panel(this, "Panel2");
-    auto* tl = panelgrid(Panel2, 14, 8);
-    tl->addWidget(title(Panel2, "League table"), 0, 0, 1, 3);
-    tl->addWidget(heading(Panel2, "Team"), 1, 1);
-    tl->addWidget(righthead(Panel2, "Points"), 1, 2);
+    auto* tablepanel = panel(this, "Panel2");
+    auto* tablegrid = panelgrid(tablepanel, 14, 8);
+    tablegrid->addWidget(title(tablepanel, "League table"), 0, 0, 1, 3);
+    tablegrid->addWidget(heading(tablepanel, "Team"), 1, 1);
+    tablegrid->addWidget(righthead(tablepanel, "Points"), 1, 2);
     for (int i = 1; i <= game::teams; ++i) {
-        tl->addWidget(note(Panel2, num(i) + "."), i + 1, 0, Qt::AlignRight);
-        team[i] = new ClickLabel(Panel2, QString("team%1").arg(i), rowcolour(i));
-        team[i]->setelided(200);
-        team[i]->setAccessibleName(QString("Team in place %1").arg(i));
-        connect(team[i], &ClickLabel::clicked, this, [this, i] { teamClick(i); });
-        teampoints[i] = numberlabel(Panel2, QString("teampoints%1").arg(i),
-                                    QString("Points of the team in place %1").arg(i));
-        tl->addWidget(team[i], i + 1, 1);
-        tl->addWidget(teampoints[i], i + 1, 2);
-        tl->setRowStretch(i + 1, 1);
+        // The place is in the team's spoken name; the number is there for the eye.
+        auto* place = joiner(tablepanel, num(i) + ".");
+        setcolour(place, style::quiet);
+        tablegrid->addWidget(place, i + 1, 0, Qt::AlignRight);
+        tablename[i] = new ClickLabel(tablepanel, QString("team%1").arg(i), rowcolour(i));
+        tablename[i]->setelided(200);
+        tablename[i]->setAccessibleName(QString("Team in place %1").arg(i));
+        connect(tablename[i], &ClickLabel::clicked, this, [this, i] { teamClick(i); });
+        tablepoints[i] = numberlabel(tablepanel, QString("teampoints%1").arg(i),
+                                     QString("Points of the team in place %1").arg(i));
+        tablegrid->addWidget(tablename[i], i + 1, 1);
+        tablegrid->addWidget(tablepoints[i], i + 1, 2);
+        tablegrid->setRowStretch(i + 1, 1);
     }
-    tl->setColumnStretch(1, 1);
-    top->addWidget(Panel2, 4);
+    tablegrid->setColumnStretch(1, 1);
+    top->addWidget(tablepanel, 4);
 
-    auto* Panel3 = panel(this, "Panel3");
-    auto* vl = panelgrid(Panel3, 18, 10);
-    vl->addWidget(title(Panel3, "Players"), 0, 0, 1, 4);
+    auto* rosterpanel = panel(this, "Panel3");
+    auto* rostergrid = panelgrid(rosterpanel, 18, 10);
+    rostergrid->addWidget(title(rosterpanel, "Players"), 0, 0, 1, 4);
     // The team's name in a small framed box.
-    currentteam = elidelabel(Panel3, "currentteam", 160);
-    currentteam->setAccessibleName("Players of the team");
-    currentteam->setFrameShape(QFrame::Box);
-    currentteam->setMargin(3);
-    setfont(currentteam, 1.0, true);
-    vl->addWidget(currentteam, 1, 0);
-    vl->addWidget(righthead(Panel3, "Shooting"), 1, 1);
-    vl->addWidget(righthead(Panel3, "Tactics"), 1, 2);
-    vl->addWidget(heading(Panel3, "Marker"), 1, 3);
+    rosterteam = elidelabel(rosterpanel, "currentteam", 160);
+    rosterteam->setAccessibleName("Players of the team");
+    rosterteam->setFrameShape(QFrame::Box);
+    rosterteam->setMargin(3);
+    setfont(rosterteam, 1.0, true);
+    rostergrid->addWidget(rosterteam, 1, 0);
+    rostergrid->addWidget(righthead(rosterpanel, "Shooting"), 1, 1);
+    rostergrid->addWidget(righthead(rosterpanel, "Tactics"), 1, 2);
+    rostergrid->addWidget(heading(rosterpanel, "Marker"), 1, 3);
     for (int p = 1; p <= game::positions; ++p) {
         const QString where = QString("position %1").arg(p);
-        pname[p] = elidelabel(Panel3, QString("pname%1").arg(p), 140);
-        pname[p]->setAccessibleName("Player at " + where);
-        stamina[p] = numberlabel(Panel3, QString("stamina%1").arg(p), "Shooting, " + where);
-        shooting[p] = numberlabel(Panel3, QString("shooting%1").arg(p), "Tactics, " + where);
-        mark[p] = valuelabel(Panel3, QString("mark%1").arg(p), "Marker, " + where);
-        vl->addWidget(pname[p], p + 1, 0);
-        vl->addWidget(stamina[p], p + 1, 1);
-        vl->addWidget(shooting[p], p + 1, 2);
-        vl->addWidget(mark[p], p + 1, 3);
+        rostername[p] = elidelabel(rosterpanel, QString("pname%1").arg(p), 140);
+        rostername[p]->setAccessibleName("Player at " + where);
+        // The roster's columns kept the names they always had, "stamina" for shooting and
+        // "shooting" for tactics.
+        rostershooting[p] =
+            numberlabel(rosterpanel, QString("stamina%1").arg(p), "Shooting, " + where);
+        rostertactics[p] =
+            numberlabel(rosterpanel, QString("shooting%1").arg(p), "Tactics, " + where);
+        rostermarker[p] = valuelabel(rosterpanel, QString("mark%1").arg(p), "Marker, " + where);
+        rostergrid->addWidget(rostername[p], p + 1, 0);
+        rostergrid->addWidget(rostershooting[p], p + 1, 1);
+        rostergrid->addWidget(rostertactics[p], p + 1, 2);
+        rostergrid->addWidget(rostermarker[p], p + 1, 3);
     }
-    vl->addWidget(heading(Panel3, "Team strength"), game::positions + 2, 0);
-    strength = numberlabel(Panel3, QString(), "Team strength");
-    setfont(strength, 1.0, true);
-    vl->addWidget(strength, game::positions + 2, 1, 1, 2);
-    vl->setRowMinimumHeight(game::positions + 2, 36);
-    vl->addWidget(note(Panel3, "Click a team in the table to see its players."),
-                  game::positions + 3, 0, 1, 4, Qt::AlignBottom);
-    vl->setColumnStretch(0, 3);
-    vl->setColumnStretch(3, 2);
-    vl->setColumnMinimumWidth(3, 120);
-    vl->setRowStretch(game::positions + 3, 1);
-    top->addWidget(Panel3, 5);
+    rostergrid->addWidget(heading(rosterpanel, "Team strength"), game::positions + 2, 0);
+    rosterstrength = numberlabel(rosterpanel, QString(), "Team strength");
+    setfont(rosterstrength, 1.0, true);
+    rostergrid->addWidget(rosterstrength, game::positions + 2, 1, 1, 2);
+    rostergrid->setRowMinimumHeight(game::positions + 2, 36);
+    rostergrid->addWidget(note(rosterpanel, "Click a team in the table to see its players."),
+                          game::positions + 3, 0, 1, 4, Qt::AlignBottom);
+    rostergrid->setColumnStretch(0, 3);
+    rostergrid->setColumnStretch(3, 2);
+    rostergrid->setColumnMinimumWidth(3, 120);
+    rostergrid->setRowStretch(game::positions + 3, 1);
+    top->addWidget(rosterpanel, 5);
     lay->addLayout(top, 1);
 
-    auto* Panel45 = panel(this, "Panel45");
-    auto* nl = panelcolumn(Panel45, 2);
-    nl->addWidget(title(Panel45, "Prizes and relegation"));
+    auto* prizepanel = panel(this, "Panel45");
+    auto* prizelines = panelcolumn(prizepanel, 2);
+    prizelines->addWidget(title(prizepanel, "Prizes and relegation"));
     for (const char* line :
          {"You get a substantial amount of money for finishing in top 3 positions",
           "But, if you end up in two bottom places at the end of a season,",
           "you're gonna get your butt kicked outa the league"}) {
-        nl->addWidget(caption(Panel45, line));
+        prizelines->addWidget(caption(prizepanel, line));
     }
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(style::gap);
-    bottom->addWidget(Panel45, 1);
+    bottom->addWidget(prizepanel, 1);
     // The run so far, week by week.
     auto* history = button(this, "historybutton", "Season history");
     roomy(history);
@@ -110,11 +117,11 @@ LeaguePage::LeaguePage(TForm1& form) : Page(form, "TabSheet7") {
 void LeaguePage::refreshed() {
     const auto& st = state();
     for (int i = 1; i <= game::teams; ++i) {
-        team[i]->setText(qs(game().displayname(st.tableteam[i])));
+        settext(tablename[i], qs(game().displayname(st.tableteam[i])));
         // The player finds his own team at a glance: its row in bold, in the row's colour.
-        setfont(team[i], 1.0, st.tableteam[i] == 1);
-        setfont(teampoints[i], 1.0, st.tableteam[i] == 1);
-        teampoints[i]->setText(num(st.tablepoints[i]));
+        setfont(tablename[i], 1.0, st.tableteam[i] == 1);
+        setfont(tablepoints[i], 1.0, st.tableteam[i] == 1);
+        settext(tablepoints[i], num(st.tablepoints[i]));
     }
     showroster(st.tableteam[1]);
 }
@@ -129,17 +136,15 @@ void LeaguePage::showroster(int t) {
     }
     const auto& st = state();
     // The league's own name for the team: "Your team" for team 1, whatever it is called.
-    currentteam->setText(qs(st.teamnames[t]));
+    settext(rosterteam, qs(st.teamnames[t]));
     for (int p = 1; p <= game::positions; ++p) {
         const auto& pl = st.player[t][p];
-        pname[p]->setText(qs(st.roster[t][p]));
-        stamina[p]->setText(num(pl.shooting));
-        shooting[p]->setText(num(pl.tactics));
-        const bool known = pl.marker >= 0 && pl.marker <= game::markerkinds;
-        mark[p]->setText(known ? qs(st.markernames[static_cast<std::size_t>(pl.marker)])
-                               : QString());
+        settext(rostername[p], qs(st.roster[t][p]));
+        settext(rostershooting[p], num(pl.shooting));
+        settext(rostertactics[p], num(pl.tactics));
+        settext(rostermarker[p], qs(game().markername(pl.marker)));
     }
-    strength->setText(num(game().teamstrength(t)));
+    settext(rosterstrength, num(game().teamstrength(t)));
 }
 
 } // namespace ui

@@ -14,21 +14,23 @@ class ClickLabel;
 class LeaguePage : public Page {
     Q_OBJECT
 public:
-    explicit LeaguePage(TForm1& form);
+    explicit LeaguePage(TForm1& window);
     void paint() override {}
     void refreshed() override;
     void showroster(int t);
 
 private:
-    // team1Click .. team10Click: the team now in table row i.
+    // team1..team10: the roster view shows the team now in table row i.
     void teamClick(int i);
 
-    std::array<ClickLabel*, game::teams + 1> team{};
-    std::array<QLabel*, game::teams + 1> teampoints{};
-    QLabel* currentteam = nullptr;
-    QLabel* strength = nullptr;
-    using Row = std::array<QLabel*, game::positions + 1>;
-    Row pname{}, stamina{}, shooting{}, mark{};
+    // Indexed by table row 1..10.
+    std::array<ClickLabel*, game::teams + 1> tablename{};
+    std::array<QLabel*, game::teams + 1> tablepoints{};
+    QLabel* rosterteam = nullptr;
+    QLabel* rosterstrength = nullptr;
+    // Indexed by position 1..5.
+    using Column = std::array<QLabel*, game::positions + 1>;
+    Column rostername{}, rostershooting{}, rostertactics{}, rostermarker{};
 };
 
 } // namespace ui

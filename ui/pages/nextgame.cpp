@@ -305,21 +305,42 @@ void NextGamePage::refreshed() {
     }
     placesides(home == 1);
 
-    showboard(st.matchrunning);
     if (st.matchrunning) {
         // A refresh between two ticks keeps the match on the board as it stands.
+        showboard(true);
         lbltime->setText(num(st.clock));
         yscore->setText(num(st.ownscore));
         oscore->setText(num(st.oppscore));
         showstatuses();
     } else {
-        lbltime->clear();
-        yscore->setText("0");
-        oscore->setText("0");
-        for (int p = 1; p <= game::positions; ++p) {
-            ystatus[p]->clear();
-            ostatus[p]->clear();
-        }
+        clearboard();
+    }
+}
+
+void NextGamePage::clearboard() {
+    showboard(false);
+    settext(lbltime, QString());
+    settext(yscore, "0");
+    settext(oscore, "0");
+    for (int p = 1; p <= game::positions; ++p) {
+        settext(ystatus[p], QString());
+        settext(ostatus[p], QString());
+    }
+}
+
+void NextGamePage::behinddialog(const game::OnScreen& shown) {
+    settext(weekclock, num(shown.week));
+    if (shown.boardcleared) {
+        clearboard();
+        return;
+    }
+    // The board keeps the match as it ended, but a score it shows is the last one shown:
+    // the points for the fifth tag are not among them. A side that never scored stays blank.
+    if (!yscore->text().isEmpty()) {
+        settext(yscore, num(shown.ownscore));
+    }
+    if (!oscore->text().isEmpty()) {
+        settext(oscore, num(shown.oppscore));
     }
 }
 

@@ -19,6 +19,7 @@ public:
     explicit NextGamePage(TForm1& form);
     void paint() override;
     void refreshed() override;
+    void behinddialog(const game::OnScreen& shown) override;
 
     // The horizontal places of the two sides: the home side on the left.
     static constexpr int leftx = 64;
@@ -42,6 +43,8 @@ public:
 
 private:
     void showstatuses();
+    // The match off the board, as a screen refresh between matches leaves it.
+    void clearboard();
     void placesides(bool home);
     void setspeed(int ms);
     void showboard(bool running);

@@ -26,6 +26,9 @@ public:
     virtual void newgamestarted() {}
     // The week has been settled, before its dialogs: the week's one-off texts go.
     virtual void weeksettled() {}
+    // One of the week's dialogs is about to open: show what the league has written on this
+    // page by that dialog's moment, where it differs from the settled week.
+    virtual void behinddialog(const game::OnScreen&) {}
 
 protected:
     TForm1& form;

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-SchedulePage::SchedulePage(TForm1& form) : Page(form, "TabSheet8") {
+SchedulePage::SchedulePage(TForm1& window) : Page(window, "TabSheet8") {
     auto* lay = pagecolumn(this);
     auto* box = panel(this, "Panel4");
     auto* grid = panelgrid(box, 14, 6);
@@ -21,23 +21,28 @@ SchedulePage::SchedulePage(TForm1& form) : Page(form, "TabSheet8") {
     for (int e = 1; e <= game::pairings; ++e) {
         const int r = e + 1;
         // The player's own pairing stands out on a white band behind its row.
-        band[e] = panel(box, QString("ownpairing%1").arg(e), true);
-        grid->addWidget(band[e], r, 0, 1, 5);
-        grid->addWidget(note(box, num(e)), r, 0, Qt::AlignCenter);
-        rteam[2 * e - 1] = elidelabel(box, QString("rteam%1").arg(2 * e - 1), 160);
-        rteam[2 * e - 1]->setAccessibleName(QString("Home team, pairing %1").arg(e));
-        rteam[2 * e] = elidelabel(box, QString("rteam%1").arg(2 * e), 160);
-        rteam[2 * e]->setAccessibleName(QString("Away team, pairing %1").arg(e));
-        win[e] = elidelabel(box, QString("win%1").arg(e), 160);
-        win[e]->setAccessibleName(QString("Favorite to win, pairing %1").arg(e));
-        setcolour(win[e], style::navy);
-        setfont(win[e], 1.0, true);
-        rteam[2 * e - 1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(rteam[2 * e - 1], r, 1);
-        auto* vs = note(box, "vs");
-        grid->addWidget(vs, r, 2, Qt::AlignCenter);
-        grid->addWidget(rteam[2 * e], r, 3);
-        grid->addWidget(win[e], r, 4);
+        ownband[e] = panel(box, QString("ownpairing%1").arg(e), true);
+        grid->addWidget(ownband[e], r, 0, 1, 5);
+        // The pairing's number and the "vs" are for the eye; the teams' spoken names say both.
+        auto* number = joiner(box, num(e));
+        setcolour(number, style::quiet);
+        grid->addWidget(number, r, 0, Qt::AlignCenter);
+        // rteam1..rteam10: home and away of pairing e are rteam 2e - 1 and 2e.
+        hometeam[e] = elidelabel(box, QString("rteam%1").arg(2 * e - 1), 160);
+        hometeam[e]->setAccessibleName(QString("Home team, pairing %1").arg(e));
+        awayteam[e] = elidelabel(box, QString("rteam%1").arg(2 * e), 160);
+        awayteam[e]->setAccessibleName(QString("Away team, pairing %1").arg(e));
+        favourite[e] = elidelabel(box, QString("win%1").arg(e), 160);
+        favourite[e]->setAccessibleName(QString("Favorite to win, pairing %1").arg(e));
+        setcolour(favourite[e], style::navy);
+        setfont(favourite[e], 1.0, true);
+        hometeam[e]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(hometeam[e], r, 1);
+        auto* versus = joiner(box, "vs");
+        setcolour(versus, style::quiet);
+        grid->addWidget(versus, r, 2, Qt::AlignCenter);
+        grid->addWidget(awayteam[e], r, 3);
+        grid->addWidget(favourite[e], r, 4);
         grid->setRowMinimumHeight(r, 52);
     }
     grid->setColumnMinimumWidth(0, 28);
@@ -63,14 +68,14 @@ SchedulePage::SchedulePage(TForm1& form) : Page(form, "TabSheet8") {
 void SchedulePage::refreshed() {
     const auto& st = state();
     for (int e = 1; e <= game::pairings; ++e) {
-        rteam[2 * e - 1]->setText(qs(game().displayname(st.pairhome[e])));
-        rteam[2 * e]->setText(qs(game().displayname(st.pairaway[e])));
+        settext(hometeam[e], qs(game().displayname(st.pairhome[e])));
+        settext(awayteam[e], qs(game().displayname(st.pairaway[e])));
         const int f = game().favourite(e);
-        win[e]->setText(f == 0 ? QString("even chances") : qs(game().displayname(f)));
+        settext(favourite[e], f == 0 ? QString("even chances") : qs(game().displayname(f)));
         const bool own = e == st.ownmatch;
-        band[e]->setVisible(own);
-        setfont(rteam[2 * e - 1], 1.0, own);
-        setfont(rteam[2 * e], 1.0, own);
+        ownband[e]->setVisible(own);
+        setfont(hometeam[e], 1.0, own);
+        setfont(awayteam[e], 1.0, own);
     }
 }
 

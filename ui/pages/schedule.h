@@ -12,14 +12,17 @@ namespace ui {
 class SchedulePage : public Page {
     Q_OBJECT
 public:
-    explicit SchedulePage(TForm1& form);
+    explicit SchedulePage(TForm1& window);
     void paint() override {}
     void refreshed() override;
 
 private:
-    std::array<QLabel*, 2 * game::pairings + 1> rteam{};
-    std::array<QLabel*, game::pairings + 1> win{};
-    std::array<QWidget*, game::pairings + 1> band{};
+    // Indexed by pairing 1..5.
+    std::array<QLabel*, game::pairings + 1> hometeam{};
+    std::array<QLabel*, game::pairings + 1> awayteam{};
+    std::array<QLabel*, game::pairings + 1> favourite{};
+    // The white band behind the player's own pairing.
+    std::array<QWidget*, game::pairings + 1> ownband{};
 };
 
 } // namespace ui

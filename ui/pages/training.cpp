@@ -179,6 +179,11 @@ void TrainingPage::paint() {
     paintbill();
 }
 
+void TrainingPage::behinddialog(const game::OnScreen& shown) {
+    // The pool the last screen refresh showed: the week's training is not on it yet.
+    settext(tpnumber, num(shown.tppool));
+}
+
 void TrainingPage::buytpClick() {
     if (game().buytrainingpoints()) {
         form.paint();

@@ -16,6 +16,7 @@ class TrainingPage : public Page {
 public:
     explicit TrainingPage(TForm1& form);
     void paint() override;
+    void behinddialog(const game::OnScreen& shown) override;
 
     // buytpClick: ten training points at the price on show.
     void buytpClick();

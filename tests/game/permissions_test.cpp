@@ -1,0 +1,170 @@
+// What the club may do right now: ask or dump a sponsor, buy an orb, sell a marker. The
+// window shows and hides its buttons by these answers, and the actions refuse by the same
+// ones, so a game played without a window is held to exactly what a player sees.
+
+#include "support.h"
+#include "tables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::Game;
+using game::TGameState;
+using gametest::fixedclock;
+
+class Permissions : public ::testing::Test {
+protected:
+    Game g{fixedclock()};
+    TGameState& s = g.mutablestate();
+};
+
+// The sponsors' offers in each state the page can show, and what each sponsor may do there.
+TEST_F(Permissions, WhoMayBeAskedAndWhoDumped) {
+    struct Row {
+        const char* name;
+        std::int32_t sponsor; // who signed
+        std::int32_t asked;   // who was asked since the offers opened
+        int standing;         // whose answer stands
+    };
+    const Row rows[] = {
+        {"open: all four may be asked", 0, 0, 0},
+        {"sponsor 2 refused: nobody else until the offers open", 0, 2, 2},
+        {"sponsor 3 signed", 3, 3, 3},
+        // A hand-set position where the signed sponsor was never marked as asked: he still
+        // rules out the others, as the page shows him alone.
+        {"sponsor 4 signed, never marked asked", 4, 0, 4},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        s.sponsor = r.sponsor;
+        s.sponsorasked = r.asked;
+        EXPECT_EQ(g.askedsponsor(), r.standing);
+        for (int k = 1; k <= game::sponsors; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(g.mayapply(k), r.standing == 0);
+            EXPECT_EQ(g.maydump(k), r.sponsor == k);
+
+            // The actions keep to the same answers, with cash enough for any fee.
+            s.cash = 5000;
+            const bool applied = g.applysponsor(k).tookeffect;
+            EXPECT_EQ(applied, r.standing == 0);
+            s.sponsor = r.sponsor;
+            s.sponsorasked = r.asked;
+            s.cash = 5000;
+            EXPECT_EQ(g.dumpsponsor(k), r.sponsor == k);
+            s.sponsor = r.sponsor;
+            s.sponsorasked = r.asked;
+        }
+    }
+    for (int k : {0, -1, game::sponsors + 1}) {
+        EXPECT_FALSE(g.mayapply(k)) << k;
+        EXPECT_FALSE(g.maydump(k)) << k;
+    }
+}
+
+TEST_F(Permissions, AnOrbIsForSaleUntilBought) {
+    for (int k = 1; k <= game::orbs; ++k) {
+        EXPECT_TRUE(g.orbforsale(k)) << k;
+    }
+    s.cash = s.orbprice[4];
+    ASSERT_TRUE(g.buyorb(4));
+    for (int k = 1; k <= game::orbs; ++k) {
+        EXPECT_EQ(g.orbforsale(k), k != 4) << k;
+    }
+    s.cash = 1'000'000;
+    EXPECT_FALSE(g.buyorb(4)) << "one of a kind";
+    EXPECT_EQ(s.cash, 1'000'000);
+    EXPECT_FALSE(g.orbforsale(0));
+    EXPECT_FALSE(g.orbforsale(game::orbs + 1));
+
+    g.newgame();
+    EXPECT_TRUE(g.orbforsale(4)) << "a new game stocks the shop again";
+}
+
+TEST_F(Permissions, SellIsOpenFromASelectOrBuyUntilASale) {
+    // Position 1 starts with a marker and the offer open.
+    ASSERT_NE(s.player[1][1].marker, 0);
+    EXPECT_TRUE(g.sellopen());
+    ASSERT_TRUE(g.sellmarker());
+    EXPECT_FALSE(g.sellopen());
+    EXPECT_FALSE(g.sellmarker()) << "nothing left to sell";
+
+    // Another armed position is selected: the offer opens again, and Sell works.
+    s.player[1][2].marker = 3;
+    g.selectgearslot(2);
+    EXPECT_TRUE(g.sellopen());
+    // An empty slot selected afterwards leaves the offer standing, but it pays nothing.
+    s.player[1][3].marker = 0;
+    g.selectgearslot(3);
+    EXPECT_TRUE(g.sellopen());
+    const auto cash = s.cash;
+    EXPECT_FALSE(g.sellmarker());
+    EXPECT_EQ(s.cash, cash);
+
+    // Closed, a swap that brings a marker into the slot keeps it closed.
+    s.sellopen = false;
+    g.swapmarkers(2); // 2-3: position 2's marker comes to the selected position 3
+    ASSERT_NE(s.player[1][3].marker, 0);
+    EXPECT_FALSE(g.sellopen());
+    EXPECT_FALSE(g.sellmarker());
+}
+
+TEST_F(Permissions, AChemistIsOnOfferFromHisSearchUntilTheNextRefresh) {
+    EXPECT_FALSE(g.chemistonoffer()) << "the start-up refresh withdrew any candidate";
+    s.cash = 100'000;
+    ASSERT_TRUE(g.searchchemist());
+    EXPECT_TRUE(g.chemistonoffer());
+    g.refresh();
+    EXPECT_FALSE(g.chemistonoffer());
+    EXPECT_FALSE(g.hirechemist());
+
+    // A hand-set candidate outside the pool is never on offer, so never hired.
+    ASSERT_TRUE(g.searchchemist());
+    s.candidatechemist = game::chemistpoolsize + 1;
+    EXPECT_FALSE(g.chemistonoffer());
+    const auto cash = s.cash;
+    EXPECT_FALSE(g.hirechemist());
+    EXPECT_EQ(s.cash, cash);
+
+    s.candidatechemist = 1;
+    ASSERT_TRUE(g.chemistonoffer());
+    EXPECT_TRUE(g.hirechemist());
+    EXPECT_FALSE(g.chemistonoffer()) << "hired: the offer is taken";
+}
+
+TEST(Tables, EachChemistPageKeepsItsOwnWordingOfTheDegrees) {
+    using game::tables::labdegree;
+    using game::tables::searchdegree;
+    for (std::int32_t d = 1; d <= game::tables::degrees; ++d) {
+        EXPECT_FALSE(labdegree(d).empty()) << d;
+        if (d != 5) {
+            EXPECT_EQ(labdegree(d), searchdegree(d)) << d;
+        }
+    }
+    EXPECT_EQ(labdegree(5), "Master degree in Chemestry");
+    EXPECT_EQ(searchdegree(5), "Masters degree in Chemestry");
+    EXPECT_EQ(labdegree(1), "school dropout");
+    EXPECT_EQ(searchdegree(6), "Ph.D. in Chemestry");
+    for (std::int32_t d : {0, -1, 7, std::numeric_limits<std::int32_t>::min()}) {
+        EXPECT_TRUE(labdegree(d).empty()) << d;
+        EXPECT_TRUE(searchdegree(d).empty()) << d;
+    }
+}
+
+// A hired chemist's degree is one the laboratory page can word: the search never draws
+// beyond the table, however good the chemist already is.
+TEST(Tables, SearchedDegreesStayWithinTheWording) {
+    Game g{gametest::steppingclock()};
+    auto& s = g.mutablestate();
+    s.chemistdegree = game::tables::degrees;
+    s.chemistexp = game::tables::mostexperience;
+    for (int i = 0; i < 500; ++i) {
+        s.cash = 1000;
+        ASSERT_TRUE(g.searchchemist());
+        EXPECT_FALSE(game::tables::searchdegree(s.candidatedegree).empty()) << s.candidatedegree;
+        EXPECT_LE(s.candidateexp, game::tables::mostexperience);
+    }
+}
+
+} // namespace

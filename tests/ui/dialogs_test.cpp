@@ -1,0 +1,143 @@
+// The five dialogs as a screen reader meets them: each is named, its lines are read with
+// what they are, an income the week did not bring is not read at all, and the pictures are
+// named for what they show.
+
+#include "about.h"
+#include "gameover.h"
+#include "result.h"
+#include "seasonend.h"
+#include "support.h"
+#include "trophyroom.h"
+
+#include <QAccessible>
+#include <QRegularExpression>
+
+using namespace uitest;
+
+namespace {
+
+QString heard(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+class Dialogs : public WindowTest {
+protected:
+    std::vector<QDialog*> all() {
+        return {&windows.results(), &windows.endseason(), &windows.trophyroom(),
+                &windows.gameover(), &windows.about()};
+    }
+};
+
+TEST_F(Dialogs, EveryDialogIsNamed) {
+    QStringList names;
+    for (QDialog* d : all()) {
+        const QString name = heard(d);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << d->objectName().toStdString();
+        names << name;
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 5) << "each dialog by a name of its own: "
+                               << names.join(", ").toStdString();
+}
+
+TEST_F(Dialogs, TheResultReadsOnlyTheIncomesTheWeekBrought) {
+    struct Case {
+        const char* name;
+        std::string lab, peyote, sponsor;
+    };
+    const std::vector<Case> cases{
+        {"nothing came in", "", "", ""},
+        {"the plantation alone", "", "Peyote cactus production brings $250", ""},
+        {"every income", "Kravon lab brings $310", "Peyote cactus production brings $250",
+         "Rex software donates: $1040"},
+        {"a theft and the sponsor", "Some dude broke into the lab and stole Kravon.", "",
+         "Rex software donates: $1010"},
+    };
+    Tresults& dialog = windows.results();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::WeekReport week;
+        week.yourlab = c.lab;
+        week.cactus = c.peyote;
+        week.sponsordonates = c.sponsor;
+        dialog.fill(week);
+        const struct {
+            const char* label;
+            const std::string& text;
+            const char* spoken;
+        } lines[] = {{"yourlab", c.lab, "Laboratory"},
+                     {"cactus", c.peyote, "Peyote"},
+                     {"sponsordonates", c.sponsor, "Sponsor"}};
+        // Read while the dialog is open, as a player meets it.
+        answers().dialog("Tresults", [&](QDialog&) {
+            for (const auto& line : lines) {
+                auto* l = get<QLabel>(dialog, line.label);
+                ASSERT_NE(l, nullptr);
+                EXPECT_EQ(l->text(), qs(line.text)) << line.label;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+                ASSERT_NE(a, nullptr);
+                EXPECT_EQ(a->state().invisible, line.text.empty())
+                    << line.label << ": an empty line must not be read as a bare caption";
+                if (!line.text.empty()) {
+                    EXPECT_EQ(a->text(QAccessible::Name),
+                              QString(line.spoken) + ": " + qs(line.text));
+                }
+            }
+        });
+        dialog.exec();
+    }
+}
+
+TEST_F(Dialogs, TheWeeksDialogsKeepTheirTextsAndReadThem) {
+    game::WeekReport week;
+    week.yoscore = "45";
+    week.opscore = "5";
+    week.lblresult = "Your team wins the game and gets $320 for it";
+    windows.results().fill(week);
+    EXPECT_EQ(heard(get<QLabel>(windows.results(), "yoscore")), "Your score: 45");
+    EXPECT_EQ(heard(get<QLabel>(windows.results(), "lblresult")),
+              "Result: Your team wins the game and gets $320 for it");
+
+    windows.gameover().fill("You got no more cash to manage the team.",
+                            "It sucks, but the game is over!");
+    EXPECT_EQ(uitest::text(windows.gameover(), "Label1"),
+              "You got no more cash to manage the team.");
+    EXPECT_EQ(uitest::text(windows.gameover(), "Label2"), "It sucks, but the game is over!");
+
+    game::SeasonReport season;
+    season.congrat = "Congratulations !!!";
+    season.result = "Your team ends 1 season in 2 place";
+    season.money = "You get $1590";
+    windows.endseason().fill(season);
+    EXPECT_EQ(heard(get<QLabel>(windows.endseason(), "result")),
+              "Final place: Your team ends 1 season in 2 place");
+    EXPECT_EQ(heard(get<QLabel>(windows.endseason(), "money")), "Prize: You get $1590");
+
+    windows.trophyroom().fill({0, 3, 0, 1});
+    EXPECT_EQ(heard(get<QLabel>(windows.trophyroom(), "ft")), "1 place trophy: 3");
+    EXPECT_EQ(heard(get<QLabel>(windows.trophyroom(), "tt")), "3 place trophy: 1");
+}
+
+TEST_F(Dialogs, TheAboutBoxsCreditLineIsReadAsItStands) {
+    auto* credit = get<QLabel>(windows.about(), "Label2");
+    ASSERT_NE(credit, nullptr);
+    ASSERT_FALSE(credit->text().isEmpty());
+    EXPECT_EQ(heard(credit), credit->text());
+}
+
+TEST_F(Dialogs, PicturesAreNamedForWhatTheyShow) {
+    for (QDialog* d : {static_cast<QDialog*>(&windows.results()),
+                       static_cast<QDialog*>(&windows.trophyroom())}) {
+        for (int i = 1; i <= 3; ++i) {
+            auto* picture = get<QLabel>(*d, QString("Image%1").arg(i));
+            ASSERT_NE(picture, nullptr);
+            const QString name = heard(picture);
+            EXPECT_FALSE(name.isEmpty());
+            EXPECT_FALSE(name.contains(QRegularExpression("^(result|trophy)\\d$")))
+                << d->objectName().toStdString() << ": " << name.toStdString();
+        }
+    }
+}
+
+} // namespace
