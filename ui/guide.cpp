@@ -116,8 +116,10 @@ QString guidehtml(const game::Game& game) {
 
     QString gear =
         "<p>Markers are bought for the player selected on the Paintball Gear page, who must "
-        "not carry one: sell his first. A marker sells for two thirds of its price in the "
-        "shop that week. Prices change after every match; from the first match on they lie "
+        "not carry one: sell his first. A marker sells for " +
+        QString::number(tables::salenumerator) + "/" + QString::number(tables::saledenominator) +
+        " of its price in the shop that week. Prices change after every match; from the first "
+        "match on they lie "
         "in these ranges:</p><ul>";
     for (int k = 1; k <= game::markerkinds; ++k) {
         gear += "<li>" + sv(tables::markernames[static_cast<std::size_t>(k)]) + ": " +
@@ -204,20 +206,22 @@ QString guidehtml(const game::Game& game) {
         sponsors += "<li><b>" + qs(s.sponsornames[k]).toHtmlEscaped() + "</b> pays " +
                     between(pay.lowest, pay.highest) + " a match; applying costs " +
                     money(terms.applyfee) + ", dropping " + money(terms.dumpfee) +
-                    "; he wants an unbeaten run over " + QString::number(terms.runthreshold) +
-                    " and " + QString::number(terms.pointsperweek) +
+                    "; he wants more than " + QString::number(terms.runthreshold) +
+                    (terms.runthreshold == 1 ? " match" : " matches") + " unbeaten and " +
+                    QString::number(terms.pointsperweek) +
                     (terms.pointsperweek == 1 ? " point" : " points") + " a week</li>";
     }
     sponsors += "</ul>";
     h += section("Sponsors", sponsors);
 
     const std::int32_t next = s.peyotecost;
-    h += section("The plantation",
-                 "<p>Each field of peyote adds " + money(rules::peyotestep) +
-                     " a week to the club's income, for good. Each field costs 1.7 times the "
-                     "one before: the next costs " +
-                     money(next) + ", then " + money(rules::nextpeyotecost(next)) + " and " +
-                     money(rules::nextpeyotecost(rules::nextpeyotecost(next))) + ".</p>");
+    h += section("The plantation", "<p>Each field of peyote adds " + money(rules::peyotestep) +
+                                       " a week to the club's income, for good. Each field costs " +
+                                       QString::number(tables::peyotegrowthtenths / 10.0) +
+                                       " times the one before: the next costs " + money(next) +
+                                       ", then " + money(rules::nextpeyotecost(next)) + " and " +
+                                       money(rules::nextpeyotecost(rules::nextpeyotecost(next))) +
+                                       ".</p>");
 
     QString end = "<p>When the season's last match is played, the table is final. The first " +
                   QString::number(rules::prizeplaces) + " places win a trophy and prize money:";

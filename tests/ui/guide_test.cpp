@@ -98,8 +98,9 @@ TEST_F(GuideTest, QuotesEveryPriceAndSponsorOfTheTables) {
         const auto pay = form().game().donationrange(k);
         expectquotes(g, qs(state().sponsornames[k]) + " pays " + between(pay.lowest, pay.highest) +
                             " a match; applying costs " + money(terms.applyfee) + ", dropping " +
-                            money(terms.dumpfee) + "; he wants an unbeaten run over " +
-                            QString::number(terms.runthreshold) + " and " +
+                            money(terms.dumpfee) + "; he wants more than " +
+                            QString::number(terms.runthreshold) +
+                            (terms.runthreshold == 1 ? " match" : " matches") + " unbeaten and " +
                             QString::number(terms.pointsperweek));
     }
 }
