@@ -195,7 +195,8 @@ QString SeasonHistory::outcome(std::int32_t n) const {
     }
     QString s = "Finished " + place(done->finalplace);
     if (done->prize > 0) {
-        s += ", prize " + money(done->prize);
+        s +=
+            ", prize " + money(done->prize) + " and a " + place(done->finalplace) + " place trophy";
     }
     return s;
 }

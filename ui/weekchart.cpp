@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -368,11 +369,19 @@ void WeekChart::mouseMoveEvent(QMouseEvent* event) {
     const Frame f = frame(QRectF(rect()));
     const double x = event->position().x();
     if (n == 1 || f.plot.width() <= 0) {
-        setpicked(0);
+        if (pick != 0) {
+            setpicked(0);
+            QToolTip::showText(event->globalPosition().toPoint(), readout(), this);
+        }
         return;
     }
     const double t = (x - f.plot.left()) / f.plot.width() * static_cast<double>(n - 1);
+    const int before = pick;
     setpicked(static_cast<int>(std::clamp(std::llround(t), 0LL, static_cast<long long>(n - 1))));
+    // The value beside the pointer too, for the eye that follows the mouse.
+    if (pick != before) {
+        QToolTip::showText(event->globalPosition().toPoint(), readout(), this);
+    }
 }
 
 void WeekChart::leaveEvent(QEvent*) {

@@ -110,7 +110,9 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
     // How the finished season ended.
     const auto* done = history.finished(1);
     ASSERT_NE(done, nullptr);
-    EXPECT_TRUE(uitest::text(w, "historyoutcome").startsWith("Finished "));
+    const QString outcome = uitest::text(w, "historyoutcome");
+    EXPECT_TRUE(outcome.startsWith("Finished ")) << outcome.toStdString();
+    EXPECT_EQ(outcome.contains("prize $" + QString::number(done->prize)), done->prize > 0);
 }
 
 TEST_F(HistoryWindowTest, BeforeTheFirstMatchTheSeasonIsOnOfferAndEmpty) {
