@@ -42,7 +42,7 @@ namespace {
 // a window moved to a sharper screen stays crisp.
 class PictureLabel : public QLabel {
 public:
-    PictureLabel(QWidget* parent, const QString& name) : QLabel(parent), name(name) {}
+    PictureLabel(QWidget* parent, const QString& picture) : QLabel(parent), name(picture) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {

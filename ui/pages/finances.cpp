@@ -45,7 +45,7 @@ const std::array<QString, 5> dumptexts{"", "Dump the sponsor ($400)", "Dump the 
 
 } // namespace
 
-FinancesPage::FinancesPage(TForm1& form) : Page(form, "TabSheet6") {
+FinancesPage::FinancesPage(TForm1& window) : Page(window, "TabSheet6") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 8);
     lay->setSpacing(8);

@@ -47,7 +47,7 @@ public:
 
 } // namespace
 
-GearPage::GearPage(TForm1& form) : Page(form, "TabSheet5") {
+GearPage::GearPage(TForm1& window) : Page(window, "TabSheet5") {
     auto* lay = new QVBoxLayout(this);
     const int margin = style::pagemargin;
     lay->setContentsMargins(8, 8, 8, margin);

@@ -23,7 +23,7 @@ QColor rowcolour(int i) {
 
 } // namespace
 
-LeaguePage::LeaguePage(TForm1& form) : Page(form, "TabSheet7") {
+LeaguePage::LeaguePage(TForm1& window) : Page(window, "TabSheet7") {
     auto* lay = pagecolumn(this);
     auto* top = new QHBoxLayout;
     top->setSpacing(style::gap);

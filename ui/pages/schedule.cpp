@@ -9,7 +9,7 @@
 
 namespace ui {
 
-SchedulePage::SchedulePage(TForm1& form) : Page(form, "TabSheet8") {
+SchedulePage::SchedulePage(TForm1& window) : Page(window, "TabSheet8") {
     auto* lay = pagecolumn(this);
     auto* box = panel(this, "Panel4");
     auto* grid = panelgrid(box, 14, 6);

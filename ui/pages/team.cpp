@@ -64,7 +64,7 @@ const std::array<QString, 5> difficultytips{
 
 } // namespace
 
-TeamPage::TeamPage(TForm1& form) : Page(form, "TabSheet1") {
+TeamPage::TeamPage(TForm1& window) : Page(window, "TabSheet1") {
     // The squad's view and the options share the page; the options lie over the rest.
     auto* page = new QGridLayout(this);
     const int margin = style::pagemargin;
