@@ -1,6 +1,7 @@
 #include "about.h"
 
 #include "style.h"
+#include "version.h"
 #include "widgets.h"
 
 #include <QDesktopServices>
@@ -17,13 +18,13 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 16, 16, 12);
     lay->setSpacing(8);
-    auto* title = ui::label(this, "Label1", "Vornhelm 4.3");
+    auto* title = ui::label(this, "Label1", versionedname);
     QFont f = title->font();
     f.setPointSizeF(f.pointSizeF() * 1.8);
     f.setBold(true);
     f.setItalic(true);
     title->setFont(f);
-    title->setAccessibleName("Vornhelm 4.3");
+    title->setAccessibleName(versionedname);
     auto* author = ui::label(this, "Label2", "Written and drawn by the Vornhelm league crew");
     author->setAccessibleName("Author");
     author->setWordWrap(true);
