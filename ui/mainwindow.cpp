@@ -118,7 +118,7 @@ bool TForm1::typing() const {
 }
 
 void TForm1::buildshortcuts() {
-    const auto add = [this](QKeySequence key, const QString& name, std::function<void()> f) {
+    const auto add = [this](const QKeySequence& key, const QString& name, std::function<void()> f) {
         auto* s = new QShortcut(key, this);
         s->setObjectName(name);
         connect(s, &QShortcut::activated, this, [this, f = std::move(f)] {

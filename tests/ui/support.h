@@ -94,7 +94,7 @@ inline Answers& answers() {
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
-    explicit UrlCatcher(const QString& scheme);
+    explicit UrlCatcher(const QString& handled);
     ~UrlCatcher() override;
     QList<QUrl> opened;
 

@@ -15,7 +15,7 @@ namespace ui {
 class FinancesPage : public Page {
     Q_OBJECT
 public:
-    explicit FinancesPage(TForm1& form);
+    explicit FinancesPage(TForm1& window);
     void paint() override;
 
     void labupgradeClick();

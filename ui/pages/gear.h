@@ -17,7 +17,7 @@ class ClickLabel;
 class GearPage : public Page {
     Q_OBJECT
 public:
-    explicit GearPage(TForm1& form);
+    explicit GearPage(TForm1& window);
     void paint() override;
 
     // pla1Click..pla5Click: the gear tab works on position p from now on.

@@ -14,7 +14,7 @@ class ClickLabel;
 class LeaguePage : public Page {
     Q_OBJECT
 public:
-    explicit LeaguePage(TForm1& form);
+    explicit LeaguePage(TForm1& window);
     void paint() override {}
     void refreshed() override;
     void showroster(int t);

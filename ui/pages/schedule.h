@@ -12,7 +12,7 @@ namespace ui {
 class SchedulePage : public Page {
     Q_OBJECT
 public:
-    explicit SchedulePage(TForm1& form);
+    explicit SchedulePage(TForm1& window);
     void paint() override {}
     void refreshed() override;
 
