@@ -16,6 +16,7 @@
 #include "seasonend.h"
 #include "style.h"
 #include "trophyroom.h"
+#include "version.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ using namespace ui;
 
 TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(std::move(clock)) {
     setObjectName("Form1");
-    setWindowTitle("Vornhelm 4.3");
+    setWindowTitle(versionedname);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(style::windowsize);
@@ -117,7 +118,7 @@ bool TForm1::typing() const {
 }
 
 void TForm1::buildshortcuts() {
-    const auto add = [this](QKeySequence key, const QString& name, std::function<void()> f) {
+    const auto add = [this](const QKeySequence& key, const QString& name, std::function<void()> f) {
         auto* s = new QShortcut(key, this);
         s->setObjectName(name);
         connect(s, &QShortcut::activated, this, [this, f = std::move(f)] {

@@ -41,7 +41,7 @@ QVBoxLayout* section(QFrame* card, const QString& head, QPushButton* search, con
 
 } // namespace
 
-ScoutPage::ScoutPage(TForm1& form) : Page(form, "TabSheet4") {
+ScoutPage::ScoutPage(TForm1& window) : Page(window, "TabSheet4") {
     auto* lay = pagecolumn(this);
 
     // The player half: search, the candidate, and the squad he could replace.

@@ -14,7 +14,7 @@ namespace ui {
 class ScoutPage : public Page {
     Q_OBJECT
 public:
-    explicit ScoutPage(TForm1& form);
+    explicit ScoutPage(TForm1& window);
     void paint() override;
 
     void playersearchClick();

@@ -43,7 +43,7 @@ const std::array<QString, 3> prioritytips{
 
 } // namespace
 
-TacticsPage::TacticsPage(TForm1& form) : Page(form, "TabSheet2") {
+TacticsPage::TacticsPage(TForm1& window) : Page(window, "TabSheet2") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 8);
     PageControl4 = new QTabWidget(this);

@@ -15,7 +15,7 @@ namespace ui {
 class TacticsPage : public Page {
     Q_OBJECT
 public:
-    explicit TacticsPage(TForm1& form);
+    explicit TacticsPage(TForm1& window);
     void paint() override;
 
     // Button2Click..Button5Click: exchange the players at positions p and p + 1.

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "pictures.h"
 #include "style.h"
+#include "version.h"
 #include "widgets.h"
 
 #include <QGridLayout>
@@ -64,7 +65,7 @@ const std::array<QString, 5> difficultytips{
 
 } // namespace
 
-TeamPage::TeamPage(TForm1& form) : Page(form, "TabSheet1") {
+TeamPage::TeamPage(TForm1& window) : Page(window, "TabSheet1") {
     // The squad's view and the options share the page; the options lie over the rest.
     auto* page = new QGridLayout(this);
     const int margin = style::pagemargin;
@@ -380,13 +381,13 @@ void TeamPage::levelchange(int item) {
 void TeamPage::denterClick() {
     switch (game().enterseasonlength(deadline->text().toStdString())) {
     case game::SeasonLengthEntry::invalid:
-        form.tell("Vornhelm 4.3", "Invalid value");
+        form.tell(versionedname, "Invalid value");
         break;
     case game::SeasonLengthEntry::offlimits:
-        form.tell("Vornhelm 4.3", "the value is off limits");
+        form.tell(versionedname, "the value is off limits");
         break;
     case game::SeasonLengthEntry::ok:
-        form.tell("Vornhelm 4.3", "ok");
+        form.tell(versionedname, "ok");
         break;
     }
 }

@@ -17,7 +17,7 @@ namespace ui {
 class TeamPage : public Page {
     Q_OBJECT
 public:
-    explicit TeamPage(TForm1& form);
+    explicit TeamPage(TForm1& window);
     void paint() override;
     void refreshed() override;
 

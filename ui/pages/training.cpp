@@ -27,7 +27,7 @@ const std::array<QString, 4> leveltips{
 
 } // namespace
 
-TrainingPage::TrainingPage(TForm1& form) : Page(form, "TabSheet3") {
+TrainingPage::TrainingPage(TForm1& window) : Page(window, "TabSheet3") {
     auto* lay = pagecolumn(this);
 
     // How training works, beside the picture; the coach and the three things to buy below.

@@ -14,7 +14,7 @@ namespace ui {
 class TrainingPage : public Page {
     Q_OBJECT
 public:
-    explicit TrainingPage(TForm1& form);
+    explicit TrainingPage(TForm1& window);
     void paint() override;
     void behinddialog(const game::OnScreen& shown) override;
 
