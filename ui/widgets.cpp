@@ -4,6 +4,7 @@
 
 #include "state.h"
 #include "style.h"
+#include "unspoken.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -313,7 +314,7 @@ QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side) {
     if (side & Qt::AlignRight) {
         row->addStretch(1);
     }
-    row->addWidget(caption(parent, "$"));
+    row->addWidget(unspoken(parent, "$"));
     row->addWidget(amount);
     if (!(side & Qt::AlignRight)) {
         row->addStretch(1);
