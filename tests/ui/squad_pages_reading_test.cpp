@@ -99,6 +99,12 @@ TEST_F(SquadPagesReading, ValuesStillSayWhatTheyAre) {
     EXPECT_EQ(heard(get<QLabel>(form(), "s3")),
               "Shooting accuracy, position 3: " + QString::number(state().player[1][3].shooting));
     EXPECT_EQ(heard(get<QLabel>(form(), "sf")), "Your supporters favorite player: " + text("sf"));
+
+    form().showpage(page("TabSheet4"));
+    EXPECT_EQ(heard(get<QLabel>(form(), "newprice")),
+              "Candidate's price: " + QString::number(state().scoutprice));
+    EXPECT_EQ(heard(get<QLabel>(form(), "cprice")),
+              "Candidate coach's price: " + QString::number(state().scoutcoachprice));
 }
 
 TEST_F(SquadPagesReading, PicturesAreDescribedNotNamedByTheirFiles) {

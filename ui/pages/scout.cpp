@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace ui {
 
@@ -30,6 +31,38 @@ QGridLayout* comparegrid(QFrame* p) {
     auto* g = panelgrid(p, 16, 8);
     setcolumns(g);
     return g;
+}
+
+// The heads of a candidate's columns, in order; an empty one leaves its column free. Names
+// read from the left, numbers from the right.
+struct Head {
+    QString text;
+    bool number;
+};
+
+// The white card of the scout's find: the heads, and under them his values in the same
+// columns, the price last, after its "$".
+QFrame* candidatecard(QWidget* parent, const QString& name, const std::vector<Head>& heads,
+                      const std::vector<QLabel*>& values, QLabel* price) {
+    auto* card = panel(parent, name, true);
+    keepplace(card);
+    auto* g = comparegrid(card);
+    for (std::size_t c = 0; c < heads.size(); ++c) {
+        const Head& h = heads[c];
+        if (!h.text.isEmpty()) {
+            g->addWidget(h.number ? righthead(card, h.text) : heading(card, h.text), 0,
+                         static_cast<int>(c));
+        }
+    }
+    for (std::size_t c = 0; c < values.size(); ++c) {
+        if (values[c]) {
+            values[c]->setParent(card);
+            g->addWidget(values[c], 1, static_cast<int>(c));
+        }
+    }
+    price->setParent(card);
+    g->addLayout(dollars(card, price, Qt::AlignRight), 1, static_cast<int>(heads.size()) - 1);
+    return card;
 }
 
 // A section of the page: a title on the left, its search button on the right.
@@ -62,26 +95,20 @@ ScoutPage::ScoutPage(TForm1& window) : Page(window, "TabSheet4") {
     auto* pcol = section(players, "New players", playersearch,
                          "A candidate you leave is gone after the next match.");
 
-    playercandidate = panel(players, "Panel23", true);
-    keepplace(playercandidate);
-    auto* pg = comparegrid(playercandidate);
-    pg->addWidget(heading(playercandidate, "Candidate"), 0, 0);
-    pg->addWidget(righthead(playercandidate, "Shooting accuracy"), 0, 1);
-    pg->addWidget(righthead(playercandidate, "Tactics"), 0, 2);
-    pg->addWidget(heading(playercandidate, "Marker"), 0, 3);
-    pg->addWidget(righthead(playercandidate, "Price"), 0, 4);
-    candidatename = valuelabel(playercandidate, "newname", "Candidate player");
+    candidatename = valuelabel(players, "newname", "Candidate player");
     setfont(candidatename, 1.0, true);
-    candidateshooting =
-        numberlabel(playercandidate, "newshooting", "Candidate's shooting accuracy");
-    candidatetactics = numberlabel(playercandidate, "newtactics", "Candidate's tactics");
-    candidatemarker = valuelabel(playercandidate, "newweapon", "Candidate's marker");
-    candidateprice = numberlabel(playercandidate, "newprice", "Candidate's price");
-    pg->addWidget(candidatename, 1, 0);
-    pg->addWidget(candidateshooting, 1, 1);
-    pg->addWidget(candidatetactics, 1, 2);
-    pg->addWidget(candidatemarker, 1, 3);
-    pg->addLayout(dollars(playercandidate, candidateprice, Qt::AlignRight), 1, 4);
+    candidateshooting = numberlabel(players, "newshooting", "Candidate's shooting accuracy");
+    candidatetactics = numberlabel(players, "newtactics", "Candidate's tactics");
+    candidatemarker = valuelabel(players, "newweapon", "Candidate's marker");
+    candidateprice = numberlabel(players, "newprice", "Candidate's price");
+    playercandidate = candidatecard(
+        players, "Panel23",
+        {{"Candidate", false},
+         {"Shooting accuracy", true},
+         {"Tactics", true},
+         {"Marker", false},
+         {"Price", true}},
+        {candidatename, candidateshooting, candidatetactics, candidatemarker}, candidateprice);
     pcol->addWidget(playercandidate);
 
     squadpanel = panel(players, "Panel24");
@@ -126,22 +153,18 @@ ScoutPage::ScoutPage(TForm1& window) : Page(window, "TabSheet4") {
     auto* ccol = section(coaches, "A new coach", coachsearch,
                          "A better coach trains better, and his training costs more.");
 
-    coachcandidate = panel(coaches, "Panel25", true);
-    keepplace(coachcandidate);
-    auto* cg = comparegrid(coachcandidate);
-    cg->addWidget(heading(coachcandidate, "Candidate"), 0, 0);
-    cg->addWidget(righthead(coachcandidate, "Shooting training"), 0, 1);
-    cg->addWidget(righthead(coachcandidate, "Tactics training"), 0, 2);
-    cg->addWidget(righthead(coachcandidate, "Price"), 0, 4);
-    coachname = valuelabel(coachcandidate, "cname", "Candidate coach");
+    coachname = valuelabel(coaches, "cname", "Candidate coach");
     setfont(coachname, 1.0, true);
-    coachshooting = numberlabel(coachcandidate, "cshooting", "Candidate's shooting training");
-    coachtactics = numberlabel(coachcandidate, "ctactics", "Candidate's tactics training");
-    coachprice = numberlabel(coachcandidate, "cprice", "Candidate coach's price");
-    cg->addWidget(coachname, 1, 0);
-    cg->addWidget(coachshooting, 1, 1);
-    cg->addWidget(coachtactics, 1, 2);
-    cg->addLayout(dollars(coachcandidate, coachprice, Qt::AlignRight), 1, 4);
+    coachshooting = numberlabel(coaches, "cshooting", "Candidate's shooting training");
+    coachtactics = numberlabel(coaches, "ctactics", "Candidate's tactics training");
+    coachprice = numberlabel(coaches, "cprice", "Candidate coach's price");
+    coachcandidate = candidatecard(coaches, "Panel25",
+                                   {{"Candidate", false},
+                                    {"Shooting training", true},
+                                    {"Tactics training", true},
+                                    {QString(), false},
+                                    {"Price", true}},
+                                   {coachname, coachshooting, coachtactics}, coachprice);
     ccol->addWidget(coachcandidate);
 
     auto* own = new QGridLayout;

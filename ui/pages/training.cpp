@@ -85,7 +85,7 @@ TrainingPage::TrainingPage(TForm1& window) : Page(window, "TabSheet3") {
         auto* card = panel(this, panelname);
         auto* column = panelcolumn(card);
         column->addWidget(title(card, what + " training"));
-        auto* group = levelgroup(card, groupname, items, prefix, prices);
+        auto* group = levelgroup(card, groupname, what, items, prefix, prices);
         group->setToolTip(QString("How hard your coach drills the players' %1 after every match. "
                                   "A higher level gives a better chance to improve, and costs "
                                   "more every week.")
@@ -138,15 +138,15 @@ TrainingPage::TrainingPage(TForm1& window) : Page(window, "TabSheet3") {
 }
 
 // The group holds its four items; each item's weekly price stands on the same line, after "$".
-QGroupBox* TrainingPage::levelgroup(QWidget* parent, const QString& name, const QStringList& items,
-                                    const QString& prefix, std::array<QLabel*, 4>& prices) {
+QGroupBox* TrainingPage::levelgroup(QWidget* parent, const QString& name, const QString& what,
+                                    const QStringList& items, const QString& prefix,
+                                    std::array<QLabel*, 4>& prices) {
     auto* group = radiogroup(parent, name, QString(), items);
     delete group->layout();
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(10, 8, 10, 8);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(20);
-    const QString what = prefix == "s" ? "Shooting" : "Tactics";
     const auto radios = radioitems(group);
     for (int i = 0; i < radios.size(); ++i) {
         const auto k = static_cast<std::size_t>(i);

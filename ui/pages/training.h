@@ -24,8 +24,11 @@ public:
     void tacticslevelClick(int level);
 
 private:
-    QGroupBox* levelgroup(QWidget* parent, const QString& name, const QStringList& items,
-                          const QString& prefix, std::array<QLabel*, 4>& prices);
+    // The group of four levels named `name`, for "Shooting" or "Tactics" training; each
+    // item's weekly price label is named `prefix` and the level ("snone", "tbasic", ...).
+    QGroupBox* levelgroup(QWidget* parent, const QString& name, const QString& what,
+                          const QStringList& items, const QString& prefix,
+                          std::array<QLabel*, 4>& prices);
     void paintbill();
 
     QLabel* coachname = nullptr;
