@@ -3,6 +3,7 @@
 // random runs of the club's actions, so a page never offers what the rules refuse.
 
 #include "game.h"
+#include "playmatch.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +11,9 @@
 
 using game::Game;
 using game::SeasonLengthEntry;
+using gametest::playmatch;
 
 namespace {
-
-void playmatch(Game& g) {
-    ASSERT_TRUE(g.startmatch());
-    for (int tick = 0; tick < 100; ++tick) {
-        if (g.nextaction().ended) {
-            return;
-        }
-    }
-    FAIL() << "the match did not end";
-}
 
 bool anydeal(const Game& g) {
     for (int p = 1; p <= game::positions; ++p) {

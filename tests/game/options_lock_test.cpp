@@ -2,26 +2,17 @@
 // ended, no caller (window, test or soak) can change them until the menu's New game.
 
 #include "game.h"
+#include "playmatch.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
 using game::Game;
 using game::SeasonLengthEntry;
+using gametest::playmatch;
 using gametest::steppingclock;
 
 namespace {
-
-// Plays the user's match to its end; the week is settled by the tick that ends it.
-void playmatch(Game& g) {
-    ASSERT_TRUE(g.startmatch());
-    for (int tick = 0; tick < 100; ++tick) {
-        if (g.nextaction().ended) {
-            return;
-        }
-    }
-    FAIL() << "the match did not end";
-}
 
 // What a refused option must leave alone.
 struct Snapshot {
