@@ -183,7 +183,8 @@ QFrame* TeamPage::buildclub() {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int row = static_cast<int>(i % 4) + 1;
         const int col = static_cast<int>(i / 4) * 2;
-        g->addWidget(caption(card, items[i].caption), row, col);
+        // The value says what it is itself ("League place: 3rd of 10"), also while empty.
+        g->addWidget(unspoken(card, items[i].caption), row, col);
         auto* v = elidelabel(card, QString(), 80);
         v->setAccessibleName(items[i].spoken);
         setfont(v, 1.0, true);

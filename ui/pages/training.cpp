@@ -104,11 +104,12 @@ TrainingPage::TrainingPage(TForm1& window) : Page(window, "TabSheet3") {
     auto* pointspanel = panel(this, "Panel69");
     auto* pg = panelgrid(pointspanel, 8, 12);
     pg->addWidget(title(pointspanel, "Training points"), 0, 0, 1, 3);
-    pg->addWidget(caption(pointspanel, "pool"), 1, 0);
+    // The two values name themselves in full for a screen reader.
+    pg->addWidget(unspoken(pointspanel, "pool"), 1, 0);
     poolpoints = numberlabel(pointspanel, "tpnumber", "Training points in the pool");
     setfont(poolpoints, 1.15, true);
     pg->addWidget(poolpoints, 1, 2);
-    pg->addWidget(caption(pointspanel, "Price of " + bundle + " points"), 2, 0);
+    pg->addWidget(unspoken(pointspanel, "Price of " + bundle + " points"), 2, 0);
     pg->addWidget(unspoken(pointspanel, "$"), 2, 1);
     pointsprice = numberlabel(pointspanel, "tpprice", "Price of " + bundle + " training points");
     pointsprice->setMinimumWidth(44);
