@@ -5,15 +5,24 @@
 
 namespace game {
 
-namespace {
+bool Game::playersearchopen() const {
+    return s.playersearchopen;
+}
 
-constexpr std::int32_t playersearchfee = 100;
-constexpr std::int32_t coachsearchfee = 150;
+bool Game::coachsearchopen() const {
+    return s.coachsearchopen;
+}
 
-} // namespace
+bool Game::playeronoffer() const {
+    return s.playercandidate;
+}
+
+bool Game::coachonoffer() const {
+    return s.coachcandidate;
+}
 
 bool Game::searchplayer() {
-    if (!s.playersearchopen) {
+    if (!playersearchopen()) {
         return false;
     }
     // Candidates are drawn around the squad's average value, so a better squad finds
@@ -41,7 +50,7 @@ bool Game::searchplayer() {
 }
 
 bool Game::hireplayer(int p) {
-    if (!s.playercandidate || p < 1 || p > positions) {
+    if (!playeronoffer() || p < 1 || p > positions) {
         return false;
     }
     if (s.cash < s.scoutprice) {
@@ -69,7 +78,7 @@ bool Game::hireplayer(int p) {
 }
 
 bool Game::searchcoach() {
-    if (!s.coachsearchopen || s.cash < coachsearchfee) {
+    if (!coachsearchopen() || s.cash < coachsearchfee) {
         return false;
     }
     // Each better coach makes a still better one findable.
@@ -89,7 +98,7 @@ bool Game::searchcoach() {
 }
 
 bool Game::hirecoach() {
-    if (!s.coachcandidate || s.cash < s.scoutcoachprice) {
+    if (!coachonoffer() || s.cash < s.scoutcoachprice) {
         return false;
     }
     s.coachcandidate = false;

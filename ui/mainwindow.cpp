@@ -80,7 +80,7 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
     // front by code does not.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (!pagebycode) {
-            team->OptionsClose();
+            team->closeoptions();
         }
     });
 
@@ -139,7 +139,7 @@ void TForm1::buildshortcuts() {
     }
     add(QKeySequence(Qt::Key_Escape), "closekey", [this] {
         if (team->optionsshown()) {
-            team->btncloseClick();
+            team->closeoptions();
         }
     });
 }
@@ -344,7 +344,7 @@ void TForm1::afternewgame() {
 }
 
 void TForm1::OptionsClick() {
-    team->OptionsClick();
+    team->toggleoptions();
 }
 
 void TForm1::About1Click() {

@@ -246,10 +246,13 @@ QLabel* note(QWidget* parent, const QString& text) {
     return l;
 }
 
-QLabel* joiner(QWidget* parent, const QString& text) {
+QLabel* joiner(QWidget* parent, const QString& text, bool quiet) {
     auto* l = new JoinerLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
+    if (quiet) {
+        setcolour(l, style::quiet);
+    }
     return l;
 }
 
