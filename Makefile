@@ -1,34 +1,35 @@
 # The whole set-up: `make run` plays the game, `make test` runs every test,
-# `make package` builds the Debian package in build/package.
+# `make package` builds the Debian package in build/package, `make lint` checks the formatting
+# and runs clang-tidy. The builds are the presets of CMakePresets.json.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench package screenshots deps build clean
+.PHONY: run test bench package screenshots deps build format lint clean
 
 deps:
 	scripts/install-deps
 
 build: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS) --target vornhelm
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
 
 run: build
 	build/release/ui/vornhelm
 
 test: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVORNHELM_SANITIZE=ON
-	cmake --build build/test -j $(JOBS)
-	cd build/test && ctest --output-on-failure -j $(JOBS)
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS)
 
 bench: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS) --target vornhelm_bench
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target vornhelm_bench
 	build/release/bench/vornhelm_bench
 
 # Every page and dialog as PNG files in build/screenshots: at 100 %, at 150 % scaling, and with
 # a team name of 60 characters.
 screenshots: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS) --target vornhelm_screenshots
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target vornhelm_screenshots
 	build/release/tools/screenshots/vornhelm_screenshots --out build/screenshots
 	build/release/tools/screenshots/vornhelm_screenshots --out build/screenshots/scale150 \
 		--scale 1.5
@@ -36,11 +37,26 @@ screenshots: deps
 		--teamname "The Northern Vornhelm Paintball Club and Marker League of 99"
 
 # Only the game is built (cpack then just installs it): the package holds nothing else.
+# lintian, when installed, checks the package as Debian would; an error fails the target.
 package: deps
-	cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DVORNHELM_TESTS=OFF \
-		-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-	cmake --build build/package -j $(JOBS) --target vornhelm
-	cd build/package && cpack -G DEB
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
+	rm -f build/package/*.deb
+	cpack --preset package
+	scripts/check-package build/package
+
+# Every tracked C++ file as .clang-format lays it out: `make format` rewrites, the check only
+# reports.
+format:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+
+# clang-tidy reads the test build's compile database and its generated sources, so that build
+# comes first.
+lint: deps
+	scripts/check-format
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	JOBS=$(JOBS) scripts/tidy build/test
 
 clean:
 	rm -rf build

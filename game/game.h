@@ -12,6 +12,7 @@
 #include "random.h"
 #include "state.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,8 +83,9 @@ struct TickReport {
     WeekReport week;                 // filled when ended
 };
 
-// How an entry in the "Games per season" field was taken.
-enum class SeasonLengthEntry { invalid, offlimits, ok };
+// How an entry in the "Games per season" field was taken; `locked` once the first match of
+// the game has ended.
+enum class SeasonLengthEntry { invalid, offlimits, ok, locked };
 
 // The answer to a sponsorship application.
 struct ApplyReport {
@@ -126,8 +128,21 @@ public:
     bool hasopponent() const;
 
     // --- options -----------------------------------------------------------------------
-    // Item 0..4 of the difficulty group; starts a new game.
-    void setdifficultyitem(int item);
+    // The difficulty each item of the difficulty group stands for, easiest first; no item
+    // stands for level 3.
+    static constexpr std::array<std::int32_t, 5> difficultyofitem{2, 4, 5, 6, 7};
+    // The games per season a run starts with, and the shortest and longest season it takes.
+    static constexpr std::int32_t firstseasonlength = 20;
+    static constexpr std::int32_t shortestseason = 20;
+    static constexpr std::int32_t longestseason = 1000;
+    // Difficulty and games per season may change until the first match of a game has ended;
+    // only the menu's New game opens them again.
+    bool optionsopen() const;
+    // The item of the difficulty in force, -1 for a level no item stands for.
+    int difficultyitem() const;
+    // Item 0..4 of the difficulty group; starts a new game. Refused (false, nothing changed,
+    // nothing drawn) while the options are locked, or for an item the group does not have.
+    bool setdifficultyitem(int item);
     SeasonLengthEntry enterseasonlength(std::string_view text);
     void setteamname(std::string name); // refreshes, so every display follows the typing
     // The menu's "New game": options usable again, then the reset.
@@ -146,17 +161,35 @@ public:
     void closeseason(WeekReport& report);
 
     // --- tactics -----------------------------------------------------------------------
+    // A deal raises the player's shooting and tactics, each by a separate draw from
+    // dealboostleast to dealboostmost, until the match ends.
+    static constexpr std::int32_t dealboostleast = 5;
+    static constexpr std::int32_t dealboostmost = 14;
     void swappositions(int p); // p and p + 1, p = 1..4
+    // Position p already has its deal for this match (or the next one); a second one waits
+    // until the match is over.
+    bool hasdeal(int p) const;
     bool deal(int p);
     void setflagpriority(int p, int item);
 
     // --- scouting ----------------------------------------------------------------------
+    static constexpr std::int32_t playersearchfee = 100;
+    static constexpr std::int32_t coachsearchfee = 150;
+    // The scout may still search this week (a player search closes after a hire for the
+    // first position, a coach search after one search).
+    bool playersearchopen() const;
+    bool coachsearchopen() const;
+    // A candidate the scout found is waiting for an answer.
+    bool playeronoffer() const;
+    bool coachonoffer() const;
     bool searchplayer();
     bool hireplayer(int p);
     bool searchcoach();
     bool hirecoach();
 
     // --- training ----------------------------------------------------------------------
+    // Training points are sold in bundles of this many, at the price on show.
+    static constexpr std::int32_t trainingpointsbundle = 10;
     bool buytrainingpoints();
     void setshootinglevel(int level);
     void settacticslevel(int level);

@@ -7,20 +7,33 @@
 
 namespace game {
 
-namespace {
-constexpr std::array<std::int32_t, 5> difficultyofitem{2, 4, 5, 6, 7};
-} // namespace
+bool Game::optionsopen() const {
+    return s.optionsenabled;
+}
 
-void Game::setdifficultyitem(int item) {
-    if (item < 0 || item >= static_cast<int>(difficultyofitem.size())) {
-        return;
+int Game::difficultyitem() const {
+    for (std::size_t i = 0; i < difficultyofitem.size(); ++i) {
+        if (difficultyofitem[i] == s.difficulty) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool Game::setdifficultyitem(int item) {
+    if (!optionsopen() || item < 0 || item >= static_cast<int>(difficultyofitem.size())) {
+        return false;
     }
     stopmatch();
-    s.difficulty = difficultyofitem[item];
+    s.difficulty = difficultyofitem[static_cast<std::size_t>(item)];
     newgame();
+    return true;
 }
 
 SeasonLengthEntry Game::enterseasonlength(std::string_view text) {
+    if (!optionsopen()) {
+        return SeasonLengthEntry::locked;
+    }
     // An optional sign, then decimal digits only, within 32 bits.
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -47,7 +60,7 @@ SeasonLengthEntry Game::enterseasonlength(std::string_view text) {
         value > std::numeric_limits<std::int32_t>::max()) {
         return SeasonLengthEntry::invalid;
     }
-    if (value < 20 || value > 1000) {
+    if (value < shortestseason || value > longestseason) {
         return SeasonLengthEntry::offlimits;
     }
     s.seasonlength = static_cast<std::int32_t>(value);

@@ -16,9 +16,7 @@ namespace game::rules {
 // A new club's money.
 inline constexpr std::int32_t startcash = 2000;
 
-// Searches of the Scout and Finances pages.
-inline constexpr std::int32_t playersearchfee = 100;
-inline constexpr std::int32_t coachsearchfee = 150;
+// The chemist search of the Finances page (the scout's two are the Game's own).
 inline constexpr std::int32_t chemistsearchfee = tables::chemistsearchfee;
 
 // League points for the user's match.
@@ -54,8 +52,7 @@ inline constexpr std::int32_t trainingpricerange = 10;
 constexpr std::int32_t lowesttrainingprice(std::int32_t level, std::int32_t coachvalue) {
     return clamp32(static_cast<std::int64_t>(trainingpricefactor) * level * coachvalue);
 }
-// Points bought at once, and what the Orb of Training pool adds every week.
-inline constexpr std::int32_t trainingpointsbought = 10;
+// What the Orb of Training pool adds every week.
 inline constexpr std::int32_t orbpoolpoints = 10;
 
 // The laboratory's upgrades: the first costs labfirstcost, the one after level l costs

@@ -2,19 +2,27 @@
 
 #include "arith.h"
 #include "game.h"
-#include "rules.h"
 
 namespace game {
 
-namespace {
+bool Game::playersearchopen() const {
+    return s.playersearchopen;
+}
 
-constexpr std::int32_t playersearchfee = rules::playersearchfee;
-constexpr std::int32_t coachsearchfee = rules::coachsearchfee;
+bool Game::coachsearchopen() const {
+    return s.coachsearchopen;
+}
 
-} // namespace
+bool Game::playeronoffer() const {
+    return s.playercandidate;
+}
+
+bool Game::coachonoffer() const {
+    return s.coachcandidate;
+}
 
 bool Game::searchplayer() {
-    if (!s.playersearchopen) {
+    if (!playersearchopen()) {
         return false;
     }
     // Candidates are drawn around the squad's average value, so a better squad finds
@@ -42,7 +50,7 @@ bool Game::searchplayer() {
 }
 
 bool Game::hireplayer(int p) {
-    if (!s.playercandidate || p < 1 || p > positions) {
+    if (!playeronoffer() || p < 1 || p > positions) {
         return false;
     }
     if (s.cash < s.scoutprice) {
@@ -70,7 +78,7 @@ bool Game::hireplayer(int p) {
 }
 
 bool Game::searchcoach() {
-    if (!s.coachsearchopen || s.cash < coachsearchfee) {
+    if (!coachsearchopen() || s.cash < coachsearchfee) {
         return false;
     }
     // Each better coach makes a still better one findable.
@@ -90,7 +98,7 @@ bool Game::searchcoach() {
 }
 
 bool Game::hirecoach() {
-    if (!s.coachcandidate || s.cash < s.scoutcoachprice) {
+    if (!coachonoffer() || s.cash < s.scoutcoachprice) {
         return false;
     }
     s.coachcandidate = false;

@@ -19,17 +19,23 @@ void Game::swappositions(int p) {
     refresh();
 }
 
+bool Game::hasdeal(int p) const {
+    // A deal always raises shooting by at least dealboostleast, so a boost shows the deal.
+    return p >= 1 && p <= positions && s.boostshoot[p] != 0;
+}
+
 bool Game::deal(int p) {
     // One deal per position until the next match ends it.
-    if (p < 1 || p > positions || s.boostshoot[p] != 0) {
+    if (p < 1 || p > positions || hasdeal(p)) {
         return false;
     }
     if (s.cash < s.boostprice[p]) {
         return false;
     }
     addcash(-static_cast<std::int64_t>(s.boostprice[p]));
-    s.boostshoot[p] = rnd(10) + 5;
-    s.boosttactics[p] = rnd(10) + 5;
+    constexpr std::int32_t spread = dealboostmost - dealboostleast + 1;
+    s.boostshoot[p] = rnd(spread) + dealboostleast;
+    s.boosttactics[p] = rnd(spread) + dealboostleast;
     // No refresh: the price on show stays until something else redraws it.
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "arith.h"
 #include "game.h"
-#include "rules.h"
 
 namespace game {
 
@@ -12,7 +11,7 @@ bool Game::buytrainingpoints() {
     }
     // No refresh, so a second purchase costs the same as the first.
     addcash(-static_cast<std::int64_t>(s.tpprice));
-    s.tppool = add32(s.tppool, rules::trainingpointsbought);
+    s.tppool = add32(s.tppool, trainingpointsbundle);
     return true;
 }
 

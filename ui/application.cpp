@@ -7,6 +7,7 @@
 #include "result.h"
 #include "seasonend.h"
 #include "trophyroom.h"
+#include "version.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -39,7 +40,7 @@ void Windows::show() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Vornhelm");
-    setApplicationDisplayName("Vornhelm 4.3");
+    setApplicationDisplayName(ui::versionedname);
     // The desktop matches the running window to the installed entry and its icon by this id.
     setDesktopFileName("io.github.vornhelm.Vornhelm");
     ui::loadpictures(); // the icon is one of the compiled-in pictures
@@ -47,7 +48,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 void showexception(const char* what) {
-    QMessageBox box(QMessageBox::Critical, "Vornhelm 4.3", QString::fromUtf8(what),
+    QMessageBox box(QMessageBox::Critical, ui::versionedname, QString::fromUtf8(what),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();

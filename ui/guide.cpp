@@ -60,8 +60,9 @@ QString guidehtml(const game::Game& game) {
         "your incomes, and a report of it all.</p><p>A season of " +
             QString::number(s.seasonlength) + " weeks holds " +
             QString::number(rules::matchesinseason(s.seasonlength)) +
-            " matches; the length can be set in the Options until the first match is "
-            "played.</p>");
+            " matches; the length, from " + QString::number(game::Game::shortestseason) + " to " +
+            QString::number(game::Game::longestseason) +
+            " weeks, can be set in the Options until the first match is played.</p>");
 
     h += section(
         "The match and its speeds",
@@ -99,18 +100,18 @@ QString guidehtml(const game::Game& game) {
         "the coach, the more often he improves, by one point or now and then by three. Each "
         "point he gains uses a training point from the pool, and an empty pool trains nobody. "
         "Training points are bought " +
-        QString::number(rules::trainingpointsbought) + " at a time, now for " + money(s.tpprice) +
-        "; the price follows the coach and changes as you go.</p>";
+        QString::number(game::Game::trainingpointsbundle) + " at a time, now for " +
+        money(s.tpprice) + "; the price follows the coach and changes as you go.</p>";
     h += section("Training and the pool", training);
 
     h += section(
         "Scouting",
-        "<p>A player search costs " + money(rules::playersearchfee) +
+        "<p>A player search costs " + money(game::Game::playersearchfee) +
             ". The candidate's values are drawn around your squad's average, so a better squad "
             "finds better players, and his price follows his values and his marker. Hire him "
             "into any position: the man there leaves, and so does a deal made with him.</p><p>A "
             "coach search costs " +
-            money(rules::coachsearchfee) +
+            money(game::Game::coachsearchfee) +
             ", once a week. A good coach makes a better one findable; a new coach sets new "
             "training prices.</p>");
 
@@ -145,8 +146,13 @@ QString guidehtml(const game::Game& game) {
         gear += "<li>" + sv(tables::orbnames[static_cast<std::size_t>(k)]) + " (" +
                 between(tables::orbprices[static_cast<std::size_t>(k)]) + ") " + work + "</li>";
     }
-    gear += "</ul><p>On the Tactics page a <i>Deal</i> buys one player a bonus in shooting and "
-            "tactics for the next match; its price follows his values. The flag-run priority "
+    gear += "</ul><p>On the Tactics page a <i>Deal</i> buys the player at a position " +
+            QString::number(game::Game::dealboostleast) + " to " +
+            QString::number(game::Game::dealboostmost) + " more shooting and " +
+            QString::number(game::Game::dealboostleast) + " to " +
+            QString::number(game::Game::dealboostmost) +
+            " more tactics for the next match; its price "
+            "follows his values. The flag-run priority "
             "trades a player's aim for more runs at the flag, or the reverse.</p>";
     h += section("Markers, orbs and deals", gear);
 

@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     try {
         Windows windows;
         windows.show();
-        return app.exec();
+        return Application::exec();
     } catch (const std::exception& e) {
         // Something went wrong while the windows were being built: say so and end.
         showexception(e.what());

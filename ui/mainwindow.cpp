@@ -18,6 +18,7 @@
 #include "seasonhistory.h"
 #include "style.h"
 #include "trophyroom.h"
+#include "version.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ using namespace ui;
 
 TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(std::move(clock)) {
     setObjectName("Form1");
-    setWindowTitle("Vornhelm 4.3");
+    setWindowTitle(versionedname);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(style::windowsize);
@@ -81,7 +82,7 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
     // front by code does not.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (!pagebycode) {
-            team->OptionsClose();
+            team->closeoptions();
         }
     });
 
@@ -127,7 +128,7 @@ bool TForm1::typing() const {
 }
 
 void TForm1::buildshortcuts() {
-    const auto add = [this](QKeySequence key, const QString& name, std::function<void()> f) {
+    const auto add = [this](const QKeySequence& key, const QString& name, std::function<void()> f) {
         auto* s = new QShortcut(key, this);
         s->setObjectName(name);
         connect(s, &QShortcut::activated, this, [this, f = std::move(f)] {
@@ -148,7 +149,7 @@ void TForm1::buildshortcuts() {
     }
     add(QKeySequence(Qt::Key_Escape), "closekey", [this] {
         if (team->optionsshown()) {
-            team->btncloseClick();
+            team->closeoptions();
         }
     });
 }
@@ -353,7 +354,7 @@ void TForm1::afternewgame() {
 }
 
 void TForm1::OptionsClick() {
-    team->OptionsClick();
+    team->toggleoptions();
 }
 
 void TForm1::About1Click() {

@@ -74,7 +74,7 @@ public:
 // A card: rounded, filled lighter than the page (or white), with a thin darker edge.
 class Card : public QFrame {
 public:
-    Card(QWidget* parent, bool white) : QFrame(parent), white(white) {
+    Card(QWidget* parent, bool onwhite) : QFrame(parent), white(onwhite) {
         // The card draws its own edge; the layouts place it by its own rectangle, not by
         // the wider one a style may claim for a framed panel.
         setFrameShape(QFrame::NoFrame);
@@ -111,8 +111,8 @@ private:
 // reading the name, which the reader can press).
 class LabelAccessible : public QAccessibleWidget {
 public:
-    LabelAccessible(QLabel* l, bool link)
-        : QAccessibleWidget(l, link ? QAccessible::Link : QAccessible::StaticText), link(link) {
+    LabelAccessible(QLabel* l, bool islink)
+        : QAccessibleWidget(l, islink ? QAccessible::Link : QAccessible::StaticText), link(islink) {
         if (link) {
             addControllingSignal(QStringLiteral("clicked()"));
         }
@@ -246,10 +246,13 @@ QLabel* note(QWidget* parent, const QString& text) {
     return l;
 }
 
-QLabel* joiner(QWidget* parent, const QString& text) {
+QLabel* joiner(QWidget* parent, const QString& text, bool quiet) {
     auto* l = new JoinerLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
+    if (quiet) {
+        setcolour(l, style::quiet);
+    }
     return l;
 }
 

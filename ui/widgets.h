@@ -33,9 +33,10 @@ QLabel* title(QWidget* parent, const QString& text);
 QLabel* righthead(QWidget* parent, const QString& text);
 // A side note in quiet grey.
 QLabel* note(QWidget* parent, const QString& text);
-// A label that only joins the values beside it ("$", "vs", a row number): their spoken names
-// already say it, so screen readers pass it by.
-QLabel* joiner(QWidget* parent, const QString& text);
+// A label for the eye only, that joins the values beside it ("$", "vs", a row number, a
+// caption whose value names itself): their spoken names already say it, so screen readers
+// pass it by. `quiet` draws it in the side notes' grey.
+QLabel* joiner(QWidget* parent, const QString& text, bool quiet = false);
 // A push button that Return activates as well as Space and a click.
 QPushButton* button(QWidget* parent, const QString& name, const QString& text);
 // One of the five marker-swap buttons ("1-2" .. "5-1") of the Team and Paintball Gear pages:

@@ -44,7 +44,15 @@ install)
     # The menu starts what Exec names and shows what Icon names: both must be installed.
     exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
     icon_name=$(sed -n 's/^Icon=//p' "$entry")
-    [ -x "$stage/usr/bin/$exec_name" ] || { echo "Exec=$exec_name is not in bin"; exit 1; }
+    # A game is installed in games, which Debian's path holds for every user.
+    [ -x "$stage/usr/games/$exec_name" ] || { echo "Exec=$exec_name is not in games"; exit 1; }
+    [ ! -e "$stage/usr/bin/$exec_name" ] || { echo "$exec_name is in bin as well"; exit 1; }
+    # The manual page and the package's changelog, compressed as Debian ships them, and the
+    # copyright file beside the changelog.
+    for f in "$share/man/man6/$exec_name.6.gz" "$share/doc/vornhelm/changelog.gz"; do
+        gzip -t "$f" 2>/dev/null || { echo "not installed or not gzip: $f"; exit 1; }
+    done
+    [ -f "$share/doc/vornhelm/copyright" ] || { echo "not installed: copyright"; exit 1; }
     icon=$share/icons/hicolor/scalable/apps/$icon_name.svg
     [ -f "$icon" ] || { echo "Icon=$icon_name is not in hicolor: $icon"; exit 1; }
     grep -q '<svg' "$icon" || { echo "not an SVG picture: $icon"; exit 1; }

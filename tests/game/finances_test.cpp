@@ -257,10 +257,10 @@ TEST_F(Finances, ChemistCandidatesFollowThePresentChemist) {
             highexp = std::max(highexp, s.candidateexp);
             lowknow = std::min(lowknow, s.candidateknowledge);
             highknow = std::max(highknow, s.candidateknowledge);
-            const std::int32_t r = s.candidateprice + 1 - 34 * s.candidatedegree -
-                                   50 * s.candidateexp - 20 * s.candidateknowledge;
-            lowr = std::min(lowr, r);
-            highr = std::max(highr, r);
+            const std::int32_t drawn = s.candidateprice + 1 - 34 * s.candidatedegree -
+                                       50 * s.candidateexp - 20 * s.candidateknowledge;
+            lowr = std::min(lowr, drawn);
+            highr = std::max(highr, drawn);
             topdegree += s.candidatedegree == 6;
             topexp += s.candidateexp == 40;
         }

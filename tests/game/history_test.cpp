@@ -191,8 +191,9 @@ TEST_F(HistoryTest, ANewGameStartsANewRecord) {
     ASSERT_EQ(g.history().seasons().size(), 1U);
     ASSERT_EQ(g.history().weeks().size(), 3U);
 
-    for (const auto& start : {+[](Game& game) { game.menunewgame(); },
-                              +[](Game& game) { game.setdifficultyitem(3); }}) {
+    // From the menu, and the reset itself (a new difficulty runs it too, before any match).
+    for (const auto& start :
+         {+[](Game& game) { game.menunewgame(); }, +[](Game& game) { game.newgame(); }}) {
         play(10, 0);
         ASSERT_FALSE(g.history().weeks().empty());
         start(g);

@@ -52,8 +52,8 @@ TEST(RulesTest, SearchesChargeTheirFees) {
         std::int32_t fee;
         bool (Game::*search)();
     };
-    for (const Row& row : {Row{"player", rules::playersearchfee, &Game::searchplayer},
-                           Row{"coach", rules::coachsearchfee, &Game::searchcoach},
+    for (const Row& row : {Row{"player", game::Game::playersearchfee, &Game::searchplayer},
+                           Row{"coach", game::Game::coachsearchfee, &Game::searchcoach},
                            Row{"chemist", rules::chemistsearchfee, &Game::searchchemist}}) {
         SCOPED_TRACE(row.name);
         Game g{gametest::fixedclock()};
@@ -85,7 +85,7 @@ TEST(RulesTest, TrainingPricesAndPointsFollowTheirRules) {
     s.cash = s.tpprice;
     const std::int32_t pool = s.tppool;
     ASSERT_TRUE(g.buytrainingpoints());
-    EXPECT_EQ(s.tppool, pool + rules::trainingpointsbought);
+    EXPECT_EQ(s.tppool, pool + game::Game::trainingpointsbundle);
 }
 
 TEST(RulesTest, AMarkerSellsForTwoThirdsOfItsShopPrice) {

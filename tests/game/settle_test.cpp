@@ -607,10 +607,10 @@ TEST_F(SettleTest, WholeSeasonThroughTheRules) {
 
         // The table: every team once, sorted, and this week's points on it.
         std::set<int> teamsseen;
-        std::int64_t now = 0;
+        std::int64_t tablesum = 0;
         for (int i = 1; i <= game::teams; ++i) {
             teamsseen.insert(st.tableteam[i]);
-            now += st.tablepoints[i];
+            tablesum += st.tablepoints[i];
             if (i > 1) {
                 EXPECT_GE(st.tablepoints[i - 1], st.tablepoints[i]);
             }
@@ -641,7 +641,7 @@ TEST_F(SettleTest, WholeSeasonThroughTheRules) {
         if (match < 19) {
             EXPECT_FALSE(r.season);
             EXPECT_EQ(st.week, match + 1);
-            const std::int64_t added = now - total;
+            const std::int64_t added = tablesum - total;
             EXPECT_TRUE(added == 14 || added == 15) << added;
         } else {
             ASSERT_TRUE(r.season) << "a season of 20 weeks holds 19 matches";
@@ -649,7 +649,7 @@ TEST_F(SettleTest, WholeSeasonThroughTheRules) {
             EXPECT_EQ(st.trophies[1], 1);
             EXPECT_EQ(st.week, 1);
             EXPECT_EQ(st.season, 2);
-            EXPECT_EQ(now, 0);
+            EXPECT_EQ(tablesum, 0);
         }
     }
 }

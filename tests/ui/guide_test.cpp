@@ -45,8 +45,8 @@ TEST_F(GuideTest, QuotesTheFeesResultsPrizesAndUpgradeSeries) {
     const QString g = guide();
     const std::vector<QString> fragments{
         "starts with " + money(rules::startcash),
-        "A player search costs " + money(rules::playersearchfee),
-        "A coach search costs " + money(rules::coachsearchfee),
+        "A player search costs " + money(game::Game::playersearchfee),
+        "A coach search costs " + money(game::Game::coachsearchfee),
         "A chemist search costs " + money(rules::chemistsearchfee),
         "A win brings " + QString::number(rules::winpoints) + " league points and " +
             between(rules::winmoney.lowest(), rules::winmoney.highest()),
@@ -67,12 +67,16 @@ TEST_F(GuideTest, QuotesTheFeesResultsPrizesAndUpgradeSeries) {
             " weeks in 100",
         "adds " + money(rules::kravonbonus) + " on every full " + money(rules::kravonper),
         "adds " + QString::number(rules::orbpoolpoints) + " training points to the pool",
-        "bought " + QString::number(rules::trainingpointsbought) + " at a time",
+        "bought " + QString::number(game::Game::trainingpointsbundle) + " at a time",
         "Each field of peyote adds " + money(rules::peyotestep) + " a week",
         "in place " + QString::number(rules::relegationplace) + " or " +
             QString::number(game::teams),
         QString::number(rules::trainingpricefactor) + " times the level",
         "plus up to " + money(rules::trainingpricerange - 1),
+        "from " + QString::number(game::Game::shortestseason) + " to " +
+            QString::number(game::Game::longestseason) + " weeks",
+        "buys the player at a position " + QString::number(game::Game::dealboostleast) + " to " +
+            QString::number(game::Game::dealboostmost) + " more shooting",
         "he says yes only " + QString::number(rules::sponsorgoodmoods()) + " times in " +
             QString::number(tables::sponsormoods),
     };

@@ -45,7 +45,7 @@ unsigned monkeyseed() {
 
 class Monkey {
 public:
-    explicit Monkey(unsigned seed) : seed(seed), dice(seed) {
+    explicit Monkey(unsigned start) : seed(start), dice(start) {
         answers().lenient([this] {
             const bool yes = chance(2);
             if (yes) { // both confirmations start a new game on Yes

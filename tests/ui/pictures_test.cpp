@@ -122,8 +122,8 @@ TEST_P(PictureTest, DrawsAtNormalAndDoublePixelRatio) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PictureTest, ::testing::ValuesIn(pictures()),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return info.param.name;
+                         [](const ::testing::TestParamInfo<Picture>& row) {
+                             return row.param.name;
                          });
 
 // A label of other proportions gets the whole picture, centred and unstretched: a round orb

@@ -137,7 +137,7 @@ bool Answers::answerunexpected(QMessageBox* box, QDialog* dlg) {
     return false;
 }
 
-UrlCatcher::UrlCatcher(const QString& scheme) : scheme(scheme) {
+UrlCatcher::UrlCatcher(const QString& handled) : scheme(handled) {
     QDesktopServices::setUrlHandler(scheme, this, "open");
 }
 

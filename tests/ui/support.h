@@ -57,7 +57,7 @@ public:
     // When `yes` is set, a modal window nobody expected is answered instead of failing
     // the test: a Yes/No question with what `yes()` says, any other box with OK, a dialog
     // with OK. Expectations still come first. An empty function ends it.
-    void lenient(std::function<bool()> yes) { this->yes = std::move(yes); }
+    void lenient(std::function<bool()> answer) { yes = std::move(answer); }
 
     // Expectations not yet met; a test ends with none.
     int pending() const { return static_cast<int>(queue.size()); }
@@ -94,7 +94,7 @@ inline Answers& answers() {
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
-    explicit UrlCatcher(const QString& scheme);
+    explicit UrlCatcher(const QString& handled);
     ~UrlCatcher() override;
     QList<QUrl> opened;
 

@@ -7,6 +7,7 @@
 #include "seasonend.h"
 #include "support.h"
 #include "trophyroom.h"
+#include "version.h"
 #include "widgets.h"
 
 #include <QAction>
@@ -49,7 +50,7 @@ protected:
 TEST(Frame, CaptionSizeMenuAndPages) {
     Windows w(fixedclock());
     TForm1& f = w.mainwindow();
-    EXPECT_EQ(f.windowTitle(), "Vornhelm 4.3");
+    EXPECT_EQ(f.windowTitle(), ui::versionedname);
     EXPECT_EQ(f.size(), QSize(999, 710));
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(f.palette().color(QPalette::Window), QColor(214, 213, 199));
@@ -339,7 +340,7 @@ TEST_F(Window, AboutOpensTheSupportMailLink) {
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
     });
     trigger("About1");
-    EXPECT_EQ(title, "Vornhelm 4.3");
+    EXPECT_EQ(title, ui::versionedname);
     ASSERT_EQ(mail.opened.size(), 1);
     EXPECT_EQ(mail.opened[0], QUrl(QString("mailto:") + TAbout::supportaddress));
 }

@@ -1,6 +1,7 @@
 #include "about.h"
 
 #include "style.h"
+#include "version.h"
 #include "widgets.h"
 
 #include <QDesktopServices>
@@ -18,7 +19,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 16, 16, 12);
     lay->setSpacing(8);
-    auto* title = ui::label(this, "Label1", "Vornhelm 4.3");
+    auto* title = ui::label(this, "Label1", versionedname);
     setfont(title, 1.8, true, true);
     title->setAccessibleName(title->text());
     // Read as it stands, like the title above it.

@@ -80,7 +80,7 @@ void showstatus(QLabel* l, bool carrier, bool tagged) {
 
 } // namespace
 
-NextGamePage::NextGamePage(TForm1& form) : Page(form, "TabSheet9") {
+NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, style::pagemargin, 0, style::pagemargin);
     lay->setSpacing(16);

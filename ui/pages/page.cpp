@@ -4,7 +4,7 @@
 
 namespace ui {
 
-Page::Page(TForm1& form, const QString& name) : QWidget(nullptr), form(form) {
+Page::Page(TForm1& window, const QString& name) : QWidget(nullptr), form(window) {
     setObjectName(name);
 }
 

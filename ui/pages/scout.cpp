@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace ui {
 
@@ -18,13 +19,49 @@ namespace {
 // numbers stand one above the other.
 constexpr std::array<int, 5> columns{200, 130, 120, 140, 110};
 
-QGridLayout* comparegrid(QFrame* p) {
-    auto* g = panelgrid(p, 16, 8);
+void setcolumns(QGridLayout* g) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         g->setColumnMinimumWidth(static_cast<int>(c), columns[c]);
     }
     g->setColumnStretch(static_cast<int>(columns.size()), 1);
+}
+
+QGridLayout* comparegrid(QFrame* p) {
+    auto* g = panelgrid(p, 16, 8);
+    setcolumns(g);
     return g;
+}
+
+// The heads of a candidate's columns, in order; an empty one leaves its column free. Names
+// read from the left, numbers from the right.
+struct Head {
+    QString text;
+    bool number;
+};
+
+// The white card of the scout's find: the heads, and under them his values in the same
+// columns, the price last, after its "$".
+QFrame* candidatecard(QWidget* parent, const QString& name, const std::vector<Head>& heads,
+                      const std::vector<QLabel*>& values, QLabel* price) {
+    auto* card = panel(parent, name, true);
+    keepplace(card);
+    auto* g = comparegrid(card);
+    for (std::size_t c = 0; c < heads.size(); ++c) {
+        const Head& h = heads[c];
+        if (!h.text.isEmpty()) {
+            g->addWidget(h.number ? righthead(card, h.text) : heading(card, h.text), 0,
+                         static_cast<int>(c));
+        }
+    }
+    for (std::size_t c = 0; c < values.size(); ++c) {
+        if (values[c]) {
+            values[c]->setParent(card);
+            g->addWidget(values[c], 1, static_cast<int>(c));
+        }
+    }
+    price->setParent(card);
+    g->addLayout(dollars(card, price, Qt::AlignRight), 1, static_cast<int>(heads.size()) - 1);
+    return card;
 }
 
 // A section of the page: a title on the left, its search button on the right.
@@ -41,12 +78,14 @@ QVBoxLayout* section(QFrame* card, const QString& head, QPushButton* search, con
 
 } // namespace
 
-ScoutPage::ScoutPage(TForm1& form) : Page(form, "TabSheet4") {
+ScoutPage::ScoutPage(TForm1& window) : Page(window, "TabSheet4") {
     auto* lay = pagecolumn(this);
 
     // The player half: search, the candidate, and the squad he could replace.
     auto* players = panel(this, "playerscouting");
-    playersearch = button(players, "playersearch", "Search for a player ( $100 )");
+    using game::Game;
+    playersearch = button(players, "playersearch",
+                          QString("Search for a player ( $%1 )").arg(Game::playersearchfee));
     playersearch->setToolTip("Your scout brings one player; a new search replaces him. The "
                              "better your squad, the better (and dearer) the players he finds.");
     roomy(playersearch);
@@ -55,61 +94,56 @@ ScoutPage::ScoutPage(TForm1& form) : Page(form, "TabSheet4") {
     auto* pcol = section(players, "New players", playersearch,
                          "A candidate you leave is gone after the next match.");
 
-    Panel23 = panel(players, "Panel23", true);
-    keepplace(Panel23);
-    auto* g23 = comparegrid(Panel23);
-    g23->addWidget(heading(Panel23, "Candidate"), 0, 0);
-    g23->addWidget(righthead(Panel23, "Shooting accuracy"), 0, 1);
-    g23->addWidget(righthead(Panel23, "Tactics"), 0, 2);
-    g23->addWidget(heading(Panel23, "Marker"), 0, 3);
-    g23->addWidget(righthead(Panel23, "Price"), 0, 4);
-    newname = valuelabel(Panel23, "newname", "Candidate player");
-    setfont(newname, 1.0, true);
-    newshooting = numberlabel(Panel23, "newshooting", "Candidate's shooting accuracy");
-    newtactics = numberlabel(Panel23, "newtactics", "Candidate's tactics");
-    newweapon = valuelabel(Panel23, "newweapon", "Candidate's marker");
-    newprice = numberlabel(Panel23, "newprice", "Candidate's price");
-    g23->addWidget(newname, 1, 0);
-    g23->addWidget(newshooting, 1, 1);
-    g23->addWidget(newtactics, 1, 2);
-    g23->addWidget(newweapon, 1, 3);
-    auto* price = dollars(Panel23, newprice, Qt::AlignRight);
-    g23->addLayout(price, 1, 4);
-    pcol->addWidget(Panel23);
+    candidatename = valuelabel(players, "newname", "Candidate player");
+    setfont(candidatename, 1.0, true);
+    candidateshooting = numberlabel(players, "newshooting", "Candidate's shooting accuracy");
+    candidatetactics = numberlabel(players, "newtactics", "Candidate's tactics");
+    candidatemarker = valuelabel(players, "newweapon", "Candidate's marker");
+    candidateprice = numberlabel(players, "newprice", "Candidate's price");
+    playercandidate = candidatecard(
+        players, "Panel23",
+        {{"Candidate", false},
+         {"Shooting accuracy", true},
+         {"Tactics", true},
+         {"Marker", false},
+         {"Price", true}},
+        {candidatename, candidateshooting, candidatetactics, candidatemarker}, candidateprice);
+    pcol->addWidget(playercandidate);
 
-    Panel24 = panel(players, "Panel24");
-    keepplace(Panel24);
-    auto* g24 = comparegrid(Panel24);
-    g24->setVerticalSpacing(7);
-    g24->addWidget(heading(Panel24, "Your squad"), 0, 0);
-    for (int p = 1; p <= 5; ++p) {
+    squadpanel = panel(players, "Panel24");
+    keepplace(squadpanel);
+    auto* sg = comparegrid(squadpanel);
+    sg->setVerticalSpacing(7);
+    sg->addWidget(heading(squadpanel, "Your squad"), 0, 0);
+    for (int p = 1; p <= game::positions; ++p) {
         const QString where = QString("position %1").arg(p);
-        pl[p] = elidelabel(Panel24, QString("pl%1").arg(p), 150);
-        pl[p]->setAccessibleName("Your player at " + where);
-        g24->addWidget(pl[p], p, 0);
-        plshooting[p] = numberlabel(Panel24, QString(), "Shooting accuracy, " + where);
-        pltactics[p] = numberlabel(Panel24, QString(), "Tactics, " + where);
-        plmarker[p] = valuelabel(Panel24, QString(), "Marker, " + where);
-        for (auto* l : {plshooting[p], pltactics[p], plmarker[p]}) {
+        squadname[p] = elidelabel(squadpanel, QString("pl%1").arg(p), 150);
+        squadname[p]->setAccessibleName("Your player at " + where);
+        sg->addWidget(squadname[p], p, 0);
+        squadshooting[p] = numberlabel(squadpanel, QString(), "Shooting accuracy, " + where);
+        squadtactics[p] = numberlabel(squadpanel, QString(), "Tactics, " + where);
+        squadmarker[p] = valuelabel(squadpanel, QString(), "Marker, " + where);
+        for (auto* l : {squadshooting[p], squadtactics[p], squadmarker[p]}) {
             setcolour(l, style::quiet);
         }
-        g24->addWidget(plshooting[p], p, 1);
-        g24->addWidget(pltactics[p], p, 2);
-        g24->addWidget(plmarker[p], p, 3);
-        replace[p] = button(Panel24, QString("replace%1").arg(p), "replace");
-        replace[p]->setAccessibleName(
+        sg->addWidget(squadshooting[p], p, 1);
+        sg->addWidget(squadtactics[p], p, 2);
+        sg->addWidget(squadmarker[p], p, 3);
+        hirebutton[p] = button(squadpanel, QString("replace%1").arg(p), "replace");
+        hirebutton[p]->setAccessibleName(
             QString("Replace the player at %1 with the candidate").arg(where));
-        replace[p]->setToolTip("The candidate takes over this position for his price, with his "
-                               "own marker. The player there leaves the club.");
-        connect(replace[p], &QPushButton::clicked, this, [this, p] { replaceClick(p); });
-        g24->addWidget(replace[p], p, 4, Qt::AlignRight);
+        hirebutton[p]->setToolTip("The candidate takes over this position for his price, with "
+                                  "his own marker. The player there leaves the club.");
+        connect(hirebutton[p], &QPushButton::clicked, this, [this, p] { hireplayerClick(p); });
+        sg->addWidget(hirebutton[p], p, 4, Qt::AlignRight);
     }
-    pcol->addWidget(Panel24);
+    pcol->addWidget(squadpanel);
     lay->addWidget(players);
 
     // The coach half.
     auto* coaches = panel(this, "coachscouting");
-    coachsearch = button(coaches, "coachsearch", "Search for a coach ( $150 )");
+    coachsearch = button(coaches, "coachsearch",
+                         QString("Search for a coach ( $%1 )").arg(Game::coachsearchfee));
     coachsearch->setToolTip("Your scout brings one coach a week, drawn around the one you "
                             "have: sometimes better, sometimes worse.");
     roomy(coachsearch);
@@ -118,35 +152,30 @@ ScoutPage::ScoutPage(TForm1& form) : Page(form, "TabSheet4") {
     auto* ccol = section(coaches, "A new coach", coachsearch,
                          "A better coach trains better, and his training costs more.");
 
-    Panel25 = panel(coaches, "Panel25", true);
-    keepplace(Panel25);
-    auto* g25 = comparegrid(Panel25);
-    g25->addWidget(heading(Panel25, "Candidate"), 0, 0);
-    g25->addWidget(righthead(Panel25, "Shooting training"), 0, 1);
-    g25->addWidget(righthead(Panel25, "Tactics training"), 0, 2);
-    g25->addWidget(righthead(Panel25, "Price"), 0, 4);
-    cname = valuelabel(Panel25, "cname", "Candidate coach");
-    setfont(cname, 1.0, true);
-    cshooting = numberlabel(Panel25, "cshooting", "Candidate's shooting training");
-    ctactics = numberlabel(Panel25, "ctactics", "Candidate's tactics training");
-    cprice = numberlabel(Panel25, "cprice", "Candidate coach's price");
-    g25->addWidget(cname, 1, 0);
-    g25->addWidget(cshooting, 1, 1);
-    g25->addWidget(ctactics, 1, 2);
-    auto* cp = dollars(Panel25, cprice, Qt::AlignRight);
-    g25->addLayout(cp, 1, 4);
-    ccol->addWidget(Panel25);
+    coachname = valuelabel(coaches, "cname", "Candidate coach");
+    setfont(coachname, 1.0, true);
+    coachshooting = numberlabel(coaches, "cshooting", "Candidate's shooting training");
+    coachtactics = numberlabel(coaches, "ctactics", "Candidate's tactics training");
+    coachprice = numberlabel(coaches, "cprice", "Candidate coach's price");
+    coachcandidate = candidatecard(coaches, "Panel25",
+                                   {{"Candidate", false},
+                                    {"Shooting training", true},
+                                    {"Tactics training", true},
+                                    {QString(), false},
+                                    {"Price", true}},
+                                   {coachname, coachshooting, coachtactics}, coachprice);
+    ccol->addWidget(coachcandidate);
 
     auto* own = new QGridLayout;
     own->setContentsMargins(style::panelmarginx + 1, 0, style::panelmarginx + 1, 0);
     own->setHorizontalSpacing(16);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        own->setColumnMinimumWidth(static_cast<int>(c), columns[c]);
-    }
-    own->setColumnStretch(static_cast<int>(columns.size()), 1);
+    setcolumns(own);
     auto* yours = new QHBoxLayout;
     yours->setSpacing(6);
-    yours->addWidget(heading(coaches, "Your coach:"));
+    // The value below says "Your coach" itself.
+    auto* yourcoach = joiner(coaches, "Your coach:");
+    setfont(yourcoach, 1.0, true);
+    yours->addWidget(yourcoach);
     owncoach = valuelabel(coaches, QString(), "Your coach");
     yours->addWidget(owncoach, 1);
     own->addLayout(yours, 0, 0);
@@ -157,13 +186,13 @@ ScoutPage::ScoutPage(TForm1& form) : Page(form, "TabSheet4") {
     }
     own->addWidget(owncoachshooting, 0, 1);
     own->addWidget(owncoachtactics, 0, 2);
-    replaceyourcoach = button(coaches, "replaceyourcoach", "Replace your coach");
-    replaceyourcoach->setToolTip("Hire the candidate for his price. Your training prices are "
-                                 "drawn anew for him.");
-    roomy(replaceyourcoach);
-    keepplace(replaceyourcoach);
-    connect(replaceyourcoach, &QPushButton::clicked, this, &ScoutPage::replaceyourcoachClick);
-    own->addWidget(replaceyourcoach, 0, 3, 1, 2, Qt::AlignRight);
+    hirecoachbutton = button(coaches, "replaceyourcoach", "Replace your coach");
+    hirecoachbutton->setToolTip("Hire the candidate for his price. Your training prices are "
+                                "drawn anew for him.");
+    roomy(hirecoachbutton);
+    keepplace(hirecoachbutton);
+    connect(hirecoachbutton, &QPushButton::clicked, this, &ScoutPage::hirecoachClick);
+    own->addWidget(hirecoachbutton, 0, 3, 1, 2, Qt::AlignRight);
     ccol->addLayout(own);
     lay->addWidget(coaches);
     lay->addStretch(1);
@@ -171,34 +200,32 @@ ScoutPage::ScoutPage(TForm1& form) : Page(form, "TabSheet4") {
 
 void ScoutPage::paint() {
     const auto& s = state();
-    playersearch->setVisible(s.playersearchopen);
-    Panel23->setVisible(s.playercandidate);
-    Panel24->setVisible(s.playercandidate);
-    newname->setText(qs(s.scoutname));
-    newshooting->setText(num(s.scout[1]));
-    newtactics->setText(num(s.scout[2]));
-    const int m = s.scout[5];
-    newweapon->setText(m >= 0 && m <= game::markerkinds ? qs(s.markernames[m]) : QString());
-    newprice->setText(num(s.scoutprice));
-    for (int p = 1; p <= 5; ++p) {
+    playersearch->setVisible(game().playersearchopen());
+    playercandidate->setVisible(game().playeronoffer());
+    squadpanel->setVisible(game().playeronoffer());
+    settext(candidatename, qs(s.scoutname));
+    settext(candidateshooting, num(s.scout[1]));
+    settext(candidatetactics, num(s.scout[2]));
+    settext(candidatemarker, qs(game().markername(s.scout[5])));
+    settext(candidateprice, num(s.scoutprice));
+    for (int p = 1; p <= game::positions; ++p) {
         const auto& player = s.player[1][p];
-        pl[p]->setText(qs(s.roster[1][p]));
-        plshooting[p]->setText(num(player.shooting));
-        pltactics[p]->setText(num(player.tactics));
-        const bool known = player.marker >= 0 && player.marker <= game::markerkinds;
-        plmarker[p]->setText(known ? qs(s.markernames[player.marker]) : QString());
+        settext(squadname[p], qs(s.roster[1][p]));
+        settext(squadshooting[p], num(player.shooting));
+        settext(squadtactics[p], num(player.tactics));
+        settext(squadmarker[p], qs(game().markername(player.marker)));
     }
 
-    coachsearch->setVisible(s.coachsearchopen);
-    Panel25->setVisible(s.coachcandidate);
-    replaceyourcoach->setVisible(s.coachcandidate);
-    cname->setText(qs(s.scoutcoachname));
-    cshooting->setText(num(s.scoutcoachshooting));
-    ctactics->setText(num(s.scoutcoachtactics));
-    cprice->setText(num(s.scoutcoachprice));
-    owncoach->setText(qs(s.coachname));
-    owncoachshooting->setText(num(s.coachshooting));
-    owncoachtactics->setText(num(s.coachtactics));
+    coachsearch->setVisible(game().coachsearchopen());
+    coachcandidate->setVisible(game().coachonoffer());
+    hirecoachbutton->setVisible(game().coachonoffer());
+    settext(coachname, qs(s.scoutcoachname));
+    settext(coachshooting, num(s.scoutcoachshooting));
+    settext(coachtactics, num(s.scoutcoachtactics));
+    settext(coachprice, num(s.scoutcoachprice));
+    settext(owncoach, qs(s.coachname));
+    settext(owncoachshooting, num(s.coachshooting));
+    settext(owncoachtactics, num(s.coachtactics));
 }
 
 void ScoutPage::playersearchClick() {
@@ -207,7 +234,7 @@ void ScoutPage::playersearchClick() {
     }
 }
 
-void ScoutPage::replaceClick(int p) {
+void ScoutPage::hireplayerClick(int p) {
     // A hire refreshes: new prices everywhere, and the position's deal is over. Too little
     // cash changes nothing, so nothing is redrawn either.
     if (game().hireplayer(p)) {
@@ -221,7 +248,7 @@ void ScoutPage::coachsearchClick() {
     }
 }
 
-void ScoutPage::replaceyourcoachClick() {
+void ScoutPage::hirecoachClick() {
     if (game().hirecoach()) {
         form.refreshscreen();
     }

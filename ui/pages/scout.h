@@ -14,36 +14,38 @@ namespace ui {
 class ScoutPage : public Page {
     Q_OBJECT
 public:
-    explicit ScoutPage(TForm1& form);
+    explicit ScoutPage(TForm1& window);
     void paint() override;
 
     void playersearchClick();
-    // replace1Click..replace5Click: the candidate takes over position p.
-    void replaceClick(int p);
+    // The candidate player takes over position p.
+    void hireplayerClick(int p);
     void coachsearchClick();
-    void replaceyourcoachClick();
+    void hirecoachClick();
 
 private:
     QPushButton* playersearch = nullptr;
-    QFrame* Panel23 = nullptr;
-    QLabel* newname = nullptr;
-    QLabel* newshooting = nullptr;
-    QLabel* newtactics = nullptr;
-    QLabel* newweapon = nullptr;
-    QLabel* newprice = nullptr;
-    QFrame* Panel24 = nullptr;
-    std::array<QLabel*, 6> pl{};
-    std::array<QPushButton*, 6> replace{};
+    // The candidate player, and the squad he could join.
+    QFrame* playercandidate = nullptr;
+    QLabel* candidatename = nullptr;
+    QLabel* candidateshooting = nullptr;
+    QLabel* candidatetactics = nullptr;
+    QLabel* candidatemarker = nullptr;
+    QLabel* candidateprice = nullptr;
+    QFrame* squadpanel = nullptr;
+    std::array<QLabel*, 6> squadname{};
+    std::array<QPushButton*, 6> hirebutton{};
     // The squad's own values beside the candidate's, to compare.
-    std::array<QLabel*, 6> plshooting{}, pltactics{}, plmarker{};
+    std::array<QLabel*, 6> squadshooting{}, squadtactics{}, squadmarker{};
 
     QPushButton* coachsearch = nullptr;
-    QFrame* Panel25 = nullptr;
-    QLabel* cname = nullptr;
-    QLabel* cshooting = nullptr;
-    QLabel* ctactics = nullptr;
-    QLabel* cprice = nullptr;
-    QPushButton* replaceyourcoach = nullptr;
+    // The candidate coach.
+    QFrame* coachcandidate = nullptr;
+    QLabel* coachname = nullptr;
+    QLabel* coachshooting = nullptr;
+    QLabel* coachtactics = nullptr;
+    QLabel* coachprice = nullptr;
+    QPushButton* hirecoachbutton = nullptr;
     QLabel* owncoach = nullptr;
     QLabel* owncoachshooting = nullptr;
     QLabel* owncoachtactics = nullptr;

@@ -43,17 +43,17 @@ const std::array<QString, 3> prioritytips{
 
 } // namespace
 
-TacticsPage::TacticsPage(TForm1& form) : Page(form, "TabSheet2") {
+TacticsPage::TacticsPage(TForm1& window) : Page(window, "TabSheet2") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 8);
-    PageControl4 = new QTabWidget(this);
-    PageControl4->setObjectName("PageControl4");
-    PageControl4->setDocumentMode(true);
-    PageControl4->addTab(buildpositions(), "Positions");
-    PageControl4->addTab(buildboost(), "Boost");
-    PageControl4->addTab(buildpriority(), "Run for the flag priority");
-    PageControl4->setCurrentIndex(2);
-    lay->addWidget(PageControl4);
+    subpages = new QTabWidget(this);
+    subpages->setObjectName("PageControl4");
+    subpages->setDocumentMode(true);
+    subpages->addTab(buildpositions(), "Positions");
+    subpages->addTab(buildboost(), "Boost");
+    subpages->addTab(buildpriority(), "Run for the flag priority");
+    subpages->setCurrentIndex(2);
+    lay->addWidget(subpages);
 }
 
 QWidget* TacticsPage::buildpositions() {
@@ -87,10 +87,11 @@ QWidget* TacticsPage::buildpositions() {
         grid->addWidget(t, 1, c + 1);
     }
     grid->setRowMinimumHeight(1, 28);
-    for (int p = 1; p <= 5; ++p) {
+    for (int p = 1; p <= game::positions; ++p) {
         const int r = 2 * p;
         const QString where = QString("position %1").arg(p);
-        grid->addWidget(note(box, num(p)), r, 1, 2, 1, Qt::AlignVCenter);
+        // The row's number and "vs" are for the eye: every value names its position.
+        grid->addWidget(joiner(box, num(p), true), r, 1, 2, 1, Qt::AlignVCenter);
         yourplayer[p] = elidelabel(box, playernames[p], 100);
         yourplayer[p]->setAccessibleName("Your player at " + where);
         opponentplayer[p] = elidelabel(box, opponentnames[p], 100);
@@ -102,14 +103,14 @@ QWidget* TacticsPage::buildpositions() {
         grid->addWidget(yourplayer[p], r, 2, 2, 1, Qt::AlignVCenter);
         grid->addWidget(ownshooting[p], r, 3, 2, 1, Qt::AlignVCenter);
         grid->addWidget(owntactics[p], r, 4, 2, 1, Qt::AlignVCenter);
-        auto* vs = note(box, "vs");
+        auto* vs = joiner(box, "vs", true);
         vs->setAlignment(Qt::AlignCenter);
         grid->addWidget(vs, r, 5, 2, 1, Qt::AlignVCenter);
         grid->addWidget(opponentplayer[p], r, 6, 2, 1, Qt::AlignVCenter);
         grid->addWidget(oppshooting[p], r, 7, 2, 1, Qt::AlignVCenter);
         grid->addWidget(opptactics[p], r, 8, 2, 1, Qt::AlignVCenter);
     }
-    for (int p = 1; p <= 4; ++p) {
+    for (int p = 1; p < game::positions; ++p) {
         auto* b = button(box, QString("dxButton%1").arg(p + 7), QString("%1-%2").arg(p).arg(p + 1));
         b->setAccessibleName(QString("Swap the players at positions %1 and %2").arg(p).arg(p + 1));
         b->setToolTip(QString("Players %1 and %2 change places. Deals and flag priorities stay "
@@ -169,31 +170,34 @@ QWidget* TacticsPage::buildboost() {
         1, 0, 1, 6);
     grid->setRowMinimumHeight(2, 8);
     grid->addWidget(heading(card, "Price"), 3, 2, 1, 2);
-    for (int p = 1; p <= 5; ++p) {
+    const QString dealtip = QString("Pay him the price and he will do his best in the next match: "
+                                    "his shooting and tactics go up by %1 to %2 until it ends.")
+                                .arg(game::Game::dealboostleast)
+                                .arg(game::Game::dealboostmost);
+    for (int p = 1; p <= game::positions; ++p) {
         const int r = p + 3;
-        grid->addWidget(note(card, num(p)), r, 0);
-        boostname[p] = elidelabel(card, boostnames[p], 140);
-        boostname[p]->setAccessibleName(QString("Player at position %1").arg(p));
-        grid->addWidget(boostname[p], r, 1);
-        grid->addWidget(caption(card, "$"), r, 2);
-        boostprice[p] = numberlabel(card, QString("boostprice%1").arg(p),
-                                    QString("Price of a deal, position %1").arg(p));
-        boostprice[p]->setMinimumWidth(44);
-        grid->addWidget(boostprice[p], r, 3);
-        boost[p] = button(card, QString("boost%1").arg(p), "Deal");
-        boost[p]->setAccessibleName(QString("Deal with the player at position %1").arg(p));
-        boost[p]->setToolTip("Pay him the price and he will do his best in the next match: "
-                             "his shooting and tactics go up by 5 to 14 until it ends.");
-        boost[p]->setMinimumWidth(76);
-        keepplace(boost[p]);
-        connect(boost[p], &QPushButton::clicked, this, [this, p] { boostClick(p); });
-        grid->addWidget(boost[p], r, 4);
-        pagrees[p] =
+        grid->addWidget(joiner(card, num(p), true), r, 0);
+        dealname[p] = elidelabel(card, boostnames[p], 140);
+        dealname[p]->setAccessibleName(QString("Player at position %1").arg(p));
+        grid->addWidget(dealname[p], r, 1);
+        grid->addWidget(joiner(card, "$"), r, 2);
+        dealprice[p] = numberlabel(card, QString("boostprice%1").arg(p),
+                                   QString("Price of a deal, position %1").arg(p));
+        dealprice[p]->setMinimumWidth(44);
+        grid->addWidget(dealprice[p], r, 3);
+        dealbutton[p] = button(card, QString("boost%1").arg(p), "Deal");
+        dealbutton[p]->setAccessibleName(QString("Deal with the player at position %1").arg(p));
+        dealbutton[p]->setToolTip(dealtip);
+        dealbutton[p]->setMinimumWidth(76);
+        keepplace(dealbutton[p]);
+        connect(dealbutton[p], &QPushButton::clicked, this, [this, p] { dealClick(p); });
+        grid->addWidget(dealbutton[p], r, 4);
+        dealnote[p] =
             valuelabel(card, QString("pagrees%1").arg(p), QString("Answer, position %1").arg(p));
-        setfont(pagrees[p], 1.0, false, true);
-        setcolour(pagrees[p], style::carrier);
-        pagrees[p]->setMinimumWidth(220);
-        grid->addWidget(pagrees[p], r, 5);
+        setfont(dealnote[p], 1.0, false, true);
+        setcolour(dealnote[p], style::carrier);
+        dealnote[p]->setMinimumWidth(220);
+        grid->addWidget(dealnote[p], r, 5);
         grid->setRowMinimumHeight(r, 50);
     }
     grid->setColumnStretch(1, 1);
@@ -217,29 +221,30 @@ QWidget* TacticsPage::buildpriority() {
 
     auto* row = new QHBoxLayout;
     row->setSpacing(style::gap);
-    for (int p = 1; p <= 5; ++p) {
+    for (int p = 1; p <= game::positions; ++p) {
         auto* card = panel(page, QString("prcard%1").arg(p));
         auto* cl = panelcolumn(card, 8);
         auto* head = new QHBoxLayout;
         head->setSpacing(6);
-        head->addWidget(note(card, num(p)));
-        pp[p] = elidelabel(card, QString("pp%1").arg(p), 100);
-        pp[p]->setAccessibleName(QString("Player at position %1").arg(p));
-        setfont(pp[p], 1.0, true);
-        head->addWidget(pp[p], 1);
+        head->addWidget(joiner(card, num(p), true));
+        priorityname[p] = elidelabel(card, QString("pp%1").arg(p), 100);
+        priorityname[p]->setAccessibleName(QString("Player at position %1").arg(p));
+        setfont(priorityname[p], 1.0, true);
+        head->addWidget(priorityname[p], 1);
         cl->addLayout(head);
-        pr[p] = radiogroup(card, QString("pr%1").arg(p), QString(), {"high", "regular", "low"});
-        pr[p]->setToolTip("What the player at this position goes for in the match. The choice "
-                          "stays with the position.");
-        pr[p]->layout()->setSpacing(16);
-        const auto items = radioitems(pr[p]);
+        prioritygroup[p] =
+            radiogroup(card, QString("pr%1").arg(p), QString(), {"high", "regular", "low"});
+        prioritygroup[p]->setToolTip("What the player at this position goes for in the match. "
+                                     "The choice stays with the position.");
+        prioritygroup[p]->layout()->setSpacing(16);
+        const auto items = radioitems(prioritygroup[p]);
         for (int i = 0; i < items.size(); ++i) {
             items[i]->setAccessibleName(
                 QString("Flag priority of position %1: %2").arg(p).arg(items[i]->text()));
             items[i]->setToolTip(prioritytips[static_cast<std::size_t>(i)]);
-            connect(items[i], &QRadioButton::clicked, this, [this, p, i] { prClick(p, i); });
+            connect(items[i], &QRadioButton::clicked, this, [this, p, i] { priorityClick(p, i); });
         }
-        cl->addWidget(pr[p]);
+        cl->addWidget(prioritygroup[p]);
         effect[p] =
             valuelabel(card, QString(), QString("Effect of the priority, position %1").arg(p));
         setcolour(effect[p], style::quiet);
@@ -262,30 +267,30 @@ QWidget* TacticsPage::buildpriority() {
 void TacticsPage::paint() {
     const auto& s = state();
     const int opp = s.opponent;
-    const bool hasopponent = opp >= 1 && opp <= game::teams;
-    opteam->setText(hasopponent ? qs(s.teamnames[opp]) : QString());
-    ownteam->setText(qs(game().displayname(1)));
-    ownstrength->setText(num(game().teamstrength(1)));
-    oppstrength->setText(hasopponent ? num(game().teamstrength(opp)) : QString());
-    for (int p = 1; p <= 5; ++p) {
+    const bool hasopponent = game().hasopponent();
+    settext(opteam, hasopponent ? qs(s.teamnames[opp]) : QString());
+    settext(ownteam, qs(game().displayname(1)));
+    settext(ownstrength, num(game().teamstrength(1)));
+    settext(oppstrength, hasopponent ? num(game().teamstrength(opp)) : QString());
+    for (int p = 1; p <= game::positions; ++p) {
         const QString name = qs(s.roster[1][p]);
-        yourplayer[p]->setText(name);
-        boostname[p]->setText(name);
-        pp[p]->setText(name);
-        ownshooting[p]->setText(num(s.player[1][p].shooting));
-        owntactics[p]->setText(num(s.player[1][p].tactics));
-        opponentplayer[p]->setText(hasopponent ? qs(s.roster[opp][p]) : QString());
-        oppshooting[p]->setText(hasopponent ? num(s.player[opp][p].shooting) : QString());
-        opptactics[p]->setText(hasopponent ? num(s.player[opp][p].tactics) : QString());
-        boostprice[p]->setText(num(s.boostprice[p]));
+        settext(yourplayer[p], name);
+        settext(dealname[p], name);
+        settext(priorityname[p], name);
+        settext(ownshooting[p], num(s.player[1][p].shooting));
+        settext(owntactics[p], num(s.player[1][p].tactics));
+        settext(opponentplayer[p], hasopponent ? qs(s.roster[opp][p]) : QString());
+        settext(oppshooting[p], hasopponent ? num(s.player[opp][p].shooting) : QString());
+        settext(opptactics[p], hasopponent ? num(s.player[opp][p].tactics) : QString());
+        settext(dealprice[p], num(s.boostprice[p]));
         // The deal note names the player who took the money; it goes only when the boost
         // itself is over (end of match, a hire for that position, a new game).
-        const bool dealt = s.boostshoot[p] != 0;
+        const bool dealt = game().hasdeal(p);
         if (!dealt) {
-            pagrees[p]->clear();
+            settext(dealnote[p], QString());
         }
-        boost[p]->setVisible(!dealt);
-        checkitem(pr[p], s.flagprioitem[p]);
+        dealbutton[p]->setVisible(!dealt);
+        checkitem(prioritygroup[p], s.flagprioitem[p]);
         showeffect(p);
     }
 }
@@ -295,28 +300,28 @@ void TacticsPage::showeffect(int p) {
     const auto& s = state();
     const std::int32_t shoot = s.flagprioshoot[p];
     const std::int32_t runs = s.flagpriotactics[p];
-    effect[p]->setText(shoot == 0 && runs == 0
+    settext(effect[p], shoot == 0 && runs == 0
                            ? QString("No change")
                            : "Shooting " + signednum(shoot) + ", runs " + signednum(runs));
 }
 
 void TacticsPage::swapClick(int p) {
     game().swappositions(p);
-    yourplayer[p]->setText(qs(state().roster[1][p]));
-    yourplayer[p + 1]->setText(qs(state().roster[1][p + 1]));
+    settext(yourplayer[p], qs(state().roster[1][p]));
+    settext(yourplayer[p + 1], qs(state().roster[1][p + 1]));
     form.refreshscreen();
 }
 
-void TacticsPage::boostClick(int p) {
+void TacticsPage::dealClick(int p) {
     if (game().deal(p)) {
-        pagrees[p]->setText(qs(state().roster[1][p]) + " will do his best");
+        settext(dealnote[p], qs(state().roster[1][p]) + " will do his best");
         form.paint();
     }
 }
 
-void TacticsPage::prClick(int p, int item) {
+void TacticsPage::priorityClick(int p, int item) {
     game().setflagpriority(p, item);
-    checkitem(pr[p], state().flagprioitem[p]);
+    checkitem(prioritygroup[p], state().flagprioitem[p]);
     showeffect(p);
 }
 

@@ -15,15 +15,15 @@ namespace ui {
 class TacticsPage : public Page {
     Q_OBJECT
 public:
-    explicit TacticsPage(TForm1& form);
+    explicit TacticsPage(TForm1& window);
     void paint() override;
 
-    // Button2Click..Button5Click: exchange the players at positions p and p + 1.
+    // Exchange the players at positions p and p + 1.
     void swapClick(int p);
-    // boost1Click..boost5Click: the deal for position p.
-    void boostClick(int p);
-    // pr1Click..pr5Click: the flag-run priority item chosen for position p.
-    void prClick(int p, int item);
+    // The deal for position p.
+    void dealClick(int p);
+    // The flag-run priority item chosen for position p.
+    void priorityClick(int p, int item);
 
 private:
     QWidget* buildpositions();
@@ -32,7 +32,7 @@ private:
     // What the chosen priority does to the player at position p, as it was measured.
     void showeffect(int p);
 
-    QTabWidget* PageControl4 = nullptr;
+    QTabWidget* subpages = nullptr;
     QLabel* opteam = nullptr;
     QLabel* ownteam = nullptr;
     QLabel* ownstrength = nullptr;
@@ -41,12 +41,14 @@ private:
     std::array<QLabel*, 6> yourplayer{};
     std::array<QLabel*, 6> opponentplayer{};
     std::array<QLabel*, 6> ownshooting{}, owntactics{}, oppshooting{}, opptactics{};
-    std::array<QLabel*, 6> boostname{};
-    std::array<QLabel*, 6> boostprice{};
-    std::array<QPushButton*, 6> boost{};
-    std::array<QLabel*, 6> pagrees{};
-    std::array<QLabel*, 6> pp{};
-    std::array<QGroupBox*, 6> pr{};
+    // The deals: who stands there, the price, the button, and the note of the deal made.
+    std::array<QLabel*, 6> dealname{};
+    std::array<QLabel*, 6> dealprice{};
+    std::array<QPushButton*, 6> dealbutton{};
+    std::array<QLabel*, 6> dealnote{};
+    // The flag-run priorities: who stands there, his group, and what the choice does.
+    std::array<QLabel*, 6> priorityname{};
+    std::array<QGroupBox*, 6> prioritygroup{};
     std::array<QLabel*, 6> effect{};
 };
 

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "pictures.h"
 #include "style.h"
+#include "version.h"
 #include "widgets.h"
 
 #include <QGridLayout>
@@ -15,18 +16,6 @@
 namespace ui {
 
 namespace {
-
-// RadioGroup1's items in order, and the difficulty each stands for (there is no 3).
-constexpr std::array<std::int32_t, 5> difficultyofitem{2, 4, 5, 6, 7};
-
-int itemofdifficulty(std::int32_t difficulty) {
-    for (std::size_t i = 0; i < difficultyofitem.size(); ++i) {
-        if (difficultyofitem[i] == difficulty) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
 
 // "1st", "2nd", "3rd", "4th" ... for the place in the table.
 QString ordinal(int n) {
@@ -56,7 +45,8 @@ QFrame* optioncard(QWidget* parent, const QString& name) {
     return f;
 }
 
-const std::array<QString, 5> difficultytips{
+// One line per item of the difficulty group, easiest first.
+const std::array<QString, game::Game::difficultyofitem.size()> difficultytips{
     "The other teams improve slowly.", "The other teams improve at a gentle pace.",
     "The other teams train hard: expect them to get better every week.",
     "The other teams train very hard. Only a well-run club keeps up.",
@@ -64,7 +54,7 @@ const std::array<QString, 5> difficultytips{
 
 } // namespace
 
-TeamPage::TeamPage(TForm1& form) : Page(form, "TabSheet1") {
+TeamPage::TeamPage(TForm1& window) : Page(window, "TabSheet1") {
     // The squad's view and the options share the page; the options lie over the rest.
     auto* page = new QGridLayout(this);
     const int margin = style::pagemargin;
@@ -75,29 +65,33 @@ TeamPage::TeamPage(TForm1& form) : Page(form, "TabSheet1") {
     col->setSpacing(style::gap);
 
     // The roster: position, name, and the six columns of the player's record.
-    Panel1 = panel(squadview, "Panel1");
-    auto* rl = panelgrid(Panel1, 18, 17);
-    rl->addWidget(title(Panel1, "Your squad"), 0, 0, 1, 2);
+    squadpanel = panel(squadview, "Panel1");
+    auto* rl = panelgrid(squadpanel, 18, 17);
+    rl->addWidget(title(squadpanel, "Your squad"), 0, 0, 1, 2);
     const QStringList heads{"Shooting accuracy", "Tactics",   "Marker", "tags",
                             "flags taken",       "flags hung"};
     for (int c = 0; c < heads.size(); ++c) {
-        auto* head = heading(Panel1, heads[c]);
+        auto* head = heading(squadpanel, heads[c]);
         head->setAlignment((c == 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom);
         rl->addWidget(head, 0, c + 2);
     }
-    rl->addWidget(rule(Panel1), 1, 0, 1, 8);
+    rl->addWidget(rule(squadpanel), 1, 0, 1, 8);
     for (int p = 1; p <= game::positions; ++p) {
         const QString who = QString("position %1").arg(p);
-        rl->addWidget(note(Panel1, num(p)), p + 1, 0);
-        playername[p] = elidelabel(Panel1, QString("playername%1").arg(p), 150);
+        // Every value of the row names its position, so the number is for the eye.
+        rl->addWidget(joiner(squadpanel, num(p), true), p + 1, 0);
+        playername[p] = elidelabel(squadpanel, QString("playername%1").arg(p), 150);
         playername[p]->setAccessibleName("Player at " + who);
-        s[p] = numberlabel(Panel1, QString("s%1").arg(p), "Shooting accuracy, " + who);
-        shoot[p] = numberlabel(Panel1, QString("shoot%1").arg(p), "Tactics, " + who);
-        m[p] = valuelabel(Panel1, QString("m%1").arg(p), "Marker, " + who);
-        ot[p] = numberlabel(Panel1, QString("ot%1").arg(p), "Tags, " + who);
-        ft[p] = numberlabel(Panel1, QString("ft%1").arg(p), "Flags taken, " + who);
-        fh[p] = numberlabel(Panel1, QString("fh%1").arg(p), "Flags hung, " + who);
-        const std::array<QLabel*, 7> row{playername[p], s[p], shoot[p], m[p], ot[p], ft[p], fh[p]};
+        shootinglabel[p] =
+            numberlabel(squadpanel, QString("s%1").arg(p), "Shooting accuracy, " + who);
+        tacticslabel[p] = numberlabel(squadpanel, QString("shoot%1").arg(p), "Tactics, " + who);
+        markerlabel[p] = valuelabel(squadpanel, QString("m%1").arg(p), "Marker, " + who);
+        tagslabel[p] = numberlabel(squadpanel, QString("ot%1").arg(p), "Tags, " + who);
+        flagstakenlabel[p] = numberlabel(squadpanel, QString("ft%1").arg(p), "Flags taken, " + who);
+        flagshunglabel[p] = numberlabel(squadpanel, QString("fh%1").arg(p), "Flags hung, " + who);
+        const std::array<QLabel*, 7> row{playername[p],    shootinglabel[p], tacticslabel[p],
+                                         markerlabel[p],   tagslabel[p],     flagstakenlabel[p],
+                                         flagshunglabel[p]};
         for (std::size_t c = 0; c < row.size(); ++c) {
             rl->addWidget(row[c], p + 1, static_cast<int>(c) + 1);
         }
@@ -105,51 +99,52 @@ TeamPage::TeamPage(TForm1& form) : Page(form, "TabSheet1") {
     rl->setColumnStretch(1, 3);
     rl->setColumnStretch(4, 2);
     rl->setColumnMinimumWidth(4, 130);
-    col->addWidget(Panel1);
+    col->addWidget(squadpanel);
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(style::gap);
     // Swapping markers between neighbours: 1-2, 2-3, 3-4, 4-5, 5-1.
-    Panel56 = panel(squadview, "Panel56");
-    auto* sl = panelcolumn(Panel56);
-    sl->addWidget(title(Panel56, "Swap markers"));
+    markerswappanel = panel(squadview, "Panel56");
+    auto* sl = panelcolumn(markerswappanel);
+    sl->addWidget(title(markerswappanel, "Swap markers"));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     for (int a = 1; a <= game::positions; ++a) {
-        auto* swap = markerswapbutton(Panel56, QString("dxButton%1").arg(14 + a), a);
-        connect(swap, &QPushButton::clicked, this, [this, a] { swapClick(a); });
+        auto* swap = markerswapbutton(markerswappanel, QString("dxButton%1").arg(14 + a), a);
+        connect(swap, &QPushButton::clicked, this, [this, a] { markerswapClick(a); });
         buttons->addWidget(swap);
     }
     sl->addLayout(buttons);
     sl->addStretch(1);
-    middle->addWidget(Panel56, 3);
+    middle->addWidget(markerswappanel, 3);
 
-    Panel58 = panel(squadview, "Panel58");
-    auto* fl = panelcolumn(Panel58);
-    fl->addWidget(title(Panel58, "Your supporters favorite player"));
+    favouritepanel = panel(squadview, "Panel58");
+    auto* fl = panelcolumn(favouritepanel);
+    fl->addWidget(title(favouritepanel, "Your supporters favorite player"));
     auto* fav = new QHBoxLayout;
-    auto* dash = caption(Panel58, "-");
+    auto* dash = joiner(favouritepanel, "-");
     setfont(dash, 1.4, true);
     fav->addWidget(dash);
-    sf = elidelabel(Panel58, "sf", 150);
-    sf->setAccessibleName("Your supporters favorite player");
-    setfont(sf, 1.4, true, true);
-    fav->addWidget(sf, 1);
+    favouritename = elidelabel(favouritepanel, "sf", 150);
+    favouritename->setAccessibleName("Your supporters favorite player");
+    setfont(favouritename, 1.4, true, true);
+    fav->addWidget(favouritename, 1);
     fl->addLayout(fav);
-    fl->addWidget(note(Panel58, "Tags and flags win the crowd over."));
+    fl->addWidget(note(favouritepanel, "Tags and flags win the crowd over."));
     fl->addStretch(1);
-    middle->addWidget(Panel58, 3);
+    middle->addWidget(favouritepanel, 3);
 
     trophycard = panel(squadview, "trophycard");
     auto* tl = panelgrid(trophycard, 12, 6);
     tl->addWidget(title(trophycard, "Trophies"), 0, 0);
-    tl->addWidget(picturelabel(trophycard, "trophypicture", "trophy1", QSize(45, 54)), 0, 1, 2, 1,
-                  Qt::AlignRight);
-    Button1 = button(trophycard, "Button1", "Trophy room");
-    Button1->setToolTip("The cups your club won for the first three places of a season.");
-    Button1->setMinimumWidth(120);
-    connect(Button1, &QPushButton::clicked, &form, &TForm1::Button1Click);
-    tl->addWidget(Button1, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
+    auto* cup = picturelabel(trophycard, "trophypicture", "trophy1", QSize(45, 54));
+    cup->setAccessibleName("A gold cup for first place");
+    tl->addWidget(cup, 0, 1, 2, 1, Qt::AlignRight);
+    trophyroombutton = button(trophycard, "Button1", "Trophy room");
+    trophyroombutton->setToolTip("The cups your club won for the first three places of a season.");
+    trophyroombutton->setMinimumWidth(120);
+    connect(trophyroombutton, &QPushButton::clicked, &form, &TForm1::Button1Click);
+    tl->addWidget(trophyroombutton, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     tl->setColumnStretch(0, 1);
     middle->addWidget(trophycard, 2);
     col->addLayout(middle);
@@ -188,7 +183,8 @@ QFrame* TeamPage::buildclub() {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int row = static_cast<int>(i % 4) + 1;
         const int col = static_cast<int>(i / 4) * 2;
-        g->addWidget(caption(card, items[i].caption), row, col);
+        // The value says what it is itself ("League place: 3rd of 10"), also while empty.
+        g->addWidget(joiner(card, items[i].caption), row, col);
         auto* v = elidelabel(card, QString(), 80);
         v->setAccessibleName(items[i].spoken);
         setfont(v, 1.0, true);
@@ -215,58 +211,65 @@ QFrame* TeamPage::buildoptions() {
     setfont(head, 1.5, true);
     ol->addWidget(head, 0, 0, 1, 2);
 
-    Panel59 = optioncard(options, "Panel59");
-    auto* dl = panelcolumn(Panel59);
-    dl->addWidget(title(Panel59, "Difficulty level"));
-    RadioGroup1 =
-        radiogroup(Panel59, "RadioGroup1", QString(),
+    difficultypanel = optioncard(options, "Panel59");
+    auto* dl = panelcolumn(difficultypanel);
+    dl->addWidget(title(difficultypanel, "Difficulty level"));
+    difficultygroup =
+        radiogroup(difficultypanel, "RadioGroup1", QString(),
                    {"Easy", "Amateur league", "Pro league", "Major league", "Impossible"});
-    RadioGroup1->setToolTip("How fast the other teams of the league improve.\n"
-                            "Picking another level starts a new game.");
-    const auto radios = radioitems(RadioGroup1);
+    difficultygroup->setToolTip("How fast the other teams of the league improve.\n"
+                                "Picking another level starts a new game.");
+    const auto radios = radioitems(difficultygroup);
     for (int i = 0; i < radios.size(); ++i) {
         radios[i]->setAccessibleName("Difficulty level: " + radios[i]->text());
         radios[i]->setToolTip(difficultytips[static_cast<std::size_t>(i)] +
                               "\nPicking it starts a new game.");
-        connect(radios[i], &QRadioButton::clicked, this, [this, i] { levelchange(i); });
+        connect(radios[i], &QRadioButton::clicked, this, [this, i] { difficultyClick(i); });
     }
-    RadioGroup1->layout()->setSpacing(10);
-    dl->addWidget(RadioGroup1);
+    difficultygroup->layout()->setSpacing(10);
+    dl->addWidget(difficultygroup);
     dl->addStretch(1);
-    ol->addWidget(Panel59, 1, 0, 3, 1);
+    ol->addWidget(difficultypanel, 1, 0, 3, 1);
 
-    Panel61 = optioncard(options, "Panel61");
-    auto* gl = panelcolumn(Panel61);
-    gl->addWidget(title(Panel61, "Games per season"));
+    seasonlengthpanel = optioncard(options, "Panel61");
+    auto* gl = panelcolumn(seasonlengthpanel);
+    gl->addWidget(title(seasonlengthpanel, "Games per season"));
     auto* entry = new QHBoxLayout;
-    deadline = new QLineEdit("20", Panel61);
-    deadline->setObjectName("deadline");
-    deadline->setAccessibleName("Games per season");
-    deadline->setToolTip("A season of 20 weeks plays 19 matches. Any number from 20 to 1000; "
-                         "press Enter to keep it.");
-    deadline->setMaximumWidth(90);
-    entry->addWidget(deadline);
-    auto* denter = button(Panel61, "denter", "Enter");
-    denter->setAccessibleName("Enter the games per season");
-    connect(denter, &QPushButton::clicked, this, &TeamPage::denterClick);
-    connect(deadline, &QLineEdit::returnPressed, this, &TeamPage::denterClick);
-    entry->addWidget(denter);
+    using game::Game;
+    seasonlengthfield = new QLineEdit(num(Game::firstseasonlength), seasonlengthpanel);
+    seasonlengthfield->setObjectName("deadline");
+    seasonlengthfield->setAccessibleName("Games per season");
+    // The last week of a season has no match of its own: it closes the season.
+    seasonlengthfield->setToolTip(QString("A season of %1 weeks plays %2 matches. Any number from "
+                                          "%3 to %4; press Enter to keep it.")
+                                      .arg(Game::firstseasonlength)
+                                      .arg(Game::firstseasonlength - 1)
+                                      .arg(Game::shortestseason)
+                                      .arg(Game::longestseason));
+    seasonlengthfield->setMaximumWidth(90);
+    entry->addWidget(seasonlengthfield);
+    auto* enter = button(seasonlengthpanel, "denter", "Enter");
+    enter->setAccessibleName("Enter the games per season");
+    connect(enter, &QPushButton::clicked, this, &TeamPage::seasonlengthClick);
+    connect(seasonlengthfield, &QLineEdit::returnPressed, this, &TeamPage::seasonlengthClick);
+    entry->addWidget(enter);
     entry->addStretch(1);
     gl->addLayout(entry);
-    ol->addWidget(Panel61, 1, 1);
+    ol->addWidget(seasonlengthpanel, 1, 1);
 
-    Panel62 = optioncard(options, "Panel62");
-    auto* nl = panelcolumn(Panel62);
-    nl->addWidget(title(Panel62, "Your team's name"));
-    text = new QLineEdit("Your team", Panel62);
-    text->setObjectName("text");
-    text->setAccessibleName("Your team's name");
-    text->setToolTip("The name the league, the schedule and the scoreboard show for your team.");
-    text->setMinimumWidth(220);
+    teamnamepanel = optioncard(options, "Panel62");
+    auto* nl = panelcolumn(teamnamepanel);
+    nl->addWidget(title(teamnamepanel, "Your team's name"));
+    teamnamefield = new QLineEdit("Your team", teamnamepanel);
+    teamnamefield->setObjectName("text");
+    teamnamefield->setAccessibleName("Your team's name");
+    teamnamefield->setToolTip(
+        "The name the league, the schedule and the scoreboard show for your team.");
+    teamnamefield->setMinimumWidth(220);
     // Every keystroke renames the team everywhere at once.
-    connect(text, &QLineEdit::textChanged, this, &TeamPage::doneClick);
-    nl->addWidget(text);
-    ol->addWidget(Panel62, 2, 1);
+    connect(teamnamefield, &QLineEdit::textChanged, this, &TeamPage::teamnameEdited);
+    nl->addWidget(teamnamefield);
+    ol->addWidget(teamnamepanel, 2, 1);
 
     auto* hint = optioncard(options, "optionshint");
     auto* hl = panelcolumn(hint, 4);
@@ -279,13 +282,14 @@ QFrame* TeamPage::buildoptions() {
     hl->addStretch(1);
     ol->addWidget(hint, 3, 1);
 
-    ol->addWidget(picturelabel(options, "Image1", "options", QSize(230, 299)), 0, 2, 4, 1,
-                  Qt::AlignCenter);
+    auto* decoration = picturelabel(options, "Image1", "options", QSize(230, 299));
+    decoration->setAccessibleName("A masked player at port arms among old paint splats");
+    ol->addWidget(decoration, 0, 2, 4, 1, Qt::AlignCenter);
     auto* btnclose = button(options, "btnclose", "Close");
     btnclose->setAccessibleName("Close the options");
     btnclose->setToolTip("Back to your squad. Esc does the same.");
     btnclose->setMinimumWidth(110);
-    connect(btnclose, &QPushButton::clicked, this, &TeamPage::btncloseClick);
+    connect(btnclose, &QPushButton::clicked, this, &TeamPage::closeoptions);
     ol->addWidget(btnclose, 4, 2, Qt::AlignRight | Qt::AlignBottom);
     ol->setRowStretch(3, 1);
     ol->setColumnStretch(1, 1);
@@ -295,42 +299,40 @@ QFrame* TeamPage::buildoptions() {
 void TeamPage::paint() {
     const auto& st = state();
     // Difficulty and season length only until the first match of a game has ended.
-    Panel59->setEnabled(st.optionsenabled);
-    Panel61->setEnabled(st.optionsenabled);
+    difficultypanel->setEnabled(game().optionsopen());
+    seasonlengthpanel->setEnabled(game().optionsopen());
     // The level in force, also after the player clicked another one and said No.
-    checkitem(RadioGroup1, itemofdifficulty(st.difficulty));
+    checkitem(difficultygroup, game().difficultyitem());
 
     const int row = game().rowof(1);
     const bool listed = row >= 1 && row <= game::teams;
-    place->setText(listed ? ordinal(row) + " of " + num(game::teams) : QString());
-    points->setText(listed ? num(st.tablepoints[row]) : QString());
-    const bool hasopponent = st.opponent >= 1 && st.opponent <= game::teams;
-    nextopponent->setText(hasopponent ? qs(st.teamnames[st.opponent]) : QString());
-    unbeaten->setText(num(st.unbeaten));
-    coach->setText(qs(st.coachname));
-    pool->setText(num(st.tppool));
-    sponsor->setText(qs(st.sponsorname));
+    settext(place, listed ? ordinal(row) + " of " + num(game::teams) : QString());
+    settext(points, listed ? num(st.tablepoints[row]) : QString());
+    settext(nextopponent, game().hasopponent() ? qs(st.teamnames[st.opponent]) : QString());
+    settext(unbeaten, num(st.unbeaten));
+    settext(coach, qs(st.coachname));
+    settext(pool, num(st.tppool));
+    settext(sponsor, qs(st.sponsorname));
     int owned = 0;
     for (int k = 1; k <= game::orbs; ++k) {
         owned += st.orbowned[k] != 0 ? 1 : 0;
     }
-    artifacts->setText(num(owned) + " of " + num(game::orbs));
+    settext(artifacts, num(owned) + " of " + num(game::orbs));
 }
 
 void TeamPage::refreshed() {
     const auto& st = state();
     for (int p = 1; p <= game::positions; ++p) {
         const auto& pl = st.player[1][p];
-        playername[p]->setText(qs(st.roster[1][p]));
-        s[p]->setText(num(pl.shooting));
-        shoot[p]->setText(num(pl.tactics));
-        const bool known = pl.marker >= 0 && pl.marker <= game::markerkinds;
-        m[p]->setText(known ? qs(st.markernames[static_cast<std::size_t>(pl.marker)]) : QString());
-        ot[p]->setText(num(pl.tags));
-        ft[p]->setText(num(pl.flagstaken));
-        fh[p]->setText(num(pl.flagshung));
+        settext(playername[p], qs(st.roster[1][p]));
+        settext(shootinglabel[p], num(pl.shooting));
+        settext(tacticslabel[p], num(pl.tactics));
+        settext(markerlabel[p], qs(game().markername(pl.marker)));
+        settext(tagslabel[p], num(pl.tags));
+        settext(flagstakenlabel[p], num(pl.flagstaken));
+        settext(flagshunglabel[p], num(pl.flagshung));
     }
-    sf->setText(qs(st.roster[1][game().favouriteplayer()]));
+    settext(favouritename, qs(st.roster[1][game().favouriteplayer()]));
 }
 
 bool TeamPage::optionsshown() const {
@@ -339,8 +341,8 @@ bool TeamPage::optionsshown() const {
 
 void TeamPage::showoptions(bool on) {
     optionspanel->setVisible(on);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Panel1, Panel56, Panel58, Button1, trophycard, clubcard}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{squadpanel, markerswappanel, favouritepanel,
+                                                      trophyroombutton, trophycard, clubcard}) {
         w->setVisible(!on);
     }
     if (on) {
@@ -348,7 +350,7 @@ void TeamPage::showoptions(bool on) {
     }
 }
 
-void TeamPage::OptionsClick() {
+void TeamPage::toggleoptions() {
     if (optionsshown()) {
         showoptions(false);
         return;
@@ -357,46 +359,45 @@ void TeamPage::OptionsClick() {
     form.showpage(this);
 }
 
-void TeamPage::btncloseClick() {
+void TeamPage::closeoptions() {
     showoptions(false);
 }
 
-void TeamPage::OptionsClose() {
-    showoptions(false);
-}
-
-void TeamPage::levelchange(int item) {
-    if (item == itemofdifficulty(state().difficulty)) {
-        return; // the level in force picked again: nothing to change
+void TeamPage::difficultyClick(int item) {
+    if (item == game().difficultyitem() || !game().optionsopen()) {
+        paint(); // the level in force picked again, or the options locked: nothing to ask
+        return;
     }
-    if (form.ask("Warning", "This will start a new game. Go ahead?")) {
-        game().setdifficultyitem(item);
+    if (form.ask("Warning", "This will start a new game. Go ahead?") &&
+        game().setdifficultyitem(item)) {
         form.afternewgame();
     } else {
         paint();
     }
 }
 
-void TeamPage::denterClick() {
-    switch (game().enterseasonlength(deadline->text().toStdString())) {
+void TeamPage::seasonlengthClick() {
+    switch (game().enterseasonlength(seasonlengthfield->text().toStdString())) {
     case game::SeasonLengthEntry::invalid:
-        form.tell("Vornhelm 4.3", "Invalid value");
+        form.tell(versionedname, "Invalid value");
         break;
     case game::SeasonLengthEntry::offlimits:
-        form.tell("Vornhelm 4.3", "the value is off limits");
+        form.tell(versionedname, "the value is off limits");
         break;
     case game::SeasonLengthEntry::ok:
-        form.tell("Vornhelm 4.3", "ok");
+        form.tell(versionedname, "ok");
         break;
+    case game::SeasonLengthEntry::locked:
+        break; // the panel is disabled then: nobody typed into it
     }
 }
 
-void TeamPage::doneClick() {
-    game().setteamname(text->text().toStdString());
+void TeamPage::teamnameEdited() {
+    game().setteamname(teamnamefield->text().toStdString());
     form.refreshscreen();
 }
 
-void TeamPage::swapClick(int a) {
+void TeamPage::markerswapClick(int a) {
     game().swapmarkers(a);
     form.refreshscreen();
 }

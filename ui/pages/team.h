@@ -17,43 +17,41 @@ namespace ui {
 class TeamPage : public Page {
     Q_OBJECT
 public:
-    explicit TeamPage(TForm1& form);
+    explicit TeamPage(TForm1& window);
     void paint() override;
     void refreshed() override;
 
     // The menu's "Options": opens the panel (Team page in front), or closes it.
-    void OptionsClick();
-    void btncloseClick();
-    // The player switched pages by the tabs.
-    void OptionsClose();
+    void toggleoptions();
+    // "Close" on the panel, and the player switching pages by the tabs.
+    void closeoptions();
     bool optionsshown() const;
 
 private:
     void showoptions(bool on);
-    void levelchange(int item);
-    void denterClick();
-    void doneClick();
-    void swapClick(int a);
+    // The player picked item `item` of the difficulty group.
+    void difficultyClick(int item);
+    // "Enter" (or Return) in the games-per-season field.
+    void seasonlengthClick();
+    // Every keystroke in the team-name field.
+    void teamnameEdited();
+    // Positions a and a % 5 + 1 hand each other their markers.
+    void markerswapClick(int a);
     QFrame* buildoptions();
     QFrame* buildclub();
 
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel56 = nullptr;
-    QFrame* Panel58 = nullptr;
+    // The squad's view.
+    QFrame* squadpanel = nullptr;
+    QFrame* markerswappanel = nullptr;
+    QFrame* favouritepanel = nullptr;
     QFrame* trophycard = nullptr;
+    QPushButton* trophyroombutton = nullptr;
     QFrame* clubcard = nullptr;
-    QFrame* optionspanel = nullptr;
-    QFrame* Panel59 = nullptr;
-    QFrame* Panel61 = nullptr;
-    QFrame* Panel62 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    QLineEdit* deadline = nullptr;
-    QLineEdit* text = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* sf = nullptr;
+    QLabel* favouritename = nullptr;
 
     using Row = std::array<QLabel*, 6>; // positions 1..5, slot 0 unused
-    Row playername{}, s{}, shoot{}, m{}, ot{}, ft{}, fh{};
+    Row playername{}, shootinglabel{}, tacticslabel{}, markerlabel{}, tagslabel{},
+        flagstakenlabel{}, flagshunglabel{};
 
     // The club at a glance.
     QLabel* place = nullptr;
@@ -64,6 +62,15 @@ private:
     QLabel* pool = nullptr;
     QLabel* sponsor = nullptr;
     QLabel* artifacts = nullptr;
+
+    // The options, lying over the squad's view.
+    QFrame* optionspanel = nullptr;
+    QFrame* difficultypanel = nullptr;
+    QGroupBox* difficultygroup = nullptr;
+    QFrame* seasonlengthpanel = nullptr;
+    QLineEdit* seasonlengthfield = nullptr;
+    QFrame* teamnamepanel = nullptr;
+    QLineEdit* teamnamefield = nullptr;
 };
 
 } // namespace ui

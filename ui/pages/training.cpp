@@ -27,7 +27,7 @@ const std::array<QString, 4> leveltips{
 
 } // namespace
 
-TrainingPage::TrainingPage(TForm1& form) : Page(form, "TabSheet3") {
+TrainingPage::TrainingPage(TForm1& window) : Page(window, "TabSheet3") {
     auto* lay = pagecolumn(this);
 
     // How training works, beside the picture; the coach and the three things to buy below.
@@ -49,78 +49,80 @@ TrainingPage::TrainingPage(TForm1& form) : Page(form, "TabSheet3") {
     }
     hl->addStretch(1);
     top->addWidget(hint, 1);
-    top->addWidget(picturelabel(this, "trainingpicture", "training", QSize(210, 153)), 0,
-                   Qt::AlignTop);
+    auto* picture = picturelabel(this, "trainingpicture", "training", QSize(210, 153));
+    picture->setAccessibleName("A player shooting at a target board among training cones");
+    top->addWidget(picture, 0, Qt::AlignTop);
     lay->addLayout(top);
 
-    auto* p20 = panel(this, "Panel20");
-    auto* g20 = panelgrid(p20, 28, 8);
-    g20->addWidget(heading(p20, "Coach"), 0, 0);
-    g20->addWidget(heading(p20, "Shooting training"), 0, 1, Qt::AlignRight);
-    g20->addWidget(heading(p20, "Tactics training"), 0, 2, Qt::AlignRight);
-    g20->addWidget(heading(p20, "Training bill a week"), 0, 4, Qt::AlignRight);
-    coachname = valuelabel(p20, "coachname", "Coach");
+    auto* coachpanel = panel(this, "Panel20");
+    auto* cg = panelgrid(coachpanel, 28, 8);
+    cg->addWidget(heading(coachpanel, "Coach"), 0, 0);
+    cg->addWidget(heading(coachpanel, "Shooting training"), 0, 1, Qt::AlignRight);
+    cg->addWidget(heading(coachpanel, "Tactics training"), 0, 2, Qt::AlignRight);
+    cg->addWidget(heading(coachpanel, "Training bill a week"), 0, 4, Qt::AlignRight);
+    coachname = valuelabel(coachpanel, "coachname", "Coach");
     setfont(coachname, 1.15, true);
-    straining = numberlabel(p20, "straining", "Coach's shooting training");
-    ttraining = numberlabel(p20, "ttraining", "Coach's tactics training");
+    coachshooting = numberlabel(coachpanel, "straining", "Coach's shooting training");
+    coachtactics = numberlabel(coachpanel, "ttraining", "Coach's tactics training");
     coachname->setMinimumWidth(170);
-    g20->addWidget(coachname, 1, 0);
-    g20->addWidget(straining, 1, 1);
-    g20->addWidget(ttraining, 1, 2);
-    weeklybill = numberlabel(p20, QString(), "Training bill a week");
+    cg->addWidget(coachname, 1, 0);
+    cg->addWidget(coachshooting, 1, 1);
+    cg->addWidget(coachtactics, 1, 2);
+    weeklybill = numberlabel(coachpanel, QString(), "Training bill a week");
     setfont(weeklybill, 1.0, true);
-    auto* bill = dollars(p20, weeklybill, Qt::AlignRight);
-    g20->addLayout(bill, 1, 4);
-    g20->setColumnStretch(3, 1);
-    lay->addWidget(p20);
+    cg->addLayout(dollars(coachpanel, weeklybill, Qt::AlignRight), 1, 4);
+    cg->setColumnStretch(3, 1);
+    lay->addWidget(coachpanel);
 
     auto* panels = new QHBoxLayout;
     panels->setSpacing(style::gap);
 
-    auto* p21 = panel(this, "Panel21");
-    auto* l21 = panelcolumn(p21);
-    l21->addWidget(title(p21, "Shooting training"));
-    shooting = levelgroup(p21, "shooting", {"None", "Basic", "Regular", "Advanced "}, "s", sprice);
-    shooting->setToolTip("How hard your coach drills the players' shooting after every match. "
-                         "A higher level gives a better chance to improve, and costs more every "
-                         "week.");
-    l21->addWidget(shooting);
-    l21->addStretch(1);
-    panels->addWidget(p21, 1);
+    // The two standing orders side by side, then the pool.
+    const auto levelpanel = [this, panels](const QString& panelname, const QString& what,
+                                           const QString& groupname, const QStringList& items,
+                                           const QString& prefix, std::array<QLabel*, 4>& prices) {
+        auto* card = panel(this, panelname);
+        auto* column = panelcolumn(card);
+        column->addWidget(title(card, what + " training"));
+        auto* group = levelgroup(card, groupname, what, items, prefix, prices);
+        group->setToolTip(QString("How hard your coach drills the players' %1 after every match. "
+                                  "A higher level gives a better chance to improve, and costs "
+                                  "more every week.")
+                              .arg(what.toLower()));
+        column->addWidget(group);
+        column->addStretch(1);
+        panels->addWidget(card, 1);
+        return group;
+    };
+    shootinggroup = levelpanel("Panel21", "Shooting", "shooting",
+                               {"None", "Basic", "Regular", "Advanced "}, "s", shootingprices);
+    tacticsgroup = levelpanel("Panel22", "Tactics", "tactics",
+                              {"None", "Basic", "Regular", "Advanced"}, "t", tacticsprices);
 
-    auto* p22 = panel(this, "Panel22");
-    auto* l22 = panelcolumn(p22);
-    l22->addWidget(title(p22, "Tactics training"));
-    tactics = levelgroup(p22, "tactics", {"None", "Basic", "Regular", "Advanced"}, "t", tprice);
-    tactics->setToolTip("How hard your coach drills the players' tactics after every match. "
-                        "A higher level gives a better chance to improve, and costs more every "
-                        "week.");
-    l22->addWidget(tactics);
-    l22->addStretch(1);
-    panels->addWidget(p22, 1);
-
-    auto* p69 = panel(this, "Panel69");
-    auto* g69 = panelgrid(p69, 8, 12);
-    g69->addWidget(title(p69, "Training points"), 0, 0, 1, 3);
-    g69->addWidget(caption(p69, "pool"), 1, 0);
-    tpnumber = numberlabel(p69, "tpnumber", "Training points in the pool");
-    setfont(tpnumber, 1.15, true);
-    g69->addWidget(tpnumber, 1, 2);
-    g69->addWidget(caption(p69, "Price of 10 points"), 2, 0);
-    g69->addWidget(caption(p69, "$"), 2, 1);
-    tpprice = numberlabel(p69, "tpprice", "Price of 10 training points");
-    tpprice->setMinimumWidth(44);
-    g69->addWidget(tpprice, 2, 2);
-    buytp = button(p69, "buytp", "Buy");
-    buytp->setAccessibleName("Buy 10 training points");
-    buytp->setToolTip("Ten more points for the pool. Each improvement your coach gets out of a "
-                      "player uses up points.");
-    buytp->setMinimumWidth(90);
-    connect(buytp, &QPushButton::clicked, this, &TrainingPage::buytpClick);
-    g69->addWidget(buytp, 3, 0, 1, 3, Qt::AlignLeft);
-    g69->setColumnStretch(0, 1);
-    g69->setRowStretch(4, 1);
-    panels->addWidget(p69, 1);
+    const QString bundle = num(game::Game::trainingpointsbundle);
+    auto* pointspanel = panel(this, "Panel69");
+    auto* pg = panelgrid(pointspanel, 8, 12);
+    pg->addWidget(title(pointspanel, "Training points"), 0, 0, 1, 3);
+    // The two values name themselves in full for a screen reader.
+    pg->addWidget(joiner(pointspanel, "pool"), 1, 0);
+    poolpoints = numberlabel(pointspanel, "tpnumber", "Training points in the pool");
+    setfont(poolpoints, 1.15, true);
+    pg->addWidget(poolpoints, 1, 2);
+    pg->addWidget(joiner(pointspanel, "Price of " + bundle + " points"), 2, 0);
+    pg->addWidget(joiner(pointspanel, "$"), 2, 1);
+    pointsprice = numberlabel(pointspanel, "tpprice", "Price of " + bundle + " training points");
+    pointsprice->setMinimumWidth(44);
+    pg->addWidget(pointsprice, 2, 2);
+    buypoints = button(pointspanel, "buytp", "Buy");
+    buypoints->setAccessibleName("Buy " + bundle + " training points");
+    buypoints->setToolTip(bundle + " more points for the pool. Each improvement your coach gets "
+                                   "out of a player uses up points.");
+    buypoints->setMinimumWidth(90);
+    connect(buypoints, &QPushButton::clicked, this, &TrainingPage::buypointsClick);
+    pg->addWidget(buypoints, 3, 0, 1, 3, Qt::AlignLeft);
+    pg->setColumnStretch(0, 1);
+    pg->setRowStretch(4, 1);
+    panels->addWidget(pointspanel, 1);
 
     lay->addLayout(panels, 1);
 
@@ -131,27 +133,27 @@ TrainingPage::TrainingPage(TForm1& form) : Page(form, "TabSheet3") {
                     [this, chosen, i] { (this->*chosen)(i); });
         }
     };
-    connectlevels(shooting, &TrainingPage::shootingClick);
-    connectlevels(tactics, &TrainingPage::tacticsClick);
+    connectlevels(shootinggroup, &TrainingPage::shootinglevelClick);
+    connectlevels(tacticsgroup, &TrainingPage::tacticslevelClick);
 }
 
 // The group holds its four items; each item's weekly price stands on the same line, after "$".
-QGroupBox* TrainingPage::levelgroup(QWidget* parent, const QString& name, const QStringList& items,
-                                    const QString& prefix, std::array<QLabel*, 4>& prices) {
+QGroupBox* TrainingPage::levelgroup(QWidget* parent, const QString& name, const QString& what,
+                                    const QStringList& items, const QString& prefix,
+                                    std::array<QLabel*, 4>& prices) {
     auto* group = radiogroup(parent, name, QString(), items);
     delete group->layout();
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(10, 8, 10, 8);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(20);
-    const QString what = prefix == "s" ? "Shooting" : "Tactics";
     const auto radios = radioitems(group);
     for (int i = 0; i < radios.size(); ++i) {
         const auto k = static_cast<std::size_t>(i);
         radios[i]->setAccessibleName(what + " training: " + radios[i]->text().trimmed());
         radios[i]->setToolTip(leveltips[k]);
         grid->addWidget(radios[i], i, 0);
-        grid->addWidget(caption(group, "$"), i, 1);
+        grid->addWidget(joiner(group, "$"), i, 1);
         prices[k] = numberlabel(group, prefix + levelsuffixes[i],
                                 what + " training price a week: " + radios[i]->text().trimmed());
         prices[k]->setMinimumWidth(36);
@@ -163,47 +165,48 @@ QGroupBox* TrainingPage::levelgroup(QWidget* parent, const QString& name, const 
 
 void TrainingPage::paint() {
     const auto& s = state();
-    coachname->setText(qs(s.coachname));
-    straining->setText(num(s.coachshooting));
-    ttraining->setText(num(s.coachtactics));
-    sprice[0]->setText("0");
-    tprice[0]->setText("0");
+    settext(coachname, qs(s.coachname));
+    settext(coachshooting, num(s.coachshooting));
+    settext(coachtactics, num(s.coachtactics));
+    // No training costs nothing.
+    settext(shootingprices[0], num(0));
+    settext(tacticsprices[0], num(0));
     for (int l = 1; l <= game::traininglevels; ++l) {
-        sprice[static_cast<std::size_t>(l)]->setText(num(s.shootprice[l]));
-        tprice[static_cast<std::size_t>(l)]->setText(num(s.tacticsprice[l]));
+        settext(shootingprices[static_cast<std::size_t>(l)], num(s.shootprice[l]));
+        settext(tacticsprices[static_cast<std::size_t>(l)], num(s.tacticsprice[l]));
     }
-    checkitem(shooting, s.shootinglevel);
-    checkitem(tactics, s.tacticslevel);
-    tpnumber->setText(num(s.tppool));
-    tpprice->setText(num(s.tpprice));
+    checkitem(shootinggroup, s.shootinglevel);
+    checkitem(tacticsgroup, s.tacticslevel);
+    settext(poolpoints, num(s.tppool));
+    settext(pointsprice, num(s.tpprice));
     paintbill();
 }
 
 void TrainingPage::behinddialog(const game::OnScreen& shown) {
     // The pool the last screen refresh showed: the week's training is not on it yet.
-    settext(tpnumber, num(shown.tppool));
+    settext(poolpoints, num(shown.tppool));
 }
 
-void TrainingPage::buytpClick() {
+void TrainingPage::buypointsClick() {
     if (game().buytrainingpoints()) {
         form.paint();
     }
 }
 
-void TrainingPage::shootingClick(int level) {
+void TrainingPage::shootinglevelClick(int level) {
     game().setshootinglevel(level);
-    checkitem(shooting, state().shootinglevel);
+    checkitem(shootinggroup, state().shootinglevel);
     paintbill();
 }
 
-void TrainingPage::tacticsClick(int level) {
+void TrainingPage::tacticslevelClick(int level) {
     game().settacticslevel(level);
-    checkitem(tactics, state().tacticslevel);
+    checkitem(tacticsgroup, state().tacticslevel);
     paintbill();
 }
 
 void TrainingPage::paintbill() {
-    weeklybill->setText(num(game().trainingcost()));
+    settext(weeklybill, num(game().trainingcost()));
 }
 
 } // namespace ui

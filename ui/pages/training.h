@@ -14,32 +14,35 @@ namespace ui {
 class TrainingPage : public Page {
     Q_OBJECT
 public:
-    explicit TrainingPage(TForm1& form);
+    explicit TrainingPage(TForm1& window);
     void paint() override;
     void behinddialog(const game::OnScreen& shown) override;
 
-    // buytpClick: ten training points at the price on show.
-    void buytpClick();
-    // A level chosen in the `shooting` or `tactics` group: 0 None .. 3 Advanced.
-    void shootingClick(int level);
-    void tacticsClick(int level);
+    // A bundle of training points at the price on show.
+    void buypointsClick();
+    // A level chosen in the shooting or the tactics group: 0 None .. 3 Advanced.
+    void shootinglevelClick(int level);
+    void tacticslevelClick(int level);
 
 private:
-    QGroupBox* levelgroup(QWidget* parent, const QString& name, const QStringList& items,
-                          const QString& prefix, std::array<QLabel*, 4>& prices);
+    // The group of four levels named `name`, for "Shooting" or "Tactics" training; each
+    // item's weekly price label is named `prefix` and the level ("snone", "tbasic", ...).
+    QGroupBox* levelgroup(QWidget* parent, const QString& name, const QString& what,
+                          const QStringList& items, const QString& prefix,
+                          std::array<QLabel*, 4>& prices);
     void paintbill();
 
     QLabel* coachname = nullptr;
-    QLabel* straining = nullptr;
-    QLabel* ttraining = nullptr;
-    QGroupBox* shooting = nullptr;
-    QGroupBox* tactics = nullptr;
-    // None, Basic, Regular, Advanced
-    std::array<QLabel*, 4> sprice{};
-    std::array<QLabel*, 4> tprice{};
-    QLabel* tpnumber = nullptr;
-    QLabel* tpprice = nullptr;
-    QPushButton* buytp = nullptr;
+    QLabel* coachshooting = nullptr;
+    QLabel* coachtactics = nullptr;
+    QGroupBox* shootinggroup = nullptr;
+    QGroupBox* tacticsgroup = nullptr;
+    // The weekly price of each level: None, Basic, Regular, Advanced
+    std::array<QLabel*, 4> shootingprices{};
+    std::array<QLabel*, 4> tacticsprices{};
+    QLabel* poolpoints = nullptr;
+    QLabel* pointsprice = nullptr;
+    QPushButton* buypoints = nullptr;
     // What the two chosen levels cost a week, together.
     QLabel* weeklybill = nullptr;
 };

@@ -1,0 +1,208 @@
+// What a screen reader meets on the Team, Tactics, Training and Scout pages: no row number,
+// "$", "vs" or dash read out on its own between the values, pictures described in words,
+// and a change event whenever a value the player is watching changes.
+
+#include "support.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <algorithm>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <vector>
+
+using namespace uitest;
+
+namespace {
+
+// What a reader would say for this control, or "" when it passes over it.
+QString heard(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface || iface->state().invisible) {
+        return {};
+    }
+    return iface->text(QAccessible::Name);
+}
+
+// A mark that means nothing without the value beside it.
+bool bare(const QString& name) {
+    static const QRegularExpression mark(R"(^\s*(\d+|\$|vs|-|:)\s*$)");
+    return mark.match(name).hasMatch();
+}
+
+class SquadPagesReading : public WindowTest {
+protected:
+    QWidget* page(const char* name) { return get<QWidget>(form(), name); }
+
+    // Every label the player can see on the page in front, as the reader hears it.
+    void expectnobaremarks(QWidget* root, const char* where) {
+        int seen = 0;
+        for (auto* l : root->findChildren<QLabel*>()) {
+            if (!l->isVisible()) {
+                continue;
+            }
+            ++seen;
+            const QString name = heard(l);
+            EXPECT_FALSE(bare(name)) << where << ": a label read out as \"" << name.toStdString()
+                                     << "\" (" << l->objectName().toStdString() << ")";
+        }
+        EXPECT_GT(seen, 0) << where << " showed no labels at all";
+    }
+
+    // Everything on offer and every sub-page in turn, so no label hides from the walk.
+    void showeverything() {
+        auto& s = arrange();
+        s.playercandidate = true;
+        s.coachcandidate = true;
+        form().refreshscreen();
+    }
+};
+
+} // namespace
+
+TEST_F(SquadPagesReading, NoMarkIsReadOutOnItsOwn) {
+    showeverything();
+
+    form().showpage(page("TabSheet1"));
+    expectnobaremarks(page("TabSheet1"), "Team, options open");
+    click("btnclose");
+    expectnobaremarks(page("TabSheet1"), "Team, squad");
+
+    form().showpage(page("TabSheet2"));
+    auto* tactics = get<QTabWidget>(form(), "PageControl4");
+    for (int i = 0; i < tactics->count(); ++i) {
+        tactics->setCurrentIndex(i);
+        expectnobaremarks(tactics->currentWidget(), qPrintable("Tactics, " + tactics->tabText(i)));
+    }
+
+    form().showpage(page("TabSheet3"));
+    expectnobaremarks(page("TabSheet3"), "Training");
+    form().showpage(page("TabSheet4"));
+    expectnobaremarks(page("TabSheet4"), "Scout");
+}
+
+TEST_F(SquadPagesReading, ValuesStillSayWhatTheyAre) {
+    // Folding the marks away must not leave a value that only reads as a number.
+    showeverything();
+    form().showpage(page("TabSheet2"));
+    get<QTabWidget>(form(), "PageControl4")->setCurrentIndex(1);
+    const QString price = heard(get<QLabel>(form(), "boostprice2"));
+    EXPECT_TRUE(price.startsWith("Price of a deal, position 2: ")) << price.toStdString();
+    EXPECT_TRUE(price.endsWith(QString::number(state().boostprice[2]))) << price.toStdString();
+
+    click("btnclose");
+    form().showpage(page("TabSheet1"));
+    EXPECT_EQ(heard(get<QLabel>(form(), "s3")),
+              "Shooting accuracy, position 3: " + QString::number(state().player[1][3].shooting));
+    EXPECT_EQ(heard(get<QLabel>(form(), "sf")), "Your supporters favorite player: " + text("sf"));
+
+    form().showpage(page("TabSheet4"));
+    EXPECT_EQ(heard(get<QLabel>(form(), "newprice")),
+              "Candidate's price: $" + QString::number(state().scoutprice));
+    EXPECT_EQ(heard(get<QLabel>(form(), "cprice")),
+              "Candidate coach's price: $" + QString::number(state().scoutcoachprice));
+}
+
+TEST_F(SquadPagesReading, PicturesAreDescribedNotNamedByTheirFiles) {
+    struct Case {
+        const char* page;
+        const char* picture;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"TabSheet1", "Image1", "options"},
+        {"TabSheet1", "trophypicture", "trophy1"},
+        {"TabSheet3", "trainingpicture", "training"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        form().showpage(page(c.page));
+        if (std::string(c.picture) == "trophypicture") {
+            click("btnclose");
+        }
+        const QString name = heard(get<QWidget>(form(), c.picture));
+        EXPECT_NE(name, c.file);
+        // A few words of what it shows.
+        EXPECT_GE(name.split(' ', Qt::SkipEmptyParts).size(), 3) << name.toStdString();
+    }
+}
+
+namespace {
+
+// Offscreen no screen reader ever switches accessibility on, and without it Qt sends no
+// events at all; the platform's own switch does what a reader's arrival would.
+void setreaderpresent(bool present) {
+    if (auto* integration = QGuiApplicationPrivate::platformIntegration()) {
+        if (auto* accessibility = integration->accessibility()) {
+            accessibility->setActive(present);
+        }
+    }
+}
+
+// Every change a reader is told of while a test runs.
+std::vector<QObject*>* changes = nullptr;
+void collect(QAccessibleEvent* event) {
+    if (changes && event->type() == QAccessible::NameChanged) {
+        changes->push_back(event->object());
+    }
+}
+
+class SquadPagesEvents : public SquadPagesReading {
+protected:
+    void SetUp() override {
+        setreaderpresent(true);
+        previous = QAccessible::installUpdateHandler(collect);
+        changes = &seen;
+        ASSERT_TRUE(QAccessible::isActive()) << "accessibility could not be switched on";
+    }
+    void TearDown() override {
+        changes = nullptr;
+        QAccessible::installUpdateHandler(previous);
+        setreaderpresent(false);
+        SquadPagesReading::TearDown();
+    }
+    bool told(const char* labelname) {
+        auto* l = get<QLabel>(form(), labelname);
+        return std::find(seen.begin(), seen.end(), l) != seen.end();
+    }
+    std::vector<QObject*> seen;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(SquadPagesEvents, ReadersHearWhatAnActionChanged) {
+    setcash(100000);
+    click("btnclose");
+
+    seen.clear();
+    click("boost4");
+    EXPECT_TRUE(told("pagrees4")) << "the deal's answer";
+
+    seen.clear();
+    const auto pool = state().tppool;
+    click("buytp");
+    ASSERT_GT(state().tppool, pool);
+    EXPECT_TRUE(told("tpnumber")) << "the pool after a purchase";
+
+    seen.clear();
+    click("playersearch");
+    EXPECT_TRUE(told("newname")) << "the candidate the scout found";
+    EXPECT_TRUE(told("newprice"));
+
+    arrange().player[1][1].marker = 2;
+    arrange().player[1][2].marker = 5;
+    form().refreshscreen();
+    seen.clear();
+    click("dxButton15"); // markers 1-2
+    EXPECT_TRUE(told("m1") && told("m2")) << "the swapped markers";
+
+    // A label that did not change says nothing.
+    seen.clear();
+    form().paint();
+    EXPECT_FALSE(told("straining"));
+}
