@@ -218,6 +218,9 @@ void SeasonHistory::showseason(std::int32_t n) {
     std::vector<WeekChart::Point> places;
     cash.reserve(weeks.size());
     places.reserve(weeks.size());
+    // The two columns that turn maroon when the club is in danger.
+    const int placecolumn = static_cast<int>(columns().indexOf("Place"));
+    const int cashcolumn = static_cast<int>(columns().indexOf("Cash"));
     for (const auto& w : weeks) {
         auto* item = new QTreeWidgetItem(row(game, w));
         for (int c = 0; c < columns().size(); ++c) {
@@ -226,10 +229,10 @@ void SeasonHistory::showseason(std::int32_t n) {
             }
         }
         if (w.place >= game::rules::relegationplace) {
-            item->setForeground(columns().size() - 1, style::maroon);
+            item->setForeground(placecolumn, style::maroon);
         }
         if (w.cash < 0) {
-            item->setForeground(columns().size() - 2, style::maroon);
+            item->setForeground(cashcolumn, style::maroon);
         }
         items << item;
         cash.push_back({w.week, w.cash});
