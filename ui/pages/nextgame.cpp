@@ -322,7 +322,8 @@ NextGamePage::NextGamePage(TForm1& form) : Page(form, "TabSheet9") {
     auto* card = panel(this, "matchrules");
     card->setToolTip(matchhinttext);
     auto* rl = panelcolumn(card, 4);
-    rl->addWidget(title(card, "The match"));
+    logtitle = title(card, "The match");
+    rl->addWidget(logtitle);
     matchhint = new QWidget(card);
     auto* hl = new QVBoxLayout(matchhint);
     hl->setContentsMargins(0, 0, 0, 0);
@@ -359,6 +360,16 @@ NextGamePage::NextGamePage(TForm1& form) : Page(form, "TabSheet9") {
     matchlog->setMinimumHeight(6 * matchlog->fontMetrics().lineSpacing() +
                                2 * static_cast<int>(matchlog->document()->documentMargin()));
     matchhint->setMinimumHeight(matchlog->minimumHeight());
+    // The log follows the match, also when its room changes, unless the player has
+    // scrolled back to read.
+    QScrollBar* bar = matchlog->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { logfollows = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        if (logfollows) {
+            bar->setValue(max);
+        }
+    });
     matchlog->hide();
     rl->addWidget(matchlog, 1);
     side->addWidget(card, 1);
@@ -470,6 +481,7 @@ void NextGamePage::showmatchstart() {
     startbutton->hide();
     showmatchbuttons(true);
     clearlog();
+    settext(logtitle, "The match so far");
     settext(ownscorelabel, {});
     settext(oppscorelabel, {});
     settext(minutelabel, "1");
@@ -495,10 +507,6 @@ void NextGamePage::showtick(const game::TickReport& tick) {
 }
 
 void NextGamePage::logline(int minute, const QString& line, bool scored) {
-    // The log follows the match unless the player has scrolled back to read.
-    QScrollBar* bar = matchlog->verticalScrollBar();
-    const bool following = bar->value() == bar->maximum();
-
     // The minute hangs in a column of its own; a long line wraps under its text.
     const qreal column = matchlog->fontMetrics().horizontalAdvance("15'") + 8;
     QTextBlockFormat block;
@@ -524,14 +532,16 @@ void NextGamePage::logline(int minute, const QString& line, bool scored) {
 
     matchhint->hide();
     matchlog->show();
-    if (following) {
-        bar->setValue(bar->maximum());
+    if (logfollows) {
+        matchlog->verticalScrollBar()->setValue(matchlog->verticalScrollBar()->maximum());
     }
 }
 
 void NextGamePage::clearlog() {
     matchlog->clear();
+    logfollows = true;
     matchlog->hide();
+    settext(logtitle, "The match");
     matchhint->show();
 }
 
@@ -539,6 +549,9 @@ void NextGamePage::backtoidle() {
     showmatchbuttons(false);
     startbutton->show();
     settext(commentaryline, {});
+    if (!matchlog->document()->isEmpty()) {
+        settext(logtitle, "The last match");
+    }
 }
 
 void NextGamePage::clearscores() {

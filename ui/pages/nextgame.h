@@ -75,8 +75,10 @@ private:
     QLabel* ownscorelabel = nullptr;
     QLabel* oppscorelabel = nullptr;
     QLabel* commentaryline = nullptr;
+    QLabel* logtitle = nullptr;
     QWidget* matchhint = nullptr;
     QTextEdit* matchlog = nullptr;
+    bool logfollows = true; // the log keeps its newest line in view
     QRadioButton* fastbutton = nullptr;
     QRadioButton* normalbutton = nullptr;
     QRadioButton* slowbutton = nullptr;
