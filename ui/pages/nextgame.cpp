@@ -522,6 +522,7 @@ void NextGamePage::logline(int minute, const QString& line, bool scored) {
     // the reader's place in the log stays where it is.
     QTextCursor end(matchlog->document());
     end.movePosition(QTextCursor::End);
+    end.beginEditBlock(); // one change, laid out once
     if (matchlog->document()->isEmpty()) {
         end.setBlockFormat(block);
     } else {
@@ -529,6 +530,7 @@ void NextGamePage::logline(int minute, const QString& line, bool scored) {
     }
     end.insertText(QString("%1'\t").arg(minute), when);
     end.insertText(line, what);
+    end.endEditBlock();
 
     matchhint->hide();
     matchlog->show();
