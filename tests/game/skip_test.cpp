@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(From, Skip,
                                            SkipPoint{"TheSecondTickOfMinuteOne", 2},
                                            SkipPoint{"MinuteFour", 10}, SkipPoint{"MinuteNine", 24},
                                            SkipPoint{"TheLastMinute", 42}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SkipClock, LaterReseedsReadTheRealClockAgain) {
     Wall wall(someday);

@@ -154,7 +154,7 @@ const QString matchhinttext = "Fifteen minutes at most. It ends at once when a f
 
 } // namespace
 
-NextGamePage::NextGamePage(TForm1& form) : Page(form, "TabSheet9") {
+NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, style::pagemargin, 0, style::pagemargin);
     lay->setSpacing(16);

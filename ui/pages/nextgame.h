@@ -18,7 +18,7 @@ namespace ui {
 class NextGamePage : public Page {
     Q_OBJECT
 public:
-    explicit NextGamePage(TForm1& form);
+    explicit NextGamePage(TForm1& window);
     void paint() override;
     void refreshed() override;
     void newgamestarted() override;
