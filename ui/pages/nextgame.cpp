@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -149,8 +148,9 @@ void announce(QLabel* l, const QString& text) {
     QAccessible::updateAccessibility(&again);
 }
 
-const QString matchhinttext = "Fifteen minutes at most. It ends at once when a flag is hung or "
-                              "all five players of a side are tagged.";
+constexpr const char* matchhinttext =
+    "Fifteen minutes at most. It ends at once when a flag is hung or "
+    "all five players of a side are tagged.";
 
 } // namespace
 
@@ -338,8 +338,8 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     matchlog = new QTextEdit(card);
     matchlog->setObjectName("matchlog");
     matchlog->setAccessibleName("The match so far");
-    matchlog->setAccessibleDescription("Every line of the commentary with its minute, the "
-                                       "newest at the bottom. " +
+    matchlog->setAccessibleDescription(QString("Every line of the commentary with its minute, "
+                                               "the newest at the bottom. ") +
                                        matchhinttext);
     matchlog->setReadOnly(true);
     matchlog->setUndoRedoEnabled(false);
