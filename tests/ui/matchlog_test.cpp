@@ -147,13 +147,15 @@ TEST_F(MatchLog, TheLogShowsNamesAsTyped) {
 struct SkipWeek {
     const char* name;
     bool lastweek; // the season ends with this match
+    bool broke;    // the week's accounts leave no cash: the run ends
     QStringList dialogs;
 };
 
 TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
     const std::vector<SkipWeek> weeks{
-        {"an ordinary week", false, {"Tresults"}},
-        {"the season's last week", true, {"Tendseason", "Tresults"}},
+        {"an ordinary week", false, false, {"Tresults"}},
+        {"the season's last week", true, false, {"Tendseason", "Tresults"}},
+        {"a week that leaves no cash", false, true, {"TForm5"}}, // the last: the run ends
     };
     for (const auto& week : weeks) {
         SCOPED_TRACE(week.name);
@@ -166,6 +168,10 @@ TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
             for (int i = 1; i <= 10; ++i) {
                 arrange().tablepoints[i] = arrange().tableteam[i] == 1 ? 60 : 40 - 2 * i;
             }
+        }
+        if (week.broke) {
+            arrange().cash = -100000;
+            arrange().lablevel = 0; // no lab, so no theft can spare the books
         }
         click("Start");
         ASSERT_TRUE(state().matchrunning);
@@ -194,9 +200,13 @@ TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
         EXPECT_EQ(answers().seen, week.dialogs);
         EXPECT_FALSE(state().matchrunning);
         EXPECT_FALSE(timer()->isActive());
-        EXPECT_TRUE(isshown("Start"));
         EXPECT_FALSE(isshown("skip"));
-        EXPECT_EQ(dialogscore, QString::number(state().ownscore));
+        if (week.broke) {
+            EXPECT_FALSE(form().isVisible()) << "no cash, no team";
+        } else {
+            EXPECT_TRUE(isshown("Start"));
+            EXPECT_EQ(dialogscore, QString::number(state().ownscore));
+        }
 
         // The log holds the minutes watched and every line the skip played after them.
         const QStringList lines = loglines();
