@@ -54,7 +54,7 @@ protected:
         return c.charFormat();
     }
     static QString entry(int minute, const QString& line) {
-        return QString("%1'\t%2").arg(minute).arg(line);
+        return QString("%1'\t%2").arg(QString::number(minute), line);
     }
     void start() {
         click("Start");
