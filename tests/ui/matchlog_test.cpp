@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -376,6 +377,32 @@ TEST_F(Heard, NoBareNumberOrVsStandsAloneOnTheBoard) {
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->text(QAccessible::Name), "The match so far");
     timer()->stop();
+}
+
+} // namespace
+
+namespace {
+
+// The speeds tell the times their interval gives a minute and a whole match.
+TEST_F(MatchLog, EachSpeedSaysHowLongAMinuteAndAMatchLast) {
+    struct Row {
+        const char* button;
+        int interval;
+        const char* minute;
+        const char* match;
+    };
+    for (const Row& row : {Row{"fastaction", 300, "0.9 seconds", "13.5 seconds"},
+                           Row{"normalaction", 500, "1.5 seconds", "22.5 seconds"},
+                           Row{"slowaction", 800, "2.4 seconds", "36 seconds"}}) {
+        auto* b = get<QRadioButton>(form(), row.button);
+        ASSERT_NE(b, nullptr);
+        b->click();
+        EXPECT_EQ(timer()->interval(), row.interval) << row.button;
+        EXPECT_TRUE(b->toolTip().contains(QString("minute every ") + row.minute))
+            << b->toolTip().toStdString();
+        EXPECT_TRUE(b->toolTip().contains(QString("whole match in ") + row.match))
+            << b->toolTip().toStdString();
+    }
 }
 
 } // namespace

@@ -292,21 +292,29 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     sl->setContentsMargins(10, 6, 10, 6);
     fastbutton = new QRadioButton("Fast", speed);
     fastbutton->setObjectName("fastaction");
-    fastbutton->setToolTip("A match minute every 0.9 seconds: the whole match in under 14 "
-                           "seconds.");
     normalbutton = new QRadioButton("Normal", speed);
     normalbutton->setObjectName("normalaction");
-    normalbutton->setToolTip("A match minute every 1.5 seconds: the whole match in 22.5 "
-                             "seconds or less.");
     slowbutton = new QRadioButton("Slow", speed);
     slowbutton->setObjectName("slowaction");
-    slowbutton->setToolTip("A match minute every 2.4 seconds, for those who follow every "
-                           "shot: 36 seconds for a whole match.");
     // A speed chosen from code acts like a click: the interval follows the checked button.
-    const std::array<std::pair<QRadioButton*, int>, 3> speeds{{{fastbutton, game::fastinterval},
-                                                               {normalbutton, game::normalinterval},
-                                                               {slowbutton, game::slowinterval}}};
-    for (const auto& [b, ms] : speeds) {
+    struct Speed {
+        QRadioButton* button;
+        int ms;
+        const char* says; // how the tooltip ends
+    };
+    const std::array<Speed, 3> speeds{{
+        {fastbutton, game::fastinterval, "at most"},
+        {normalbutton, game::normalinterval, "at most"},
+        {slowbutton, game::slowinterval, "at most, for those who follow every shot"},
+    }};
+    for (const auto& [b, ms, says] : speeds) {
+        // The times follow from the interval: three ticks a minute, fifteen minutes at most.
+        const auto seconds = [](int ticks, int interval) {
+            return QString::number(ticks * interval / 1000.0);
+        };
+        b->setToolTip(QString("A match minute every %1 seconds: the whole match in %2 seconds %3.")
+                          .arg(seconds(game::ticksperminute, ms),
+                               seconds(game::ticksperminute * game::matchminutes, ms), says));
         b->setAccessibleName("Game speed: " + b->text());
         sl->addWidget(b);
         connect(b, &QRadioButton::toggled, this, [this, ms = ms](bool on) {
