@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -82,6 +83,14 @@ struct TickReport {
     bool ended = false;              // the match is over and the week has been settled
     WeekReport week;                 // filled when ended
 };
+
+// The match timer's interval at each game speed, in milliseconds.
+inline constexpr std::int32_t fastinterval = 300;
+inline constexpr std::int32_t normalinterval = 500;
+inline constexpr std::int32_t slowinterval = 800;
+// A match is fifteen minutes of three ticks at most.
+inline constexpr std::int32_t matchminutes = 15;
+inline constexpr std::int32_t ticksperminute = 3;
 
 // How an entry in the "Games per season" field was taken; `locked` once the first match of
 // the game has ended.
@@ -155,6 +164,16 @@ public:
     TickReport nextaction();
     // Abandons a running match without settling it (a new game during a match).
     void stopmatch();
+    // Skip to the final whistle. From here until the match ends, every tick reseeds on the
+    // second a Normal-speed match would have reached by then (the second it is now, plus
+    // half a second a tick), so ticks played back to back still give each minute its own
+    // draws. The clock itself is left alone: once the match is over, reseeds read it again.
+    void skipmatch();
+    // A skip is under way: the match runs and its remaining ticks are to be played at once.
+    bool skipping() const { return skipfrom.has_value(); }
+    // skipmatch(), then every remaining tick at once: the reports of the ticks in order,
+    // the last one with the settled week.
+    std::vector<TickReport> skiptoend();
     // The week's settlement, run by the tick that ends the match.
     WeekReport settlematch();
     // The season end; fills the report's season part.
@@ -254,12 +273,18 @@ private:
     friend struct MatchPlay;
     friend struct Settlement;
 
+    // Ends a skip, if one is under way: reseeds read the clock again.
+    void endskip();
+
     TGameState s;
     Random rnd;
     // The points the fifth tag of a side added in the tick being played: on the score,
     // never on the board. The settlement of that same tick takes them.
     std::int32_t ownbonus = 0;
     std::int32_t oppbonus = 0;
+    // A skip under way: the second it began and the ticks played since.
+    std::optional<std::int64_t> skipfrom;
+    std::int64_t skipticks = 0;
     History record;
 };
 

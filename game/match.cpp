@@ -18,6 +18,19 @@ constexpr std::int32_t edge(std::int64_t margin) {
     return clamp32((3 * margin) / 2);
 }
 
+// The eight kinds of action a minute can bring, as the commentary tells them; a minute's
+// kind is kept in `actiontype` from its first tick to its third.
+enum Action : std::int32_t {
+    ownsight = 1,   // the user's actor has an opponent in sight
+    oppsight = 2,   // the opponent's actor has the user's actor in sight
+    ownstalked = 3, // the user's actor is stalked
+    oppstalked = 4, // the opponent's actor is stalked
+    ownflagrun = 5, // the user's actor runs for the opponent's flag
+    oppflagrun = 6, // the opponent's actor runs for the user's flag
+    ownhang = 7,    // the user's flag carrier tries to hang the flag
+    opphang = 8,    // the opponent's flag carrier tries to hang the flag
+};
+
 bool alltagged(const Table<std::uint8_t, positions>& tagged) {
     for (int p = 1; p <= positions; ++p) {
         if (tagged[p] == 0) {
@@ -54,6 +67,10 @@ struct MatchPlay {
 
     void say(std::string line) { report.line = std::move(line); }
 
+    // `matchover` is the tick's final whistle: raised by a hung flag or a side's fifth tag,
+    // it ends the match when the tick is done.
+    void finalwhistle() { s.matchover = 1; }
+
     void addown(std::int32_t points) { s.ownscore = add32(s.ownscore, points); }
     void addopp(std::int32_t points) { s.oppscore = add32(s.oppscore, points); }
 
@@ -80,7 +97,7 @@ struct MatchPlay {
         s.owntagged[s.ownactor] = 1;
         addopp(5);
         if (alltagged(s.owntagged)) {
-            s.matchover = 1;
+            finalwhistle();
             const std::int32_t shown = s.oppscore;
             addopp(20);
             g.oppbonus = s.oppscore - shown;
@@ -98,7 +115,7 @@ struct MatchPlay {
         pl.tags = add32(pl.tags, 1);
         addown(5);
         if (alltagged(s.opptagged)) {
-            s.matchover = 1;
+            finalwhistle();
             const std::int32_t shown = s.ownscore;
             addown(20);
             g.ownbonus = s.ownscore - shown;
@@ -110,7 +127,7 @@ struct MatchPlay {
         // A side with nobody left can only come from a position set up by hand: the
         // fifth tag ends the match in its own tick. End it rather than search forever.
         if (alltagged(s.owntagged) || alltagged(s.opptagged)) {
-            s.matchover = 1;
+            finalwhistle();
             return;
         }
         s.ownactor = untagged(s.owntagged);
@@ -148,49 +165,49 @@ struct MatchPlay {
         const std::int64_t te = s.tacticsedge;
         const bool noflagout = s.owncarrier == 0 && s.oppcarrier == 0;
         if (roll < te + 7 && s.owncarrier != 0) {
-            s.actiontype = 7;
+            s.actiontype = ownhang;
         } else if (roll < 7 - te && s.oppcarrier != 0) {
-            s.actiontype = 8;
+            s.actiontype = opphang;
         } else if (roll < s.flagpriotactics[s.ownactor] + te + 8 && noflagout) {
-            s.actiontype = 5;
+            s.actiontype = ownflagrun;
         } else if (roll < 8 - te && noflagout) {
-            s.actiontype = 6;
+            s.actiontype = oppflagrun;
         } else if (roll < 25) {
-            s.actiontype = 1;
+            s.actiontype = ownsight;
         } else if (roll < 50) {
-            s.actiontype = 2;
+            s.actiontype = oppsight;
         } else if (roll < 75) {
-            s.actiontype = 3;
+            s.actiontype = ownstalked;
         } else {
-            s.actiontype = 4;
+            s.actiontype = oppstalked;
         }
 
         switch (s.actiontype) {
-        case 7:
+        case ownhang:
             say(ownname(s.owncarrier) + " makes a move to hang the flag !  ");
             break;
-        case 8:
+        case opphang:
             say(oppname(s.oppcarrier) + " makes a move to hang the flag !  ");
             break;
-        case 5:
+        case ownflagrun:
             say(o() + " is making for the flag.  ");
             break;
-        case 6:
+        case oppflagrun:
             say(a() + " is making for the flag.  ");
             break;
-        case 1:
+        case ownsight:
             say(g.rnd(10) >= 4 ? o() + " spots " + a() + " near a barricade"
                                : o() + " sees " + a() + " running toward a barricade");
             break;
-        case 2:
+        case oppsight:
             say(g.rnd(10) >= 4 ? a() + " sees " + o() + " running toward a barricade"
                                : a() + " spots " + o() + " near a barricade");
             break;
-        case 3:
+        case ownstalked:
             say(g.rnd(10) >= 4 ? o() + " sees paint hit a tree right by him "
                                : o() + " feels some dude is about to tag him ");
             break;
-        default:
+        default: // oppstalked
             say(g.rnd(10) >= 4 ? a() + " sees paint hit a tree right by him "
                                : a() + " feels some dude is about to tag him ");
             break;
@@ -200,23 +217,23 @@ struct MatchPlay {
     void phase2() {
         const std::int64_t te = s.tacticsedge;
         switch (s.actiontype) {
-        case 7:
+        case ownhang:
             if (isposition(s.owncarrier) && draw(te + 10) > 5) {
                 say(ownname(s.owncarrier) + " hangs the flag !!! ");
                 auto& pl = s.player[1][s.owncarrier];
                 pl.flagshung = add32(pl.flagshung, 1);
                 addown(20);
-                s.matchover = 1;
+                finalwhistle();
             }
             break;
-        case 8:
+        case opphang:
             if (isposition(s.oppcarrier) && draw(10 - te) > 5) {
                 say(oppname(s.oppcarrier) + " hangs the flag !!! ");
                 addopp(20);
-                s.matchover = 1;
+                finalwhistle();
             }
             break;
-        case 5:
+        case ownflagrun:
             if (g.rnd(50) > 25) {
                 if (draw(te + 15) > 5) {
                     say(o() + " takes the flag !!!");
@@ -228,7 +245,7 @@ struct MatchPlay {
                 }
             }
             break;
-        case 6:
+        case oppflagrun:
             if (g.rnd(50) > 25) {
                 if (draw(15 - te) > 5) {
                     say(a() + " takes the flag !!!");
@@ -240,18 +257,18 @@ struct MatchPlay {
                 }
             }
             break;
-        case 1:
+        case ownsight:
             say(g.rnd(10) >= 4 ? o() + " decides to get closer and trash " + a()
                                : o() + " thinks he can tag " + a());
             break;
-        case 2:
+        case oppsight:
             say(g.rnd(10) >= 7 ? a() + " thinks he can tag " + o()
                                : a() + " decides to get closer and trash " + o());
             break;
-        case 3:
+        case ownstalked:
             say(o() + " looks around but sees nobody");
             break;
-        case 4:
+        case oppstalked:
             say(a() + " looks around but sees nobody");
             break;
         default:
@@ -263,7 +280,7 @@ struct MatchPlay {
         const std::int64_t se = s.shootedge;
         const std::int64_t te = s.tacticsedge;
         switch (s.actiontype) {
-        case 1:
+        case ownsight:
             if (draw(se + 20) > 20) {
                 tagoppactor();
                 say(a() + " is tagged by " + o());
@@ -271,7 +288,7 @@ struct MatchPlay {
                 say("But " + o() + " misses ");
             }
             break;
-        case 2:
+        case oppsight:
             if (draw(20 - se) > 20) {
                 tagownactor();
                 say(o() + " is tagged by " + a());
@@ -279,7 +296,7 @@ struct MatchPlay {
                 say("But " + a() + " misses ");
             }
             break;
-        case 3:
+        case ownstalked:
             if (draw(te + 20) > 15) {
                 say(o() + " moves to a new position and avoids being tagged");
             } else {
@@ -287,7 +304,7 @@ struct MatchPlay {
                 tagownactor();
             }
             break;
-        case 4:
+        case oppstalked:
             if (draw(20 - te) > 15) {
                 say(a() + " moves to a new position and avoids being tagged");
             } else {
@@ -339,16 +356,24 @@ bool Game::startmatch() {
     s.phase = 0;
     s.clock = 1;
     s.matchrunning = true;
+    endskip();
     return true;
 }
 
 TickReport Game::nextaction() {
     TickReport report;
     if (!s.matchrunning) {
+        endskip(); // nothing left to skip
         return report;
     }
     const auto ownbefore = s.ownscore;
     const auto oppbefore = s.oppscore;
+
+    if (skipfrom) {
+        // This tick comes half a second of Normal speed after the one before it.
+        ++skipticks;
+        rnd.pin(*skipfrom + skipticks * normalinterval / 1000);
+    }
 
     s.matchover = 0;
     s.phase = s.phase < 0 ? 1 : add32(s.phase, 1);
@@ -363,15 +388,44 @@ TickReport Game::nextaction() {
     report.oppscored = s.oppscore != oppbefore;
 
     // Minute 15 ends after its third tick; a clock set past it by hand ends there too.
-    if ((s.clock >= 15 && s.phase == 3) || s.matchover != 0) {
+    if ((s.clock >= matchminutes && s.phase == ticksperminute) || s.matchover != 0) {
         report.ended = true;
         report.week = settlematch();
+        endskip();
+    } else if (skipticks >= matchminutes * ticksperminute) {
+        // A match from its first minute is over by now; only a clock set by hand far
+        // before it gets here, and such a match plays on at the timer's pace.
+        endskip();
     }
     return report;
 }
 
 void Game::stopmatch() {
     s.matchrunning = false;
+    endskip();
+}
+
+void Game::skipmatch() {
+    if (!s.matchrunning || skipfrom) {
+        return;
+    }
+    skipfrom = rnd.now();
+    skipticks = 0;
+}
+
+void Game::endskip() {
+    skipfrom.reset();
+    skipticks = 0;
+    rnd.unpin();
+}
+
+std::vector<TickReport> Game::skiptoend() {
+    std::vector<TickReport> ticks;
+    skipmatch();
+    while (skipping()) {
+        ticks.push_back(nextaction());
+    }
+    return ticks;
 }
 
 } // namespace game

@@ -24,7 +24,7 @@ std::int32_t Random::operator()(std::int32_t n) {
 
 void Random::reseed() {
     ++reseeds_;
-    const auto seconds = static_cast<std::uint64_t>(clock_());
+    const auto seconds = static_cast<std::uint64_t>(pinned_ ? *pinned_ : clock_());
     std::seed_seq seq{static_cast<std::uint32_t>(seconds),
                       static_cast<std::uint32_t>(seconds >> 32)};
     engine_.seed(seq);

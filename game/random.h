@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace game {
@@ -21,6 +22,13 @@ public:
     // Seed from the clock; two reseeds within one second give the same numbers.
     void reseed();
 
+    // The second the clock reads now.
+    std::int64_t now() const { return clock_(); }
+    // Reseeds take this second instead of the clock's until unpinned: a match played
+    // faster than the wall clock still reseeds on the seconds its ticks would have seen.
+    void pin(std::int64_t second) { pinned_ = second; }
+    void unpin() { pinned_.reset(); }
+
     // How many values have been drawn, and how often it was reseeded (for tests and
     // benchmarks).
     std::uint64_t draws() const { return draws_; }
@@ -28,6 +36,7 @@ public:
 
 private:
     Clock clock_;
+    std::optional<std::int64_t> pinned_;
     std::mt19937 engine_;
     std::uint64_t draws_ = 0;
     std::uint64_t reseeds_ = 0;

@@ -142,6 +142,11 @@ void TForm1::buildshortcuts() {
             StartClick();
         }
     });
+    add(QKeySequence(Qt::Key_E), "skipkey", [this] {
+        if (PageControl1->currentWidget() == nextgame) {
+            nextgame->skipClick();
+        }
+    });
     // Brought to the front as by code: the options stay as they are.
     for (std::size_t i = 0; i < allpages.size(); ++i) {
         add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i))),

@@ -89,9 +89,9 @@ public slots:
 private:
     void buildheader(QWidget* top);
     void buildmenu();
-    // The weekly loop from the keyboard: S starts the match on the Next game page, Ctrl+1 to
-    // Ctrl+9 bring the pages to the front, Esc closes the options. None of them fires while
-    // the player is typing in an edit field.
+    // The weekly loop from the keyboard: S starts the match on the Next game page and E
+    // skips it to the end, Ctrl+1 to Ctrl+9 bring the pages to the front, Esc closes the
+    // options. None of them fires while the player is typing in an edit field.
     void buildshortcuts();
     bool typing() const;
     // The dialogs of a settled week, in their order; false when the run is over.

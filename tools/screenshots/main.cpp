@@ -230,6 +230,7 @@ int main(int argc, char** argv) {
     }
     camera.expect("Tresults", "dialog-results-week3");
     play(f, 100);
+    save(&f, "13-nextgame-afterwards"); // the log of the match just played
 
     // The season's last week, won: the season-end dialog, then the trophy room.
     strongteam(f);

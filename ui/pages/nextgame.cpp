@@ -4,10 +4,17 @@
 #include "style.h"
 #include "widgets.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +42,60 @@ QFrame* boardpanel(QWidget* parent, const QString& name) {
     return f;
 }
 
+// A player's name with his position number in front of it, in the grey of side notes. The
+// number is painted in the name's margin rather than made a label of its own: the name is
+// heard with its position already, so a screen reader meets no bare digit between names.
+class PositionName : public ElideLabel {
+public:
+    PositionName(QWidget* parent, const QString& name, int position)
+        : ElideLabel(parent, name, 60), number(num(position)) {
+        setContentsMargins(fontMetrics().horizontalAdvance(QString("5")) + 8, 0, 0, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ElideLabel::paintEvent(event);
+        QPainter p(this);
+        p.setPen(style::quiet);
+        p.drawText(QRect(0, 0, contentsMargins().left(), height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, number);
+    }
+
+private:
+    QString number;
+};
+
+// The pairing bar on top of the board: the home team, "vs", the away team. The "vs" is
+// painted in the middle of the bar, not a label: the two names are heard as "Home team"
+// and "Away team", and a lone "vs" between them would say nothing more.
+class PairingBar : public QFrame {
+public:
+    PairingBar(QWidget* parent, const QString& name) : QFrame(parent) {
+        setObjectName(name);
+        versus = font();
+        versus.setPointSizeF(versus.pointSizeF() * 1.1);
+        versus.setBold(true);
+        versus.setItalic(true);
+    }
+    // The room the middle needs.
+    int versuswidth() const { return QFontMetrics(versus).horizontalAdvance("vs") + 4; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(style::boardedge, 1));
+        p.setBrush(style::board);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        p.setFont(versus);
+        p.setPen(style::boardlit);
+        p.drawText(rect(), Qt::AlignCenter, "vs");
+    }
+
+private:
+    QFont versus;
+};
+
 // A squad list: five names, each with the player's state in the match beside it.
 QFrame* squad(QWidget* parent, const QString& name, const QString& players, const QString& statuses,
               const QString& side, std::array<QLabel*, game::positions + 1>& who,
@@ -42,9 +103,7 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
     auto* f = panel(parent, name);
     auto* g = panelgrid(f, 8, 0);
     for (int p = 1; p <= game::positions; ++p) {
-        auto* number = note(f, num(p));
-        g->addWidget(number, p - 1, 0);
-        who[p] = elidelabel(f, QString("%1%2").arg(players).arg(p), 60);
+        who[p] = new PositionName(f, QString("%1%2").arg(players).arg(p), p);
         who[p]->setAccessibleName(QString("%1 player, position %2").arg(side).arg(p));
         state[p] = valuelabel(f, QString("%1%2").arg(statuses).arg(p),
                               QString("%1 player %2 in the match").arg(side).arg(p));
@@ -52,11 +111,11 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
         setfont(state[p], 1.0, true, true);
         // The longest state always shows whole; a long name gives way to it.
         state[p]->setMinimumWidth(state[p]->fontMetrics().horizontalAdvance("got the flag") + 2);
-        g->addWidget(who[p], p - 1, 1);
-        g->addWidget(state[p], p - 1, 2);
+        g->addWidget(who[p], p - 1, 0);
+        g->addWidget(state[p], p - 1, 1);
         g->setRowStretch(p - 1, 1);
     }
-    g->setColumnStretch(1, 1);
+    g->setColumnStretch(0, 1);
     return f;
 }
 
@@ -74,9 +133,24 @@ QFrame* scorepanel(QWidget* parent, const QString& name, const QString& labelnam
 }
 
 void showstatus(QLabel* l, bool carrier, bool tagged) {
-    l->setText(carrier ? QString("got the flag") : tagged ? QString("tagged") : QString());
+    settext(l, carrier ? QString("got the flag") : tagged ? QString("tagged") : QString());
     setcolour(l, carrier ? style::carrier : style::tagged);
 }
+
+// A commentary line for the player who follows the match by ear: each new line is told,
+// also one that reads as the line before it (settext keeps quiet about an unchanged text).
+void announce(QLabel* l, const QString& text) {
+    if (l->text() != text || text.isEmpty()) {
+        settext(l, text);
+        return;
+    }
+    QAccessibleEvent again(l, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&again);
+}
+
+constexpr const char* matchhinttext =
+    "Fifteen minutes at most. It ends at once when a flag is hung or "
+    "all five players of a side are tagged.";
 
 } // namespace
 
@@ -96,27 +170,23 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     board->setObjectName("board");
     board->setFixedSize(rightx + sidewidth - leftx, boardheight);
 
-    auto* Panel38 = boardpanel(board, "Panel38");
-    Panel38->setGeometry(0, 0, board->width(), namesheight);
-    auto* pl = new QGridLayout(Panel38);
+    auto* pairing = new PairingBar(board, "Panel38");
+    pairing->setGeometry(0, 0, board->width(), namesheight);
+    auto* pl = new QGridLayout(pairing);
     pl->setContentsMargins(12, 4, 12, 4);
     pl->setHorizontalSpacing(8);
-    hometeam = elidelabel(Panel38, "hometeam", 100);
-    hometeam->setAccessibleName("Home team");
-    awayteam = elidelabel(Panel38, "awayteam", 100);
-    awayteam->setAccessibleName("Away team");
-    for (auto* l : {hometeam, awayteam}) {
+    hometeamlabel = elidelabel(pairing, "hometeam", 100);
+    hometeamlabel->setAccessibleName("Home team");
+    awayteamlabel = elidelabel(pairing, "awayteam", 100);
+    awayteamlabel->setAccessibleName("Away team");
+    for (auto* l : {hometeamlabel, awayteamlabel}) {
         setfont(l, 1.3, true);
         setcolour(l, style::boardtext);
         l->setAlignment(Qt::AlignCenter);
     }
-    auto* vs = caption(Panel38, "vs");
-    setfont(vs, 1.1, true, true);
-    setcolour(vs, style::boardlit);
-    vs->setAlignment(Qt::AlignCenter);
-    pl->addWidget(hometeam, 0, 0);
-    pl->addWidget(vs, 0, 1);
-    pl->addWidget(awayteam, 0, 2);
+    pl->addWidget(hometeamlabel, 0, 0);
+    pl->setColumnMinimumWidth(1, pairing->versuswidth()); // the bar paints "vs" here
+    pl->addWidget(awayteamlabel, 0, 2);
     pl->setColumnStretch(0, 1);
     pl->setColumnStretch(2, 1);
 
@@ -130,10 +200,10 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     waiting->setAlignment(Qt::AlignCenter);
     kl->addWidget(waiting);
 
-    Panel40 = scorepanel(board, "Panel40", "yscore", "Your score", yscore);
-    Panel41 = scorepanel(board, "Panel41", "oscore", "Opponent's score", oscore);
-    Panel18 = squad(board, "Panel18", "yourplayer", "ystatus", "Your", yourplayer, ystatus);
-    Panel19 = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", opponent, ostatus);
+    ownscorepanel = scorepanel(board, "Panel40", "yscore", "Your score", ownscorelabel);
+    oppscorepanel = scorepanel(board, "Panel41", "oscore", "Opponent's score", oppscorelabel);
+    ownsquad = squad(board, "Panel18", "yourplayer", "ystatus", "Your", ownnames, ownstates);
+    oppsquad = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", oppnames, oppstates);
     placesides(true);
     top->addWidget(board, 0, Qt::AlignTop);
 
@@ -144,29 +214,29 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     clockface->setFixedHeight(scoretop + scoreheight);
     auto* cl = new QVBoxLayout(clockface);
     cl->setContentsMargins(12, 8, 12, 8);
-    Panel39 = new QFrame(clockface);
-    Panel39->setObjectName("Panel39");
-    auto* tl = new QGridLayout(Panel39);
+    clockpanel = new QFrame(clockface);
+    clockpanel->setObjectName("Panel39");
+    auto* tl = new QGridLayout(clockpanel);
     tl->setContentsMargins(0, 0, 0, 0);
-    auto* Label58 = label(Panel39, "Label58", "Time:");
-    Label58->setAccessibleName("Time");
-    setfont(Label58, 1.2, true);
-    setcolour(Label58, style::boarddim);
-    tl->addWidget(Label58, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    pausedmark = label(Panel39, "pausedmark", "paused");
+    auto* timecaption = label(clockpanel, "Label58", "Time:");
+    timecaption->setAccessibleName("Time");
+    setfont(timecaption, 1.2, true);
+    setcolour(timecaption, style::boarddim);
+    tl->addWidget(timecaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    pausedmark = label(clockpanel, "pausedmark", "paused");
     pausedmark->setAccessibleName("Match paused");
     setfont(pausedmark, 1.2, true, true);
     setcolour(pausedmark, style::boardlit);
     keepplace(pausedmark);
     pausedmark->hide();
     tl->addWidget(pausedmark, 0, 1, Qt::AlignRight | Qt::AlignTop);
-    lbltime = valuelabel(Panel39, "lbltime", "Match minute");
-    setfont(lbltime, 4.0, true);
-    setcolour(lbltime, style::boardlit);
-    lbltime->setAlignment(Qt::AlignCenter);
-    tl->addWidget(lbltime, 1, 0, 1, 2);
+    minutelabel = valuelabel(clockpanel, "lbltime", "Match minute");
+    setfont(minutelabel, 4.0, true);
+    setcolour(minutelabel, style::boardlit);
+    minutelabel->setAlignment(Qt::AlignCenter);
+    tl->addWidget(minutelabel, 1, 0, 1, 2);
     tl->setRowStretch(1, 1);
-    cl->addWidget(Panel39);
+    cl->addWidget(clockpanel);
 
     // Between matches the clock shows the week the next match is played in.
     idleclock = new QWidget(clockface);
@@ -185,38 +255,66 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     cl->addWidget(idleclock);
     side->addWidget(clockface);
 
-    Start = button(this, "Start", "Start Game");
-    Start->setMinimumHeight(46);
-    setfont(Start, 1.2, true);
-    Start->setToolTip("Blow the whistle: the match starts and runs minute by minute.\n"
-                      "Shortcut: S");
-    connect(Start, &QPushButton::clicked, &form, &TForm1::StartClick);
-    side->addWidget(Start);
+    // "Start Game" between matches; the pause and the skip in its place while one runs.
+    startbutton = button(this, "Start", "Start Game");
+    startbutton->setMinimumHeight(46);
+    setfont(startbutton, 1.2, true);
+    startbutton->setToolTip("Blow the whistle: the match starts and runs minute by minute.\n"
+                            "Shortcut: S");
+    connect(startbutton, &QPushButton::clicked, &form, &TForm1::StartClick);
+    side->addWidget(startbutton);
 
-    auto* controls = new QHBoxLayout;
-    controls->setSpacing(10);
+    matchbuttons = new QWidget(this);
+    auto* ml = new QHBoxLayout(matchbuttons);
+    ml->setContentsMargins(0, 0, 0, 0);
+    ml->setSpacing(10);
+    pausebutton = button(matchbuttons, "pause", "Pause");
+    pausebutton->setCheckable(true);
+    pausebutton->setToolTip("Stop the clock. The match waits where it is until you press Pause "
+                            "again.");
+    connect(pausebutton, &QPushButton::toggled, this, &NextGamePage::pauseClick);
+    skipbutton = button(matchbuttons, "skip", "Skip to the end");
+    skipbutton->setToolTip("Play the rest of the match at once, the same match the clock would "
+                           "have played, and go straight to the result.\nShortcut: E");
+    connect(skipbutton, &QPushButton::clicked, this, &NextGamePage::skipClick);
+    for (auto* b : {pausebutton, skipbutton}) {
+        b->setMinimumHeight(startbutton->minimumHeight());
+        setfont(b, 1.05, true);
+        ml->addWidget(b, 1);
+    }
+    side->addWidget(matchbuttons);
+
     auto* speed = new QGroupBox("Game speed", this);
     speed->setObjectName("gamespeed");
     speed->setToolTip("How fast the match runs. You can change it at any time, even in the "
                       "middle of a match.");
     auto* sl = new QHBoxLayout(speed);
     sl->setContentsMargins(10, 6, 10, 6);
-    fastaction = new QRadioButton("Fast", speed);
-    fastaction->setObjectName("fastaction");
-    fastaction->setToolTip("A match minute every 0.9 seconds: the whole match in under 14 "
-                           "seconds.");
-    normalaction = new QRadioButton("Normal", speed);
-    normalaction->setObjectName("normalaction");
-    normalaction->setToolTip("A match minute every 1.5 seconds: the whole match in 22.5 "
-                             "seconds or less.");
-    slowaction = new QRadioButton("Slow", speed);
-    slowaction->setObjectName("slowaction");
-    slowaction->setToolTip("A match minute every 2.4 seconds, for those who follow every "
-                           "shot: 36 seconds for a whole match.");
+    fastbutton = new QRadioButton("Fast", speed);
+    fastbutton->setObjectName("fastaction");
+    normalbutton = new QRadioButton("Normal", speed);
+    normalbutton->setObjectName("normalaction");
+    slowbutton = new QRadioButton("Slow", speed);
+    slowbutton->setObjectName("slowaction");
     // A speed chosen from code acts like a click: the interval follows the checked button.
-    const std::array<std::pair<QRadioButton*, int>, 3> speeds{
-        {{fastaction, 300}, {normalaction, 500}, {slowaction, 800}}};
-    for (const auto& [b, ms] : speeds) {
+    struct Speed {
+        QRadioButton* button;
+        int ms;
+        const char* says; // how the tooltip ends
+    };
+    const std::array<Speed, 3> speeds{{
+        {fastbutton, game::fastinterval, "at most"},
+        {normalbutton, game::normalinterval, "at most"},
+        {slowbutton, game::slowinterval, "at most, for those who follow every shot"},
+    }};
+    for (const auto& [b, ms, says] : speeds) {
+        // The times follow from the interval: three ticks a minute, fifteen minutes at most.
+        const auto seconds = [](int ticks, int interval) {
+            return QString::number(ticks * interval / 1000.0);
+        };
+        b->setToolTip(QString("A match minute every %1 seconds: the whole match in %2 seconds %3.")
+                          .arg(seconds(game::ticksperminute, ms),
+                               seconds(game::ticksperminute * game::matchminutes, ms), says));
         b->setAccessibleName("Game speed: " + b->text());
         sl->addWidget(b);
         connect(b, &QRadioButton::toggled, this, [this, ms = ms](bool on) {
@@ -225,70 +323,116 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
             }
         });
     }
-    controls->addWidget(speed, 1);
-    pause = button(this, "pause", "Pause");
-    pause->setCheckable(true);
-    pause->setMinimumWidth(84);
-    pause->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    pause->setToolTip("Stop the clock. The match waits where it is until you press Pause "
-                      "again.");
-    connect(pause, &QPushButton::toggled, this, &NextGamePage::pauseClick);
-    controls->addWidget(pause);
-    side->addLayout(controls);
+    side->addWidget(speed);
 
-    auto* rules = panel(this, "matchrules");
-    auto* rl = panelcolumn(rules, 4);
-    rl->addWidget(title(rules, "The match"));
+    // The match card: what a match is, until the first one of the game has been played;
+    // from then on the log of the match under way, or of the last one.
+    auto* card = panel(this, "matchrules");
+    card->setToolTip(matchhinttext);
+    auto* rl = panelcolumn(card, 4);
+    logtitle = title(card, "The match");
+    rl->addWidget(logtitle);
+    matchhint = new QWidget(card);
+    auto* hl = new QVBoxLayout(matchhint);
+    hl->setContentsMargins(0, 0, 0, 0);
+    hl->setSpacing(4);
     for (const char* line : {"Fifteen minutes at most.", "It ends at once when a flag is hung",
                              "or all five players of a side are tagged."}) {
-        rl->addWidget(caption(rules, line));
+        hl->addWidget(caption(matchhint, line));
     }
-    rl->addStretch(1);
-    side->addWidget(rules, 1);
+    hl->addStretch(1);
+    rl->addWidget(matchhint, 1);
+
+    matchlog = new QTextEdit(card);
+    matchlog->setObjectName("matchlog");
+    matchlog->setAccessibleName("The match so far");
+    matchlog->setAccessibleDescription(QString("Every line of the commentary with its minute, "
+                                               "the newest at the bottom. ") +
+                                       matchhinttext);
+    matchlog->setReadOnly(true);
+    matchlog->setUndoRedoEnabled(false);
+    matchlog->setAcceptRichText(false);
+    matchlog->setFrameShape(QFrame::NoFrame);
+    matchlog->setLineWrapMode(QTextEdit::WidgetWidth);
+    matchlog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    matchlog->document()->setDocumentMargin(6);
+    // Read-only, it still takes the focus, so a player can go back over it with the keys.
+    matchlog->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette lp = matchlog->palette();
+    lp.setColor(QPalette::Base, style::board);
+    lp.setColor(QPalette::Text, style::boardtext);
+    matchlog->setPalette(lp);
+    // Room for the last few minutes; the hint keeps the same room, so the page does not
+    // jump when the first line comes.
+    matchlog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    matchlog->setMinimumHeight(6 * matchlog->fontMetrics().lineSpacing() +
+                               2 * static_cast<int>(matchlog->document()->documentMargin()));
+    matchhint->setMinimumHeight(matchlog->minimumHeight());
+    // The log follows the match, also when its room changes, unless the player has
+    // scrolled back to read.
+    QScrollBar* bar = matchlog->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { logfollows = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        if (logfollows) {
+            bar->setValue(max);
+        }
+    });
+    matchlog->hide();
+    rl->addWidget(matchlog, 1);
+    side->addWidget(card, 1);
     top->addLayout(side, 1);
     lay->addLayout(top);
 
-    auto* Panel5 = panel(this, "Panel5", true);
-    auto* cml = panelcolumn(Panel5, 4);
-    auto* commentary = note(Panel5, "Commentary");
+    auto* commentarycard = panel(this, "Panel5", true);
+    auto* cml = panelcolumn(commentarycard, 4);
+    auto* commentary = note(commentarycard, "Commentary");
     cml->addWidget(commentary);
-    action1 = valuelabel(Panel5, "action1", "Commentary");
-    setfont(action1, 1.25, true);
-    action1->setWordWrap(true);
-    action1->setMinimumHeight(2 * action1->fontMetrics().lineSpacing());
-    action1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cml->addWidget(action1, 1);
+    commentaryline = valuelabel(commentarycard, "action1", "Commentary");
+    setfont(commentaryline, 1.25, true);
+    commentaryline->setWordWrap(true);
+    commentaryline->setMinimumHeight(2 * commentaryline->fontMetrics().lineSpacing());
+    commentaryline->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cml->addWidget(commentaryline, 1);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(leftx, 0, leftx, 0);
-    row->addWidget(Panel5);
+    row->addWidget(commentarycard);
     lay->addLayout(row);
     lay->addStretch(2);
 
     showboard(false);
-    pause->hide();
-    normalaction->setChecked(true);
+    showmatchbuttons(false);
+    normalbutton->setChecked(true);
 }
 
 void NextGamePage::placesides(bool home) {
     // The board starts at the home side's place, so its own x counts from there.
     const int own = (home ? leftx : rightx) - leftx;
     const int other = (home ? rightx : leftx) - leftx;
-    Panel40->setGeometry(own, scoretop, sidewidth, scoreheight);
-    Panel18->setGeometry(own, squadtop, sidewidth, squadheight);
-    Panel41->setGeometry(other, scoretop, sidewidth, scoreheight);
-    Panel19->setGeometry(other, squadtop, sidewidth, squadheight);
+    ownscorepanel->setGeometry(own, scoretop, sidewidth, scoreheight);
+    ownsquad->setGeometry(own, squadtop, sidewidth, squadheight);
+    oppscorepanel->setGeometry(other, scoretop, sidewidth, scoreheight);
+    oppsquad->setGeometry(other, squadtop, sidewidth, squadheight);
 }
 
 void NextGamePage::showboard(bool running) {
-    Panel39->setVisible(running);
-    Panel40->setVisible(running);
-    Panel41->setVisible(running);
+    clockpanel->setVisible(running);
+    ownscorepanel->setVisible(running);
+    oppscorepanel->setVisible(running);
     kickoff->setVisible(!running);
     idleclock->setVisible(!running);
 }
 
+void NextGamePage::showmatchbuttons(bool running) {
+    if (!running) {
+        // The pause ends with the match; no match is left to go on with.
+        pausebutton->setChecked(false);
+    }
+    matchbuttons->setVisible(running);
+}
+
 void NextGamePage::paint() {
-    weekclock->setText(num(state().week));
+    settext(weekclock, num(state().week));
 }
 
 void NextGamePage::refreshed() {
@@ -296,21 +440,21 @@ void NextGamePage::refreshed() {
     const bool valid = st.ownmatch >= 1 && st.ownmatch <= game::pairings;
     const int home = valid ? st.pairhome[st.ownmatch] : 0;
     const int away = valid ? st.pairaway[st.ownmatch] : 0;
-    hometeam->setText(valid ? qs(game().displayname(home)) : QString());
-    awayteam->setText(valid ? qs(game().displayname(away)) : QString());
-    const bool hasopponent = st.opponent >= 1 && st.opponent <= game::teams;
+    settext(hometeamlabel, valid ? qs(game().displayname(home)) : QString());
+    settext(awayteamlabel, valid ? qs(game().displayname(away)) : QString());
+    const bool hasopponent = game().hasopponent();
     for (int p = 1; p <= game::positions; ++p) {
-        yourplayer[p]->setText(qs(st.roster[1][p]));
-        opponent[p]->setText(hasopponent ? qs(st.roster[st.opponent][p]) : QString());
+        settext(ownnames[p], qs(st.roster[1][p]));
+        settext(oppnames[p], hasopponent ? qs(st.roster[st.opponent][p]) : QString());
     }
     placesides(home == 1);
 
     if (st.matchrunning) {
         // A refresh between two ticks keeps the match on the board as it stands.
         showboard(true);
-        lbltime->setText(num(st.clock));
-        yscore->setText(num(st.ownscore));
-        oscore->setText(num(st.oppscore));
+        settext(minutelabel, num(st.clock));
+        settext(ownscorelabel, num(st.ownscore));
+        settext(oppscorelabel, num(st.oppscore));
         showstatuses();
     } else {
         clearboard();
@@ -319,12 +463,12 @@ void NextGamePage::refreshed() {
 
 void NextGamePage::clearboard() {
     showboard(false);
-    settext(lbltime, QString());
-    settext(yscore, "0");
-    settext(oscore, "0");
+    settext(minutelabel, QString());
+    settext(ownscorelabel, "0");
+    settext(oppscorelabel, "0");
     for (int p = 1; p <= game::positions; ++p) {
-        settext(ystatus[p], QString());
-        settext(ostatus[p], QString());
+        settext(ownstates[p], QString());
+        settext(oppstates[p], QString());
     }
 }
 
@@ -336,74 +480,143 @@ void NextGamePage::behinddialog(const game::OnScreen& shown) {
     }
     // The board keeps the match as it ended, but a score it shows is the last one shown:
     // the points for the fifth tag are not among them. A side that never scored stays blank.
-    if (!yscore->text().isEmpty()) {
-        settext(yscore, num(shown.ownscore));
+    if (!ownscorelabel->text().isEmpty()) {
+        settext(ownscorelabel, num(shown.ownscore));
     }
-    if (!oscore->text().isEmpty()) {
-        settext(oscore, num(shown.oppscore));
+    if (!oppscorelabel->text().isEmpty()) {
+        settext(oppscorelabel, num(shown.oppscore));
     }
+}
+
+void NextGamePage::newgamestarted() {
+    clearlog(); // the last match belonged to the game that is gone
+}
+
+void NextGamePage::weeksettled() {
+    // The match is over: nothing left to pause or skip while its dialogs are open.
+    showmatchbuttons(false);
 }
 
 void NextGamePage::showstatuses() {
     const auto& st = state();
     for (int p = 1; p <= game::positions; ++p) {
-        showstatus(ystatus[p], st.owncarrier == p, st.owntagged[p] != 0);
-        showstatus(ostatus[p], st.oppcarrier == p, st.opptagged[p] != 0);
+        showstatus(ownstates[p], st.owncarrier == p, st.owntagged[p] != 0);
+        showstatus(oppstates[p], st.oppcarrier == p, st.opptagged[p] != 0);
     }
 }
 
 void NextGamePage::showmatchstart() {
     showboard(true);
-    Start->hide();
-    pause->setChecked(false);
-    pause->show();
-    yscore->clear();
-    oscore->clear();
-    lbltime->setText("1");
+    startbutton->hide();
+    showmatchbuttons(true);
+    clearlog();
+    settext(logtitle, "The match so far");
+    settext(ownscorelabel, {});
+    settext(oppscorelabel, {});
+    settext(minutelabel, "1");
 }
 
 void NextGamePage::showtick(const game::TickReport& tick) {
     const auto& st = state();
     if (tick.line) {
-        action1->setText(qs(*tick.line));
+        const QString line = qs(*tick.line);
+        announce(commentaryline, line);
+        if (!line.isEmpty()) {
+            logline(st.clock, line, tick.ownscored || tick.oppscored);
+        }
     }
     if (tick.ownscored) {
-        yscore->setText(num(st.ownscore));
+        settext(ownscorelabel, num(st.ownscore));
     }
     if (tick.oppscored) {
-        oscore->setText(num(st.oppscore));
+        settext(oppscorelabel, num(st.oppscore));
     }
-    lbltime->setText(num(st.clock));
+    settext(minutelabel, num(st.clock));
     showstatuses();
 }
 
-void NextGamePage::backtoidle() {
-    // The pause ends with the match; no match is left to go on with.
-    pause->setChecked(false);
-    pause->hide();
-    Start->show();
-    action1->clear();
-}
-
-void NextGamePage::clearscores() {
-    yscore->clear();
-    oscore->clear();
-}
-
-void NextGamePage::normalspeed() {
-    if (normalaction->isChecked()) {
-        setspeed(500);
+void NextGamePage::logline(int minute, const QString& line, bool scored) {
+    // The minute hangs in a column of its own; a long line wraps under its text.
+    const qreal column = matchlog->fontMetrics().horizontalAdvance("15'") + 8;
+    QTextBlockFormat block;
+    block.setLeftMargin(column);
+    block.setTextIndent(-column);
+    block.setTabPositions({QTextOption::Tab(column, QTextOption::LeftTab)});
+    QTextCharFormat when;
+    when.setForeground(style::boarddim);
+    QTextCharFormat what;
+    what.setForeground(scored ? style::boardlit : style::boardtext);
+    what.setFontWeight(scored ? QFont::Bold : QFont::Normal);
+    // Written through a cursor of its own: the text goes in as typed, never as markup, and
+    // the reader's place in the log stays where it is.
+    QTextCursor end(matchlog->document());
+    end.movePosition(QTextCursor::End);
+    end.beginEditBlock(); // one change, laid out once
+    if (matchlog->document()->isEmpty()) {
+        end.setBlockFormat(block);
     } else {
-        normalaction->setChecked(true);
+        end.insertBlock(block);
+    }
+    end.insertText(QString("%1'\t").arg(minute), when);
+    end.insertText(line, what);
+    end.endEditBlock();
+
+    matchhint->hide();
+    matchlog->show();
+    if (logfollows) {
+        matchlog->verticalScrollBar()->setValue(matchlog->verticalScrollBar()->maximum());
     }
 }
 
-bool NextGamePage::paused() const {
-    return pause->isChecked();
+void NextGamePage::clearlog() {
+    matchlog->clear();
+    logfollows = true;
+    matchlog->hide();
+    settext(logtitle, "The match");
+    matchhint->show();
+}
+
+void NextGamePage::backtoidle() {
+    showmatchbuttons(false);
+    startbutton->show();
+    settext(commentaryline, {});
+    if (!matchlog->document()->isEmpty()) {
+        settext(logtitle, "The last match");
+    }
+}
+
+void NextGamePage::clearscores() {
+    settext(ownscorelabel, {});
+    settext(oppscorelabel, {});
+}
+
+void NextGamePage::normalspeed() {
+    if (normalbutton->isChecked()) {
+        setspeed(game::normalinterval);
+    } else {
+        normalbutton->setChecked(true);
+    }
 }
 
 bool NextGamePage::canstart() const {
-    return !state().matchrunning && !Start->isHidden();
+    return !state().matchrunning && !startbutton->isHidden();
+}
+
+void NextGamePage::skipClick() {
+    if (!state().matchrunning) {
+        return;
+    }
+    // Every remaining tick runs here and now, through the timer's own handler, so the
+    // board, the log and the week's dialogs come exactly as the timer would bring them.
+    form.timer()->stop();
+    game().skipmatch();
+    while (game().skipping()) {
+        form.nextaction();
+    }
+    // Only a match set by hand far before its first minute outlasts a skip: it plays on.
+    if (state().matchrunning && !pausebutton->isChecked()) {
+        form.timer()->start();
+    }
 }
 
 void NextGamePage::pauseClick(bool on) {

@@ -1,0 +1,408 @@
+// The Next game page's log of the match so far, the skip to the final whistle, and what a
+// screen reader hears of the match.
+
+#include "pages/nextgame.h"
+#include "style.h"
+#include "support.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <map>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <set>
+#include <vector>
+
+using namespace uitest;
+
+namespace {
+
+class MatchLog : public WindowTest {
+protected:
+    explicit MatchLog(game::Clock clock = steppingclock()) : WindowTest(std::move(clock)) {}
+
+    QTimer* timer() { return get<QTimer>(form(), "Timer1"); }
+    QTextEdit* log() { return get<QTextEdit>(form(), "matchlog"); }
+    QPushButton* skip() { return get<QPushButton>(form(), "skip"); }
+    ui::NextGamePage* page() { return form().findChild<ui::NextGamePage*>(); }
+
+    // The log's lines as the player reads them: "<minute>'<tab><line>".
+    QStringList loglines() {
+        QStringList lines;
+        if (log()->document()->isEmpty()) {
+            return lines;
+        }
+        for (QTextBlock b = log()->document()->begin(); b.isValid(); b = b.next()) {
+            lines << b.text();
+        }
+        return lines;
+    }
+    // The colour and weight the line's text (after its minute) is shown in.
+    QTextCharFormat lineformat(int i) {
+        const QTextBlock b = log()->document()->findBlockByNumber(i);
+        QTextCursor c(b);
+        c.setPosition(b.position() + b.text().indexOf('\t') + 2);
+        return c.charFormat();
+    }
+    static QString entry(int minute, const QString& line) {
+        return QString("%1'\t%2").arg(QString::number(minute), line);
+    }
+    void start() {
+        click("Start");
+        ASSERT_TRUE(state().matchrunning);
+        timer()->stop(); // the ticks come from the test
+    }
+    void strongteam() {
+        for (int p = 1; p <= 5; ++p) {
+            arrange().player[1][p].shooting = 95;
+            arrange().player[1][p].tactics = 95;
+        }
+    }
+};
+
+TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {
+    form().showpage(page());
+    EXPECT_TRUE(loglines().isEmpty());
+    start();
+    QStringList shown;
+    std::vector<bool> scored;
+    QString last;
+    bool overflowed = false;
+    // The last tick's line shows while the week's dialogs are open.
+    QString finalline;
+    answers().dialog("Tresults", [&](QDialog&) { finalline = text("action1"); });
+    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
+        const auto before = state().ownscore + state().oppscore;
+        form().nextaction();
+        const QString now = state().matchrunning ? text("action1") : finalline;
+        if (now != last && !now.isEmpty()) {
+            shown << entry(state().clock, now);
+            scored.push_back(state().ownscore + state().oppscore != before);
+            // The newest line is at the bottom and in view.
+            EXPECT_EQ(loglines().value(loglines().size() - 1), shown.back());
+            if (!state().matchrunning) {
+                break;
+            }
+            QScrollBar* bar = log()->verticalScrollBar();
+            EXPECT_EQ(bar->value(), bar->maximum()) << "tick " << tick;
+            overflowed = overflowed || bar->maximum() > 0;
+        }
+        last = now;
+    }
+    ASSERT_FALSE(state().matchrunning);
+    EXPECT_EQ(answers().pending(), 0);
+    EXPECT_TRUE(overflowed) << "the log never filled its room, so nothing was scrolled";
+
+    // The board is idle again; the log still holds the whole match.
+    ASSERT_EQ(loglines(), shown);
+    EXPECT_TRUE(log()->isVisible()) << "the last match stays readable until the next";
+    EXPECT_TRUE(log()->isReadOnly());
+
+    // A line that scored stands out in the board's lit colour, the others do not.
+    bool anyscored = false;
+    for (int i = 0; i < shown.size(); ++i) {
+        const auto f = lineformat(i);
+        const bool lit = f.foreground().color() == ui::style::boardlit;
+        EXPECT_EQ(lit, scored[static_cast<std::size_t>(i)]) << shown[i].toStdString();
+        EXPECT_EQ(f.fontWeight() == QFont::Bold, lit) << shown[i].toStdString();
+        anyscored = anyscored || lit;
+    }
+    EXPECT_TRUE(anyscored) << "a whole match without a tag";
+
+    // The next match starts with an empty log; a new game empties it as well.
+    start();
+    EXPECT_TRUE(loglines().isEmpty());
+    form().nextaction();
+    EXPECT_EQ(loglines(), QStringList{entry(1, text("action1"))});
+    answers().box("Are you sure?", QMessageBox::Yes);
+    trigger("Newgame1");
+    EXPECT_TRUE(loglines().isEmpty());
+}
+
+TEST_F(MatchLog, TheLogShowsNamesAsTyped) {
+    const QString name = "<b>Tom</b> &amp; <i>Jerry</i>";
+    arrange().roster[1][1] = name.toStdString();
+    arrange().roster[1][2] = name.toStdString();
+    arrange().roster[1][3] = name.toStdString();
+    arrange().roster[1][4] = name.toStdString();
+    arrange().roster[1][5] = name.toStdString();
+    start();
+    for (int tick = 0; tick < 3; ++tick) {
+        form().nextaction();
+    }
+    const QString all = loglines().join("\n");
+    EXPECT_TRUE(all.contains(name)) << all.toStdString();
+    timer()->stop();
+}
+
+struct SkipWeek {
+    const char* name;
+    bool lastweek; // the season ends with this match
+    bool broke;    // the week's accounts leave no cash: the run ends
+    QStringList dialogs;
+};
+
+TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
+    const std::vector<SkipWeek> weeks{
+        {"an ordinary week", false, false, {"Tresults"}},
+        {"the season's last week", true, false, {"Tendseason", "Tresults"}},
+        {"a week that leaves no cash", false, true, {"TForm5"}}, // the last: the run ends
+    };
+    for (const auto& week : weeks) {
+        SCOPED_TRACE(week.name);
+        answers().seen.clear();
+        EXPECT_FALSE(isshown("skip")) << "nothing to skip between matches";
+        if (week.lastweek) {
+            // Won, on top of the table: the season ends and the next one follows.
+            strongteam();
+            arrange().week = arrange().seasonlength - 1;
+            for (int i = 1; i <= 10; ++i) {
+                arrange().tablepoints[i] = arrange().tableteam[i] == 1 ? 60 : 40 - 2 * i;
+            }
+        }
+        if (week.broke) {
+            arrange().cash = -100000;
+            arrange().lablevel = 0; // no lab, so no theft can spare the books
+        }
+        click("Start");
+        ASSERT_TRUE(state().matchrunning);
+        EXPECT_TRUE(isshown("skip"));
+        EXPECT_TRUE(isshown("pause"));
+        EXPECT_FALSE(skip()->toolTip().isEmpty());
+        for (int tick = 0; tick < 4; ++tick) {
+            form().nextaction(); // a few minutes watched, the rest skipped
+        }
+        const QStringList watched = loglines();
+        ASSERT_TRUE(state().matchrunning);
+
+        QString dialogscore;
+        for (const auto& cls : week.dialogs) {
+            answers().dialog(cls, [this, &dialogscore, cls](QDialog& d) {
+                EXPECT_FALSE(state().matchrunning);
+                EXPECT_FALSE(isshown("skip")) << "a settled match cannot be skipped";
+                EXPECT_FALSE(timer()->isActive());
+                if (cls == "Tresults") {
+                    dialogscore = uitest::text(d, "yoscore");
+                }
+            });
+        }
+        click("skip");
+        EXPECT_EQ(answers().pending(), 0);
+        EXPECT_EQ(answers().seen, week.dialogs);
+        EXPECT_FALSE(state().matchrunning);
+        EXPECT_FALSE(timer()->isActive());
+        EXPECT_FALSE(isshown("skip"));
+        if (week.broke) {
+            EXPECT_FALSE(form().isVisible()) << "no cash, no team";
+        } else {
+            EXPECT_TRUE(isshown("Start"));
+            EXPECT_EQ(dialogscore, QString::number(state().ownscore));
+        }
+
+        // The log holds the minutes watched and every line the skip played after them.
+        const QStringList lines = loglines();
+        ASSERT_GT(lines.size(), watched.size());
+        EXPECT_EQ(lines.mid(0, watched.size()), watched);
+        EXPECT_TRUE(lines.back().startsWith(QString("%1'\t").arg(state().clock)));
+    }
+}
+
+TEST_F(MatchLog, ASkipWhilePausedPlaysTheMatchOut) {
+    click("Start");
+    auto* pause = get<QPushButton>(form(), "pause");
+    pause->click();
+    ASSERT_FALSE(timer()->isActive());
+    answers().dialog("Tresults");
+    click("skip");
+    EXPECT_EQ(answers().pending(), 0);
+    EXPECT_FALSE(state().matchrunning);
+    EXPECT_FALSE(pause->isChecked());
+    EXPECT_FALSE(isshown("pause"));
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_FALSE(loglines().isEmpty());
+    // The next week's match runs on the timer as usual.
+    click("Start");
+    EXPECT_TRUE(timer()->isActive());
+    timer()->stop();
+}
+
+// A clock that never moves: ticks played back to back on it would replay one minute.
+class SkipOnAStillClock : public MatchLog {
+protected:
+    SkipOnAStillClock() : MatchLog(fixedclock()) {}
+};
+
+TEST_F(SkipOnAStillClock, EveryMinuteOfASkippedMatchHasItsOwnDraws) {
+    // Several matches, so that one that happens to repeat itself proves nothing.
+    for (int week = 0; week < 6; ++week) {
+        answers().lenient([] { return true; });
+        click("Start");
+        click("skip");
+        ASSERT_FALSE(state().matchrunning);
+        std::map<int, QStringList> minutes;
+        for (const auto& line : loglines()) {
+            minutes[line.section('\'', 0, 0).toInt()] << line.section('\t', 1);
+        }
+        ASSERT_FALSE(minutes.empty());
+        std::set<QStringList> kinds;
+        for (const auto& [minute, lines] : minutes) {
+            kinds.insert(lines);
+        }
+        EXPECT_GT(kinds.size(), minutes.size() / 2)
+            << "week " << week << ": the minutes of the skip replay each other\n"
+            << loglines().join("\n").toStdString();
+    }
+    answers().lenient({});
+}
+
+TEST_F(MatchLog, TheSkipKeyIsQuietWhileTyping) {
+    click("Start");
+    timer()->stop();
+    form().activateWindow();
+    QApplication::setActiveWindow(&form());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+
+    // Typing the team's name: E is a letter.
+    form().showpage(form().pages()->widget(0));
+    trigger("Options");
+    auto* name = get<QLineEdit>(form(), "text");
+    name->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_E);
+    EXPECT_TRUE(name->text().endsWith("e"));
+    EXPECT_TRUE(state().matchrunning);
+    EXPECT_EQ(state().phase, 0);
+
+    // On the Next game page E skips to the end.
+    form().showpage(page());
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form();
+    answers().dialog("Tresults");
+    QTest::keyClick(focus, Qt::Key_E);
+    EXPECT_EQ(answers().pending(), 0);
+    EXPECT_FALSE(state().matchrunning);
+}
+
+// What assistive technology is told while a match runs.
+class Heard : public MatchLog {
+protected:
+    static inline std::vector<std::pair<QObject*, QAccessible::Event>> events;
+    static void handler(QAccessibleEvent* e) { events.emplace_back(e->object(), e->type()); }
+    QAccessible::UpdateHandler previous = nullptr;
+
+    void SetUp() override {
+        // Offscreen no reader is attached: switch accessibility on as one would.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        ASSERT_TRUE(QAccessible::isActive());
+        events.clear();
+        previous = QAccessible::installUpdateHandler(handler);
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(previous);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        MatchLog::TearDown();
+    }
+    int told(QObject* o) {
+        int n = 0;
+        for (const auto& [obj, type] : events) {
+            n += obj == o && type == QAccessible::NameChanged ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
+    auto* line = get<QLabel>(form(), "action1");
+    start();
+    game::TickReport tick;
+    tick.line = "Dale Ferrow looks around but sees nobody";
+    page()->showtick(tick);
+    EXPECT_EQ(told(line), 1);
+    page()->showtick(tick); // the same words again: a new line all the same
+    EXPECT_EQ(told(line), 2);
+    EXPECT_EQ(loglines().size(), 2);
+    game::TickReport quiet; // a tick with no new line says nothing
+    page()->showtick(quiet);
+    EXPECT_EQ(told(line), 2);
+
+    // In play: one event for each line the tick brings.
+    events.clear();
+    int lines = 0;
+    for (int t = 0; t < 6 && state().matchrunning; ++t) {
+        const auto before = loglines().size();
+        form().nextaction();
+        lines += static_cast<int>(loglines().size() - before);
+    }
+    EXPECT_EQ(told(line), lines);
+    timer()->stop();
+}
+
+TEST_F(Heard, NoBareNumberOrVsStandsAloneOnTheBoard) {
+    start();
+    form().nextaction();
+    QStringList alone, heard;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+        if (!a) {
+            return;
+        }
+        const QString name = a->text(QAccessible::Name).trimmed();
+        static const QRegularExpression bare("^(\\d+|vs|-|:|\\$)$");
+        if (bare.match(name).hasMatch()) {
+            alone << name;
+        }
+        heard << name;
+        for (int i = 0; i < a->childCount(); ++i) {
+            walk(a->child(i));
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(page()));
+    EXPECT_TRUE(alone.isEmpty()) << alone.join(", ").toStdString();
+    // The walk went down to the squads: each name is heard with its position.
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_TRUE(heard.contains(
+            QString("Your player, position %1: %2").arg(p).arg(qs(state().roster[1][p]))))
+            << p;
+    }
+    // The log is there for a reader, under a name that says what it is.
+    auto* log = QAccessible::queryAccessibleInterface(this->log());
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->text(QAccessible::Name), "The match so far");
+    timer()->stop();
+}
+
+} // namespace
+
+namespace {
+
+// The speeds tell the times their interval gives a minute and a whole match.
+TEST_F(MatchLog, EachSpeedSaysHowLongAMinuteAndAMatchLast) {
+    struct Row {
+        const char* button;
+        int interval;
+        const char* minute;
+        const char* match;
+    };
+    for (const Row& row : {Row{"fastaction", 300, "0.9 seconds", "13.5 seconds"},
+                           Row{"normalaction", 500, "1.5 seconds", "22.5 seconds"},
+                           Row{"slowaction", 800, "2.4 seconds", "36 seconds"}}) {
+        auto* b = get<QRadioButton>(form(), row.button);
+        ASSERT_NE(b, nullptr);
+        b->click();
+        EXPECT_EQ(timer()->interval(), row.interval) << row.button;
+        EXPECT_TRUE(b->toolTip().contains(QString("minute every ") + row.minute))
+            << b->toolTip().toStdString();
+        EXPECT_TRUE(b->toolTip().contains(QString("whole match in ") + row.match))
+            << b->toolTip().toStdString();
+    }
+}
+
+} // namespace
