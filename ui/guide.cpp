@@ -33,6 +33,13 @@ QString sv(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toHtmlEscaped();
 }
 
+// How long a whole match runs at a tick of `interval` ms: "22.5 seconds".
+QString seconds(std::int32_t interval) {
+    const std::int64_t ms =
+        static_cast<std::int64_t>(interval) * game::matchminutes * game::ticksperminute;
+    return QString::number(static_cast<double>(ms) / 1000.0) + " seconds";
+}
+
 QString section(const QString& heading, const QString& body) {
     return "<h3>" + heading + "</h3>" + body;
 }
@@ -70,9 +77,15 @@ QString guidehtml(const game::Game& game) {
         "theirs, and the commentary tells what happens. A tag scores, taking the enemy flag "
         "scores more, and hanging it scores most and ends the match at once; so does tagging "
         "the last of the other side's five. Shooting and the marker decide who tags whom, "
-        "tactics decide who gets away, runs for the flag and hangs it.</p><p>Choose "
-        "<i>Slow</i>, <i>Normal</i> or <i>Fast</i> under Game speed, even in the middle of a "
-        "match. Every player needs a marker, or the match will not start.</p>");
+        "tactics decide who gets away, runs for the flag and hangs it.</p><p>A match lasts "
+        "at most " +
+            QString::number(game::matchminutes) +
+            " minutes. Choose its speed under Game speed, even in the middle of a match: a "
+            "full match takes " +
+            seconds(game::slowinterval) + " at <i>Slow</i>, " + seconds(game::normalinterval) +
+            " at <i>Normal</i> and " + seconds(game::fastinterval) +
+            " at <i>Fast</i>; <i>Skip to the end</i> plays the rest at once. Every player needs "
+            "a marker, or the match will not start.</p>");
 
     h += section("What wins points and money",
                  "<p>A win brings " + QString::number(rules::winpoints) + " league points and " +

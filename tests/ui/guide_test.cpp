@@ -73,6 +73,14 @@ TEST_F(GuideTest, QuotesTheFeesResultsPrizesAndUpgradeSeries) {
             QString::number(game::teams),
         QString::number(rules::trainingpricefactor) + " times the level",
         "plus up to " + money(rules::trainingpricerange - 1),
+        "A match lasts at most " + QString::number(game::matchminutes) + " minutes",
+        // A whole match at each speed: every tick of every minute at the timer's interval.
+        QString::number(game::slowinterval * game::matchminutes * game::ticksperminute / 1000.0) +
+            " seconds at Slow",
+        QString::number(game::normalinterval * game::matchminutes * game::ticksperminute / 1000.0) +
+            " seconds at Normal",
+        QString::number(game::fastinterval * game::matchminutes * game::ticksperminute / 1000.0) +
+            " seconds at Fast",
         "from " + QString::number(game::Game::shortestseason) + " to " +
             QString::number(game::Game::longestseason) + " weeks",
         "buys the player at a position " + QString::number(game::Game::dealboostleast) + " to " +
