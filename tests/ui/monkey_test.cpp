@@ -170,6 +170,8 @@ private:
         // Not every kind of action is at hand on every page: try another kind.
         for (int tries = 0; tries < 20; ++tries) {
             if (auto what = tryaction(); !what.isEmpty()) {
+                // A skip plays the match's last tick too, and with it the week's accounts.
+                tick = what == "button skip";
                 return what;
             }
         }
