@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
     camera.expect("Tresults", "dialog-results-seasonend");
     playweek(f);
     camera.expect("TForm4", "dialog-trophyroom");
-    f.Button1Click();
+    f.TrophyroomClick();
     camera.expect("TAbout", "dialog-about");
     f.About1Click();
     page(6);

@@ -148,7 +148,7 @@ TeamPage::TeamPage(TForm1& form) : Page(form, "TabSheet1") {
     Button1 = button(trophycard, "Button1", "Trophy room");
     Button1->setToolTip("The cups your club won for the first three places of a season.");
     Button1->setMinimumWidth(120);
-    connect(Button1, &QPushButton::clicked, &form, &TForm1::Button1Click);
+    connect(Button1, &QPushButton::clicked, &form, &TForm1::TrophyroomClick);
     tl->addWidget(Button1, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     tl->setColumnStretch(0, 1);
     middle->addWidget(trophycard, 2);
@@ -231,6 +231,7 @@ QFrame* TeamPage::buildoptions() {
         connect(radios[i], &QRadioButton::clicked, this, [this, i] { levelchange(i); });
     }
     RadioGroup1->layout()->setSpacing(10);
+    choosewithspace(RadioGroup1); // a new level starts a new game: no arrow key picks one
     dl->addWidget(RadioGroup1);
     dl->addStretch(1);
     ol->addWidget(Panel59, 1, 0, 3, 1);
