@@ -50,6 +50,7 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
     matchtimer->setInterval(2000); // the design value; start-up selects Normal at once
     connect(matchtimer, &QTimer::timeout, this, &TForm1::nextaction);
 
+    setMenuBar(new MenuBar(this));
     buildmenu();
 
     // The header and the pages, in a scroll area that only scrolls on a screen smaller than

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -144,7 +145,7 @@ QAccessibleInterface* labelaccessible(const QString&, QObject* o) {
 
 // Tab stops at a radio group once, on its checked item (on its first while none is checked);
 // the arrow keys reach the others.
-void tabtochecked(QGroupBox* group) {
+void tabtochecked(QWidget* group) {
     const auto radios = group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
     bool any = false;
     for (QRadioButton* r : radios) {
@@ -154,6 +155,22 @@ void tabtochecked(QGroupBox* group) {
         const bool stop = any ? radios[i]->isChecked() : i == 0;
         radios[i]->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
+}
+
+constexpr const char* tabstopproperty = "vornhelmtabstop";
+
+// The radio buttons of `group` (its own, side by side) keep their one Tab stop on the
+// checked item as the choice changes.
+void tabstoponchecked(QWidget* group) {
+    if (group->property(tabstopproperty).toBool()) {
+        return;
+    }
+    group->setProperty(tabstopproperty, true);
+    for (QRadioButton* r :
+         group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QObject::connect(r, &QRadioButton::toggled, group, [group] { tabtochecked(group); });
+    }
+    tabtochecked(group);
 }
 
 // The arrow keys move the focus along a radio group without choosing.
@@ -274,6 +291,8 @@ private:
         if (at && usable(at, window)) {
             focuscontrol(at);
         }
+        // The window the dialog was over has the keyboard again.
+        window->activateWindow();
     }
 
     // Qt would hand the focus on along the Tab order, which may leave the page; keep it on
@@ -286,8 +305,13 @@ private:
             return;
         }
         const QPoint from = focus->mapTo(window, focus->rect().center());
-        if (QWidget* next = nearestcontrol(pageof(w), from, w)) {
-            focuscontrol(next);
+        // A sub-page with nothing left to use hands it to the page around it (its tabs),
+        // never to the window's own tabs.
+        for (QWidget* scope = pageof(w); scope && scope != window; scope = pageof(scope)) {
+            if (QWidget* next = nearestcontrol(scope, from, w)) {
+                focuscontrol(next);
+                return;
+            }
         }
     }
 
@@ -319,15 +343,34 @@ QWidget* firstcontrol(QWidget* page) {
 
 void keepfocusvisible(QWidget* window) {
     qApp->installEventFilter(new FocusKeeper(window));
+    // Every set of radio buttons on the window, built by radiogroup() or not.
+    for (QRadioButton* r : window->findChildren<QRadioButton*>()) {
+        if (r->parentWidget() && r->autoExclusive()) {
+            tabstoponchecked(r->parentWidget());
+        }
+    }
+}
+
+void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
+    QMenuBar::initStyleOption(option, action);
+    if (hasFocus() && action == activeAction()) {
+        option->state |= QStyle::State_Selected | QStyle::State_Sunken;
+    }
 }
 
 void openmenubar(QMenuBar* bar) {
-    // The menu bar enters its keyboard mode on a lone Alt, pressed and released.
-    QWidget* window = bar->window();
-    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(window, &press);
+    // The menu bar enters its keyboard mode on a lone Alt, pressed and released where the
+    // focus is; it then remembers that place for Esc.
+    QWidget* at = QApplication::focusWidget();
+    if (!at || at->window() != bar->window()) {
+        at = bar->window();
+    }
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(at, &override);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(at, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &release);
+    QCoreApplication::sendEvent(at, &release);
 }
 
 QPushButton* markerswapbutton(QWidget* parent, const QString& name, int a) {
@@ -466,9 +509,8 @@ QGroupBox* radiogroup(QWidget* parent, const QString& name, const QString& title
         auto* r = new QRadioButton(item, g);
         r->setAccessibleName(title.isEmpty() ? item : title + ": " + item);
         lay->addWidget(r);
-        QObject::connect(r, &QRadioButton::toggled, g, [g] { tabtochecked(g); });
     }
-    tabtochecked(g);
+    tabstoponchecked(g);
     return g;
 }
 

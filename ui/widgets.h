@@ -5,13 +5,13 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 
 class QGridLayout;
-class QMenuBar;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -138,7 +138,18 @@ QWidget* firstcontrol(QWidget* page);
 // control that has it hides (a button that is used up, a panel that closes), the focus goes
 // to the nearest control still showing on the same page, and when a dialog or a message
 // box over the window closes, back where the player was.
+// Tab enters each of its sets of radio buttons on the checked one.
 void keepfocusvisible(QWidget* window);
+// A menu bar that shows which item the keyboard is on (the platform style draws it only
+// while the mouse is over it).
+class MenuBar : public QMenuBar {
+    Q_OBJECT
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+};
 // Opens the menu bar for the keyboard, as a lone Alt does: its first item highlighted, the
 // arrow keys moving along it, Esc back where the player was.
 void openmenubar(QMenuBar* bar);
