@@ -57,7 +57,7 @@ constexpr const char* elideproperty = "vornhelmelides";
 // A card: rounded, filled lighter than the page (or white), with a thin darker edge.
 class Card : public QFrame {
 public:
-    Card(QWidget* parent, bool white) : QFrame(parent), white(white) {
+    Card(QWidget* parent, bool iswhite) : QFrame(parent), white(iswhite) {
         // The card draws its own edge; the layouts place it by its own rectangle, not by
         // the wider one a style may claim for a framed panel.
         setFrameShape(QFrame::NoFrame);
@@ -94,8 +94,8 @@ private:
 // reading the name, which the reader can press).
 class LabelAccessible : public QAccessibleWidget {
 public:
-    LabelAccessible(QLabel* l, bool link)
-        : QAccessibleWidget(l, link ? QAccessible::Link : QAccessible::StaticText), link(link) {
+    LabelAccessible(QLabel* l, bool islink)
+        : QAccessibleWidget(l, islink ? QAccessible::Link : QAccessible::StaticText), link(islink) {
         if (link) {
             addControllingSignal(QStringLiteral("clicked()"));
         }
@@ -176,7 +176,7 @@ void tabstoponchecked(QWidget* group) {
 // The arrow keys move the focus along a radio group without choosing.
 class ArrowsMoveFocus : public QObject {
 public:
-    explicit ArrowsMoveFocus(QRadioButton* item) : QObject(item), item(item) {}
+    explicit ArrowsMoveFocus(QRadioButton* radio) : QObject(radio), item(radio) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -249,7 +249,7 @@ QWidget* nearestcontrol(QWidget* scope, QPoint from, const QWidget* away) {
 
 class FocusKeeper : public QObject {
 public:
-    explicit FocusKeeper(QWidget* window) : QObject(window), window(window) {}
+    explicit FocusKeeper(QWidget* mainwindow) : QObject(mainwindow), window(mainwindow) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
