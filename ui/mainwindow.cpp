@@ -127,11 +127,10 @@ void TForm1::buildmenu() {
         QAction* a = menuBar()->addAction(caption);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, f);
-        return a;
     };
-    newgameitem = item("&New game", "Newgame1", &TForm1::Newgame1Click);
-    optionsitem = item("&Options", "Options", &TForm1::OptionsClick);
-    aboutitem = item("&About", "About1", &TForm1::About1Click);
+    item("&New game", "Newgame1", &TForm1::Newgame1Click);
+    item("&Options", "Options", &TForm1::OptionsClick);
+    item("&About", "About1", &TForm1::About1Click);
 }
 
 bool TForm1::typing() const {

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <vector>
 
-class QAction;
 class QLabel;
 class QScrollArea;
 class QTabWidget;
@@ -112,9 +111,6 @@ private:
     QScrollArea* scroller = nullptr; // scrolls the content on a screen smaller than the window
     QWidget* content = nullptr;      // the header and the pages
     QTabWidget* pagetabs = nullptr;
-    QAction* newgameitem = nullptr;
-    QAction* optionsitem = nullptr;
-    QAction* aboutitem = nullptr;
     QTimer* matchtimer = nullptr;
     bool pagebycode = false;
     bool shownonce = false;
