@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -332,13 +333,18 @@ QWidget* firstcontrol(QWidget* page) {
     if (!page) {
         return nullptr;
     }
+    // An edit field only when there is nothing else: a key meant as a command would type.
     QWidget* window = page->window();
+    QWidget* edit = nullptr;
     for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
         if (page->isAncestorOf(w) && usable(w, window)) {
-            return w;
+            if (!qobject_cast<QLineEdit*>(w)) {
+                return w;
+            }
+            edit = edit ? edit : w;
         }
     }
-    return nullptr;
+    return edit;
 }
 
 void keepfocusvisible(QWidget* window) {

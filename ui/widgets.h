@@ -132,7 +132,8 @@ void installaccessibility();
 
 // Gives `w` the keyboard focus and has it drawn, as if the player had tabbed there.
 void focuscontrol(QWidget* w);
-// The first control of `page` that Tab reaches and that can be used now; none when none.
+// The first control of `page` that Tab reaches and that can be used now, an edit field only
+// when there is no other; none when none.
 QWidget* firstcontrol(QWidget* page);
 // Keeps the keyboard focus of `window` where the player can see and use it: when the
 // control that has it hides (a button that is used up, a panel that closes), the focus goes

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -229,6 +230,16 @@ TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {
     waitforwindow();
     expectvisiblefocus("after the result, on the Gear page");
     EXPECT_TRUE(get<QWidget>(form(), "TabSheet5")->isAncestorOf(focus())) << focusname();
+
+    // On the options, not in the name field: a key meant as a command would type there.
+    click("Start");
+    trigger("Options");
+    answers().dialog("Tresults");
+    playtotheend();
+    waitforwindow();
+    expectvisiblefocus("after the result, on the options");
+    EXPECT_TRUE(get<QWidget>(form(), "optionspanel")->isAncestorOf(focus())) << focusname();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(focus()), nullptr) << focusname();
 }
 
 TEST_F(Keyboard, AButtonThatHidesItselfHandsTheFocusToANeighbourOnItsPage) {
