@@ -85,8 +85,13 @@ protected:
 };
 
 TEST_F(Keyboard, TheFocusShowsFromTheStart) {
-    EXPECT_EQ(focus(), form().pages()->tabBar());
+    QTabBar* tabs = form().pages()->tabBar();
+    EXPECT_EQ(focus(), tabs);
     EXPECT_TRUE(form().testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame drawn";
+    // Drawn: the tab bar looks different without the focus.
+    const QImage focused = tabs->grab().toImage();
+    get<QPushButton>(form(), "btnclose")->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(tabs->grab().toImage(), focused);
 }
 
 TEST_F(Keyboard, ReturnAndEscAnswerNoToBothQuestionsThatEndTheGame) {
