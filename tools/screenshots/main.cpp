@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -130,7 +131,13 @@ int main(int argc, char** argv) {
         }
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A desktop-sized screen: on offscreen's own 800 x 800 the window would shrink to
+        // it and scroll.
+        const QString screen = QDir::temp().filePath("vornhelm-screenshots-screen.json");
+        std::ofstream(screen.toStdString())
+            << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, )"
+            << R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
     }
     qInstallMessageHandler(quiet);
     Application app(argc, argv);
