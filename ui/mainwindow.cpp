@@ -128,9 +128,9 @@ void TForm1::buildmenu() {
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, f);
     };
-    item("&New game", "Newgame1", &TForm1::Newgame1Click);
+    item("&New game", "Newgame1", &TForm1::NewgameClick);
     item("&Options", "Options", &TForm1::OptionsClick);
-    item("&About", "About1", &TForm1::About1Click);
+    item("&About", "About1", &TForm1::AboutClick);
 }
 
 bool TForm1::typing() const {
@@ -395,7 +395,7 @@ bool TForm1::showweek(const game::WeekReport& week) {
     return true;
 }
 
-void TForm1::Newgame1Click() {
+void TForm1::NewgameClick() {
     if (!ask("New game", "Are you sure?")) {
         return;
     }
@@ -429,7 +429,7 @@ void TForm1::OptionsClick() {
     team->OptionsClick();
 }
 
-void TForm1::About1Click() {
+void TForm1::AboutClick() {
     if (about) {
         withtimerpaused([this] { return about->exec(); });
     }

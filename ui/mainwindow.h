@@ -75,9 +75,9 @@ public slots:
     // One tick of the match timer.
     void nextaction();
     void StartClick();
-    void Newgame1Click();
+    void NewgameClick();
     void OptionsClick();
-    void About1Click();
+    void AboutClick();
     // The trophy room, from the Team page.
     void TrophyroomClick();
 

@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
     camera.expect("TForm4", "dialog-trophyroom");
     f.TrophyroomClick();
     camera.expect("TAbout", "dialog-about");
-    f.About1Click();
+    f.AboutClick();
     page(6);
     save(&f, "14-league-newseason");
 
