@@ -405,6 +405,16 @@ void settext(QLabel* label, const QString& text) {
     }
 }
 
+void announce(QLabel* label, const QString& text) {
+    // The toolkit keeps quiet about a text written again, so the reader is told here.
+    const bool again = label->text() == text;
+    label->setText(text);
+    if (again || !label->accessibleName().isEmpty()) {
+        QAccessibleEvent changed(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
 void installaccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(labelaccessible);

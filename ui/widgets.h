@@ -159,6 +159,9 @@ void openmenubar(QMenuBar* bar);
 // tells assistive technology that what it reads there has changed, so a screen reader can
 // follow the match as it runs. Every label whose text changes during play is written here.
 void settext(QLabel* label, const QString& text);
+// The same for a line that is news each time it is written (the commentary): the reader
+// hears it even when it reads as the line before.
+void announce(QLabel* label, const QString& text);
 
 // Numbers are shown as plain decimal integers.
 inline QString num(qint64 v) {

@@ -248,7 +248,7 @@ TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
-TEST_F(Accessibility, ALabelIsAnnouncedOnceForEachNewText) {
+TEST_F(Accessibility, ALabelIsHeardOnceForEachNewTextAndACommentaryLineEachTime) {
     AccessibilityEvents events;
     auto* named = get<QLabel>(form(), "lblcash");
     auto* plain = ui::label(&form(), "plainlabel");
@@ -257,6 +257,14 @@ TEST_F(Accessibility, ALabelIsAnnouncedOnceForEachNewText) {
     ui::settext(plain, "seventy-seven");
     EXPECT_EQ(events.names(named, QAccessible::NameChanged), QStringList{"Cash: 77"});
     EXPECT_EQ(events.count(plain, QAccessible::NameChanged), 1) << "heard once, not twice";
+
+    // A line that is news every time is heard every time, once.
+    events.clear();
+    for (QLabel* l : {named, plain}) {
+        ui::announce(l, "the same line");
+        ui::announce(l, "the same line");
+        EXPECT_EQ(events.count(l, QAccessible::NameChanged), 2) << l->objectName().toStdString();
+    }
     delete plain;
 }
 
