@@ -399,7 +399,8 @@ void settext(QLabel* label, const QString& text) {
     // A label's name is what a reader speaks: its text, or "<spoken>: <text>" for a value.
     // The toolkit reports a new text itself only for a label without a name of its own; a
     // second report of the same change would make the reader say it twice.
-    if (!label->accessibleName().isEmpty()) {
+    // Without a reader there is nobody to tell, and no accessible object worth building.
+    if (!label->accessibleName().isEmpty() && QAccessible::isActive()) {
         QAccessibleEvent changed(label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
@@ -409,7 +410,7 @@ void announce(QLabel* label, const QString& text) {
     // The toolkit keeps quiet about a text written again, so the reader is told here.
     const bool again = label->text() == text;
     label->setText(text);
-    if (again || !label->accessibleName().isEmpty()) {
+    if ((again || !label->accessibleName().isEmpty()) && QAccessible::isActive()) {
         QAccessibleEvent changed(label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
