@@ -194,7 +194,7 @@ TEST_F(Finish, NoLabelIsCutOffInTheWeeksDialogs) {
     }
     ASSERT_FALSE(state().matchrunning);
     answers().dialog("TForm4", look);
-    form().Button1Click();
+    form().TrophyroomClick();
     answers().dialog("TAbout", look);
     trigger("About1");
     arrange().cash = -100000;
@@ -287,7 +287,7 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
     EXPECT_FALSE(timer()->isActive());
     // A window opened and closed over the pause does not end it.
     answers().dialog("TForm4");
-    form().Button1Click();
+    form().TrophyroomClick();
     EXPECT_FALSE(timer()->isActive());
     EXPECT_EQ(state().clock, clock);
     EXPECT_EQ(state().phase, phase);

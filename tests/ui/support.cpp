@@ -40,6 +40,10 @@ void Answers::box(const QString& text, QMessageBox::StandardButton button, const
     queue.push_back({true, text, button, {}, title});
 }
 
+void Answers::keybox(const QString& text, Qt::Key key) {
+    queue.push_back({true, text, QMessageBox::NoButton, {}, {}, key});
+}
+
 void Answers::dialog(const QString& classname, std::function<void(QDialog&)> look) {
     queue.push_back({false, classname, QMessageBox::Ok, std::move(look), {}});
 }
@@ -86,6 +90,10 @@ void Answers::poll() {
         } else if (box && !e.title.isEmpty() && box->windowTitle() != e.title) {
             ADD_FAILURE() << "box " << what.toStdString() << " has the caption "
                           << box->windowTitle().toStdString() << ", not " << e.title.toStdString();
+        } else if (box && e.key != 0) {
+            QTest::keyClick(box, static_cast<Qt::Key>(e.key));
+            handling = nullptr;
+            return;
         } else if (box) {
             if (auto* b = box->button(e.button)) {
                 b->click();

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -130,7 +131,13 @@ int main(int argc, char** argv) {
         }
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A desktop-sized screen: on offscreen's own 800 x 800 the window would shrink to
+        // it and scroll.
+        const QString screen = QDir::temp().filePath("vornhelm-screenshots-screen.json");
+        std::ofstream(screen.toStdString())
+            << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, )"
+            << R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
     }
     qInstallMessageHandler(quiet);
     Application app(argc, argv);
@@ -240,9 +247,9 @@ int main(int argc, char** argv) {
     camera.expect("Tresults", "dialog-results-seasonend");
     playweek(f);
     camera.expect("TForm4", "dialog-trophyroom");
-    f.Button1Click();
+    f.TrophyroomClick();
     camera.expect("TAbout", "dialog-about");
-    f.About1Click();
+    f.AboutClick();
     page(6);
     save(&f, "14-league-newseason");
 

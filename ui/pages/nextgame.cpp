@@ -137,17 +137,6 @@ void showstatus(QLabel* l, bool carrier, bool tagged) {
     setcolour(l, carrier ? style::carrier : style::tagged);
 }
 
-// A commentary line for the player who follows the match by ear: each new line is told,
-// also one that reads as the line before it (settext keeps quiet about an unchanged text).
-void announce(QLabel* l, const QString& text) {
-    if (l->text() != text || text.isEmpty()) {
-        settext(l, text);
-        return;
-    }
-    QAccessibleEvent again(l, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&again);
-}
-
 constexpr const char* matchhinttext =
     "Fifteen minutes at most. It ends at once when a flag is hung or "
     "all five players of a side are tagged.";
