@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <ostream>
@@ -35,13 +36,22 @@ protected:
                 << f.status.height() << (f.fits ? "" : ", contents cut off");
         }
     };
+    // A page is measured when it is in front, so each is brought forward in turn.
     Frame frame() {
-        QApplication::processEvents(); // let every layout take the new texts in
-        auto* status = get<QWidget>(form(), "Panel26");
         auto* central = form().centralWidget();
-        const QSize need = central->minimumSizeHint();
-        return {form().size(), QRect(status->mapTo(&form(), QPoint(0, 0)), status->size()),
-                need.width() <= central->width() && need.height() <= central->height()};
+        auto* pages = form().pages();
+        QWidget* front = pages->currentWidget();
+        bool fits = true;
+        for (int i = 0; i < pages->count(); ++i) {
+            form().showpage(pages->widget(i));
+            QApplication::processEvents(); // let every layout take the new texts in
+            const QSize need = central->minimumSizeHint();
+            fits = fits && need.width() <= central->width() && need.height() <= central->height();
+        }
+        form().showpage(front);
+        QApplication::processEvents();
+        auto* status = get<QWidget>(form(), "Panel26");
+        return {form().size(), QRect(status->mapTo(&form(), QPoint(0, 0)), status->size()), fits};
     }
 
     // Every label that names team 1 by the player's name.

@@ -4,8 +4,18 @@
 
 namespace ui {
 
-Page::Page(TForm1& form, const QString& name) : QWidget(nullptr), form(form) {
+// Built inside the main window, so every control takes the window's font once, as it is
+// made, instead of again when the tab takes the page in.
+Page::Page(TForm1& form, const QString& name) : QWidget(&form), form(form) {
     setObjectName(name);
+}
+
+QSize Page::sizeHint() const {
+    return isHidden() ? QSize(0, 0) : QWidget::sizeHint();
+}
+
+QSize Page::minimumSizeHint() const {
+    return isHidden() ? QSize(0, 0) : QWidget::minimumSizeHint();
 }
 
 game::Game& Page::game() {

@@ -4,6 +4,7 @@
 
 #include "game.h"
 
+#include <QSize>
 #include <QWidget>
 
 class TForm1;
@@ -26,6 +27,13 @@ public:
     virtual void newgamestarted() {}
     // The week has been settled, before its dialogs: the week's one-off texts go.
     virtual void weeksettled() {}
+
+    // A page behind another tab is not measured: the window has a fixed size, so only the
+    // page in front can ask for room. Measuring all nine at start-up (shaping every text and
+    // loading every font they use) was a large part of the time the game took to start; a
+    // page is measured when its tab shows it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     TForm1& form;
