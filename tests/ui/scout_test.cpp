@@ -13,20 +13,9 @@ protected:
     void hire(int p);
 };
 
-TEST_F(Scout, CaptionsAndStartingState) {
-    EXPECT_EQ(get<QPushButton>(form(), "playersearch")->text(), "Search for a player ( $100 )");
-    EXPECT_EQ(get<QPushButton>(form(), "coachsearch")->text(), "Search for a coach ( $150 )");
-    EXPECT_EQ(get<QPushButton>(form(), "replaceyourcoach")->text(), "Replace your coach");
-    QStringList captions;
-    for (auto* l : get<QWidget>(form(), "TabSheet4")->findChildren<QLabel*>()) {
-        captions << l->text();
-    }
-    for (const char* head : {"Shooting accuracy", "Tactics", "Marker", "Price", "Shooting training",
-                             "Tactics training", "$"}) {
-        EXPECT_TRUE(captions.contains(head)) << head;
-    }
+// The page's fixed texts are in the page-texts table; here what the game starts with.
+TEST_F(Scout, StartingState) {
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_EQ(get<QPushButton>(form(), QString("replace%1").arg(p))->text(), "replace");
         EXPECT_EQ(text(QString("pl%1").arg(p)), qs(state().roster[1][p]));
     }
     EXPECT_TRUE(isshown("playersearch"));
