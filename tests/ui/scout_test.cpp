@@ -3,6 +3,8 @@
 #include "support.h"
 
 #include <QPushButton>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -70,15 +72,25 @@ void Scout::hire(int p) {
 }
 
 // Only a hire for position 1 puts the player search away for the week.
-TEST_F(Scout, HireForPositionOneEndsTheSearchesOfTheWeek) {
-    hire(1);
-    EXPECT_FALSE(isshown("playersearch"));
+struct HireCase {
+    int position;
+    bool searchstays;
+};
+
+void PrintTo(const HireCase& c, std::ostream* os) {
+    *os << "position " << c.position;
 }
 
-TEST_F(Scout, HireForPositionThreeLeavesTheSearchOpen) {
-    hire(3);
-    EXPECT_TRUE(isshown("playersearch"));
+class ScoutHire : public Scout, public ::testing::WithParamInterface<HireCase> {};
+
+TEST_P(ScoutHire, TakesOverThePositionAndEndsTheSearchOnlyForPositionOne) {
+    hire(GetParam().position);
+    EXPECT_EQ(isshown("playersearch"), GetParam().searchstays);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scout, ScoutHire, ::testing::Values(HireCase{1, false}, HireCase{3, true}, HireCase{5, true}),
+    [](const auto& info) { return "Position" + std::to_string(info.param.position); });
 
 TEST_F(Scout, CoachSearchAndHire) {
     setcash(149);
