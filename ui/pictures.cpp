@@ -54,7 +54,7 @@ namespace {
 // label is shown, so the rest of the window is laid out and painted meanwhile.
 class PictureLabel : public QLabel {
 public:
-    PictureLabel(QWidget* parent, const QString& name) : QLabel(parent), name(name) {}
+    PictureLabel(QWidget* parent, const QString& picturename) : QLabel(parent), name(picturename) {}
 
 protected:
     void showEvent(QShowEvent* event) override {

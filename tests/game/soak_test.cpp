@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Soak, SoakAtDifficulty,
                                            Difficulty{"Pro league", "ProLeague", 2},
                                            Difficulty{"Major league", "MajorLeague", 3},
                                            Difficulty{"Impossible", "Impossible", 4}),
-                         [](const auto& info) { return std::string(info.param.testname); });
+                         [](const auto& row) { return std::string(row.param.testname); });
 
 TEST(Soak, FiveSeasonsOfAThousandGames) {
     const auto s = play(1, 1000, 5, 77u);

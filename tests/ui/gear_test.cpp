@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Gear, MarkerPurchase,
                                          MarkerCase{"OneShort", 4, -1, true, false},
                                          MarkerCase{"SlotTaken", 1, 0, false, false},
                                          MarkerCase{"DearestAtThePrice", 11, 0, true, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& row) { return std::string(row.param.what); });
 
 // Sell visibility moves only with a select, a buy or a sale, never with a swap.
 TEST_F(Gear, SellOfferFollowsSelectBuyAndSaleButNotASwap) {

@@ -211,9 +211,8 @@ TEST_P(PageTexts, AreTheGamesOwn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPage, PageTexts, ::testing::ValuesIn(pages()), [](const auto& info) {
-    QString name = info.param.name;
-    return name.remove(' ').toStdString();
+INSTANTIATE_TEST_SUITE_P(EveryPage, PageTexts, ::testing::ValuesIn(pages()), [](const auto& row) {
+    return QString(row.param.name).remove(' ').toStdString();
 });
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_P(ScoutHire, TakesOverThePositionAndEndsTheSearchOnlyForPositionOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scout, ScoutHire, ::testing::Values(HireCase{1, false}, HireCase{3, true}, HireCase{5, true}),
-    [](const auto& info) { return "Position" + std::to_string(info.param.position); });
+    [](const auto& row) { return "Position" + std::to_string(row.param.position); });
 
 TEST_F(Scout, CoachSearchAndHire) {
     setcash(149);

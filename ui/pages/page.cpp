@@ -6,7 +6,7 @@ namespace ui {
 
 // Built inside the main window, so every control takes the window's font once, as it is
 // made, instead of again when the tab takes the page in.
-Page::Page(TForm1& form, const QString& name) : QWidget(&form), form(form) {
+Page::Page(TForm1& mainwindow, const QString& name) : QWidget(&mainwindow), form(mainwindow) {
     setObjectName(name);
 }
 

@@ -14,7 +14,7 @@ namespace ui {
 class Page : public QWidget {
     Q_OBJECT
 public:
-    Page(TForm1& form, const QString& name);
+    Page(TForm1& mainwindow, const QString& name);
 
     // Show what the state says on this page's controls that always follow it. Draws
     // nothing, so it may run after any action.
