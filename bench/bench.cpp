@@ -356,19 +356,20 @@ void processstarts() {
         return;
     }
     const std::string bare = "bare:" + std::to_string(widgetcount());
-    std::vector<double> window, floor;
+    std::vector<double> games;
+    std::vector<double> bares;
     for (int run = 0; run < 10; ++run) {
-        const double w = startonce(self, "window");
+        const double g = startonce(self, "window");
         const double b = startonce(self, bare);
-        if (w < 0 || b < 0) {
+        if (g < 0 || b < 0) {
             std::printf("process start: a start failed\n");
             return;
         }
-        window.push_back(w);
-        floor.push_back(b);
+        games.push_back(g);
+        bares.push_back(b);
     }
-    const double w = median(window);
-    const double b = median(floor);
+    const double w = median(games);
+    const double b = median(bares);
     std::printf("%-22s %11.1f ms %11.1f ms %8.2f %8.1f\n", "process start (median)", w, b, w / b,
                 1.3);
 }
