@@ -1,10 +1,11 @@
 // The fixed texts each page shows: captions, button captions, the tabs of its sub-pages and
-// the items of its choices, one table row per page. The behaviour tests of each page leave
-// the texts to this table and check what the game changes.
+// the items of its choices, one table row per page and one for the header above them. The
+// behaviour tests of each page leave the texts to this table and check what the game changes.
 
 #include "support.h"
 #include "widgets.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,7 +36,7 @@ struct Choice {
 };
 
 struct Page {
-    const char* name; // the page's tab
+    const char* name; // the page's tab, or "Header"
     QList<Captions> captions;
     QList<Caption> buttons;
     QList<Tabs> tabs;
@@ -72,7 +73,22 @@ QList<Page> pages() {
     for (int k = 0; k < 6; ++k) {
         gearcaptions.push_back({QString("PageControl2:%1").arg(k), orbdescriptions[k]});
     }
+    const QStringList swaps{"1-2", "2-3", "3-4", "4-5", "5-1"};
+    QList<Caption> teambuttons{
+        {"Button1", "Trophy room"}, {"denter", "Enter"}, {"btnclose", "Close"}};
+    for (int a = 1; a <= 5; ++a) {
+        teambuttons.push_back({QString("dxButton%1").arg(14 + a), swaps[a - 1]});
+    }
     return {
+        {"Header", {{"Panel26", {"Cash:", "$", "Week:", "Season:"}}}, {}, {}, {}},
+        {"Team",
+         {{"TabSheet1",
+           {"Shooting accuracy", "Tactics", "Marker", "tags", "flags taken", "flags hung",
+            "Swap markers", "Your supporters favorite player", "-", "Difficulty level",
+            "Games per season", "Your team's name"}}},
+         teambuttons,
+         {},
+         {{"RadioGroup1", {"Easy", "Amateur league", "Pro league", "Major league", "Impossible"}}}},
         {"Tactics",
          {{"TabSheet2",
            {"Your player is more likely to", "engage the opponent in a similar",
@@ -158,6 +174,17 @@ QList<Page> pages() {
          {{"PageControl3",
            {"Kravon laboratory", "Sponsors", "Peyote production", "Chemist search"}}},
          {}},
+        {"League table", {{"TabSheet7", {"Team", "Points", "Shooting", "Tactics"}}}, {}, {}, {}},
+        {"Schedule", {{"TabSheet8", {"Next round", "Favorites to win:", "vs"}}}, {}, {}, {}},
+        {"Next game",
+         {{"TabSheet9", {"vs", "Time:"}}},
+         {{"Start", "Start Game"},
+          {"pause", "Pause"},
+          {"fastaction", "Fast"},
+          {"normalaction", "Normal"},
+          {"slowaction", "Slow"}},
+         {},
+         {}},
     };
 }
 
@@ -188,7 +215,7 @@ TEST_P(PageTexts, AreTheGamesOwn) {
         }
     }
     for (const auto& b : page.buttons) {
-        auto* button = get<QPushButton>(form(), b.name);
+        auto* button = get<QAbstractButton>(form(), b.name);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), b.text) << b.name.toStdString();
     }
@@ -212,7 +239,11 @@ TEST_P(PageTexts, AreTheGamesOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, PageTexts, ::testing::ValuesIn(pages()), [](const auto& row) {
-    return QString(row.param.name).remove(' ').toStdString();
+    QString name;
+    for (const auto& word : QString(row.param.name).split(' ')) {
+        name += word.left(1).toUpper() + word.mid(1);
+    }
+    return name.toStdString();
 });
 
 } // namespace
