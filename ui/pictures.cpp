@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <future>
+#include <system_error>
 
 // Outside any namespace: the resource's own initialiser is a global function.
 static void initresources() {
@@ -63,9 +64,14 @@ protected:
             loadpictures();
             drawingfor = size();
             drawingratio = devicePixelRatioF();
-            drawing = std::async(std::launch::async, [n = name, s = drawingfor, r = drawingratio] {
-                return pictureimage(n, s, r);
-            });
+            try {
+                drawing =
+                    std::async(std::launch::async, [n = name, s = drawingfor, r = drawingratio] {
+                        return pictureimage(n, s, r);
+                    });
+            } catch (const std::system_error&) {
+                // No thread to spare: the first paint draws it, as it always could.
+            }
         }
     }
 
