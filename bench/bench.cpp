@@ -1,6 +1,8 @@
 // How fast the league runs: a match tick, a screen refresh, a week's settlement, a whole
-// season of the rules, and the window's start-up, each beside a floor measured in the same
-// run (the least work that could do the same job). The table at the end gives the ratios.
+// season of the rules, the window's start-up, and the whole start of the game as a process
+// of its own (--start=window, which quits at the first paint), each beside a floor measured
+// in the same run (the least work that could do the same job). The table at the end gives
+// the ratios.
 
 #include "application.h"
 #include "clocks.h"
