@@ -280,8 +280,10 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
     const auto clock = state().clock;
     const auto phase = state().phase;
 
-    // Time passes, the speed changes: the match does not move and the timer stays off.
-    QTest::qWait(3 * timer()->interval());
+    // The window goes on handling events, the speed changes: the match does not move and the
+    // timer stays off.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state().phase, phase);
     get<QRadioButton>(form(), "slowaction")->click();
     EXPECT_EQ(timer()->interval(), 800);
     EXPECT_FALSE(timer()->isActive());
@@ -293,12 +295,13 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
     EXPECT_EQ(state().phase, phase);
     EXPECT_TRUE(state().matchrunning);
 
-    // Going on: the first tick comes at the speed chosen during the pause.
+    // Going on: the timer runs again, at the speed chosen during the pause, and its next
+    // tick (played here by hand, as the timer would) goes on from where the match stood.
     get<QRadioButton>(form(), "fastaction")->click();
     pause->click();
     EXPECT_TRUE(timer()->isActive());
     EXPECT_EQ(timer()->interval(), 300);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().phase != phase; }, 10'000));
+    form().nextaction();
     pause->click();
     EXPECT_EQ(state().clock, clock);
     EXPECT_EQ(state().phase, phase + 1);

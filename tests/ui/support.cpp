@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "clocks.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,12 +14,11 @@
 namespace uitest {
 
 game::Clock fixedclock(std::int64_t seconds) {
-    return [seconds] { return seconds; };
+    return game::fixedclock(seconds);
 }
 
 game::Clock steppingclock(std::int64_t start) {
-    auto now = std::make_shared<std::int64_t>(start);
-    return [now] { return (*now)++; };
+    return game::SteppingClock(start);
 }
 
 QString text(const QObject& root, const QString& labelname) {

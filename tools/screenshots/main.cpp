@@ -7,6 +7,7 @@
 // the same match and the pictures only change when the window does.
 
 #include "application.h"
+#include "clocks.h"
 #include "mainwindow.h"
 #include "result.h"
 #include "trophyroom.h"
@@ -77,11 +78,6 @@ template <typename T> T* child(QObject& root, const QString& name) {
     return w;
 }
 
-game::Clock steppingclock() {
-    auto now = std::make_shared<std::int64_t>(firstsecond);
-    return [now] { return (*now)++; };
-}
-
 // Ticks as the timer would, until the match is over or `ticks` have passed; true while
 // it still runs.
 bool play(TForm1& f, int ticks) {
@@ -146,7 +142,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     DialogCamera camera;
-    Windows windows(steppingclock());
+    Windows windows{game::SteppingClock(firstsecond)};
     windows.show();
     TForm1& f = windows.mainwindow();
     QTabWidget* pages = f.pages();

@@ -65,20 +65,10 @@ private:
     QString number;
 };
 
-// The pairing bar on top of the board: the home team, "vs", the away team. The "vs" is
-// painted in the middle of the bar, not a label: the two names are heard as "Home team"
-// and "Away team", and a lone "vs" between them would say nothing more.
+// The pairing bar on top of the board: the home team, "vs", the away team.
 class PairingBar : public QFrame {
 public:
-    PairingBar(QWidget* parent, const QString& name) : QFrame(parent) {
-        setObjectName(name);
-        versus = font();
-        versus.setPointSizeF(versus.pointSizeF() * 1.1);
-        versus.setBold(true);
-        versus.setItalic(true);
-    }
-    // The room the middle needs.
-    int versuswidth() const { return QFontMetrics(versus).horizontalAdvance("vs") + 4; }
+    PairingBar(QWidget* parent, const QString& name) : QFrame(parent) { setObjectName(name); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -87,13 +77,7 @@ protected:
         p.setPen(QPen(style::boardedge, 1));
         p.setBrush(style::board);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        p.setFont(versus);
-        p.setPen(style::boardlit);
-        p.drawText(rect(), Qt::AlignCenter, "vs");
     }
-
-private:
-    QFont versus;
 };
 
 // A squad list: five names, each with the player's state in the match beside it.
@@ -174,7 +158,12 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
         l->setAlignment(Qt::AlignCenter);
     }
     pl->addWidget(hometeamlabel, 0, 0);
-    pl->setColumnMinimumWidth(1, pairing->versuswidth()); // the bar paints "vs" here
+    // The two names are heard as "Home team" and "Away team": the "vs" between them is for
+    // the eye only.
+    auto* versus = joiner(pairing, "vs");
+    setfont(versus, 1.1, true, true);
+    setcolour(versus, style::boardlit);
+    pl->addWidget(versus, 0, 1, Qt::AlignCenter);
     pl->addWidget(awayteamlabel, 0, 2);
     pl->setColumnStretch(0, 1);
     pl->setColumnStretch(2, 1);
