@@ -1,33 +1,43 @@
 // How fast the league runs: a match tick, a screen refresh, a week's settlement, a whole
-// season of the rules, and the window's start-up, each beside a floor measured in the same
-// run (the least work that could do the same job). The table at the end gives the ratios.
+// season of the rules, the window's start-up, and the whole start of the game as a process
+// of its own (--start=window, which quits at the first paint), each beside a floor measured
+// in the same run (the least work that could do the same job). The table at the end gives
+// the ratios.
 
 #include "application.h"
+#include "clocks.h"
 #include "mainwindow.h"
 #include "seasonhistory.h"
 #include "weekchart.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
-game::Clock steppingclock() {
-    auto now = std::make_shared<std::int64_t>(1'700'000'000);
-    return [now] { return (*now)++; };
-}
+// Every run of the league starts at the same second.
+constexpr std::int64_t firstsecond = 1'700'000'000;
 
 // Plays the current match to its end; false if the run ended with it.
 bool playmatch(game::Game& g) {
@@ -62,7 +72,7 @@ void playseason(game::Game& g) {
 }
 
 void BM_Tick(benchmark::State& st) {
-    game::Game g(steppingclock());
+    game::Game g{game::SteppingClock(firstsecond)};
     g.mutablestate().cash = 1'000'000;
     for (auto _ : st) {
         if (!g.state().matchrunning) {
@@ -86,7 +96,7 @@ void BM_Tick(benchmark::State& st) {
 BENCHMARK(BM_Tick);
 
 void BM_Settlement(benchmark::State& st) {
-    game::Game g(steppingclock());
+    game::Game g{game::SteppingClock(firstsecond)};
     for (auto _ : st) {
         g.mutablestate().cash = 1'000'000;
         auto r = g.settlematch();
@@ -107,7 +117,7 @@ struct SeasonDice {
 };
 SeasonDice seasondice() {
     static const SeasonDice dice = [] {
-        game::Game g(steppingclock());
+        game::Game g{game::SteppingClock(firstsecond)};
         const auto d0 = g.dice().draws();
         const auto r0 = g.dice().reseeds();
         playseason(g);
@@ -117,7 +127,7 @@ SeasonDice seasondice() {
 }
 
 void BM_Season(benchmark::State& st) {
-    game::Game g(steppingclock());
+    game::Game g{game::SteppingClock(firstsecond)};
     for (auto _ : st) {
         playseason(g);
     }
@@ -126,7 +136,7 @@ BENCHMARK(BM_Season)->Unit(benchmark::kMicrosecond);
 
 void BM_SeasonFloor(benchmark::State& st) {
     const auto dice = seasondice();
-    game::Random r(steppingclock());
+    game::Random r{game::SteppingClock(firstsecond)};
     for (auto _ : st) {
         std::int64_t sum = 0;
         for (std::uint64_t i = 0; i < dice.reseeds; ++i) {
@@ -151,7 +161,7 @@ int namedlabels(const QWidget& w) {
 }
 
 void BM_Refresh(benchmark::State& st) {
-    Windows w(steppingclock());
+    Windows w{game::SteppingClock(firstsecond)};
     w.show();
     auto& f = w.mainwindow();
     for (auto _ : st) {
@@ -167,7 +177,7 @@ BENCHMARK(BM_Refresh)->Unit(benchmark::kMicrosecond);
 void BM_RefreshFloor(benchmark::State& st) {
     int n = 0;
     {
-        Windows w(steppingclock());
+        Windows w{game::SteppingClock(firstsecond)};
         n = namedlabels(w.mainwindow());
     }
     QWidget page;
@@ -189,13 +199,13 @@ void BM_RefreshFloor(benchmark::State& st) {
 BENCHMARK(BM_RefreshFloor)->Unit(benchmark::kMicrosecond);
 
 int widgetcount() {
-    Windows w(steppingclock());
+    Windows w{game::SteppingClock(firstsecond)};
     return static_cast<int>(w.mainwindow().findChildren<QWidget*>().size());
 }
 
 void BM_Startup(benchmark::State& st) {
     for (auto _ : st) {
-        Windows w(steppingclock());
+        Windows w{game::SteppingClock(firstsecond)};
         w.show();
         w.mainwindow().repaint();
     }
@@ -296,7 +306,7 @@ BENCHMARK(BM_HistoryChartsFloor)->Unit(benchmark::kMicrosecond);
 
 // A game whose first season ran the longest there is, 999 matches.
 game::Game longseason() {
-    game::Game g(steppingclock());
+    game::Game g{game::SteppingClock(firstsecond)};
     auto& s = g.mutablestate();
     s.seasonlength = chartweeks;
     for (int w = 1; w < chartweeks; ++w) {
@@ -362,7 +372,7 @@ long statuskb(const char* field) {
 int peakmode(const std::string& which) {
     const long before = statuskb("VmRSS:");
     if (which == "window") {
-        Windows w(steppingclock());
+        Windows w{game::SteppingClock(firstsecond)};
         w.show();
         w.mainwindow().repaint();
         std::printf("%ld\n", statuskb("VmHWM:") - before);
@@ -376,13 +386,21 @@ int peakmode(const std::string& which) {
     return 0;
 }
 
-long peakof(const char* which) {
-    // Our own program again, by its real path (popen's shell has its own /proc/self).
+// Our own program, by its real path (a shell started by popen has its own /proc/self).
+std::string selfpath() {
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+        return {};
+    }
+    return self;
+}
+
+long peakof(const char* which) {
+    const std::string self = selfpath();
+    if (self.empty()) {
         return 0;
     }
-    const std::string cmd = std::string("'") + self + "' --peak=" + which;
+    const std::string cmd = "'" + self + "' --peak=" + which;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) {
         return 0;
@@ -393,6 +411,95 @@ long peakof(const char* which) {
     }
     pclose(p);
     return kb;
+}
+
+// Ends the event loop once the window has painted for the first time, as a player would
+// first see it.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen = false;
+};
+
+// A whole start in a process of its own, ended at the first paint: "window" starts the game
+// as its main() does (system clock included); "bare:N" shows a plain main window of N
+// widgets from a plain QApplication, the floor.
+int startmode(int argc, char** argv, const std::string& which) {
+    if (which == "window") {
+        Application app(argc, argv);
+        Windows w;
+        FirstPaint painted(&w.mainwindow());
+        w.show();
+        return app.exec();
+    }
+    const int widgets = std::stoi(which.substr(which.find(':') + 1));
+    QApplication app(argc, argv);
+    QMainWindow bare;
+    buildbare(bare, widgets);
+    FirstPaint painted(&bare);
+    bare.show();
+    return app.exec();
+}
+
+// Wall time of one whole start in milliseconds, from spawning the process to its exit.
+double startonce(const std::string& self, const std::string& which) {
+    const std::string arg = "--start=" + which;
+    std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>(arg.c_str()),
+                            nullptr};
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, args.data(), environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const auto t1 = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return std::chrono::duration<double, std::milli>(t1 - t0).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const auto n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The game and the bare window, started in turns so both see the same load on the machine.
+void processstarts() {
+    const std::string self = selfpath();
+    if (self.empty()) {
+        return;
+    }
+    const std::string bare = "bare:" + std::to_string(widgetcount());
+    std::vector<double> games;
+    std::vector<double> bares;
+    for (int run = 0; run < 10; ++run) {
+        const double g = startonce(self, "window");
+        const double b = startonce(self, bare);
+        if (g < 0 || b < 0) {
+            std::printf("process start: a start failed\n");
+            return;
+        }
+        games.push_back(g);
+        bares.push_back(b);
+    }
+    const double w = median(games);
+    const double b = median(bares);
+    std::printf("%-22s %11.1f ms %11.1f ms %8.2f %8.1f\n", "process start (median)", w, b, w / b,
+                1.3);
 }
 
 // Keeps every run's mean time beside the console's own table.
@@ -414,6 +521,11 @@ public:
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--start=", 8) == 0) {
+            return startmode(argc, argv, argv[i] + 8);
+        }
     }
     Application app(argc, argv);
     for (int i = 1; i < argc; ++i) {
@@ -460,6 +572,7 @@ int main(int argc, char** argv) {
         std::printf("%-22s %11ld kB %11ld kB %8.2f %8.1f\n", "start-up peak memory", window, bare,
                     static_cast<double>(window) / static_cast<double>(bare), 1.5);
     }
+    processstarts();
     benchmark::Shutdown();
     return 0;
 }

@@ -22,10 +22,15 @@
 #include "widgets.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -43,25 +48,39 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
     applywindowlook(this);
     installaccessibility();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(2000); // the design value; start-up selects Normal at once
-    connect(Timer1, &QTimer::timeout, this, &TForm1::nextaction);
+    matchtimer = new QTimer(this);
+    matchtimer->setObjectName("Timer1");
+    matchtimer->setInterval(2000); // the design value; start-up selects Normal at once
+    connect(matchtimer, &QTimer::timeout, this, &TForm1::nextaction);
 
+    setMenuBar(new MenuBar(this));
     buildmenu();
 
-    auto* top = new QWidget(this);
+    // The header and the pages, in a scroll area that only scrolls on a screen smaller than
+    // the window.
+    auto* top = new QWidget;
+    content = top;
     auto* lay = new QVBoxLayout(top);
     lay->setContentsMargins(6, 4, 6, 6);
     lay->setSpacing(4);
     buildheader(top);
 
-    PageControl1 = new QTabWidget(top);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setDocumentMode(true);
-    PageControl1->setUsesScrollButtons(false);
-    lay->addWidget(PageControl1, 1);
-    setCentralWidget(top);
+    pagetabs = new QTabWidget(top);
+    pagetabs->setObjectName("PageControl1");
+    pagetabs->setDocumentMode(true);
+    pagetabs->setUsesScrollButtons(false);
+    lay->addWidget(pagetabs, 1);
+    auto* frame = new QWidget(this);
+    auto* framelayout = new QVBoxLayout(frame);
+    framelayout->setContentsMargins(0, 0, 0, 0);
+    scroller = new QScrollArea(frame);
+    scroller->setObjectName("contentscroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(top);
+    framelayout->addWidget(scroller);
+    setCentralWidget(frame);
 
     team = new TeamPage(*this);
     tactics = new TacticsPage(*this);
@@ -76,11 +95,11 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
     const QStringList tabs{"Team",     "Tactics",      "Training", "Scout",    "Paintball Gear",
                            "Finances", "League table", "Schedule", "Next game"};
     for (int i = 0; i < tabs.size(); ++i) {
-        PageControl1->addTab(allpages[static_cast<std::size_t>(i)], tabs[i]);
+        pagetabs->addTab(allpages[static_cast<std::size_t>(i)], tabs[i]);
     }
     // A page the player switches to by its tab closes the options; a page brought to the
     // front by code does not.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+    connect(pagetabs, &QTabWidget::currentChanged, this, [this](int) {
         if (!pagebycode) {
             team->closeoptions();
         }
@@ -91,6 +110,8 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
     // The game has been set up by the Game's constructor; show it, Team page in front.
     showpage(team);
     refreshscreen();
+    keepfocusvisible(this);
+    fitscreen();
 }
 
 TForm1::~TForm1() = default;
@@ -104,23 +125,21 @@ void TForm1::setdialogs(Tresults* r, Tendseason* e, TForm4* t, TForm5* g, TAbout
 }
 
 void TForm1::buildmenu() {
-    Newgame1 = menuBar()->addAction("New game");
-    Newgame1->setObjectName("Newgame1");
-    Options = menuBar()->addAction("Options");
-    Options->setObjectName("Options");
-    Seasonhistory1 = menuBar()->addAction("Season history");
-    Seasonhistory1->setObjectName("Seasonhistory1");
-    Seasonhistory1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    Howtoplay1 = menuBar()->addAction("How to play");
-    Howtoplay1->setObjectName("Howtoplay1");
-    Howtoplay1->setShortcut(QKeySequence(Qt::Key_F1));
-    About1 = menuBar()->addAction("About");
-    About1->setObjectName("About1");
-    connect(Seasonhistory1, &QAction::triggered, this, &TForm1::SeasonhistoryClick);
-    connect(Howtoplay1, &QAction::triggered, this, &TForm1::HowtoplayClick);
-    connect(Newgame1, &QAction::triggered, this, &TForm1::Newgame1Click);
-    connect(Options, &QAction::triggered, this, &TForm1::OptionsClick);
-    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    // The captions as the league has always had them, each with its key letter.
+    const auto item = [this](const QString& caption, const QString& name, void (TForm1::*f)()) {
+        QAction* a = menuBar()->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, f);
+        return a;
+    };
+    item("&New game", "Newgame1", &TForm1::NewgameClick);
+    item("&Options", "Options", &TForm1::OptionsClick);
+    // Looking back and looking up, each with a key that works anywhere in the window.
+    item("Season &history", "Seasonhistory1", &TForm1::SeasonhistoryClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    item("How to &play", "Howtoplay1", &TForm1::HowtoplayClick)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
+    item("&About", "About1", &TForm1::AboutClick);
 }
 
 bool TForm1::typing() const {
@@ -138,12 +157,12 @@ void TForm1::buildshortcuts() {
         });
     };
     add(QKeySequence(Qt::Key_S), "startkey", [this] {
-        if (PageControl1->currentWidget() == nextgame && nextgame->canstart()) {
+        if (pagetabs->currentWidget() == nextgame && nextgame->canstart()) {
             StartClick();
         }
     });
     add(QKeySequence(Qt::Key_E), "skipkey", [this] {
-        if (PageControl1->currentWidget() == nextgame) {
+        if (pagetabs->currentWidget() == nextgame) {
             nextgame->skipClick();
         }
     });
@@ -157,6 +176,79 @@ void TForm1::buildshortcuts() {
             team->closeoptions();
         }
     });
+    // Also while typing: F10 types nothing.
+    auto* menukey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menukey->setObjectName("menukey");
+    connect(menukey, &QShortcut::activated, this, [this] { openmenubar(menuBar()); });
+}
+
+void TForm1::fitscreen() {
+    const QSize full = style::windowsize;
+    QSize room = full;
+    if (const QScreen* s = screen()) {
+        // The desktop's frame (the title bar) is known once the window has been framed.
+        const QSize frame = frameGeometry().size() - geometry().size();
+        room = s->availableGeometry().size() - frame;
+    }
+    if (room.width() >= full.width() && room.height() >= full.height()) {
+        content->setMinimumSize(0, 0);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (size() != full) {
+            setFixedSize(full);
+        }
+        return;
+    }
+    // The content keeps the room it has in the full window, and scrolls.
+    content->setMinimumSize(full.width(), full.height() - menuBar()->sizeHint().height());
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A scroll bar takes room from the content: give it back where the screen has it.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int w = std::min(room.width(), full.width());
+    int h = std::min(room.height(), full.height());
+    if (h < full.height()) {
+        w = std::min(room.width(), full.width() + bar);
+    }
+    if (w < full.width()) {
+        h = std::min(room.height(), full.height() + bar);
+    }
+    if (size() != QSize(w, h)) {
+        setFixedSize(w, h);
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fitscreen();
+    if (!shownonce) {
+        shownonce = true;
+        // The tab bar has the keyboard from the start, and shows it.
+        focuscontrol(pagetabs->tabBar());
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fitscreen(); // framed by the desktop, or moved to another screen
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!runover && !ask("Vornhelm 4.3", "Leave the league? Every season you played is lost.")) {
+        event->ignore();
+        return;
+    }
+    matchtimer->stop();
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::focusnextweek() {
+    auto* start = nextgame->findChild<QPushButton*>("Start");
+    if (start && start->isVisible() && start->isEnabled()) {
+        focuscontrol(start);
+    } else if (QWidget* first = firstcontrol(pagetabs->currentWidget())) {
+        focuscontrol(first);
+    }
 }
 
 void TForm1::buildheader(QWidget* top) {
@@ -164,14 +256,14 @@ void TForm1::buildheader(QWidget* top) {
     row->setSpacing(12);
     row->addWidget(picturelabel(top, "logo", "logo", QSize(160, 48)));
     // The name the player typed, however long: it never pushes the status panel away.
-    yteamname = elidelabel(top, "yteamname", 100);
-    yteamname->setAccessibleName("Your team");
-    QFont f = yteamname->font();
+    teamname = elidelabel(top, "yteamname", 100);
+    teamname->setAccessibleName("Your team");
+    QFont f = teamname->font();
     f.setPointSizeF(f.pointSizeF() * 2.0);
     f.setItalic(true);
     f.setBold(true);
-    yteamname->setFont(f);
-    row->addWidget(yteamname, 1);
+    teamname->setFont(f);
+    row->addWidget(teamname, 1);
     auto* status = ui::panel(top, "Panel26", true);
     auto* sl = new QHBoxLayout(status);
     sl->setContentsMargins(12, 6, 12, 6);
@@ -186,30 +278,30 @@ void TForm1::buildheader(QWidget* top) {
     };
     sl->addWidget(caption(status, "Cash:"));
     sl->addWidget(caption(status, "$"));
-    lblcash = value("lblcash", "Cash", 7);
-    sl->addWidget(lblcash);
+    cashlabel = value("lblcash", "Cash", 7);
+    sl->addWidget(cashlabel);
     sl->addSpacing(14);
     sl->addWidget(caption(status, "Week:"));
-    weeknumber = value("weeknumber", "Week", 3);
-    sl->addWidget(weeknumber);
+    weeklabel = value("weeknumber", "Week", 3);
+    sl->addWidget(weeklabel);
     sl->addSpacing(14);
     sl->addWidget(caption(status, "Season:"));
-    lblseason = value("lblseason", "Season", 3);
-    sl->addWidget(lblseason);
+    seasonlabel = value("lblseason", "Season", 3);
+    sl->addWidget(seasonlabel);
     row->addWidget(status);
     static_cast<QVBoxLayout*>(top->layout())->addLayout(row);
 }
 
 void TForm1::showpage(QWidget* page) {
     pagebycode = true;
-    PageControl1->setCurrentWidget(page);
+    pagetabs->setCurrentWidget(page);
     pagebycode = false;
 }
 
 void TForm1::paintheader() {
-    lblcash->setText(num(state().cash));
-    weeknumber->setText(num(state().week));
-    lblseason->setText(num(state().season));
+    settext(cashlabel, num(state().cash));
+    settext(weeklabel, num(state().week));
+    settext(seasonlabel, num(state().season));
 }
 
 void TForm1::paint() {
@@ -221,23 +313,19 @@ void TForm1::paint() {
 
 void TForm1::refreshscreen() {
     paint();
-    yteamname->setText(qs(state().yourteamname));
+    settext(teamname, qs(state().yourteamname));
     for (auto* p : allpages) {
         p->refreshed();
     }
 }
 
-void TForm1::showroster(int t) {
-    league->showroster(t);
-}
-
 template <typename F> auto TForm1::withtimerpaused(F&& f) {
-    const bool running = Timer1->isActive();
-    Timer1->stop();
+    const bool running = matchtimer->isActive();
+    matchtimer->stop();
     auto result = f();
     // Go on only if the answer left the match running (a Yes to a new game ends it).
     if (running && state().matchrunning) {
-        Timer1->start();
+        matchtimer->start();
     }
     return result;
 }
@@ -261,13 +349,13 @@ void TForm1::StartClick() {
         return;
     }
     nextgame->showmatchstart();
-    Timer1->start();
+    matchtimer->start();
     paint();
 }
 
 void TForm1::nextaction() {
     if (!state().matchrunning) {
-        Timer1->stop(); // a tick left over from a match that is no longer running
+        matchtimer->stop(); // a tick left over from a match that is no longer running
         return;
     }
     const game::TickReport tick = game_.nextaction();
@@ -277,7 +365,8 @@ void TForm1::nextaction() {
         return;
     }
     // The week has been settled: no tick while its dialogs are open.
-    Timer1->stop();
+    matchtimer->stop();
+    runover = tick.week.gameover(); // the window then closes without asking
     for (auto* p : allpages) {
         p->weeksettled();
     }
@@ -287,15 +376,16 @@ void TForm1::nextaction() {
     nextgame->backtoidle();
     refreshscreen();
     nextgame->clearscores();
+    focusnextweek();
 }
 
 bool TForm1::showweek(const game::WeekReport& week) {
     // Each dialog comes at its own step of the week: behind it the header, the pool and the
     // board show what the league had written by then, not yet the settled week.
     const auto behind = [this](const game::OnScreen& shown) {
-        settext(lblcash, num(shown.cash));
-        settext(weeknumber, num(shown.week));
-        settext(lblseason, num(shown.season));
+        settext(cashlabel, num(shown.cash));
+        settext(weeklabel, num(shown.week));
+        settext(seasonlabel, num(shown.season));
         for (auto* p : allpages) {
             p->behinddialog(shown);
         }
@@ -335,7 +425,7 @@ bool TForm1::showweek(const game::WeekReport& week) {
     return true;
 }
 
-void TForm1::Newgame1Click() {
+void TForm1::NewgameClick() {
     if (!ask("New game", "Are you sure?")) {
         return;
     }
@@ -345,7 +435,7 @@ void TForm1::Newgame1Click() {
 
 void TForm1::afternewgame() {
     // The rules have already abandoned a running match; take it off the board.
-    Timer1->stop();
+    matchtimer->stop();
     nextgame->backtoidle();
     nextgame->normalspeed();
     if (trophies) {
@@ -356,13 +446,20 @@ void TForm1::afternewgame() {
     }
     refreshscreen();
     nextgame->clearscores();
+    // What had the keyboard may have gone with the old game.
+    QWidget* focus = focusWidget();
+    if (!focus || !focus->isVisible()) {
+        if (QWidget* first = firstcontrol(pagetabs->currentWidget())) {
+            focuscontrol(first);
+        }
+    }
 }
 
 void TForm1::OptionsClick() {
     team->toggleoptions();
 }
 
-void TForm1::About1Click() {
+void TForm1::AboutClick() {
     if (about) {
         withtimerpaused([this] { return about->exec(); });
     }
@@ -379,7 +476,7 @@ void TForm1::HowtoplayClick() {
     withtimerpaused([&window] { return window.exec(); });
 }
 
-void TForm1::Button1Click() {
+void TForm1::TrophyroomClick() {
     if (trophies) {
         trophies->fill(state().trophies);
         withtimerpaused([this] { return trophies->exec(); });

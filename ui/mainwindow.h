@@ -6,8 +6,8 @@
 #include <QMainWindow>
 #include <vector>
 
-class QAction;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 class Tresults;
@@ -51,11 +51,8 @@ public:
     // The header's cash, week and season.
     void paintheader();
 
-    // The roster of team t in the League table page's roster view.
-    void showroster(int t);
-
-    QTabWidget* pages() const { return PageControl1; }
-    QTimer* timer() const { return Timer1; }
+    QTabWidget* pages() const { return pagetabs; }
+    QTimer* timer() const { return matchtimer; }
     // Brings a page to the front from code; unlike a tab the player picks, this leaves the
     // options panel as it is.
     void showpage(QWidget* page);
@@ -70,29 +67,40 @@ public:
     void tell(const QString& caption, const QString& text);
     bool ask(const QString& caption, const QString& text);
 
-    ui::TeamPage* teampage() const { return team; }
-    ui::LeaguePage* leaguepage() const { return league; }
-    ui::NextGamePage* nextgamepage() const { return nextgame; }
+    // Where the keyboard goes once a week's dialogs are closed: "Start Game" when the Next
+    // game page is in front, else the first control of the page in front.
+    void focusnextweek();
 
 public slots:
     // One tick of the match timer.
     void nextaction();
     void StartClick();
-    void Newgame1Click();
+    void NewgameClick();
     void OptionsClick();
-    void About1Click();
+    void AboutClick();
     // The season history and the how-to-play guide, each a window of its own.
     void SeasonhistoryClick();
     void HowtoplayClick();
-    void Button1Click();
+    // The trophy room, from the Team page.
+    void TrophyroomClick();
+
+protected:
+    // Closing the window ends the run: while a game is under way the player is asked first.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildheader(QWidget* top);
     void buildmenu();
     // The weekly loop from the keyboard: S starts the match on the Next game page and E
     // skips it to the end, Ctrl+1 to Ctrl+9 bring the pages to the front, Esc closes the
-    // options. None of them fires while the player is typing in an edit field.
+    // options. None of them fires while the player is typing in an edit field. F10 opens the
+    // menu bar, as on every desktop.
     void buildshortcuts();
+    // On a screen too small for the window, the window takes what the screen offers and
+    // its content scrolls; where it fits, it keeps its one size.
+    void fitscreen();
     bool typing() const;
     // The dialogs of a settled week, in their order; false when the run is over.
     bool showweek(const game::WeekReport& week);
@@ -100,18 +108,18 @@ private:
 
     game::Game game_;
 
-    QLabel* yteamname = nullptr;
-    QLabel* lblcash = nullptr;
-    QLabel* weeknumber = nullptr;
-    QLabel* lblseason = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QAction* Newgame1 = nullptr;
-    QAction* Options = nullptr;
-    QAction* About1 = nullptr;
-    QAction* Seasonhistory1 = nullptr;
-    QAction* Howtoplay1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QLabel* teamname = nullptr;
+    QLabel* cashlabel = nullptr;
+    QLabel* weeklabel = nullptr;
+    QLabel* seasonlabel = nullptr;
+    QScrollArea* scroller = nullptr; // scrolls the content on a screen smaller than the window
+    QWidget* content = nullptr;      // the header and the pages
+    QTabWidget* pagetabs = nullptr;
+    QTimer* matchtimer = nullptr;
     bool pagebycode = false;
+    bool shownonce = false;
+    // The rules ended the run (a game over): the window closes without a question.
+    bool runover = false;
 
     ui::TeamPage* team = nullptr;
     ui::TacticsPage* tactics = nullptr;

@@ -1,10 +1,15 @@
 #include "pictures.h"
 
+#include "version.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <future>
+#include <system_error>
 
 // Outside any namespace: the resource's own initialiser is a global function.
 static void initresources() {
@@ -23,25 +28,34 @@ void loadpictures() {
     (void)loaded;
 }
 
-QPixmap picture(const QString& name, QSize size, qreal pixelratio) {
-    loadpictures();
-    QPixmap pm(size * pixelratio);
-    pm.fill(Qt::transparent);
+namespace {
+
+// Drawn into an image, which unlike a pixmap may be painted on any thread.
+QImage pictureimage(const QString& name, QSize size, qreal pixelratio) {
+    QImage image(size * pixelratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QSvgRenderer svg(":/pictures/" + name + ".svg");
     // A label of other proportions shows the picture whole and centred, never stretched.
     svg.setAspectRatioMode(Qt::KeepAspectRatio);
     if (svg.isValid()) {
-        QPainter p(&pm);
+        QPainter p(&image);
         svg.render(&p);
     }
-    pm.setDevicePixelRatio(pixelratio);
-    return pm;
+    image.setDevicePixelRatio(pixelratio);
+    return image;
+}
+
+} // namespace
+
+QPixmap picture(const QString& name, QSize size, qreal pixelratio) {
+    loadpictures();
+    return QPixmap::fromImage(pictureimage(name, size, pixelratio));
 }
 
 QString describe(const QString& name) {
     // Said as a commentator would point at the picture: what it shows, not how it is drawn.
     static const QHash<QString, QString> descriptions{
-        {"logo", "Vornhelm 4.3, the O a paintball splat"},
+        {"logo", QString(versionedname) + ", the O a paintball splat"},
         {"icon", "A bold V on a paint splat"},
         {"marker1", "A plain little pistol with a round hopper"},
         {"marker2", "A blue club marker with a box hopper and a small bottle"},
@@ -76,16 +90,41 @@ QString describe(const QString& name) {
 
 namespace {
 
-// Draws its picture the first time it is painted, and again when the screen's pixel ratio
-// changes: the eleven markers and six orbs behind their tabs cost nothing at start-up, and
-// a window moved to a sharper screen stays crisp.
+// Draws its picture once it is shown, and again when the screen's pixel ratio changes: the
+// eleven markers and six orbs behind their tabs cost nothing at start-up, and a window moved
+// to a sharper screen stays crisp. The first drawing runs on a worker from the moment the
+// label is shown, so the rest of the window is laid out and painted meanwhile.
 class PictureLabel : public QLabel {
 public:
     PictureLabel(QWidget* parent, const QString& picturename) : QLabel(parent), name(picturename) {}
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        QLabel::showEvent(event);
+        if (drawn.isNull() && !drawing.valid()) {
+            loadpictures();
+            drawingfor = size();
+            drawingratio = devicePixelRatioF();
+            try {
+                drawing =
+                    std::async(std::launch::async, [n = name, s = drawingfor, r = drawingratio] {
+                        return pictureimage(n, s, r);
+                    });
+            } catch (const std::system_error&) {
+                // No thread to spare: the first paint draws it, as it always could.
+            }
+        }
+    }
+
     void paintEvent(QPaintEvent*) override {
         const qreal ratio = devicePixelRatioF();
+        if (drawing.valid()) {
+            QImage image = drawing.get();
+            if (drawingfor == size() && drawingratio == ratio) {
+                drawn = QPixmap::fromImage(std::move(image));
+                drawnfor = size();
+            }
+        }
         if (drawn.isNull() || drawn.devicePixelRatio() != ratio || drawnfor != size()) {
             drawn = ui::picture(name, size(), ratio);
             drawnfor = size();
@@ -97,6 +136,9 @@ private:
     QString name;
     QPixmap drawn;
     QSize drawnfor;
+    std::future<QImage> drawing; // the first drawing, under way since the label was shown
+    QSize drawingfor;
+    qreal drawingratio = 1.0;
 };
 
 // A screen reader meets a picture as a graphic named by what it shows, with its size and

@@ -12,8 +12,10 @@ void applywindowlook(QWidget* window) {
     pal.setColor(QPalette::Window, style::background);
     window->setPalette(pal);
     window->setAutoFillBackground(true);
+    // Six windows take this look; the font database is asked once whether Tahoma is there.
+    static const bool tahoma = QFontDatabase::families().contains("Tahoma");
     QFont f = window->font();
-    if (QFontDatabase::families().contains("Tahoma")) {
+    if (tahoma) {
         f.setFamily("Tahoma");
     } else {
         f.setStyleHint(QFont::SansSerif);

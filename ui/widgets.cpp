@@ -7,13 +7,19 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -163,7 +169,240 @@ QAccessibleInterface* labelaccessible(const QString&, QObject* o) {
     return nullptr;
 }
 
+// Tab stops at a radio group once, on its checked item (on its first while none is checked);
+// the arrow keys reach the others.
+void tabtochecked(QWidget* group) {
+    const auto radios = group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+    bool any = false;
+    for (QRadioButton* r : radios) {
+        any = any || r->isChecked();
+    }
+    for (int i = 0; i < radios.size(); ++i) {
+        const bool stop = any ? radios[i]->isChecked() : i == 0;
+        radios[i]->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+constexpr const char* tabstopproperty = "vornhelmtabstop";
+
+// The radio buttons of `group` (its own, side by side) keep their one Tab stop on the
+// checked item as the choice changes.
+void tabstoponchecked(QWidget* group) {
+    if (group->property(tabstopproperty).toBool()) {
+        return;
+    }
+    group->setProperty(tabstopproperty, true);
+    for (QRadioButton* r :
+         group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QObject::connect(r, &QRadioButton::toggled, group, [group] { tabtochecked(group); });
+    }
+    tabtochecked(group);
+}
+
+// The arrow keys move the focus along a radio group without choosing.
+class ArrowsMoveFocus : public QObject {
+public:
+    explicit ArrowsMoveFocus(QRadioButton* radio) : QObject(radio), item(radio) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != item || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        int step = 0;
+        if (key == Qt::Key_Down || key == Qt::Key_Right) {
+            step = 1;
+        } else if (key == Qt::Key_Up || key == Qt::Key_Left) {
+            step = -1;
+        } else {
+            return false;
+        }
+        const auto radios = item->parentWidget()->findChildren<QRadioButton*>(
+            QString(), Qt::FindDirectChildrenOnly);
+        const auto at = radios.indexOf(item);
+        for (auto i = at + step; i >= 0 && i < radios.size(); i += step) {
+            if (radios[i]->isEnabled() && !radios[i]->isHidden()) {
+                radios[i]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                break;
+            }
+        }
+        return true; // at either end the focus stays where it is
+    }
+
+private:
+    QRadioButton* item;
+};
+
+// Whether the keyboard can use `w` now: Tab stops there and it shows on `window`.
+bool usable(const QWidget* w, const QWidget* window) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
+           w->window() == window && !w->isWindow();
+}
+
+// The page `w` sits on: the innermost ancestor that is a page of a tab widget (or any stack).
+QWidget* pageof(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (p->parentWidget() && qobject_cast<QStackedWidget*>(p->parentWidget())) {
+            return p;
+        }
+        if (p->isWindow()) {
+            return p;
+        }
+    }
+    return w->window();
+}
+
+// The usable control in `scope` whose centre is nearest `from` (window coordinates), other
+// than those under `away`.
+QWidget* nearestcontrol(QWidget* scope, QPoint from, const QWidget* away) {
+    QWidget* window = scope->window();
+    QWidget* best = nullptr;
+    qint64 bestdistance = 0;
+    for (QWidget* w : scope->findChildren<QWidget*>()) {
+        if (w == away || (away && away->isAncestorOf(w)) || !usable(w, window)) {
+            continue;
+        }
+        const QPoint d = w->mapTo(window, w->rect().center()) - from;
+        const qint64 distance = qint64{d.x()} * d.x() + qint64{d.y()} * d.y();
+        if (!best || distance < bestdistance) {
+            best = w;
+            bestdistance = distance;
+        }
+    }
+    return best;
+}
+
+class FocusKeeper : public QObject {
+public:
+    explicit FocusKeeper(QWidget* mainwindow) : QObject(mainwindow), window(mainwindow) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show && event->type() != QEvent::Hide) {
+            return false;
+        }
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w) {
+            return false;
+        }
+        if (w->isWindow()) {
+            if (w != window && qobject_cast<QDialog*>(w) && w->parentWidget() &&
+                w->parentWidget()->window() == window) {
+                dialog(event->type() == QEvent::Show);
+            }
+        } else if (event->type() == QEvent::Hide && w->window() == window) {
+            hidden(w);
+        }
+        return false;
+    }
+
+private:
+    // A dialog opens: remember where the player was. It closes: back there, or as near
+    // there as the page still allows.
+    void dialog(bool opening) {
+        if (opening) {
+            QWidget* at = window->focusWidget();
+            if (at && qobject_cast<QMenuBar*>(at)) {
+                at = nullptr; // the menu bar gives the focus back by itself
+            }
+            wherewas.push_back(at);
+            return;
+        }
+        if (wherewas.empty()) {
+            return;
+        }
+        QPointer<QWidget> at = wherewas.back();
+        wherewas.pop_back();
+        if (at && usable(at, window)) {
+            focuscontrol(at);
+        }
+        // The window the dialog was over has the keyboard again.
+        window->activateWindow();
+    }
+
+    // Qt would hand the focus on along the Tab order, which may leave the page; keep it on
+    // the page, on the control nearest the one that went. A page of a tab widget going
+    // behind another is no such case.
+    void hidden(QWidget* w) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || (focus != w && !w->isAncestorOf(focus)) ||
+            (w->parentWidget() && qobject_cast<QStackedWidget*>(w->parentWidget()))) {
+            return;
+        }
+        const QPoint from = focus->mapTo(window, focus->rect().center());
+        // A sub-page with nothing left to use hands it to the page around it (its tabs),
+        // never to the window's own tabs.
+        for (QWidget* scope = pageof(w); scope && scope != window; scope = pageof(scope)) {
+            if (QWidget* next = nearestcontrol(scope, from, w)) {
+                focuscontrol(next);
+                return;
+            }
+        }
+    }
+
+    QWidget* window;
+    std::vector<QPointer<QWidget>> wherewas;
+};
+
 } // namespace
+
+void focuscontrol(QWidget* w) {
+    w->setFocus(Qt::TabFocusReason);
+    // The style draws the focus only once the keyboard has moved it.
+    w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    w->update();
+}
+
+QWidget* firstcontrol(QWidget* page) {
+    if (!page) {
+        return nullptr;
+    }
+    // An edit field only when there is nothing else: a key meant as a command would type.
+    QWidget* window = page->window();
+    QWidget* edit = nullptr;
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && usable(w, window)) {
+            if (!qobject_cast<QLineEdit*>(w)) {
+                return w;
+            }
+            edit = edit ? edit : w;
+        }
+    }
+    return edit;
+}
+
+void keepfocusvisible(QWidget* window) {
+    qApp->installEventFilter(new FocusKeeper(window));
+    // Every set of radio buttons on the window, built by radiogroup() or not.
+    for (QRadioButton* r : window->findChildren<QRadioButton*>()) {
+        if (r->parentWidget() && r->autoExclusive()) {
+            tabstoponchecked(r->parentWidget());
+        }
+    }
+}
+
+void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
+    QMenuBar::initStyleOption(option, action);
+    if (hasFocus() && action == activeAction()) {
+        option->state |= QStyle::State_Selected | QStyle::State_Sunken;
+    }
+}
+
+void openmenubar(QMenuBar* bar) {
+    // The menu bar enters its keyboard mode on a lone Alt, pressed and released where the
+    // focus is; it then remembers that place for Esc.
+    QWidget* at = QApplication::focusWidget();
+    if (!at || at->window() != bar->window()) {
+        at = bar->window();
+    }
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(at, &override);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(at, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(at, &release);
+}
 
 QPushButton* markerswapbutton(QWidget* parent, const QString& name, int a) {
     const int b = a % game::positions + 1;
@@ -182,9 +421,24 @@ void settext(QLabel* label, const QString& text) {
         return;
     }
     label->setText(text);
-    // A label's name is what a reader speaks (its text, or "<spoken>: <text>" for a value).
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    // A label's name is what a reader speaks: its text, or "<spoken>: <text>" for a value.
+    // The toolkit reports a new text itself only for a label without a name of its own; a
+    // second report of the same change would make the reader say it twice.
+    // Without a reader there is nobody to tell, and no accessible object worth building.
+    if (!label->accessibleName().isEmpty() && QAccessible::isActive()) {
+        QAccessibleEvent changed(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void announce(QLabel* label, const QString& text) {
+    // The toolkit keeps quiet about a text written again, so the reader is told here.
+    const bool again = label->text() == text;
+    label->setText(text);
+    if ((again || !label->accessibleName().isEmpty()) && QAccessible::isActive()) {
+        QAccessibleEvent changed(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void installaccessibility() {
@@ -308,7 +562,14 @@ QGroupBox* radiogroup(QWidget* parent, const QString& name, const QString& title
         r->setAccessibleName(title.isEmpty() ? item : title + ": " + item);
         lay->addWidget(r);
     }
+    tabstoponchecked(g);
     return g;
+}
+
+void choosewithspace(QGroupBox* group) {
+    for (QRadioButton* r : radioitems(group)) {
+        r->installEventFilter(new ArrowsMoveFocus(r));
+    }
 }
 
 QList<QRadioButton*> radioitems(const QGroupBox* group) {
@@ -409,7 +670,8 @@ bool ask(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

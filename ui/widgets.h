@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,7 +51,8 @@ QVBoxLayout* pagecolumn(QWidget* page);
 // The panel's own layouts, with the league's margins and spacing.
 QVBoxLayout* panelcolumn(QFrame* panel, int spacing = 8);
 QGridLayout* panelgrid(QFrame* panel, int hspacing = 16, int vspacing = 8);
-// A radio group: the box named `name` holds one radio button per item, in order.
+// A radio group: the box named `name` holds one radio button per item, in order. Tab enters
+// it on its checked item, and the arrow keys move along it.
 QGroupBox* radiogroup(QWidget* parent, const QString& name, const QString& title,
                       const QStringList& items);
 // The items of a radio group, in order.
@@ -58,6 +60,9 @@ QList<QRadioButton*> radioitems(const QGroupBox* group);
 // Index of the checked item of a radio group, -1 for none.
 int checkeditem(const QGroupBox* group);
 void checkitem(QGroupBox* group, int item);
+// For a group whose choice has weighty effects: the arrow keys only move the focus along it,
+// and Space or a click chooses.
+void choosewithspace(QGroupBox* group);
 
 // A control that comes and goes keeps its place, so its neighbours never jump.
 void keepplace(QWidget* w);
@@ -98,7 +103,8 @@ inline ElideLabel* elidelabel(QWidget* parent, const QString& name, int minwidth
 // A message box with one OK button. The texts are the game's own, shown as plain text.
 void tell(QWidget* parent, const QString& caption, const QString& text,
           QMessageBox::Icon icon = QMessageBox::Information);
-// A Yes/No question; true when the player answered Yes.
+// A Yes/No question whose Yes throws something away: No is the default and Esc answers No,
+// so only an explicit Yes counts. True when the player answered Yes.
 bool ask(QWidget* parent, const QString& caption, const QString& text);
 
 // A name label that reacts to a left click like a link: underlined, hand cursor,
@@ -129,10 +135,38 @@ private:
 // Tells the screen readers how to read value labels and links; once per run.
 void installaccessibility();
 
+// Gives `w` the keyboard focus and has it drawn, as if the player had tabbed there.
+void focuscontrol(QWidget* w);
+// The first control of `page` that Tab reaches and that can be used now, an edit field only
+// when there is no other; none when none.
+QWidget* firstcontrol(QWidget* page);
+// Keeps the keyboard focus of `window` where the player can see and use it: when the
+// control that has it hides (a button that is used up, a panel that closes), the focus goes
+// to the nearest control still showing on the same page, and when a dialog or a message
+// box over the window closes, back where the player was.
+// Tab enters each of its sets of radio buttons on the checked one.
+void keepfocusvisible(QWidget* window);
+// A menu bar that shows which item the keyboard is on (the platform style draws it only
+// while the mouse is over it).
+class MenuBar : public QMenuBar {
+    Q_OBJECT
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+};
+// Opens the menu bar for the keyboard, as a lone Alt does: its first item highlighted, the
+// arrow keys moving along it, Esc back where the player was.
+void openmenubar(QMenuBar* bar);
+
 // Writes a label the game changes (a score, the clock, cash, a price, a commentary line) and
 // tells assistive technology that what it reads there has changed, so a screen reader can
 // follow the match as it runs. Every label whose text changes during play is written here.
 void settext(QLabel* label, const QString& text);
+// The same for a line that is news each time it is written (the commentary): the reader
+// hears it even when it reads as the line before.
+void announce(QLabel* label, const QString& text);
 
 // Numbers are shown as plain decimal integers.
 inline QString num(qint64 v) {

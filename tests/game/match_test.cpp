@@ -1,6 +1,7 @@
 // The live match: the start, the tick cycle, the kind of action a minute brings, the odds
 // of its resolution, and the commentary, checked through arranged positions and real play.
 
+#include "clocks.h"
 #include "game.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,8 @@ class MatchTest : public ::testing::Test {
 protected:
     // A stepping clock: every reseed gets a new second, so every minute and every trial
     // sees its own sequence, and the whole test is still the same on every run.
-    std::shared_ptr<std::int64_t> now = std::make_shared<std::int64_t>(1'000'000);
-    Game g{[n = now] { return (*n)++; }};
+    game::SteppingClock clock{1'000'000};
+    Game g{clock};
 
     TGameState& s() { return g.mutablestate(); }
     int opp() { return g.state().opponent; }
@@ -110,18 +111,26 @@ TEST_F(MatchTest, StartRefusedWithoutMarkerOrWhileRunning) {
     EXPECT_FALSE(g.startmatch()) << "a second start during a match";
 
     g.stopmatch();
-    s().player[1][4].marker = 0;
-    s().ownscore = 30;
-    s().clock = 9;
-    EXPECT_FALSE(g.startmatch());
-    EXPECT_FALSE(g.state().matchrunning);
-    EXPECT_EQ(g.state().ownscore, 30);
-    EXPECT_EQ(g.state().clock, 9);
+    const TGameState armed = g.state();
+    // Every position is checked, the first and the last as much as those in between.
+    for (int p = 1; p <= game::positions; ++p) {
+        SCOPED_TRACE("no marker at position " + std::to_string(p));
+        s() = armed;
+        s().player[1][p].marker = 0;
+        s().ownscore = 30;
+        s().clock = 9;
+        EXPECT_FALSE(g.startmatch());
+        EXPECT_FALSE(g.state().matchrunning);
+        EXPECT_EQ(g.state().ownscore, 30);
+        EXPECT_EQ(g.state().clock, 9);
 
-    const auto phase = g.state().phase;
-    const TickReport idle = g.nextaction();
-    EXPECT_FALSE(idle.line || idle.ended);
-    EXPECT_EQ(g.state().phase, phase) << "no tick without a match";
+        const auto phase = g.state().phase;
+        const TickReport idle = g.nextaction();
+        EXPECT_FALSE(idle.line || idle.ended);
+        EXPECT_EQ(g.state().phase, phase) << "no tick without a match";
+    }
+    s() = armed;
+    EXPECT_TRUE(g.startmatch()) << "everyone armed";
 }
 
 TEST_F(MatchTest, StartResetsTheMatchFields) {
@@ -261,7 +270,7 @@ TEST_F(MatchTest, OrbsAddTheirDrawsInOrderBeforeTheRoll) {
     // Replay each minute with a fixed second: the four orb draws and then the roll must be
     // the five draws that come just before the line's own draw (kinds 1-4) or last (5-8).
     for (std::int64_t second = 50; second < 90; ++second) {
-        *now = second;
+        clock.set(second);
         s().phase = 0;
         const auto before = g.dice().draws();
         g.nextaction();
@@ -355,6 +364,55 @@ TEST_F(MatchTest, ResolutionOddsAtTheSampleEdges) {
         } else {
             EXPECT_NEAR(f, c.odds, 0.03);
         }
+    }
+}
+
+// In an "in sight" minute the second tick draws random(10) once, right after the first
+// tick's draws, and that draw alone picks its line: for the user's actor (kind 1) 4 and up
+// is "decides to get closer", for the opponent's (kind 2) 7 and up is "thinks he can tag".
+// The first tick is played from a chosen second; the draw is then replayed from that second,
+// so every line is checked against the rule's own choice.
+TEST_F(MatchTest, InSightSecondTickPicksItsLineByItsDraw) {
+    struct Row {
+        int kind;
+        int from; // draws from here up give `high`
+        std::string high;
+        std::string low;
+    };
+    sides(25, 1, 25, 25, 1, 25);
+    const std::string o = ownname(2);
+    const std::string a = oppname(3);
+    const Row rows[] = {
+        {1, 4, o + " decides to get closer and trash " + a, o + " thinks he can tag " + a},
+        {2, 7, a + " thinks he can tag " + o, a + " decides to get closer and trash " + o},
+    };
+    const int trials = 2000;
+    for (const auto& row : rows) {
+        SCOPED_TRACE("kind " + std::to_string(row.kind));
+        int high = 0;
+        for (std::int64_t second = 1; second <= trials; ++second) {
+            clock.set(second);
+            s().phase = 0;
+            s().owntagged = s().opptagged = {};
+            s().owncarrier = s().oppcarrier = 0;
+            const auto before = g.dice().draws();
+            g.nextaction(); // the first tick: reseeds from `second`, then draws
+            const auto firsttick = g.dice().draws() - before;
+            minute(row.kind, 2, 3, 0, 0); // whatever it chose, this minute is in sight
+            s().phase = 1;
+            const TickReport r = g.nextaction();
+            ASSERT_EQ(g.dice().draws() - before, firsttick + 1) << "one draw for the line";
+
+            game::Random replay(game::fixedclock(second));
+            replay.reseed();
+            for (std::uint64_t i = 0; i < firsttick; ++i) {
+                replay(1);
+            }
+            const bool drawnhigh = replay(10) >= row.from;
+            ASSERT_EQ(r.line, drawnhigh ? row.high : row.low) << "second " << second;
+            high += drawnhigh ? 1 : 0;
+        }
+        EXPECT_NEAR(high / double(trials), (10 - row.from) / 10.0, 0.03);
     }
 }
 

@@ -2,50 +2,72 @@
 #include "support.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using game::Game;
 using game::SeasonLengthEntry;
 using gametest::fixedclock;
 
+// Every way of typing the games per season, with what the rules make of it: taken (and the
+// season length becomes the number), off limits, or not a number at all; anything refused
+// leaves the season length as it was. The text comes as the window's field holds it, in UTF-8.
 TEST(Options, GamesPerSeasonEntry) {
+    constexpr std::int32_t kept = -1; // the entry is refused: the length stays
     struct Case {
-        const char* text;
+        const char* what;
+        std::string text;
         SeasonLengthEntry result;
+        std::int32_t seasonlength = kept;
     };
+    using enum SeasonLengthEntry;
     const Case cases[] = {
-        {"20", SeasonLengthEntry::ok},
-        {"1000", SeasonLengthEntry::ok},
-        {"+500", SeasonLengthEntry::ok},
-        {"0020", SeasonLengthEntry::ok},
-        {"19", SeasonLengthEntry::offlimits},
-        {"1001", SeasonLengthEntry::offlimits},
-        {"-20", SeasonLengthEntry::offlimits},
-        {"-0", SeasonLengthEntry::offlimits},
-        {"2147483647", SeasonLengthEntry::offlimits},
-        {"-2147483648", SeasonLengthEntry::offlimits},
-        {"2147483648", SeasonLengthEntry::invalid},
-        {"-2147483649", SeasonLengthEntry::invalid},
-        {"99999999999999999999999", SeasonLengthEntry::invalid},
-        {"abc", SeasonLengthEntry::invalid},
-        {"", SeasonLengthEntry::invalid},
-        {"+", SeasonLengthEntry::invalid},
-        {"+-30", SeasonLengthEntry::invalid},
-        {" 30", SeasonLengthEntry::invalid},
-        {"30 ", SeasonLengthEntry::invalid},
-        {"3e1", SeasonLengthEntry::invalid},
-        {"0x20", SeasonLengthEntry::invalid},
+        {"lower bound", "20", ok, 20},
+        {"upper bound", "1000", ok, 1000},
+        {"plus sign", "+500", ok, 500},
+        {"plus sign again", "+300", ok, 300},
+        {"leading zero", "0020", ok, 20},
+        {"leading zeros", "000000000000000000000000025", ok, 25},
+        {"below the limits", "19", offlimits},
+        {"above the limits", "1001", offlimits},
+        {"negative", "-20", offlimits},
+        {"negative again", "-25", offlimits},
+        {"minus zero", "-0", offlimits},
+        {"largest 32-bit number", "2147483647", offlimits},
+        {"smallest 32-bit number", "-2147483648", offlimits},
+        {"just beyond 32 bits", "2147483648", invalid},
+        {"just below 32 bits", "-2147483649", invalid},
+        {"eleven digits", "99999999999", invalid},
+        {"digits beyond 64 bits", "99999999999999999999999", invalid},
+        {"100 000 digits", std::string(100'000, '7'), invalid},
+        {"letters", "abc", invalid},
+        {"a letter after digits", "12a", invalid},
+        {"empty", "", invalid},
+        {"blanks", "   ", invalid},
+        {"plus", "+", invalid},
+        {"minus", "-", invalid},
+        {"two signs", "+-30", invalid},
+        {"two minus signs", "--20", invalid},
+        {"a blank before", " 30", invalid},
+        {"a blank after", "30 ", invalid},
+        {"blanks around", " 25 ", invalid},
+        {"a tab", "2\t5", invalid},
+        {"a newline", "25\n", invalid},
+        {"control characters", "25\x01\x7f", invalid},
+        {"an exponent", "3e1", invalid},
+        {"hexadecimal", "0x20", invalid},
+        {"Arabic digits", "\u0662\u0665", invalid},
+        {"Hebrew", "\u05e2\u05e9\u05e8\u05d9\u05dd", invalid},
+        {"markup", "<b>25</b>", invalid},
+        {"an image tag", "<img src=x>", invalid},
+        {"an entity", "&amp;", invalid},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Game g(fixedclock());
-        const auto before = g.state().seasonlength;
-        EXPECT_EQ(g.enterseasonlength(c.text), c.result) << '"' << c.text << '"';
-        if (c.result != SeasonLengthEntry::ok) {
-            EXPECT_EQ(g.state().seasonlength, before) << c.text;
-        }
+        g.mutablestate().seasonlength = 40; // neither an edge nor any entry's number
+        EXPECT_EQ(g.enterseasonlength(c.text), c.result);
+        EXPECT_EQ(g.state().seasonlength, c.seasonlength == kept ? 40 : c.seasonlength);
     }
-    Game g(fixedclock());
-    g.enterseasonlength("+500");
-    EXPECT_EQ(g.state().seasonlength, 500);
 }
 
 TEST(Options, DifficultyItemsStartANewGameAtTheirLevel) {

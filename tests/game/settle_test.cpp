@@ -1,6 +1,7 @@
 // The week's settlement and the season end: points and money for the result, the other
 // results, training, the accounts, the theft and bankruptcy rules, and a whole season.
 
+#include "clocks.h"
 #include "game.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,8 @@ std::int64_t after(const std::string& text, const std::string& prefix) {
 
 class SettleTest : public ::testing::Test {
 protected:
-    std::shared_ptr<std::int64_t> now = std::make_shared<std::int64_t>(2'000'000);
-    Game g{[n = now] { return (*n)++; }};
+    game::SteppingClock clock{2'000'000};
+    Game g{clock};
 
     TGameState& s() { return g.mutablestate(); }
     int points(int team) { return g.state().tablepoints[g.rowof(team)]; }
@@ -540,7 +541,7 @@ TEST_F(SettleTest, CashOfExactlyZeroGoesOn) {
     const auto settle = [&](std::int32_t cash) {
         s() = base;
         s().cash = cash;
-        *now = 777;
+        clock.set(777);
         g.dice().reseed();
         return g.settlematch();
     };

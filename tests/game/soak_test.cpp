@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -242,14 +243,33 @@ void print(const char* what, const Summary& s) {
 
 } // namespace
 
-TEST(Soak, FiveHundredSeasonsAtEveryDifficulty) {
-    const char* names[] = {"Easy", "Amateur league", "Pro league", "Major league", "Impossible"};
-    for (int item = 0; item < 5; ++item) {
-        const auto s = play(item, 20, 500, 1000u + static_cast<unsigned>(item));
-        print((std::string("500 x 20 games, ") + names[item]).c_str(), s);
-        ASSERT_EQ(s.seasons, 500) << names[item];
-    }
+// One difficulty a test, so that the five run side by side.
+struct Difficulty {
+    const char* name; // as the options show it
+    const char* testname;
+    int item;
+};
+
+void PrintTo(const Difficulty& d, std::ostream* os) {
+    *os << d.name;
 }
+
+class SoakAtDifficulty : public ::testing::TestWithParam<Difficulty> {};
+
+TEST_P(SoakAtDifficulty, FiveHundredSeasons) {
+    const auto& level = GetParam();
+    const auto s = play(level.item, 20, 500, 1000u + static_cast<unsigned>(level.item));
+    print((std::string("500 x 20 games, ") + level.name).c_str(), s);
+    ASSERT_EQ(s.seasons, 500) << level.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, SoakAtDifficulty,
+                         ::testing::Values(Difficulty{"Easy", "Easy", 0},
+                                           Difficulty{"Amateur league", "AmateurLeague", 1},
+                                           Difficulty{"Pro league", "ProLeague", 2},
+                                           Difficulty{"Major league", "MajorLeague", 3},
+                                           Difficulty{"Impossible", "Impossible", 4}),
+                         [](const auto& row) { return std::string(row.param.testname); });
 
 TEST(Soak, FiveSeasonsOfAThousandGames) {
     const auto s = play(1, 1000, 5, 77u);

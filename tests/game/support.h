@@ -1,6 +1,7 @@
 #pragma once
 // Clocks for the rules' tests: the game only ever sees the second we hand it.
 
+#include "clocks.h"
 #include "game.h"
 #include "random.h"
 
@@ -20,13 +21,12 @@ inline bool inrange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
 }
 
 inline game::Clock fixedclock(std::int64_t seconds = someday) {
-    return [seconds] { return seconds; };
+    return game::fixedclock(seconds);
 }
 
 // One second later at every reading, so every reseed starts a new sequence.
 inline game::Clock steppingclock(std::int64_t start = someday) {
-    auto now = std::make_shared<std::int64_t>(start);
-    return [now] { return (*now)++; };
+    return game::SteppingClock(start);
 }
 
 // One purchase of the club, for the table that tries each at exactly its price (accepted,

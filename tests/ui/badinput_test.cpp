@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <ostream>
@@ -35,13 +36,22 @@ protected:
                 << f.status.height() << (f.fits ? "" : ", contents cut off");
         }
     };
+    // A page is measured when it is in front, so each is brought forward in turn.
     Frame frame() {
-        QApplication::processEvents(); // let every layout take the new texts in
-        auto* status = get<QWidget>(form(), "Panel26");
         auto* central = form().centralWidget();
-        const QSize need = central->minimumSizeHint();
-        return {form().size(), QRect(status->mapTo(&form(), QPoint(0, 0)), status->size()),
-                need.width() <= central->width() && need.height() <= central->height()};
+        auto* pages = form().pages();
+        QWidget* front = pages->currentWidget();
+        bool fits = true;
+        for (int i = 0; i < pages->count(); ++i) {
+            form().showpage(pages->widget(i));
+            QApplication::processEvents(); // let every layout take the new texts in
+            const QSize need = central->minimumSizeHint();
+            fits = fits && need.width() <= central->width() && need.height() <= central->height();
+        }
+        form().showpage(front);
+        QApplication::processEvents();
+        auto* status = get<QWidget>(form(), "Panel26");
+        return {form().size(), QRect(status->mapTo(&form(), QPoint(0, 0)), status->size()), fits};
     }
 
     // Every label that names team 1 by the player's name.
@@ -141,7 +151,10 @@ TEST_F(BadInput, TeamNameIsShownAsTypedEverywhereAndKeepsTheFrame) {
     EXPECT_FALSE(state().matchrunning);
 }
 
-TEST_F(BadInput, GamesPerSeasonTakesOnlyWholeNumbersInItsLimits) {
+// The rules judge the entry (their table holds every way of typing it); the window must hand
+// them the field whole and as typed, answer in one box, and change nothing else: no refresh,
+// no new game, no frame that moves.
+TEST_F(BadInput, GamesPerSeasonEntryIsAnsweredInOneBox) {
     struct Case {
         const char* what;
         QString entry;
@@ -150,32 +163,15 @@ TEST_F(BadInput, GamesPerSeasonTakesOnlyWholeNumbersInItsLimits) {
     };
     const Case cases[] = {
         {"upper bound", "1000", "ok", 1000},
-        {"empty", "", "Invalid value", 1000},
-        {"blanks", "   ", "Invalid value", 1000},
-        {"blanks around", " 25 ", "Invalid value", 1000},
-        {"plus", "+", "Invalid value", 1000},
-        {"minus", "-", "Invalid value", 1000},
-        {"two signs", "+-20", "Invalid value", 1000},
-        {"two minus signs", "--20", "Invalid value", 1000},
         {"below the limits", "19", "the value is off limits", 1000},
-        {"above the limits", "1001", "the value is off limits", 1000},
-        {"smallest 32-bit number", "-2147483648", "the value is off limits", 1000},
-        {"largest 32-bit number", "2147483647", "the value is off limits", 1000},
-        {"just beyond 32 bits", "2147483648", "Invalid value", 1000},
-        {"just below 32 bits", "-2147483649", "Invalid value", 1000},
-        {"digits beyond 64 bits", "99999999999999999999999", "Invalid value", 1000},
-        {"100 000 digits", QString(100'000, QChar(u'7')), "Invalid value", 1000},
+        {"empty", "", "Invalid value", 1000},
+        {"blanks around, not trimmed", " 25 ", "Invalid value", 1000},
+        {"a field full of digits", QString(100'000, QChar(u'7')), "Invalid value", 1000},
+        {"Arabic digits, not read as numbers", "\u0662\u0665", "Invalid value", 1000},
+        {"markup, as text", "<b>25</b>", "Invalid value", 1000},
         {"lower bound", "20", "ok", 20},
-        {"a tab", "2\t5", "Invalid value", 20},
-        {"a newline", "25\n", "Invalid value", 20},
-        {"control characters", QString("25") + QChar(0x01) + QChar(0x7f), "Invalid value", 20},
-        {"Arabic digits", "٢٥", "Invalid value", 20},
-        {"Hebrew", "עשרים", "Invalid value", 20},
-        {"markup", "<b>25</b>", "Invalid value", 20},
-        {"an image tag", "<img src=x>", "Invalid value", 20},
-        {"an entity", "&amp;", "Invalid value", 20},
         {"leading zeros", "000000000000000000000000025", "ok", 25},
-        {"plus sign", "+300", "ok", 300},
+        {"plus sign, handed on", "+300", "ok", 300},
     };
     const Frame before = frame();
     bool byenter = false;
@@ -194,6 +190,8 @@ TEST_F(BadInput, GamesPerSeasonTakesOnlyWholeNumbersInItsLimits) {
         EXPECT_EQ(answers().pending(), 0);
         EXPECT_EQ(answers().seen.size(), seen + 1) << "one message, no other";
         EXPECT_EQ(state().seasonlength, c.seasonlength);
+        EXPECT_EQ(edit("deadline")->text(), c.entry.left(edit("deadline")->maxLength()))
+            << "the field keeps what was typed";
         EXPECT_EQ(state().tpprice, tpprice) << "the entry refreshes nothing";
         EXPECT_EQ(state().week, 1) << "and starts no new game";
         EXPECT_EQ(frame(), before);

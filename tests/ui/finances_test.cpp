@@ -41,48 +41,9 @@ void Finances::sponsorsopen() {
     EXPECT_EQ(text("yoursponsor"), "None");
 }
 
-TEST_F(Finances, TextsPagesAndStartingValues) {
-    QStringList captions;
-    for (auto* l : get<QWidget>(form(), "TabSheet6")->findChildren<QLabel*>()) {
-        captions << l->text();
-    }
-    for (const char* line :
-         {"You can raise money by making Kravon, getting sponsor's support and growing peyote "
-          "cactuses",
-          "Upgrade Lab security to lower the likelihood of theft.",
-          "Before you apply for sponsorship be sure your team is performing well. ",
-          "Lab level:", "Security level:", "average income a week:", "Chemist", "Degree",
-          "Experience", "Knowledge of chemistry",
-          "Your sponsor:", "Production level:", "Income a week:", "Price", "$"}) {
-        EXPECT_TRUE(captions.contains(line)) << line;
-    }
-    auto* pc = get<QTabWidget>(form(), "PageControl3");
-    ASSERT_NE(pc, nullptr);
-    const QStringList pages{"Kravon laboratory", "Sponsors", "Peyote production", "Chemist search"};
-    ASSERT_EQ(pc->count(), 4);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(pc->tabText(i), pages[i]);
-    }
-    EXPECT_EQ(pc->currentIndex(), 0);
-
-    const QList<std::pair<const char*, const char*>> buttons{
-        {"labupgrade", "Lab upgrade"},
-        {"securityupgrade", "Security upgrade"},
-        {"dxButton12", "upgrade"},
-        {"dxButton13", "Search for a chemist ($100)"},
-        {"buychemist", "replace your chemist"},
-        {"apply1", "Apply for sponsorship ($300)"},
-        {"apply2", "Apply for sponsorship ($500)"},
-        {"apply3", "Apply for sponsorship ($1000)"},
-        {"apply4", "Apply for sponsorship ($1500)"},
-        {"dump1", "Dump the sponsor ($400)"},
-        {"dump2", "Dump the sponsor ($300)"},
-        {"dump3", "Dump the sponsor ($200)"},
-        {"dump4", "Dump the sponsor ($100)"}};
-    for (const auto& [name, caption] : buttons) {
-        EXPECT_EQ(get<QPushButton>(form(), name)->text(), caption);
-    }
-
+// The page's fixed texts are in the page-texts table; here what the game starts with.
+TEST_F(Finances, StartingValues) {
+    EXPECT_EQ(get<QTabWidget>(form(), "PageControl3")->currentIndex(), 0);
     EXPECT_EQ(text("lbllab"), "0");
     EXPECT_EQ(text("llcost"), "500");
     EXPECT_EQ(text("lblsecurity"), "0");

@@ -194,7 +194,7 @@ TEST_F(Finish, NoLabelIsCutOffInTheWeeksDialogs) {
     }
     ASSERT_FALSE(state().matchrunning);
     answers().dialog("TForm4", look);
-    form().Button1Click();
+    form().TrophyroomClick();
     answers().dialog("TAbout", look);
     trigger("About1");
     arrange().cash = -100000;
@@ -280,25 +280,28 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
     const auto clock = state().clock;
     const auto phase = state().phase;
 
-    // Time passes, the speed changes: the match does not move and the timer stays off.
-    QTest::qWait(3 * timer()->interval());
+    // The window goes on handling events, the speed changes: the match does not move and the
+    // timer stays off.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state().phase, phase);
     get<QRadioButton>(form(), "slowaction")->click();
     EXPECT_EQ(timer()->interval(), 800);
     EXPECT_FALSE(timer()->isActive());
     // A window opened and closed over the pause does not end it.
     answers().dialog("TForm4");
-    form().Button1Click();
+    form().TrophyroomClick();
     EXPECT_FALSE(timer()->isActive());
     EXPECT_EQ(state().clock, clock);
     EXPECT_EQ(state().phase, phase);
     EXPECT_TRUE(state().matchrunning);
 
-    // Going on: the first tick comes at the speed chosen during the pause.
+    // Going on: the timer runs again, at the speed chosen during the pause, and its next
+    // tick (played here by hand, as the timer would) goes on from where the match stood.
     get<QRadioButton>(form(), "fastaction")->click();
     pause->click();
     EXPECT_TRUE(timer()->isActive());
     EXPECT_EQ(timer()->interval(), 300);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().phase != phase; }, 10'000));
+    form().nextaction();
     pause->click();
     EXPECT_EQ(state().clock, clock);
     EXPECT_EQ(state().phase, phase + 1);

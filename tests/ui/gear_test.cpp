@@ -26,59 +26,30 @@ protected:
     void emptyslot(int p) { arrange().player[1][p].marker = 0; }
 };
 
-TEST_F(Gear, ShopTextsAndStartingState) {
+// The shop's fixed texts are in the page-texts table; here what the game starts with.
+TEST_F(Gear, ShopStartingState) {
     auto* markers = get<QTabWidget>(form(), "tab3");
     ASSERT_NE(markers, nullptr);
-    ASSERT_EQ(markers->count(), 11);
-    const QStringList names{"Basic gun",      "MB gun",       "SniperMark",  "Neotron tech",
-                            "Cheetah action", "Piranha gun",  "Diamond pro", "Viper Epump",
-                            "Lightening",     "Hell Furlong", "Tech demon"};
     for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(markers->tabText(k - 1), names[k - 1]);
         EXPECT_EQ(text(QString("price%1").arg(k)),
                   "Price: $" + QString::number(state().markerprice[k]));
-        EXPECT_EQ(get<QPushButton>(form(), QString("buy%1").arg(k))->text(), "Buy");
     }
     EXPECT_EQ(markers->tabText(markers->currentIndex()), "Tech demon");
 
     auto* orbs = get<QTabWidget>(form(), "PageControl2");
     ASSERT_NE(orbs, nullptr);
-    ASSERT_EQ(orbs->count(), 6);
-    const QList<QStringList> descriptions{
-        {"Orb of Accuracy is believed to increase", "the accuracy of a team that uses it"},
-        {"Orb of Wisdom is an ancient artifact", "that is supposed to positively affect",
-         "tactics of a team that owns it"},
-        {"Orb of Lore is an unbelievable artifact", "that helps your players improve"},
-        {"Orb of Chaos is one of a kind artifact", "that makes it easier for your team",
-         "to win. Don't expect no miracles though"},
-        {"Orb of Kravon increases the income", "from Kravon production by 30% or more"},
-        {"Orb of Training pool adds 10 points to", "the training pool each week at no cost",
-         "whatsoever"}};
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(orbs->tabText(k - 1), QString::number(k));
         QStringList lines;
         for (auto* l : orbs->widget(k - 1)->findChildren<QLabel*>()) {
             lines << l->text();
         }
-        for (const auto& line : descriptions[k - 1]) {
-            EXPECT_TRUE(lines.contains(line)) << line.toStdString();
-        }
         EXPECT_TRUE(lines.contains("Price:  $" + QString::number(state().orbprice[k])));
-        EXPECT_EQ(get<QPushButton>(form(), QString("buya%1").arg(k))->text(), "Buy");
         EXPECT_TRUE(isshown(QString("buya%1").arg(k)));
         EXPECT_EQ(text(QString("lorb%1").arg(k)), "");
     }
     EXPECT_EQ(orbs->currentIndex(), 5);
 
-    QStringList captions;
-    for (auto* l : get<QWidget>(form(), "Panel34")->findChildren<QLabel*>()) {
-        captions << l->text();
-    }
-    EXPECT_TRUE(captions.contains("Your artifacts:"));
-    EXPECT_EQ(get<QPushButton>(form(), "sellweapon")->text(), "Sell marker");
-    const QStringList swaps{"1-2", "2-3", "3-4", "4-5", "5-1"};
     for (int a = 1; a <= 5; ++a) {
-        EXPECT_EQ(get<QPushButton>(form(), QString("dxButton%1").arg(a + 2))->text(), swaps[a - 1]);
         EXPECT_EQ(text(QString("pla%1").arg(a)), qs(state().roster[1][a]));
         EXPECT_EQ(text(QString("w%1").arg(a)),
                   qs(state().markernames[state().player[1][a].marker]));

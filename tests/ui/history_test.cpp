@@ -2,7 +2,6 @@
 // two charts draw at any length and pixel ratio, and tell the value under the pointer or
 // the keys; it opens from the menu, its shortcut and the League table page.
 
-#include "pages/league.h"
 #include "seasonhistory.h"
 #include "support.h"
 #include "weekchart.h"
@@ -246,7 +245,7 @@ TEST_F(HistoryWindowTest, OpensFromTheMenuItsShortcutAndTheLeaguePage) {
     tworuns();
     auto* item = uitest::get<QAction>(form(), "Seasonhistory1");
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), "Season history");
+    EXPECT_EQ(item->text().remove(QChar('&')), "Season history");
     EXPECT_FALSE(item->shortcut().isEmpty());
     // After Options, before About.
     const auto actions = form().menuBar()->actions();
@@ -260,7 +259,7 @@ TEST_F(HistoryWindowTest, OpensFromTheMenuItsShortcutAndTheLeaguePage) {
     EXPECT_EQ(rowsseen, 2);
 
     uitest::answers().dialog("ui::SeasonHistory");
-    form().showpage(form().leaguepage());
+    form().showpage(uitest::get<QWidget>(form(), "TabSheet7"));
     click("historybutton");
     EXPECT_EQ(uitest::answers().pending(), 0);
 }

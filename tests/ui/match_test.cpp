@@ -60,15 +60,22 @@ protected:
 } // namespace
 
 TEST_F(Match, StartRefusedWhileAPlayerHasNoMarker) {
-    arrange().player[1][3].marker = 0;
-    answers().box("At least one of your players got no marker", QMessageBox::Ok, "No marker alert");
-    click("Start");
-    EXPECT_EQ(answers().pending(), 0);
-    EXPECT_TRUE(isshown("Start"));
-    EXPECT_FALSE(timer()->isActive());
-    EXPECT_FALSE(state().matchrunning);
-    for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
-        EXPECT_FALSE(isshown(hidden)) << hidden;
+    // Any position without a marker stops the start, the last as much as the others.
+    for (int p = 1; p <= 5; ++p) {
+        SCOPED_TRACE(QString("no marker at position %1").arg(p).toStdString());
+        for (int q = 1; q <= 5; ++q) {
+            arrange().player[1][q].marker = q == p ? 0 : 1;
+        }
+        answers().box("At least one of your players got no marker", QMessageBox::Ok,
+                      "No marker alert");
+        click("Start");
+        EXPECT_EQ(answers().pending(), 0);
+        EXPECT_TRUE(isshown("Start"));
+        EXPECT_FALSE(timer()->isActive());
+        EXPECT_FALSE(state().matchrunning);
+        for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
+            EXPECT_FALSE(isshown(hidden)) << hidden;
+        }
     }
 }
 

@@ -85,39 +85,6 @@ TEST_F(Options, TrophyRoomButtonShowsExactlyWhenTheOptionsAreClosed) {
     EXPECT_EQ(current(), "TabSheet8");
 }
 
-TEST_F(Options, GamesPerSeasonTakesWholeNumbersFrom20To1000) {
-    struct Case {
-        const char* entry;
-        const char* message;
-        std::int32_t seasonlength; // after the entry
-    };
-    const Case cases[] = {
-        {"20", "ok", 20},
-        {"1000", "ok", 1000},
-        {"19", "the value is off limits", 1000},
-        {"1001", "the value is off limits", 1000},
-        {"-25", "the value is off limits", 1000},
-        {"abc", "Invalid value", 1000},
-        {"", "Invalid value", 1000},
-        {"99999999999", "Invalid value", 1000},
-        {"+300", "ok", 300},
-        {"12a", "Invalid value", 300},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry);
-        const auto tpprice = state().tpprice;
-        const auto seen = answers().seen.size();
-        type("deadline", c.entry);
-        answers().box(c.message);
-        click("denter");
-        EXPECT_EQ(answers().pending(), 0);
-        EXPECT_EQ(answers().seen.size(), seen + 1) << "one message, no other";
-        EXPECT_EQ(state().seasonlength, c.seasonlength);
-        EXPECT_EQ(state().tpprice, tpprice) << "the entry refreshes nothing";
-        EXPECT_EQ(state().week, 1) << "and starts no new game";
-    }
-}
-
 TEST_F(Options, TeamNameFollowsEveryKeystroke) {
     auto* edit = get<QLineEdit>(form(), "text");
     edit->clear();

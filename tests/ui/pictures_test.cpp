@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -148,6 +150,27 @@ TEST(Pictures, UnknownNameGivesAnEmptyPictureOfTheAskedSize) {
     const QPixmap pm = ui::picture("no-such-picture", {40, 30}, 2.0);
     EXPECT_EQ(pm.size(), QSize(80, 60));
     EXPECT_EQ(coverage(pm.toImage()), 0.0);
+}
+
+// A picture label draws its picture from the moment it is shown (on a worker, so the rest of
+// the window is not kept waiting): its first paint shows exactly the picture, and so does a
+// later paint at another size.
+TEST(Pictures, ALabelShowsItsWholePictureFromItsFirstPaint) {
+    // What the label paints, on a transparent ground like the picture's own.
+    const auto painted = [](QLabel* label) {
+        QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        label->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    QWidget window;
+    window.resize(300, 300);
+    QLabel* label = ui::picturelabel(&window, "logopicture", "logo", {160, 44});
+    window.show();
+    EXPECT_EQ(painted(label), ui::picture("logo", {160, 44}).toImage());
+
+    label->setFixedSize(80, 22);
+    EXPECT_EQ(painted(label), ui::picture("logo", {80, 22}).toImage());
 }
 
 } // namespace

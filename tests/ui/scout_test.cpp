@@ -3,6 +3,8 @@
 #include "support.h"
 
 #include <QPushButton>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -13,20 +15,9 @@ protected:
     void hire(int p);
 };
 
-TEST_F(Scout, CaptionsAndStartingState) {
-    EXPECT_EQ(get<QPushButton>(form(), "playersearch")->text(), "Search for a player ( $100 )");
-    EXPECT_EQ(get<QPushButton>(form(), "coachsearch")->text(), "Search for a coach ( $150 )");
-    EXPECT_EQ(get<QPushButton>(form(), "replaceyourcoach")->text(), "Replace your coach");
-    QStringList captions;
-    for (auto* l : get<QWidget>(form(), "TabSheet4")->findChildren<QLabel*>()) {
-        captions << l->text();
-    }
-    for (const char* head : {"Shooting accuracy", "Tactics", "Marker", "Price", "Shooting training",
-                             "Tactics training", "$"}) {
-        EXPECT_TRUE(captions.contains(head)) << head;
-    }
+// The page's fixed texts are in the page-texts table; here what the game starts with.
+TEST_F(Scout, StartingState) {
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_EQ(get<QPushButton>(form(), QString("replace%1").arg(p))->text(), "replace");
         EXPECT_EQ(text(QString("pl%1").arg(p)), qs(state().roster[1][p]));
     }
     EXPECT_TRUE(isshown("playersearch"));
@@ -81,15 +72,25 @@ void Scout::hire(int p) {
 }
 
 // Only a hire for position 1 puts the player search away for the week.
-TEST_F(Scout, HireForPositionOneEndsTheSearchesOfTheWeek) {
-    hire(1);
-    EXPECT_FALSE(isshown("playersearch"));
+struct HireCase {
+    int position;
+    bool searchstays;
+};
+
+void PrintTo(const HireCase& c, std::ostream* os) {
+    *os << "position " << c.position;
 }
 
-TEST_F(Scout, HireForPositionThreeLeavesTheSearchOpen) {
-    hire(3);
-    EXPECT_TRUE(isshown("playersearch"));
+class ScoutHire : public Scout, public ::testing::WithParamInterface<HireCase> {};
+
+TEST_P(ScoutHire, TakesOverThePositionAndEndsTheSearchOnlyForPositionOne) {
+    hire(GetParam().position);
+    EXPECT_EQ(isshown("playersearch"), GetParam().searchstays);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scout, ScoutHire, ::testing::Values(HireCase{1, false}, HireCase{3, true}, HireCase{5, true}),
+    [](const auto& row) { return "Position" + std::to_string(row.param.position); });
 
 TEST_F(Scout, CoachSearchAndHire) {
     setcash(149);

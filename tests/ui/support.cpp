@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "clocks.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,12 +14,11 @@
 namespace uitest {
 
 game::Clock fixedclock(std::int64_t seconds) {
-    return [seconds] { return seconds; };
+    return game::fixedclock(seconds);
 }
 
 game::Clock steppingclock(std::int64_t start) {
-    auto now = std::make_shared<std::int64_t>(start);
-    return [now] { return (*now)++; };
+    return game::SteppingClock(start);
 }
 
 QString text(const QObject& root, const QString& labelname) {
@@ -38,6 +39,10 @@ Answers::Answers() {
 
 void Answers::box(const QString& text, QMessageBox::StandardButton button, const QString& title) {
     queue.push_back({true, text, button, {}, title});
+}
+
+void Answers::keybox(const QString& text, Qt::Key key) {
+    queue.push_back({true, text, QMessageBox::NoButton, {}, {}, key});
 }
 
 void Answers::dialog(const QString& classname, std::function<void(QDialog&)> look) {
@@ -86,6 +91,10 @@ void Answers::poll() {
         } else if (box && !e.title.isEmpty() && box->windowTitle() != e.title) {
             ADD_FAILURE() << "box " << what.toStdString() << " has the caption "
                           << box->windowTitle().toStdString() << ", not " << e.title.toStdString();
+        } else if (box && e.key != 0) {
+            QTest::keyClick(box, static_cast<Qt::Key>(e.key));
+            handling = nullptr;
+            return;
         } else if (box) {
             if (auto* b = box->button(e.button)) {
                 b->click();

@@ -50,6 +50,9 @@ public:
     // `button` is pressed.
     void box(const QString& text, QMessageBox::StandardButton button = QMessageBox::Ok,
              const QString& title = {});
+    // A message box whose text is `text`, answered with a key as the player would: Return
+    // presses its default button, Esc its escape button.
+    void keybox(const QString& text, Qt::Key key);
     // A dialog of class `classname` (Tresults, Tendseason, TForm4, TForm5, TAbout); `look`
     // may read its labels before it is closed with OK.
     void dialog(const QString& classname, std::function<void(QDialog&)> look = {});
@@ -76,6 +79,7 @@ private:
         QMessageBox::StandardButton button;
         std::function<void(QDialog&)> look;
         QString title;
+        int key = 0; // answered with this key instead of `button`
     };
     // Answers a box or dialog that no expectation names; false when not lenient.
     bool answerunexpected(QMessageBox* box, QDialog* dlg);

@@ -26,39 +26,9 @@ protected:
     }
 };
 
-bool hascaption(const QWidget& root, const QString& text) {
-    for (auto* l : root.findChildren<QLabel*>()) {
-        if (l->text() == text) {
-            return true;
-        }
-    }
-    return false;
-}
-
-TEST_F(Tactics, PagesTextsAndStartingState) {
-    auto* pc = get<QTabWidget>(form(), "PageControl4");
-    ASSERT_NE(pc, nullptr);
-    ASSERT_EQ(pc->count(), 3);
-    EXPECT_EQ(pc->tabText(0), "Positions");
-    EXPECT_EQ(pc->tabText(1), "Boost");
-    EXPECT_EQ(pc->tabText(2), "Run for the flag priority");
-    EXPECT_EQ(pc->currentIndex(), 2);
-
-    auto* page = get<QWidget>(form(), "TabSheet2");
-    for (const char* line :
-         {"Your player is more likely to", "engage the opponent in a similar",
-          "position. Keep this in mind when", "repositioning your players...",
-          "Players will do their best in the next game if you pay them a certain amount of "
-          "cash...",
-          "Price",
-          "Tell your players if you want them to focus on grabbing the flag or just waste the "
-          "opponents"}) {
-        EXPECT_TRUE(hascaption(*page, line)) << line;
-    }
-    for (int p = 1; p <= 4; ++p) {
-        EXPECT_EQ(get<QPushButton>(form(), QString("dxButton%1").arg(p + 7))->text(),
-                  QString("%1-%2").arg(p).arg(p + 1));
-    }
+// The page's fixed texts are in the page-texts table; here what the game starts with.
+TEST_F(Tactics, StartingState) {
+    EXPECT_EQ(get<QTabWidget>(form(), "PageControl4")->currentIndex(), 2);
 
     EXPECT_EQ(text("opteam"), QString::fromStdString(state().teamnames[state().opponent]));
     const QStringList opponents{"fopponent", "sopponent", "topponent", "fourthopponent",
@@ -70,14 +40,9 @@ TEST_F(Tactics, PagesTextsAndStartingState) {
         EXPECT_EQ(text(opponents[p - 1]),
                   QString::fromStdString(state().roster[state().opponent][p]));
         EXPECT_EQ(text(QString("boostprice%1").arg(p)), QString::number(state().boostprice[p]));
-        EXPECT_EQ(get<QPushButton>(form(), QString("boost%1").arg(p))->text(), "Deal");
         EXPECT_TRUE(isshown(QString("boost%1").arg(p)));
         EXPECT_EQ(text(QString("pagrees%1").arg(p)), "");
-        const QStringList items{"high", "regular", "low"};
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_NE(item(p, i), nullptr);
-            EXPECT_EQ(item(p, i)->text(), items[i]);
-        }
+        ASSERT_NE(item(p, 1), nullptr);
         EXPECT_TRUE(item(p, 1)->isChecked());
     }
 }

@@ -18,34 +18,10 @@ protected:
     }
 };
 
-TEST_F(Training, TextsPricesAndCoach) {
-    QStringList captions;
-    for (auto* l : get<QWidget>(form(), "TabSheet3")->findChildren<QLabel*>()) {
-        captions << l->text();
-    }
-    for (const char* line :
-         {"Training improves your players shooting accuracy and tactics.",
-          "Payments for training are deducted every week",
-          "The better coach you got the more money you pay for training. ",
-          "Your coach is able to improve the players by using training points from the pool. ",
-          "When there are no points in the pool, your players are not improving, so you don't "
-          "wanna run outa these points",
-          "Price of training points changes depending on how good your coach is and random "
-          "factors.",
-          "Coach", "Shooting training", "Tactics training", "Training points", "pool",
-          "Price of 10 points"}) {
-        EXPECT_TRUE(captions.contains(line)) << line;
-    }
-    EXPECT_EQ(get<QPushButton>(form(), "buytp")->text(), "Buy");
-
-    const QStringList shootingitems{"None", "Basic", "Regular", "Advanced "};
-    const QStringList tacticsitems{"None", "Basic", "Regular", "Advanced"};
+// The page's fixed texts are in the page-texts table; here the coach and the prices.
+TEST_F(Training, PricesAndCoach) {
     ASSERT_EQ(items("shooting").size(), 4);
     ASSERT_EQ(items("tactics").size(), 4);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(items("shooting")[i]->text(), shootingitems[i]);
-        EXPECT_EQ(items("tactics")[i]->text(), tacticsitems[i]);
-    }
     EXPECT_TRUE(items("shooting")[0]->isChecked());
     EXPECT_TRUE(items("tactics")[0]->isChecked());
 

@@ -57,13 +57,15 @@ TEST(Frame, CaptionSizeMenuAndPages) {
 
     const auto actions = f.menuBar()->actions();
     ASSERT_EQ(actions.size(), 5);
-    EXPECT_EQ(actions[0]->text(), "New game");
+    EXPECT_EQ(actions[0]->text().remove('&'), "New game");
     EXPECT_EQ(actions[0]->objectName(), "Newgame1");
-    EXPECT_EQ(actions[1]->text(), "Options");
+    EXPECT_EQ(actions[1]->text().remove('&'), "Options");
     EXPECT_EQ(actions[1]->objectName(), "Options");
+    EXPECT_EQ(actions[2]->text().remove('&'), "Season history");
     EXPECT_EQ(actions[2]->objectName(), "Seasonhistory1");
+    EXPECT_EQ(actions[3]->text().remove('&'), "How to play");
     EXPECT_EQ(actions[3]->objectName(), "Howtoplay1");
-    EXPECT_EQ(actions[4]->text(), "About");
+    EXPECT_EQ(actions[4]->text().remove('&'), "About");
     EXPECT_EQ(actions[4]->objectName(), "About1");
 
     const QStringList tabs{"Team",     "Tactics",      "Training", "Scout",    "Paintball Gear",

@@ -7,6 +7,7 @@
 // the same match and the pictures only change when the window does.
 
 #include "application.h"
+#include "clocks.h"
 #include "guide.h"
 #include "mainwindow.h"
 #include "result.h"
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -79,11 +81,6 @@ template <typename T> T* child(QObject& root, const QString& name) {
     return w;
 }
 
-game::Clock steppingclock() {
-    auto now = std::make_shared<std::int64_t>(firstsecond);
-    return [now] { return (*now)++; };
-}
-
 // Ticks as the timer would, until the match is over or `ticks` have passed; true while
 // it still runs.
 bool play(TForm1& f, int ticks) {
@@ -133,7 +130,13 @@ int main(int argc, char** argv) {
         }
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A desktop-sized screen: on offscreen's own 800 x 800 the window would shrink to
+        // it and scroll.
+        const QString screen = QDir::temp().filePath("vornhelm-screenshots-screen.json");
+        std::ofstream(screen.toStdString())
+            << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, )"
+            << R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
     }
     qInstallMessageHandler(quiet);
     Application app(argc, argv);
@@ -142,7 +145,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     DialogCamera camera;
-    Windows windows(steppingclock());
+    Windows windows{game::SteppingClock(firstsecond)};
     windows.show();
     TForm1& f = windows.mainwindow();
     QTabWidget* pages = f.pages();
@@ -243,15 +246,15 @@ int main(int argc, char** argv) {
     camera.expect("Tresults", "dialog-results-seasonend");
     playweek(f);
     camera.expect("TForm4", "dialog-trophyroom");
-    f.Button1Click();
+    f.TrophyroomClick();
     camera.expect("TAbout", "dialog-about");
-    f.About1Click();
+    f.AboutClick();
     camera.expect("ui::HowToPlay", "dialog-howtoplay");
     f.HowtoplayClick();
     {
         // A run of a season and a half, played by the rules alone, so the history has
         // something to show: wins and losses, a lab, a plantation, a dip in the cash.
-        game::Game run{[n = std::make_shared<std::int64_t>(firstsecond)] { return (*n)++; }};
+        game::Game run{game::SteppingClock(firstsecond)};
         auto& r = run.mutablestate();
         r.lablevel = 1;
         r.labincome = run.labincomerule();

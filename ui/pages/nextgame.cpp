@@ -65,20 +65,10 @@ private:
     QString number;
 };
 
-// The pairing bar on top of the board: the home team, "vs", the away team. The "vs" is
-// painted in the middle of the bar, not a label: the two names are heard as "Home team"
-// and "Away team", and a lone "vs" between them would say nothing more.
+// The pairing bar on top of the board: the home team, "vs", the away team.
 class PairingBar : public QFrame {
 public:
-    PairingBar(QWidget* parent, const QString& name) : QFrame(parent) {
-        setObjectName(name);
-        versus = font();
-        versus.setPointSizeF(versus.pointSizeF() * 1.1);
-        versus.setBold(true);
-        versus.setItalic(true);
-    }
-    // The room the middle needs.
-    int versuswidth() const { return QFontMetrics(versus).horizontalAdvance("vs") + 4; }
+    PairingBar(QWidget* parent, const QString& name) : QFrame(parent) { setObjectName(name); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -87,13 +77,7 @@ protected:
         p.setPen(QPen(style::boardedge, 1));
         p.setBrush(style::board);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        p.setFont(versus);
-        p.setPen(style::boardlit);
-        p.drawText(rect(), Qt::AlignCenter, "vs");
     }
-
-private:
-    QFont versus;
 };
 
 // A squad list: five names, each with the player's state in the match beside it.
@@ -137,17 +121,6 @@ void showstatus(QLabel* l, bool carrier, bool tagged) {
     setcolour(l, carrier ? style::carrier : style::tagged);
 }
 
-// A commentary line for the player who follows the match by ear: each new line is told,
-// also one that reads as the line before it (settext keeps quiet about an unchanged text).
-void announce(QLabel* l, const QString& text) {
-    if (l->text() != text || text.isEmpty()) {
-        settext(l, text);
-        return;
-    }
-    QAccessibleEvent again(l, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&again);
-}
-
 constexpr const char* matchhinttext =
     "Fifteen minutes at most. It ends at once when a flag is hung or "
     "all five players of a side are tagged.";
@@ -185,7 +158,12 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
         l->setAlignment(Qt::AlignCenter);
     }
     pl->addWidget(hometeamlabel, 0, 0);
-    pl->setColumnMinimumWidth(1, pairing->versuswidth()); // the bar paints "vs" here
+    // The two names are heard as "Home team" and "Away team": the "vs" between them is for
+    // the eye only.
+    auto* versus = joiner(pairing, "vs");
+    setfont(versus, 1.1, true, true);
+    setcolour(versus, style::boardlit);
+    pl->addWidget(versus, 0, 1, Qt::AlignCenter);
     pl->addWidget(awayteamlabel, 0, 2);
     pl->setColumnStretch(0, 1);
     pl->setColumnStretch(2, 1);

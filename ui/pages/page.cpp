@@ -4,8 +4,18 @@
 
 namespace ui {
 
-Page::Page(TForm1& window, const QString& name) : QWidget(nullptr), form(window) {
+// Built inside the main window, so every control takes the window's font once, as it is
+// made, instead of again when the tab takes the page in.
+Page::Page(TForm1& mainwindow, const QString& name) : QWidget(&mainwindow), form(mainwindow) {
     setObjectName(name);
+}
+
+QSize Page::sizeHint() const {
+    return isHidden() ? QSize(0, 0) : QWidget::sizeHint();
+}
+
+QSize Page::minimumSizeHint() const {
+    return isHidden() ? QSize(0, 0) : QWidget::minimumSizeHint();
 }
 
 game::Game& Page::game() {

@@ -4,6 +4,7 @@
 
 #include "game.h"
 
+#include <QSize>
 #include <QWidget>
 
 class TForm1;
@@ -13,7 +14,7 @@ namespace ui {
 class Page : public QWidget {
     Q_OBJECT
 public:
-    Page(TForm1& window, const QString& name);
+    Page(TForm1& mainwindow, const QString& name);
 
     // Show what the state says on this page's controls that always follow it. Draws
     // nothing, so it may run after any action.
@@ -29,6 +30,13 @@ public:
     // One of the week's dialogs is about to open: show what the league has written on this
     // page by that dialog's moment, where it differs from the settled week.
     virtual void behinddialog(const game::OnScreen&) {}
+
+    // A page behind another tab is not measured: the window has a fixed size, so only the
+    // page in front can ask for room. Measuring all nine at start-up (shaping every text and
+    // loading every font they use) was a large part of the time the game took to start; a
+    // page is measured when its tab shows it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     TForm1& form;

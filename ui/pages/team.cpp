@@ -143,7 +143,7 @@ TeamPage::TeamPage(TForm1& window) : Page(window, "TabSheet1") {
     trophyroombutton = button(trophycard, "Button1", "Trophy room");
     trophyroombutton->setToolTip("The cups your club won for the first three places of a season.");
     trophyroombutton->setMinimumWidth(120);
-    connect(trophyroombutton, &QPushButton::clicked, &form, &TForm1::Button1Click);
+    connect(trophyroombutton, &QPushButton::clicked, &form, &TForm1::TrophyroomClick);
     tl->addWidget(trophyroombutton, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     tl->setColumnStretch(0, 1);
     middle->addWidget(trophycard, 2);
@@ -227,6 +227,7 @@ QFrame* TeamPage::buildoptions() {
         connect(radios[i], &QRadioButton::clicked, this, [this, i] { difficultyClick(i); });
     }
     difficultygroup->layout()->setSpacing(10);
+    choosewithspace(difficultygroup); // a new level starts a new game: no arrow key picks one
     dl->addWidget(difficultygroup);
     dl->addStretch(1);
     ol->addWidget(difficultypanel, 1, 0, 3, 1);

@@ -1,0 +1,250 @@
+// What a screen reader hears: every label that changes says so while a match runs and
+// after a purchase, and every control and dialog it can reach has a name it can speak.
+
+#include "accessibility.h"
+#include "support.h"
+#include "widgets.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QTabBar>
+#include <QTabWidget>
+#include <utility>
+
+using namespace uitest;
+
+namespace {
+
+class Accessibility : public WindowTest {
+protected:
+    // Each label's first fault only: one silent label fails every tick.
+    static QStringList firsts(const QStringList& faults) {
+        QStringList out;
+        QStringList labels;
+        for (const QString& f : faults) {
+            const QString label = f.section(' ', 2, 2);
+            if (!labels.contains(label)) {
+                labels << label;
+                out << f;
+            }
+        }
+        return out;
+    }
+    Accessibility() : WindowTest(steppingclock()) {}
+
+    // Every named label of the window with its text now.
+    QMap<QLabel*, QString> snapshot() {
+        QMap<QLabel*, QString> out;
+        for (QLabel* l : form().findChildren<QLabel*>()) {
+            if (!l->objectName().isEmpty() && !l->objectName().startsWith("qt_")) {
+                out.insert(l, l->text());
+            }
+        }
+        return out;
+    }
+    // The labels whose text changed since `before` without telling the reader of the new
+    // name; `events` has recorded since `before` was taken.
+    QStringList silent(const QMap<QLabel*, QString>& before, const AccessibilityEvents& events,
+                       const QString& when) {
+        QStringList out;
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            QLabel* l = it.key();
+            if (l->text() == it.value()) {
+                continue;
+            }
+            const QStringList heard = events.names(l, QAccessible::NameChanged);
+            if (heard.isEmpty() || heard.last() != accessiblename(l)) {
+                out << QString("%1: %2 became \"%3\", the reader heard %4")
+                           .arg(when, l->objectName(), l->text(),
+                                heard.isEmpty() ? "nothing" : "\"" + heard.last() + "\"");
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(Accessibility, EveryLabelThatChangesDuringAMatchTellsTheReader) {
+    AccessibilityEvents events;
+    click("btnclose");
+    QStringList faults;
+    auto before = snapshot();
+    events.clear();
+    click("Start");
+    form().timer()->stop(); // the ticks come from the test
+    faults << silent(before, events, "kick-off");
+    answers().dialog("Tresults");
+    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
+        before = snapshot();
+        events.clear();
+        form().nextaction();
+        faults << silent(before, events, QString("tick %1").arg(tick + 1));
+    }
+    ASSERT_FALSE(state().matchrunning);
+    EXPECT_TRUE(faults.isEmpty()) << firsts(faults).join("\n").toStdString();
+
+    // The header, after the week: the reader hears what the number is with it.
+    EXPECT_EQ(events.names(get<QLabel>(form(), "weeknumber"), QAccessible::NameChanged),
+              QStringList{"Week: 2"});
+    const QStringList cash = events.names(get<QLabel>(form(), "lblcash"), QAccessible::NameChanged);
+    ASSERT_FALSE(cash.isEmpty());
+    EXPECT_EQ(cash.last(), "Cash: " + QString::number(state().cash));
+}
+
+TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
+    AccessibilityEvents events;
+    click("btnclose");
+    auto before = snapshot();
+    events.clear();
+    form().showpage(get<QWidget>(form(), "TabSheet3"));
+    const auto cash = state().cash;
+    click("buytp");
+    ASSERT_LT(state().cash, cash) << "the training points were bought";
+    EXPECT_EQ(events.names(get<QLabel>(form(), "lblcash"), QAccessible::NameChanged).last(),
+              "Cash: " + QString::number(state().cash));
+    QStringList faults = silent(before, events, "purchase");
+
+    // The header's team name is heard as the player typed it, under what it is.
+    before = snapshot();
+    events.clear();
+    trigger("Options");
+    type("text", "Vornhelm Vipers");
+    EXPECT_EQ(events.names(get<QLabel>(form(), "yteamname"), QAccessible::NameChanged),
+              QStringList{"Your team: Vornhelm Vipers"});
+    faults << silent(before, events, "new name");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_F(Accessibility, ALabelIsHeardOnceForEachNewTextAndACommentaryLineEachTime) {
+    AccessibilityEvents events;
+    auto* named = get<QLabel>(form(), "lblcash");
+    auto* plain = ui::label(&form(), "plainlabel");
+    ui::settext(named, "77");
+    ui::settext(named, "77"); // the same text again: nothing new to hear
+    ui::settext(plain, "seventy-seven");
+    EXPECT_EQ(events.names(named, QAccessible::NameChanged), QStringList{"Cash: 77"});
+    EXPECT_EQ(events.count(plain, QAccessible::NameChanged), 1) << "heard once, not twice";
+
+    // A line that is news every time is heard every time, once.
+    events.clear();
+    for (QLabel* l : {named, plain}) {
+        ui::announce(l, "the same line");
+        ui::announce(l, "the same line");
+        EXPECT_EQ(events.count(l, QAccessible::NameChanged), 2) << l->objectName().toStdString();
+    }
+    delete plain;
+}
+
+class Names : public Accessibility {
+protected:
+    // The controls showing on `root` that the keyboard reaches with a name a reader cannot
+    // make sense of, and each tab of its tab bars likewise.
+    QStringList nameless(QWidget* root, const QString& where) {
+        QStringList out;
+        const auto fault = [&](QObject* o, const QString& what, const QString& name) {
+            out << QString("%1: %2 (%3) is heard as \"%4\"")
+                       .arg(where, what, o->metaObject()->className(), name);
+        };
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            // A control that hands its focus on (a tab widget to its tabs) is not heard.
+            if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) {
+                continue;
+            }
+            auto* bar = qobject_cast<QTabBar*>(w);
+            const QString what = bar ? w->parent()->objectName() + " tabs" : w->objectName();
+            const QString name = accessiblename(w);
+            if (meaningless(name)) {
+                fault(w, what, name);
+            }
+            if (bar) {
+                QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(bar);
+                for (int i = 0; tabs && i < tabs->childCount(); ++i) {
+                    QAccessibleInterface* tab = tabs->child(i);
+                    if (tab && tab->role() == QAccessible::PageTab &&
+                        meaningless(tab->text(QAccessible::Name))) {
+                        fault(bar, QString("%1 tab %2").arg(bar->parent()->objectName()).arg(i + 1),
+                              tab->text(QAccessible::Name));
+                    }
+                }
+            }
+        }
+        return out;
+    }
+    // Every page and sub-page in front once.
+    QStringList walk(const QString& when) {
+        QStringList out;
+        QTabWidget* pages = form().pages();
+        for (int i = 0; i < pages->count(); ++i) {
+            form().showpage(pages->widget(i));
+            const QString page = when + " " + pages->tabText(i);
+            out << nameless(pages->widget(i), page);
+            for (QTabWidget* sub : pages->widget(i)->findChildren<QTabWidget*>()) {
+                const int was = sub->currentIndex();
+                for (int k = 0; k < sub->count(); ++k) {
+                    sub->setCurrentIndex(k);
+                    out << nameless(sub->currentWidget(), page + "/" + sub->tabText(k));
+                }
+                sub->setCurrentIndex(was);
+            }
+        }
+        out << nameless(form().menuBar(), when + " menu");
+        return out;
+    }
+};
+
+TEST_F(Names, EveryControlOnEveryPageHasANameToSpeak) {
+    switchonaccessibility();
+    QStringList faults = walk("options open");
+    click("btnclose");
+    click("playersearch");
+    click("coachsearch");
+    click("dxButton13");
+    faults << walk("candidates");
+    click("Start");
+    form().timer()->stop();
+    form().nextaction();
+    faults << walk("match");
+    form().timer()->stop();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_F(Names, EveryDialogAndQuestionHasANameToSpeak) {
+    switchonaccessibility();
+    QStringList faults;
+    const auto look = [&faults](QDialog& d) {
+        const QString name = accessiblename(&d);
+        if (meaningless(name)) {
+            faults << QString("%1 is heard as \"%2\"").arg(d.metaObject()->className(), name);
+        }
+    };
+    // The season's last week, played by a team that stays up: the season end, then the
+    // result.
+    for (int p = 1; p <= 5; ++p) {
+        arrange().player[1][p].shooting = 95;
+        arrange().player[1][p].tactics = 95;
+    }
+    arrange().week = arrange().seasonlength - 1;
+    answers().dialog("Tendseason", look);
+    answers().dialog("Tresults", look);
+    click("Start");
+    form().timer()->stop();
+    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
+        form().nextaction();
+    }
+    answers().dialog("TForm4", look);
+    form().TrophyroomClick();
+    answers().dialog("TAbout", look);
+    trigger("About1");
+    arrange().cash = -100000;
+    answers().dialog("TForm5", look);
+    click("Start");
+    form().timer()->stop();
+    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
+        form().nextaction();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+// The keyboard player: the focus always shows and stays where it can be used, radio groups
+// are entered on their choice, the menu bar opens with F10, and no key but an explicit Yes
+// throws a running game away.
+
+#include "support.h"
+#include "widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace uitest;
+
+namespace {
+
+class Keyboard : public WindowTest {
+protected:
+    Keyboard() : WindowTest(steppingclock()) {}
+    void SetUp() override { activate(); }
+    void activate() {
+        form().activateWindow();
+        QApplication::setActiveWindow(&form());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+    QWidget* focus() { return QApplication::focusWidget(); }
+    // The window has the keyboard back once a dialog over it has closed.
+    bool backon(QWidget* w) {
+        return QTest::qWaitFor([&] { return focus() == w; }, 2000);
+    }
+    void waitforwindow() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focus() && focus()->window() == &form(); }, 2000))
+            << "the keyboard never came back to the window";
+    }
+    std::string focusname() {
+        return focus() ? focus()->objectName().toStdString() : std::string("(none)");
+    }
+    // A key pressed where the focus is, as the player would.
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(focus() ? focus() : &form(), key, mods);
+    }
+    // Where the player can see the focus: on a control that shows and that the style draws
+    // with its focus frame.
+    void expectvisiblefocus(const char* when) {
+        ASSERT_NE(focus(), nullptr) << when;
+        EXPECT_TRUE(focus()->isVisible()) << when << ": the focus is on hidden " << focusname();
+        EXPECT_TRUE(focus()->isEnabled()) << when << ": " << focusname();
+        EXPECT_NE(focus(), form().pages()->tabBar()) << when << ": back on the tab bar";
+        EXPECT_TRUE(form().testAttribute(Qt::WA_KeyboardFocusChange))
+            << when << ": the focus is not drawn";
+    }
+    QList<QRadioButton*> levels() { return ui::radioitems(get<QGroupBox>(form(), "RadioGroup1")); }
+    // A game that has moved on, to tell it from a fresh one.
+    void moveon() {
+        arrange().week = 7;
+        arrange().cash = 12345;
+        form().refreshscreen();
+    }
+    bool kept() { return state().week == 7 && state().cash == 12345; }
+    // Tab from the tab bar until the focus lands in `group`; the item it lands on.
+    QWidget* tabinto(QWidget* group) {
+        form().pages()->tabBar()->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 200 && focus(); ++i) {
+            press(Qt::Key_Tab);
+            if (focus()->parentWidget() == group) {
+                return focus();
+            }
+        }
+        return nullptr;
+    }
+    void playtotheend() {
+        form().timer()->stop();
+        for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
+            form().nextaction();
+        }
+        ASSERT_FALSE(state().matchrunning);
+    }
+};
+
+TEST_F(Keyboard, TheFocusShowsFromTheStart) {
+    QTabBar* tabs = form().pages()->tabBar();
+    EXPECT_EQ(focus(), tabs);
+    EXPECT_TRUE(form().testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame drawn";
+    // Drawn: the tab bar looks different without the focus.
+    const QImage focused = tabs->grab().toImage();
+    get<QPushButton>(form(), "btnclose")->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(tabs->grab().toImage(), focused);
+}
+
+TEST_F(Keyboard, ReturnAndEscAnswerNoToBothQuestionsThatEndTheGame) {
+    struct Case {
+        const char* question;
+        Qt::Key key;
+    };
+    for (const Case& c :
+         {Case{"Are you sure?", Qt::Key_Return}, Case{"Are you sure?", Qt::Key_Escape},
+          Case{"This will start a new game. Go ahead?", Qt::Key_Return},
+          Case{"This will start a new game. Go ahead?", Qt::Key_Escape}}) {
+        SCOPED_TRACE(std::string(c.question) + (c.key == Qt::Key_Return ? " Return" : " Esc"));
+        moveon();
+        const auto difficulty = state().difficulty;
+        answers().keybox(c.question, c.key);
+        if (QString(c.question) == "Are you sure?") {
+            trigger("Newgame1");
+        } else {
+            levels()[3]->click();
+        }
+        EXPECT_EQ(answers().pending(), 0);
+        EXPECT_TRUE(kept());
+        EXPECT_EQ(state().difficulty, difficulty);
+        EXPECT_EQ(ui::checkeditem(get<QGroupBox>(form(), "RadioGroup1")), 1);
+    }
+}
+
+TEST_F(Keyboard, ArrowKeysInTheDifficultyGroupMoveTheFocusWithoutChoosing) {
+    moveon();
+    ASSERT_EQ(tabinto(get<QGroupBox>(form(), "RadioGroup1")), levels()[1]);
+    // Down, Down, Return: no question, no new game.
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(focus(), levels()[3]);
+    EXPECT_TRUE(levels()[1]->isChecked());
+    EXPECT_TRUE(kept());
+    press(Qt::Key_Down);
+    press(Qt::Key_Down); // past the last item the focus stays
+    EXPECT_EQ(focus(), levels()[4]);
+    press(Qt::Key_Up);
+    EXPECT_EQ(focus(), levels()[3]);
+
+    // Space chooses, and the question comes; No keeps the game and the level in force.
+    answers().box("This will start a new game. Go ahead?", QMessageBox::No);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(kept());
+    EXPECT_TRUE(levels()[1]->isChecked());
+    EXPECT_TRUE(backon(levels()[3])) << focusname();
+    // Yes starts the new game at the chosen level.
+    answers().box("This will start a new game. Go ahead?", QMessageBox::Yes);
+    press(Qt::Key_Space);
+    EXPECT_FALSE(kept());
+    EXPECT_TRUE(levels()[3]->isChecked());
+}
+
+TEST_F(Keyboard, TabEntersARadioGroupOnItsCheckedItemAndLeavesItWithTheNextTab) {
+    auto* difficulty = get<QGroupBox>(form(), "RadioGroup1");
+    EXPECT_EQ(tabinto(difficulty), levels()[1]) << "on Amateur league, which is checked";
+    press(Qt::Key_Tab);
+    EXPECT_NE(focus()->parentWidget(), difficulty) << "Tab leaves the group";
+
+    click("btnclose");
+    form().showpage(get<QWidget>(form(), "TabSheet9"));
+    auto* normal = get<QRadioButton>(form(), "normalaction");
+    auto* slow = get<QRadioButton>(form(), "slowaction");
+    EXPECT_EQ(tabinto(normal->parentWidget()), normal);
+    slow->click();
+    EXPECT_EQ(tabinto(normal->parentWidget()), slow) << "the choice moved, and the Tab stop";
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_NE(focus()->parentWidget(), normal->parentWidget()) << "Shift+Tab leaves it too";
+}
+
+TEST_F(Keyboard, F10OpensTheMenuBarAndEscGoesBackWhereThePlayerWas) {
+    click("btnclose");
+    auto* trophies = get<QPushButton>(form(), "Button1");
+    trophies->setFocus(Qt::TabFocusReason);
+    QMenuBar* bar = form().menuBar();
+    const QImage closed = bar->grab().toImage();
+    press(Qt::Key_F10);
+    EXPECT_EQ(focus(), bar);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->objectName(), "Newgame1");
+    // The item with the keyboard is drawn apart from the others.
+    EXPECT_NE(bar->grab().toImage(), closed) << "nothing on the menu bar shows the focus";
+    press(Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction()->objectName(), "Options");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focus(), trophies);
+
+    // Every item has its key letter, and the captions read as before.
+    for (QAction* a : bar->actions()) {
+        EXPECT_TRUE(a->text().contains('&')) << a->objectName().toStdString();
+    }
+}
+
+TEST_F(Keyboard, AfterADialogTheFocusIsBackWhereThePlayerWas) {
+    click("btnclose");
+    auto* trophies = get<QPushButton>(form(), "Button1");
+    trophies->setFocus(Qt::TabFocusReason);
+    answers().dialog("TForm4");
+    press(Qt::Key_Space);
+    EXPECT_TRUE(backon(trophies)) << focusname();
+    expectvisiblefocus("after the trophy room");
+
+    answers().dialog("TAbout");
+    trigger("About1");
+    EXPECT_TRUE(backon(trophies)) << focusname();
+    expectvisiblefocus("after About");
+
+    answers().box("Are you sure?", QMessageBox::No);
+    trigger("Newgame1");
+    EXPECT_TRUE(backon(trophies)) << focusname();
+    // Yes: the options come back over the roster, and the focus stays on the page.
+    answers().box("Are you sure?", QMessageBox::Yes);
+    trigger("Newgame1");
+    waitforwindow();
+    expectvisiblefocus("after a new game");
+}
+
+TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {
+    click("btnclose");
+    press(Qt::Key_9, Qt::ControlModifier);
+    auto* start = get<QPushButton>(form(), "Start");
+    start->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(state().matchrunning);
+    // Start has gone for the match; the keyboard stays on the page.
+    expectvisiblefocus("at the kick-off");
+    EXPECT_TRUE(get<QWidget>(form(), "TabSheet9")->isAncestorOf(focus())) << focusname();
+    answers().dialog("Tresults");
+    playtotheend();
+    EXPECT_TRUE(backon(start)) << focusname();
+    expectvisiblefocus("after the result");
+
+    // Watching another page: its first control.
+    click("Start");
+    press(Qt::Key_5, Qt::ControlModifier);
+    answers().dialog("Tresults");
+    playtotheend();
+    waitforwindow();
+    expectvisiblefocus("after the result, on the Gear page");
+    EXPECT_TRUE(get<QWidget>(form(), "TabSheet5")->isAncestorOf(focus())) << focusname();
+
+    // On the options, not in the name field: a key meant as a command would type there.
+    click("Start");
+    trigger("Options");
+    answers().dialog("Tresults");
+    playtotheend();
+    waitforwindow();
+    expectvisiblefocus("after the result, on the options");
+    EXPECT_TRUE(get<QWidget>(form(), "optionspanel")->isAncestorOf(focus())) << focusname();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(focus()), nullptr) << focusname();
+}
+
+TEST_F(Keyboard, AButtonThatHidesItselfHandsTheFocusToANeighbourOnItsPage) {
+    click("btnclose");
+    setcash(100000);
+    struct Case {
+        const char* page;
+        const char* before; // what the player clicked to get there
+        const char* button; // the button pressed from the keyboard, which then goes
+    };
+    for (const Case& c : {Case{"TabSheet4", "playersearch", "replace3"},
+                          Case{"TabSheet4", "coachsearch", "replaceyourcoach"},
+                          Case{"TabSheet6", nullptr, "apply2"}}) {
+        SCOPED_TRACE(c.button);
+        auto* page = get<QWidget>(form(), c.page);
+        form().showpage(page);
+        if (c.before) {
+            click(c.before);
+        } else {
+            get<QTabWidget>(form(), "PageControl3")->setCurrentIndex(1);
+        }
+        auto* used = get<QPushButton>(form(), c.button);
+        ASSERT_TRUE(used->isVisible());
+        used->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        ASSERT_FALSE(used->isVisible()) << "the button is used up";
+        expectvisiblefocus(c.button);
+        EXPECT_TRUE(page->isAncestorOf(focus())) << focusname();
+    }
+}
+
+TEST_F(Keyboard, ClosingTheWindowAsksFirstWithNoAsTheDefault) {
+    moveon();
+    answers().keybox("Leave the league? Every season you played is lost.", Qt::Key_Return);
+    EXPECT_FALSE(form().close());
+    EXPECT_TRUE(form().isVisible());
+    answers().box("Leave the league? Every season you played is lost.", QMessageBox::No);
+    EXPECT_FALSE(form().close());
+    EXPECT_TRUE(form().isVisible());
+    answers().box("Leave the league? Every season you played is lost.", QMessageBox::Yes);
+    EXPECT_TRUE(form().close());
+    EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(Keyboard, AGameOverClosesTheWindowWithoutAQuestion) {
+    arrange().cash = -100000;
+    click("Start");
+    answers().dialog("TForm5");
+    playtotheend();
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_EQ(answers().seen, QStringList{"TForm5"});
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+// The fixed texts each page shows: captions, button captions, the tabs of its sub-pages and
+// the items of its choices, one table row per page and one for the header above them. The
+// behaviour tests of each page leave the texts to this table and check what the game changes.
+
+#include "support.h"
+#include "widgets.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <ostream>
+
+using namespace uitest;
+
+namespace {
+
+// Lines that some label below `where` shows. `where` names a widget, or a tab widget and
+// the index of one of its sub-pages ("PageControl2:3").
+struct Captions {
+    QString where;
+    QStringList lines;
+};
+struct Caption {
+    QString name; // a push button's object name
+    QString text;
+};
+struct Tabs {
+    QString widget;
+    QStringList texts; // in order
+};
+struct Choice {
+    QString group;
+    QStringList items; // in order
+};
+
+struct Page {
+    const char* name; // the page's tab, or "Header"
+    QList<Captions> captions;
+    QList<Caption> buttons;
+    QList<Tabs> tabs;
+    QList<Choice> choices;
+};
+
+void PrintTo(const Page& p, std::ostream* os) {
+    *os << p.name;
+}
+
+// The buttons `pattern` with numbers first..last, all with one caption.
+QList<Caption> numbered(const QString& pattern, int first, int last, const QString& text) {
+    QList<Caption> out;
+    for (int i = first; i <= last; ++i) {
+        out.push_back({pattern.arg(i), text});
+    }
+    return out;
+}
+
+const QStringList orbdescriptions[] = {
+    {"Orb of Accuracy is believed to increase", "the accuracy of a team that uses it"},
+    {"Orb of Wisdom is an ancient artifact", "that is supposed to positively affect",
+     "tactics of a team that owns it"},
+    {"Orb of Lore is an unbelievable artifact", "that helps your players improve"},
+    {"Orb of Chaos is one of a kind artifact", "that makes it easier for your team",
+     "to win. Don't expect no miracles though"},
+    {"Orb of Kravon increases the income", "from Kravon production by 30% or more"},
+    {"Orb of Training pool adds 10 points to", "the training pool each week at no cost",
+     "whatsoever"},
+};
+
+QList<Page> pages() {
+    QList<Captions> gearcaptions{{"Panel34", {"Your artifacts:"}}};
+    for (int k = 0; k < 6; ++k) {
+        gearcaptions.push_back({QString("PageControl2:%1").arg(k), orbdescriptions[k]});
+    }
+    const QStringList swaps{"1-2", "2-3", "3-4", "4-5", "5-1"};
+    QList<Caption> teambuttons{
+        {"Button1", "Trophy room"}, {"denter", "Enter"}, {"btnclose", "Close"}};
+    for (int a = 1; a <= 5; ++a) {
+        teambuttons.push_back({QString("dxButton%1").arg(14 + a), swaps[a - 1]});
+    }
+    return {
+        {"Header", {{"Panel26", {"Cash:", "$", "Week:", "Season:"}}}, {}, {}, {}},
+        {"Team",
+         {{"TabSheet1",
+           {"Shooting accuracy", "Tactics", "Marker", "tags", "flags taken", "flags hung",
+            "Swap markers", "Your supporters favorite player", "-", "Difficulty level",
+            "Games per season", "Your team's name"}}},
+         teambuttons,
+         {},
+         {{"RadioGroup1", {"Easy", "Amateur league", "Pro league", "Major league", "Impossible"}}}},
+        {"Tactics",
+         {{"TabSheet2",
+           {"Your player is more likely to", "engage the opponent in a similar",
+            "position. Keep this in mind when", "repositioning your players...",
+            "Players will do their best in the next game if you pay them a certain amount of "
+            "cash...",
+            "Price",
+            "Tell your players if you want them to focus on grabbing the flag or just waste the "
+            "opponents"}}},
+         QList<Caption>{{"dxButton8", "1-2"},
+                        {"dxButton9", "2-3"},
+                        {"dxButton10", "3-4"},
+                        {"dxButton11", "4-5"}} +
+             numbered("boost%1", 1, 5, "Deal"),
+         {{"PageControl4", {"Positions", "Boost", "Run for the flag priority"}}},
+         {{"pr1", {"high", "regular", "low"}},
+          {"pr2", {"high", "regular", "low"}},
+          {"pr3", {"high", "regular", "low"}},
+          {"pr4", {"high", "regular", "low"}},
+          {"pr5", {"high", "regular", "low"}}}},
+        {"Training",
+         {{"TabSheet3",
+           {"Training improves your players shooting accuracy and tactics.",
+            "Payments for training are deducted every week",
+            "The better coach you got the more money you pay for training. ",
+            "Your coach is able to improve the players by using training points from the pool. ",
+            "When there are no points in the pool, your players are not improving, so you don't "
+            "wanna run outa these points",
+            "Price of training points changes depending on how good your coach is and random "
+            "factors.",
+            "Coach", "Shooting training", "Tactics training", "Training points", "pool",
+            "Price of 10 points"}}},
+         {{"buytp", "Buy"}},
+         {},
+         {{"shooting", {"None", "Basic", "Regular", "Advanced "}},
+          {"tactics", {"None", "Basic", "Regular", "Advanced"}}}},
+        {"Scout",
+         {{"TabSheet4",
+           {"Shooting accuracy", "Tactics", "Marker", "Price", "Shooting training",
+            "Tactics training", "$"}}},
+         QList<Caption>{{"playersearch", "Search for a player ( $100 )"},
+                        {"coachsearch", "Search for a coach ( $150 )"},
+                        {"replaceyourcoach", "Replace your coach"}} +
+             numbered("replace%1", 1, 5, "replace"),
+         {},
+         {}},
+        {"Paintball Gear",
+         gearcaptions,
+         numbered("buy%1", 1, 11, "Buy") + numbered("buya%1", 1, 6, "Buy") +
+             QList<Caption>{{"sellweapon", "Sell marker"},
+                            {"dxButton3", "1-2"},
+                            {"dxButton4", "2-3"},
+                            {"dxButton5", "3-4"},
+                            {"dxButton6", "4-5"},
+                            {"dxButton7", "5-1"}},
+         {{"tab3",
+           {"Basic gun", "MB gun", "SniperMark", "Neotron tech", "Cheetah action", "Piranha gun",
+            "Diamond pro", "Viper Epump", "Lightening", "Hell Furlong", "Tech demon"}},
+          {"PageControl2", {"1", "2", "3", "4", "5", "6"}}},
+         {}},
+        {"Finances",
+         {{"TabSheet6",
+           {"You can raise money by making Kravon, getting sponsor's support and growing peyote "
+            "cactuses",
+            "Upgrade Lab security to lower the likelihood of theft.",
+            "Before you apply for sponsorship be sure your team is performing well. ",
+            "Lab level:", "Security level:", "average income a week:", "Chemist", "Degree",
+            "Experience", "Knowledge of chemistry",
+            "Your sponsor:", "Production level:", "Income a week:", "Price", "$"}}},
+         {{"labupgrade", "Lab upgrade"},
+          {"securityupgrade", "Security upgrade"},
+          {"dxButton12", "upgrade"},
+          {"dxButton13", "Search for a chemist ($100)"},
+          {"buychemist", "replace your chemist"},
+          {"apply1", "Apply for sponsorship ($300)"},
+          {"apply2", "Apply for sponsorship ($500)"},
+          {"apply3", "Apply for sponsorship ($1000)"},
+          {"apply4", "Apply for sponsorship ($1500)"},
+          {"dump1", "Dump the sponsor ($400)"},
+          {"dump2", "Dump the sponsor ($300)"},
+          {"dump3", "Dump the sponsor ($200)"},
+          {"dump4", "Dump the sponsor ($100)"}},
+         {{"PageControl3",
+           {"Kravon laboratory", "Sponsors", "Peyote production", "Chemist search"}}},
+         {}},
+        {"League table", {{"TabSheet7", {"Team", "Points", "Shooting", "Tactics"}}}, {}, {}, {}},
+        {"Schedule", {{"TabSheet8", {"Next round", "Favorites to win:", "vs"}}}, {}, {}, {}},
+        {"Next game",
+         {{"TabSheet9", {"vs", "Time:"}}},
+         {{"Start", "Start Game"},
+          {"pause", "Pause"},
+          {"fastaction", "Fast"},
+          {"normalaction", "Normal"},
+          {"slowaction", "Slow"}},
+         {},
+         {}},
+    };
+}
+
+class PageTexts : public WindowTest, public ::testing::WithParamInterface<Page> {
+protected:
+    QWidget* where(const QString& place) {
+        const auto parts = place.split(':');
+        if (parts.size() == 1) {
+            return get<QWidget>(form(), place);
+        }
+        auto* tabs = get<QTabWidget>(form(), parts[0]);
+        return tabs ? tabs->widget(parts[1].toInt()) : nullptr;
+    }
+};
+
+TEST_P(PageTexts, AreTheGamesOwn) {
+    const Page& page = GetParam();
+    for (const auto& c : page.captions) {
+        QWidget* root = where(c.where);
+        ASSERT_NE(root, nullptr) << c.where.toStdString();
+        QStringList shown;
+        for (auto* l : root->findChildren<QLabel*>()) {
+            shown << l->text();
+        }
+        for (const auto& line : c.lines) {
+            EXPECT_TRUE(shown.contains(line))
+                << c.where.toStdString() << ": " << line.toStdString();
+        }
+    }
+    for (const auto& b : page.buttons) {
+        auto* button = get<QAbstractButton>(form(), b.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), b.text) << b.name.toStdString();
+    }
+    for (const auto& t : page.tabs) {
+        auto* tabs = get<QTabWidget>(form(), t.widget);
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_EQ(tabs->count(), t.texts.size()) << t.widget.toStdString();
+        for (int i = 0; i < tabs->count(); ++i) {
+            EXPECT_EQ(tabs->tabText(i), t.texts[i]) << t.widget.toStdString();
+        }
+    }
+    for (const auto& c : page.choices) {
+        auto* group = get<QGroupBox>(form(), c.group);
+        ASSERT_NE(group, nullptr);
+        QStringList items;
+        for (auto* item : ui::radioitems(group)) {
+            items << item->text();
+        }
+        EXPECT_EQ(items, c.items) << c.group.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, PageTexts, ::testing::ValuesIn(pages()), [](const auto& row) {
+    QString name;
+    for (const auto& word : QString(row.param.name).split(' ')) {
+        name += word.left(1).toUpper() + word.mid(1);
+    }
+    return name.toStdString();
+});
+
+} // namespace

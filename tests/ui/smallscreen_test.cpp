@@ -1,0 +1,73 @@
+// On a screen smaller than the window (a netbook's 1024 x 600) the window fits the screen
+// and its content scrolls, so the keyboard still reaches every control. Runs on such a
+// screen only (its own ctest entry); elsewhere it has nothing to check.
+
+#include "support.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace uitest;
+
+namespace {
+
+class SmallScreen : public WindowTest {
+protected:
+    void SetUp() override {
+        const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+        if (room.width() >= 999 && room.height() >= 710) {
+            GTEST_SKIP() << "the screen holds the whole window";
+        }
+        form().activateWindow();
+        QApplication::setActiveWindow(&form());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+    QScrollArea* scroller() { return get<QScrollArea>(form(), "contentscroller"); }
+    // Whether `w` lies wholly inside the part of the content the window shows, and on the
+    // screen.
+    bool inview(QWidget* w) {
+        QWidget* view = scroller()->viewport();
+        const QRect r(w->mapTo(view, QPoint(0, 0)), w->size());
+        const QRect onscreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+        return view->rect().contains(r) && form().screen()->availableGeometry().contains(onscreen);
+    }
+};
+
+TEST_F(SmallScreen, TheWindowFitsTheScreen) {
+    const QRect room = form().screen()->availableGeometry();
+    EXPECT_LE(form().frameGeometry().width(), room.width());
+    EXPECT_LE(form().frameGeometry().height(), room.height());
+    // The content keeps its size and scrolls.
+    EXPECT_GE(scroller()->widget()->height(), 710 - form().menuBar()->height());
+    EXPECT_GT(scroller()->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(SmallScreen, TabBringsEveryButtonOfTheStartPageIntoView) {
+    // From the top: the options' Close, at the bottom of the page, is reached and shown.
+    form().pages()->tabBar()->setFocus(Qt::TabFocusReason);
+    QStringList unseen;
+    QWidget* close = get<QPushButton>(form(), "btnclose");
+    bool reached = false;
+    for (int i = 0; i < 100 && !reached; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (qobject_cast<QPushButton*>(now) && !inview(now)) {
+            unseen << now->objectName();
+        }
+        reached = now == close;
+    }
+    EXPECT_TRUE(reached) << "Tab never reaches Close";
+    EXPECT_TRUE(inview(close));
+    EXPECT_TRUE(unseen.isEmpty()) << unseen.join(", ").toStdString();
+    QTest::keyClick(close, Qt::Key_Space);
+    EXPECT_FALSE(isshown("optionspanel"));
+}
+
+} // namespace
