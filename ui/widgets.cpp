@@ -71,10 +71,8 @@ public:
         s.invisible = true;
         return s;
     }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<const QLabel*>(object())->text()
-                                      : QAccessibleWidget::text(t);
-    }
+    // Nameless too, for a reader that walks past the state: the neighbours say it all.
+    QString text(QAccessible::Text) const override { return {}; }
 };
 
 // A card: rounded, filled lighter than the page (or white), with a thin darker edge.
