@@ -60,12 +60,6 @@ protected:
         ASSERT_TRUE(state().matchrunning);
         timer()->stop(); // the ticks come from the test
     }
-    void strongteam() {
-        for (int p = 1; p <= 5; ++p) {
-            arrange().player[1][p].shooting = 95;
-            arrange().player[1][p].tactics = 95;
-        }
-    }
 };
 
 TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {

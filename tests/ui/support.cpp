@@ -212,6 +212,13 @@ void WindowTest::trigger(const QString& actionname) {
     a->trigger();
 }
 
+void WindowTest::strongteam() {
+    for (int p = 1; p <= game::positions; ++p) {
+        arrange().player[1][p].shooting = 95;
+        arrange().player[1][p].tactics = 95;
+    }
+}
+
 void WindowTest::eachview(QWidget* page, const std::function<void(const QString& tab)>& look) {
     form().showpage(page);
     const auto tabs = page->findChildren<QTabWidget*>();
@@ -246,11 +253,7 @@ void WindowTest::everydialog(const std::function<void(QDialog&)>& look) {
             form().nextaction();
         }
     };
-    // A team that wins the last match and stays up.
-    for (int p = 1; p <= game::positions; ++p) {
-        arrange().player[1][p].shooting = 95;
-        arrange().player[1][p].tactics = 95;
-    }
+    strongteam(); // wins the last match and stays up
     arrange().week = arrange().seasonlength - 1;
     answers().dialog("Tendseason", look);
     answers().dialog("Tresults", look);

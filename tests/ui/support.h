@@ -136,6 +136,8 @@ protected:
     // Whether the control named `name` shows on its page.
     bool isshown(const QString& name);
     void trigger(const QString& actionname);
+    // Every own player strong enough to win nearly every match.
+    void strongteam();
     // Brings `page` to the front and in turn each tab of its own tab widgets, and hands
     // `look` where it stands each time: "" on a page without tabs, else "/<the tab>".
     void eachview(QWidget* page, const std::function<void(const QString& tab)>& look);
