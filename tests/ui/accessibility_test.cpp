@@ -102,8 +102,9 @@ TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
     const auto cash = state().cash;
     click("buytp");
     ASSERT_LT(state().cash, cash) << "the training points were bought";
-    EXPECT_EQ(events.names(get<QLabel>(form(), "lblcash"), QAccessible::NameChanged).last(),
-              "Cash: " + QString::number(state().cash));
+    const QStringList cash = events.names(get<QLabel>(form(), "lblcash"), QAccessible::NameChanged);
+    ASSERT_FALSE(cash.isEmpty());
+    EXPECT_EQ(cash.last(), "Cash: " + QString::number(state().cash));
     QStringList faults = silent(before, events, "purchase");
 
     // The header's team name is heard as the player typed it, under what it is.
