@@ -102,9 +102,10 @@ TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
     const auto cash = state().cash;
     click("buytp");
     ASSERT_LT(state().cash, cash) << "the training points were bought";
-    const QStringList cash = events.names(get<QLabel>(form(), "lblcash"), QAccessible::NameChanged);
-    ASSERT_FALSE(cash.isEmpty());
-    EXPECT_EQ(cash.last(), "Cash: " + QString::number(state().cash));
+    const QStringList heardcash =
+        events.names(get<QLabel>(form(), "lblcash"), QAccessible::NameChanged);
+    ASSERT_FALSE(heardcash.isEmpty());
+    EXPECT_EQ(heardcash.last(), "Cash: " + QString::number(state().cash));
     QStringList faults = silent(before, events, "purchase");
 
     // The header's team name is heard as the player typed it, under what it is.
