@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -11,14 +12,25 @@ namespace {
 AccessibilityEvents* recording = nullptr;
 } // namespace
 
-void switchonaccessibility() {
+namespace {
+// Offscreen no reader ever arrives; the platform's own switch does what its arrival would.
+void setaccessibility(bool on) {
     QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
     if (platform && platform->accessibility()) {
-        platform->accessibility()->setActive(true);
+        platform->accessibility()->setActive(on);
     }
 }
+} // namespace
 
-AccessibilityEvents::AccessibilityEvents() {
+void switchonaccessibility() {
+    setaccessibility(true);
+}
+
+void switchoffaccessibility() {
+    setaccessibility(false);
+}
+
+AccessibilityEvents::AccessibilityEvents() : wason(QAccessible::isActive()) {
     switchonaccessibility();
     recording = this;
     previous = QAccessible::installUpdateHandler(&AccessibilityEvents::handle);
@@ -27,6 +39,9 @@ AccessibilityEvents::AccessibilityEvents() {
 AccessibilityEvents::~AccessibilityEvents() {
     QAccessible::installUpdateHandler(previous);
     recording = nullptr;
+    if (!wason) {
+        switchoffaccessibility();
+    }
 }
 
 void AccessibilityEvents::handle(QAccessibleEvent* event) {
@@ -59,18 +74,32 @@ QStringList AccessibilityEvents::names(const QObject* object, QAccessible::Event
     return out;
 }
 
+QStringList AccessibilityEvents::objectnames(QAccessible::Event type) const {
+    QStringList out;
+    for (const auto& e : seen) {
+        if (e.object && e.type == type) {
+            out << e.object->objectName();
+        }
+    }
+    return out;
+}
+
+QAccessibleInterface* accessible(QObject* object) {
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
 QString accessiblename(QObject* object) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    QAccessibleInterface* iface = accessible(object);
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
 QAccessible::Role accessiblerole(QObject* object) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    QAccessibleInterface* iface = accessible(object);
     return iface ? iface->role() : QAccessible::NoRole;
 }
 
 QAccessible::State accessiblestate(QObject* object) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    QAccessibleInterface* iface = accessible(object);
     return iface ? iface->state() : QAccessible::State();
 }
 
@@ -81,6 +110,22 @@ bool meaningless(const QString& name) {
         }
     }
     return true;
+}
+
+bool bare(const QString& name) {
+    static const QRegularExpression mark(R"(^\s*(\$|vs|-|:|>|\d+\.?)\s*$)");
+    return mark.match(name).hasMatch();
+}
+
+void eachaccessible(QAccessibleInterface* root,
+                    const std::function<void(QAccessibleInterface*)>& visit) {
+    if (root == nullptr) {
+        return;
+    }
+    visit(root);
+    for (int c = 0; c < root->childCount(); ++c) {
+        eachaccessible(root->child(c), visit);
+    }
 }
 
 } // namespace uitest

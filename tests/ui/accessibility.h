@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -16,8 +17,11 @@ namespace uitest {
 // Switches accessibility on for the rest of the run, as an attached reader would: the
 // toolkit then builds the accessible tree and sends its own events.
 void switchonaccessibility();
+// The reader leaves again: no more events, as in a run without one.
+void switchoffaccessibility();
 
-// Records every accessibility event while it lives (only one at a time).
+// Records every accessibility event while it lives (only one at a time). Accessibility is on
+// meanwhile; when it was off before, it is switched off again at the end.
 class AccessibilityEvents {
 public:
     AccessibilityEvents();
@@ -35,14 +39,19 @@ public:
     int count(const QObject* object, QAccessible::Event type) const;
     // The names `object` had at each event of `type`, in order.
     QStringList names(const QObject* object, QAccessible::Event type) const;
+    // The objectNames of the controls that sent an event of `type`, in order.
+    QStringList objectnames(QAccessible::Event type) const;
     void clear() { seen.clear(); }
 
 private:
     static void handle(QAccessibleEvent* event);
     std::vector<Event> seen;
     QAccessible::UpdateHandler previous = nullptr;
+    bool wason = false; // accessibility was on before the recording
 };
 
+// The control as the reader meets it, in the reader's tree; none for a null object.
+QAccessibleInterface* accessible(QObject* object);
 // What a reader hears for a control: its accessible name, role and states.
 QString accessiblename(QObject* object);
 QAccessible::Role accessiblerole(QObject* object);
@@ -50,5 +59,12 @@ QAccessible::State accessiblestate(QObject* object);
 
 // True for a name a reader cannot make sense of: empty, or only digits and signs.
 bool meaningless(const QString& name);
+// True for a mark that means nothing heard on its own, away from the values it joins: a
+// "$", a "vs", a dash, a colon, a ">" or a row number.
+bool bare(const QString& name);
+
+// Hands `root` and every node below it in the reader's tree to `visit`, parents first.
+void eachaccessible(QAccessibleInterface* root,
+                    const std::function<void(QAccessibleInterface*)>& visit);
 
 } // namespace uitest

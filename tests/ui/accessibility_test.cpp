@@ -102,8 +102,10 @@ TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
     const auto cash = state().cash;
     click("buytp");
     ASSERT_LT(state().cash, cash) << "the training points were bought";
-    EXPECT_EQ(events.names(get<QLabel>(form(), "lblcash"), QAccessible::NameChanged).last(),
-              "Cash: " + QString::number(state().cash));
+    const QStringList heardcash =
+        events.names(get<QLabel>(form(), "lblcash"), QAccessible::NameChanged);
+    ASSERT_FALSE(heardcash.isEmpty());
+    EXPECT_EQ(heardcash.last(), "Cash: " + QString::number(state().cash));
     QStringList faults = silent(before, events, "purchase");
 
     // The header's team name is heard as the player typed it, under what it is.
@@ -175,20 +177,9 @@ protected:
     // Every page and sub-page in front once.
     QStringList walk(const QString& when) {
         QStringList out;
-        QTabWidget* pages = form().pages();
-        for (int i = 0; i < pages->count(); ++i) {
-            form().showpage(pages->widget(i));
-            const QString page = when + " " + pages->tabText(i);
-            out << nameless(pages->widget(i), page);
-            for (QTabWidget* sub : pages->widget(i)->findChildren<QTabWidget*>()) {
-                const int was = sub->currentIndex();
-                for (int k = 0; k < sub->count(); ++k) {
-                    sub->setCurrentIndex(k);
-                    out << nameless(sub->currentWidget(), page + "/" + sub->tabText(k));
-                }
-                sub->setCurrentIndex(was);
-            }
-        }
+        eachview([&](QWidget* page, const QString& where) {
+            out << nameless(page, when + " " + where);
+        });
         out << nameless(form().menuBar(), when + " menu");
         return out;
     }
@@ -219,31 +210,7 @@ TEST_F(Names, EveryDialogAndQuestionHasANameToSpeak) {
             faults << QString("%1 is heard as \"%2\"").arg(d.metaObject()->className(), name);
         }
     };
-    // The season's last week, played by a team that stays up: the season end, then the
-    // result.
-    for (int p = 1; p <= 5; ++p) {
-        arrange().player[1][p].shooting = 95;
-        arrange().player[1][p].tactics = 95;
-    }
-    arrange().week = arrange().seasonlength - 1;
-    answers().dialog("Tendseason", look);
-    answers().dialog("Tresults", look);
-    click("Start");
-    form().timer()->stop();
-    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
-        form().nextaction();
-    }
-    answers().dialog("TForm4", look);
-    form().TrophyroomClick();
-    answers().dialog("TAbout", look);
-    trigger("About1");
-    arrange().cash = -100000;
-    answers().dialog("TForm5", look);
-    click("Start");
-    form().timer()->stop();
-    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
-        form().nextaction();
-    }
+    everydialog(look);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 

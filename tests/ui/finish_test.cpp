@@ -65,24 +65,10 @@ protected:
     // Every page and every sub-page in front once; what is cut off on each.
     QStringList walk(const QString& when) {
         QStringList out;
-        for (int i = 0; i < form().pages()->count(); ++i) {
-            form().showpage(page(i));
-            const QString name = form().pages()->tabText(i);
-            const auto subs = page(i)->findChildren<QTabWidget*>();
-            if (subs.isEmpty()) {
-                settle();
-                out << clipped(*page(i), when + " " + name);
-            }
-            for (QTabWidget* sub : subs) {
-                const int before = sub->currentIndex();
-                for (int k = 0; k < sub->count(); ++k) {
-                    sub->setCurrentIndex(k);
-                    settle();
-                    out << clipped(*page(i), when + " " + name + "/" + sub->tabText(k));
-                }
-                sub->setCurrentIndex(before);
-            }
-        }
+        eachview([&](QWidget* view, const QString& where) {
+            settle();
+            out << clipped(*view, when + " " + where);
+        });
         return out;
     }
     void activate() {
@@ -171,41 +157,15 @@ TEST_F(Finish, NoLabelIsCutOffOnAnyPage) {
 
 TEST_F(Finish, NoLabelIsCutOffInTheWeeksDialogs) {
     type("text", longname);
-    for (int p = 1; p <= 5; ++p) {
-        arrange().player[1][p].shooting = 95;
-        arrange().player[1][p].tactics = 95;
-    }
-    // The season's last week, with money coming in from every side.
-    arrange().week = arrange().seasonlength - 1;
+    // Money coming in from every side: the lab, the plantation and the unbeaten run.
     ASSERT_TRUE(form().game().labupgrade());
     ASSERT_TRUE(form().game().upgradepeyote());
     arrange().unbeaten = 10;
     QStringList faults;
-    const auto look = [&faults](QDialog& d) {
+    everydialog([&faults](QDialog& d) {
         d.layout()->activate();
         faults << clipped(d, d.objectName());
-    };
-    answers().dialog("Tendseason", look);
-    answers().dialog("Tresults", look);
-    click("Start");
-    timer()->stop();
-    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
-        form().nextaction();
-    }
-    ASSERT_FALSE(state().matchrunning);
-    answers().dialog("TForm4", look);
-    form().TrophyroomClick();
-    answers().dialog("TAbout", look);
-    trigger("About1");
-    arrange().cash = -100000;
-    answers().dialog("TForm5", look);
-    click("Start");
-    timer()->stop();
-    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
-        form().nextaction();
-    }
-    EXPECT_EQ(answers().seen,
-              QStringList({"Tendseason", "Tresults", "TForm4", "TAbout", "TForm5"}));
+    });
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
@@ -224,19 +184,7 @@ TEST_F(Finish, TabReachesEveryButtonLinkAndChoiceOnEveryPage) {
     click("playersearch");
     click("coachsearch");
     click("dxButton13");
-    for (int i = 0; i < form().pages()->count(); ++i) {
-        form().showpage(page(i));
-        const auto subs = page(i)->findChildren<QTabWidget*>();
-        if (subs.isEmpty()) {
-            expectreachable(page(i), form().pages()->tabText(i));
-        }
-        for (QTabWidget* sub : subs) {
-            for (int k = 0; k < sub->count(); ++k) {
-                sub->setCurrentIndex(k);
-                expectreachable(page(i), form().pages()->tabText(i) + "/" + sub->tabText(k));
-            }
-        }
-    }
+    eachview([this](QWidget* view, const QString& where) { expectreachable(view, where); });
 }
 
 TEST_F(Finish, ReturnAndSpacePressTheFocusedButtonAndLink) {

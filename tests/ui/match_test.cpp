@@ -48,13 +48,6 @@ protected:
         ADD_FAILURE() << "the match never ended";
         return 0;
     }
-    // Every own player strong enough to win nearly every match.
-    void strongteam() {
-        for (int p = 1; p <= 5; ++p) {
-            arrange().player[1][p].shooting = 95;
-            arrange().player[1][p].tactics = 95;
-        }
-    }
 };
 
 } // namespace

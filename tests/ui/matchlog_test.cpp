@@ -1,6 +1,7 @@
 // The Next game page's log of the match so far, the skip to the final whistle, and what a
 // screen reader hears of the match.
 
+#include "accessibility.h"
 #include "pages/nextgame.h"
 #include "style.h"
 #include "support.h"
@@ -10,16 +11,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
-#include <QtGui/private/qguiapplication_p.h>
 #include <map>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -61,12 +59,6 @@ protected:
         click("Start");
         ASSERT_TRUE(state().matchrunning);
         timer()->stop(); // the ticks come from the test
-    }
-    void strongteam() {
-        for (int p = 1; p <= 5; ++p) {
-            arrange().player[1][p].shooting = 95;
-            arrange().player[1][p].tactics = 95;
-        }
     }
 };
 
@@ -295,29 +287,16 @@ TEST_F(MatchLog, TheSkipKeyIsQuietWhileTyping) {
 // What assistive technology is told while a match runs.
 class Heard : public MatchLog {
 protected:
-    static inline std::vector<std::pair<QObject*, QAccessible::Event>> events;
-    static void handler(QAccessibleEvent* e) { events.emplace_back(e->object(), e->type()); }
-    QAccessible::UpdateHandler previous = nullptr;
-
     void SetUp() override {
-        // Offscreen no reader is attached: switch accessibility on as one would.
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        events.emplace();
         ASSERT_TRUE(QAccessible::isActive());
-        events.clear();
-        previous = QAccessible::installUpdateHandler(handler);
     }
     void TearDown() override {
-        QAccessible::installUpdateHandler(previous);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        events.reset(); // the reader leaves before the window closes
         MatchLog::TearDown();
     }
-    int told(QObject* o) {
-        int n = 0;
-        for (const auto& [obj, type] : events) {
-            n += obj == o && type == QAccessible::NameChanged ? 1 : 0;
-        }
-        return n;
-    }
+    int told(QObject* o) { return events->count(o, QAccessible::NameChanged); }
+    std::optional<AccessibilityEvents> events;
 };
 
 TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
@@ -335,7 +314,7 @@ TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
     EXPECT_EQ(told(line), 2);
 
     // In play: one event for each line the tick brings.
-    events.clear();
+    events->clear();
     int lines = 0;
     for (int t = 0; t < 6 && state().matchrunning; ++t) {
         const auto before = loglines().size();
@@ -350,21 +329,13 @@ TEST_F(Heard, NoBareNumberOrVsStandsAloneOnTheBoard) {
     start();
     form().nextaction();
     QStringList alone, heard;
-    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
-        if (!a) {
-            return;
-        }
+    eachaccessible(accessible(page()), [&](QAccessibleInterface* a) {
         const QString name = a->text(QAccessible::Name).trimmed();
-        static const QRegularExpression bare("^(\\d+|vs|-|:|\\$)$");
-        if (bare.match(name).hasMatch()) {
+        if (bare(name)) {
             alone << name;
         }
         heard << name;
-        for (int i = 0; i < a->childCount(); ++i) {
-            walk(a->child(i));
-        }
-    };
-    walk(QAccessible::queryAccessibleInterface(page()));
+    });
     EXPECT_TRUE(alone.isEmpty()) << alone.join(", ").toStdString();
     // The walk went down to the squads: each name is heard with its position.
     for (int p = 1; p <= 5; ++p) {
@@ -373,7 +344,7 @@ TEST_F(Heard, NoBareNumberOrVsStandsAloneOnTheBoard) {
             << p;
     }
     // The log is there for a reader, under a name that says what it is.
-    auto* log = QAccessible::queryAccessibleInterface(this->log());
+    auto* log = accessible(this->log());
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->text(QAccessible::Name), "The match so far");
     timer()->stop();

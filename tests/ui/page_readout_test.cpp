@@ -3,6 +3,7 @@
 // once with what it is the price of, and no "$", "vs" or bare row number on its own between
 // the values it belongs to.
 
+#include "accessibility.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -12,67 +13,27 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <functional>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
+using uitest::accessible;
+using uitest::accessiblename;
 using uitest::get;
 
-QAccessibleInterface* heard(QObject* o) {
-    return QAccessible::queryAccessibleInterface(o);
-}
-
-QString name(QObject* o) {
-    auto* i = heard(o);
-    return i != nullptr ? i->text(QAccessible::Name) : QString();
-}
-
-// Every node below `root` in the reader's tree.
-void walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit) {
-    if (root == nullptr) {
-        return;
-    }
-    visit(root);
-    for (int c = 0; c < root->childCount(); ++c) {
-        walk(root->child(c), visit);
-    }
-}
-
-class PageReadout : public uitest::WindowTest {
-protected:
-    // Brings page `sheet` and, in turn, each of its own tabs to the front and hands the
-    // reader's tree of the page to `look`.
-    void eachview(const QString& sheet, const std::function<void(QAccessibleInterface*)>& look) {
-        auto* page = get<QWidget>(form(), sheet);
-        ASSERT_NE(page, nullptr);
-        form().pages()->setCurrentWidget(page);
-        const auto tabs = page->findChildren<QTabWidget*>();
-        if (tabs.isEmpty()) {
-            look(heard(page));
-        }
-        for (auto* tab : tabs) {
-            for (int i = 0; i < tab->count(); ++i) {
-                tab->setCurrentIndex(i);
-                look(heard(page));
-            }
-        }
-    }
-};
+class PageReadout : public uitest::WindowTest {};
 
 TEST_F(PageReadout, TheShopsAndTheOrbTabsAreNamedByWhatTheySell) {
     auto* markers = get<QTabWidget>(form(), "tab3");
     auto* orbs = get<QTabWidget>(form(), "PageControl2");
     ASSERT_TRUE(markers != nullptr && orbs != nullptr);
-    EXPECT_EQ(name(markers), "Markers");
-    EXPECT_EQ(name(orbs), "Orbs");
+    EXPECT_EQ(accessiblename(markers), "Markers");
+    EXPECT_EQ(accessiblename(orbs), "Orbs");
 
     for (int k = 1; k <= game::orbs; ++k) {
         const QString orb = qs(state().orbname[k]);
         orbs->setCurrentIndex(k - 1);
         // The tab list is heard by the tab in front, and each tab by its orb.
-        auto* list = heard(orbs->tabBar());
+        auto* list = accessible(orbs->tabBar());
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->text(QAccessible::Name), orb);
         ASSERT_GE(list->childCount(), game::orbs); // and the two scroll buttons
@@ -81,7 +42,7 @@ TEST_F(PageReadout, TheShopsAndTheOrbTabsAreNamedByWhatTheySell) {
     }
     for (int k = 1; k <= game::markerkinds; ++k) {
         markers->setCurrentIndex(k - 1);
-        EXPECT_EQ(name(markers->tabBar()), qs(state().markernames[k]));
+        EXPECT_EQ(accessiblename(markers->tabBar()), qs(state().markernames[k]));
     }
 }
 
@@ -96,7 +57,7 @@ TEST_F(PageReadout, PicturesAreGraphicsThatSayWhatTheyShow) {
     QStringList said;
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.toStdString());
-        auto* i = heard(get<QWidget>(form(), picture));
+        auto* i = accessible(get<QWidget>(form(), picture));
         ASSERT_NE(i, nullptr);
         EXPECT_EQ(i->role(), QAccessible::Graphic);
         const QString description = i->text(QAccessible::Name);
@@ -109,8 +70,8 @@ TEST_F(PageReadout, PicturesAreGraphicsThatSayWhatTheyShow) {
     }
     said.removeDuplicates();
     EXPECT_EQ(said.size(), pictures.size()) << "each picture is told apart from the others";
-    EXPECT_TRUE(name(get<QWidget>(form(), "labpicture")).contains("Kravon laboratory"));
-    EXPECT_TRUE(name(get<QWidget>(form(), "plantationpicture")).contains("peyote"));
+    EXPECT_TRUE(accessiblename(get<QWidget>(form(), "labpicture")).contains("Kravon laboratory"));
+    EXPECT_TRUE(accessiblename(get<QWidget>(form(), "plantationpicture")).contains("peyote"));
 }
 
 TEST_F(PageReadout, APriceIsHeardOnceWithWhatItIsThePriceOf) {
@@ -119,36 +80,36 @@ TEST_F(PageReadout, APriceIsHeardOnceWithWhatItIsThePriceOf) {
         EXPECT_TRUE(heardname.startsWith(what)) << heardname.toStdString();
     };
     for (int k = 1; k <= game::markerkinds; ++k) {
-        const QString heardname = name(get<QWidget>(form(), QString("price%1").arg(k)));
+        const QString heardname = accessiblename(get<QWidget>(form(), QString("price%1").arg(k)));
         once(heardname, qs(state().markernames[k]));
         EXPECT_TRUE(heardname.endsWith("$" + QString::number(state().markerprice[k])));
     }
     for (int k = 1; k <= game::orbs; ++k) {
-        const QString heardname = name(get<QWidget>(form(), QString("aprice%1").arg(k)));
+        const QString heardname = accessiblename(get<QWidget>(form(), QString("aprice%1").arg(k)));
         once(heardname, qs(state().orbname[k]));
         EXPECT_TRUE(heardname.endsWith("$" + QString::number(state().orbprice[k])));
     }
     // An amount shown after its own "$" is heard with it.
-    EXPECT_EQ(name(get<QWidget>(form(), "llcost")),
+    EXPECT_EQ(accessiblename(get<QWidget>(form(), "llcost")),
               "Price of the next lab level: $" + QString::number(state().labcost));
-    EXPECT_EQ(name(get<QWidget>(form(), "peyoteup")),
+    EXPECT_EQ(accessiblename(get<QWidget>(form(), "peyoteup")),
               "Price of the next upgrade: $" + QString::number(state().peyotecost));
 }
 
 TEST_F(PageReadout, NothingStandsAloneBetweenTheValuesItJoins) {
-    // Only a sign, a "vs", a mark or a row number: it says nothing heard on its own.
-    const QRegularExpression bare("^\\s*(\\$|vs|-|:|>|\\d+\\.?)\\s*$");
     for (const char* sheet : {"TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8"}) {
         SCOPED_TRACE(sheet);
         int heardnodes = 0;
-        eachview(sheet, [&](QAccessibleInterface* page) {
-            walk(page, [&](QAccessibleInterface* node) {
+        auto* page = get<QWidget>(form(), sheet);
+        ASSERT_NE(page, nullptr);
+        eachview(page, [&](const QString&) {
+            uitest::eachaccessible(accessible(page), [&](QAccessibleInterface* node) {
                 if (node->state().invisible) {
                     return;
                 }
                 ++heardnodes;
                 const QString n = node->text(QAccessible::Name);
-                EXPECT_FALSE(bare.match(n).hasMatch())
+                EXPECT_FALSE(uitest::bare(n))
                     << "\"" << n.toStdString() << "\" ("
                     << (node->object() ? node->object()->metaObject()->className() : "?") << ")";
             });
@@ -156,44 +117,13 @@ TEST_F(PageReadout, NothingStandsAloneBetweenTheValuesItJoins) {
         EXPECT_GT(heardnodes, 0) << "the page is in front and read";
     }
     // What the joiners said is in their neighbours' names.
-    EXPECT_EQ(name(get<QWidget>(form(), "team3")),
+    EXPECT_EQ(accessiblename(get<QWidget>(form(), "team3")),
               "Team in place 3: " + qs(form().game().displayname(state().tableteam[3])));
-    EXPECT_TRUE(name(get<QWidget>(form(), "rteam2")).startsWith("Away team, pairing 1"));
+    EXPECT_TRUE(accessiblename(get<QWidget>(form(), "rteam2")).startsWith("Away team, pairing 1"));
 }
 
 // What the reader is told as the player buys, applies and searches: every label the action
 // changed on these pages says so.
-class Announced {
-public:
-    Announced() {
-        // Offscreen no screen reader switches the stack on, so the test does, as one would.
-        if (auto* stack = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
-            stack->setActive(true);
-        }
-        seen().clear();
-        previous = QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
-            if (e->type() == QAccessible::NameChanged && e->object() != nullptr) {
-                seen() << e->object()->objectName();
-            }
-        });
-    }
-    ~Announced() {
-        QAccessible::installUpdateHandler(previous);
-        if (auto* stack = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
-            stack->setActive(false);
-        }
-    }
-    Announced(const Announced&) = delete;
-    Announced& operator=(const Announced&) = delete;
-    static QStringList& seen() {
-        static QStringList names;
-        return names;
-    }
-
-private:
-    QAccessible::UpdateHandler previous;
-};
-
 TEST_F(PageReadout, WhatAnActionChangesIsAnnounced) {
     struct Row {
         const char* name;
@@ -211,16 +141,16 @@ TEST_F(PageReadout, WhatAnActionChangesIsAnnounced) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         setcash(100'000);
-        const Announced announced;
+        const uitest::AccessibilityEvents events;
         if (form().findChild<QPushButton*>(r.control) != nullptr) {
             click(r.control);
         } else {
             clicklabel(r.control);
         }
+        const QStringList told = events.objectnames(QAccessible::NameChanged);
         for (const auto& label : r.changed) {
-            EXPECT_TRUE(Announced::seen().contains(label))
-                << label.toStdString() << " not among "
-                << Announced::seen().join(" ").toStdString();
+            EXPECT_TRUE(told.contains(label))
+                << label.toStdString() << " not among " << told.join(" ").toStdString();
         }
     }
 }
@@ -230,7 +160,8 @@ TEST_F(PageReadout, TheSelectedPlayerIsHeardAsSelected) {
     const auto selected = [this] {
         int found = 0;
         for (int p = 1; p <= game::positions; ++p) {
-            if (name(get<QWidget>(form(), QString("pla%1").arg(p))).startsWith("Selected")) {
+            if (accessiblename(get<QWidget>(form(), QString("pla%1").arg(p)))
+                    .startsWith("Selected")) {
                 found = found == 0 ? p : -1;
             }
         }

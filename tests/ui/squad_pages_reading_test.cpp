@@ -2,18 +2,14 @@
 // "$", "vs" or dash read out on its own between the values, pictures described in words,
 // and a change event whenever a value the player is watching changes.
 
+#include "accessibility.h"
 #include "support.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
-#include <QtGui/private/qguiapplication_p.h>
-#include <algorithm>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#include <vector>
+#include <optional>
 
 using namespace uitest;
 
@@ -21,17 +17,7 @@ namespace {
 
 // What a reader would say for this control, or "" when it passes over it.
 QString heard(QWidget* w) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-    if (!iface || iface->state().invisible) {
-        return {};
-    }
-    return iface->text(QAccessible::Name);
-}
-
-// A mark that means nothing without the value beside it.
-bool bare(const QString& name) {
-    static const QRegularExpression mark(R"(^\s*(\d+|\$|vs|-|:)\s*$)");
-    return mark.match(name).hasMatch();
+    return accessiblestate(w).invisible ? QString() : accessiblename(w);
 }
 
 class SquadPagesReading : public WindowTest {
@@ -133,44 +119,21 @@ TEST_F(SquadPagesReading, PicturesAreDescribedNotNamedByTheirFiles) {
 
 namespace {
 
-// Offscreen no screen reader ever switches accessibility on, and without it Qt sends no
-// events at all; the platform's own switch does what a reader's arrival would.
-void setreaderpresent(bool present) {
-    if (auto* integration = QGuiApplicationPrivate::platformIntegration()) {
-        if (auto* accessibility = integration->accessibility()) {
-            accessibility->setActive(present);
-        }
-    }
-}
-
 // Every change a reader is told of while a test runs.
-std::vector<QObject*>* changes = nullptr;
-void collect(QAccessibleEvent* event) {
-    if (changes && event->type() == QAccessible::NameChanged) {
-        changes->push_back(event->object());
-    }
-}
-
 class SquadPagesEvents : public SquadPagesReading {
 protected:
     void SetUp() override {
-        setreaderpresent(true);
-        previous = QAccessible::installUpdateHandler(collect);
-        changes = &seen;
+        events.emplace();
         ASSERT_TRUE(QAccessible::isActive()) << "accessibility could not be switched on";
     }
     void TearDown() override {
-        changes = nullptr;
-        QAccessible::installUpdateHandler(previous);
-        setreaderpresent(false);
+        events.reset(); // the reader leaves before the window closes
         SquadPagesReading::TearDown();
     }
     bool told(const char* labelname) {
-        auto* l = get<QLabel>(form(), labelname);
-        return std::find(seen.begin(), seen.end(), l) != seen.end();
+        return events->count(get<QLabel>(form(), labelname), QAccessible::NameChanged) > 0;
     }
-    std::vector<QObject*> seen;
-    QAccessible::UpdateHandler previous = nullptr;
+    std::optional<AccessibilityEvents> events;
 };
 
 } // namespace
@@ -179,17 +142,17 @@ TEST_F(SquadPagesEvents, ReadersHearWhatAnActionChanged) {
     setcash(100000);
     click("btnclose");
 
-    seen.clear();
+    events->clear();
     click("boost4");
     EXPECT_TRUE(told("pagrees4")) << "the deal's answer";
 
-    seen.clear();
+    events->clear();
     const auto pool = state().tppool;
     click("buytp");
     ASSERT_GT(state().tppool, pool);
     EXPECT_TRUE(told("tpnumber")) << "the pool after a purchase";
 
-    seen.clear();
+    events->clear();
     click("playersearch");
     EXPECT_TRUE(told("newname")) << "the candidate the scout found";
     EXPECT_TRUE(told("newprice"));
@@ -197,12 +160,12 @@ TEST_F(SquadPagesEvents, ReadersHearWhatAnActionChanged) {
     arrange().player[1][1].marker = 2;
     arrange().player[1][2].marker = 5;
     form().refreshscreen();
-    seen.clear();
+    events->clear();
     click("dxButton15"); // markers 1-2
     EXPECT_TRUE(told("m1") && told("m2")) << "the swapped markers";
 
     // A label that did not change says nothing.
-    seen.clear();
+    events->clear();
     form().paint();
     EXPECT_FALSE(told("straining"));
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 namespace uitest {
@@ -209,6 +210,64 @@ void WindowTest::trigger(const QString& actionname) {
     auto* a = get<QAction>(form(), actionname);
     ASSERT_NE(a, nullptr);
     a->trigger();
+}
+
+void WindowTest::strongteam() {
+    for (int p = 1; p <= game::positions; ++p) {
+        arrange().player[1][p].shooting = 95;
+        arrange().player[1][p].tactics = 95;
+    }
+}
+
+void WindowTest::eachview(QWidget* page, const std::function<void(const QString& tab)>& look) {
+    form().showpage(page);
+    const auto tabs = page->findChildren<QTabWidget*>();
+    if (tabs.isEmpty()) {
+        look(QString());
+    }
+    for (QTabWidget* tab : tabs) {
+        const int was = tab->currentIndex();
+        for (int k = 0; k < tab->count(); ++k) {
+            tab->setCurrentIndex(k);
+            look("/" + tab->tabText(k));
+        }
+        tab->setCurrentIndex(was);
+    }
+}
+
+void WindowTest::eachview(const std::function<void(QWidget* page, const QString& where)>& look) {
+    QTabWidget* pages = form().pages();
+    for (int i = 0; i < pages->count(); ++i) {
+        QWidget* page = pages->widget(i);
+        const QString name = pages->tabText(i);
+        eachview(page, [&](const QString& tab) { look(page, name + tab); });
+    }
+}
+
+void WindowTest::everydialog(const std::function<void(QDialog&)>& look) {
+    const auto before = answers().seen.size();
+    const auto playweek = [this] {
+        click("Start");
+        form().timer()->stop(); // the ticks come from here
+        for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
+            form().nextaction();
+        }
+    };
+    strongteam(); // wins the last match and stays up
+    arrange().week = arrange().seasonlength - 1;
+    answers().dialog("Tendseason", look);
+    answers().dialog("Tresults", look);
+    playweek();
+    ASSERT_FALSE(state().matchrunning);
+    answers().dialog("TForm4", look);
+    form().TrophyroomClick();
+    answers().dialog("TAbout", look);
+    trigger("About1");
+    arrange().cash = -100000;
+    answers().dialog("TForm5", look);
+    playweek();
+    EXPECT_EQ(answers().seen.mid(before),
+              QStringList({"Tendseason", "Tresults", "TForm4", "TAbout", "TForm5"}));
 }
 
 } // namespace uitest

@@ -136,6 +136,18 @@ protected:
     // Whether the control named `name` shows on its page.
     bool isshown(const QString& name);
     void trigger(const QString& actionname);
+    // Every own player strong enough to win nearly every match.
+    void strongteam();
+    // Brings `page` to the front and in turn each tab of its own tab widgets, and hands
+    // `look` where it stands each time: "" on a page without tabs, else "/<the tab>".
+    void eachview(QWidget* page, const std::function<void(const QString& tab)>& look);
+    // The same for every page of the window in turn; `where` is the page's tab, then the
+    // tab on it ("Tactics/Flag priorities").
+    void eachview(const std::function<void(QWidget* page, const QString& where)>& look);
+    // Brings up each of the game's dialogs once and hands it to `look` while it is open: the
+    // season's last week won by a strong team (the season end, then the result), the trophy
+    // room, About, and a week that leaves no cash (the game over).
+    void everydialog(const std::function<void(QDialog&)>& look);
 
     Windows windows;
 };
