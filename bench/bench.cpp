@@ -520,7 +520,8 @@ public:
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The window at its own size, as on a desktop, not shrunk to offscreen's 800 x 800.
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VORNHELM_DESKTOP_SCREEN);
     }
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--start=", 8) == 0) {

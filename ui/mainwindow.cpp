@@ -234,7 +234,7 @@ void TForm1::moveEvent(QMoveEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!runover && !ask("Vornhelm 4.3", "Leave the league? Every season you played is lost.")) {
+    if (!runover && !ask(versionedname, "Leave the league? Every season you played is lost.")) {
         event->ignore();
         return;
     }

@@ -23,7 +23,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -130,13 +129,7 @@ int main(int argc, char** argv) {
         }
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        // A desktop-sized screen: on offscreen's own 800 x 800 the window would shrink to
-        // it and scroll.
-        const QString screen = QDir::temp().filePath("vornhelm-screenshots-screen.json");
-        std::ofstream(screen.toStdString())
-            << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, )"
-            << R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VORNHELM_DESKTOP_SCREEN);
     }
     qInstallMessageHandler(quiet);
     Application app(argc, argv);
