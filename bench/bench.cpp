@@ -423,7 +423,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen) {
             seen = true;
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            // exit(), not quit(): quit() closes the windows first, and the game's window asks
+            // before it lets a game under way go.
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -518,7 +521,16 @@ public:
 
 } // namespace
 
+// The offscreen platform says it cannot raise a window each time one opens; the measurements
+// need nothing of it, and the table stays readable without it.
+static void quiet(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.contains("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR")) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(quiet);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         // The window at its own size, as on a desktop, not shrunk to offscreen's 800 x 800.
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VORNHELM_DESKTOP_SCREEN);
