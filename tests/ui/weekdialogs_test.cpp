@@ -155,6 +155,43 @@ TEST_F(WeekDialogs, AnOrdinaryWeeksResultComesBeforeTheTrainingIsShown) {
     expectsettled();
 }
 
+// The pages' values that only a screen refresh writes: the shop's prices, the squad's
+// trained values, the table's points. Behind the result dialog they are still last week's;
+// the refresh after it shows the new ones.
+TEST_F(WeekDialogs, ThePagesShowTheWeeksNewValuesOnlyAfterTheResult) {
+    hardtraining();
+    // By name where the label has one, else by what a reader hears it as.
+    const QStringList labels{"price11", "aprice5", "s1", "shoot1", "teampoints1"};
+    const QStringList spoken{"Your team strength", "Opponent's team strength", "League points"};
+    const auto shown = [&] {
+        QStringList out;
+        for (const auto& l : labels) {
+            out << text(l);
+        }
+        for (auto* l : form().findChildren<QLabel*>()) {
+            if (spoken.contains(l->accessibleName())) {
+                out << l->accessibleName() + ": " + l->text();
+            }
+        }
+        return out;
+    };
+    const QStringList before = shown();
+    lastminute(30, 15, {3}, {2});
+    ASSERT_EQ(shown(), before) << "the match itself changes none of them";
+    QStringList behindresult;
+    answers().dialog("Tresults", [&](QDialog&) { behindresult = shown(); });
+    lasttick();
+    EXPECT_EQ(behindresult, before);
+    // And after it the week is there: new prices, the trained squad, the points won.
+    const QStringList after = shown();
+    EXPECT_EQ(after[0], "Price: $" + n(state().markerprice[11]));
+    EXPECT_EQ(after[1], "Price:  $" + n(state().orbprice[5]));
+    EXPECT_EQ(after[2], n(state().player[1][1].shooting));
+    EXPECT_EQ(after[4], n(state().tablepoints[1]));
+    EXPECT_TRUE(after.contains("Your team strength: " + n(form().game().teamstrength(1))));
+    EXPECT_NE(after, before);
+}
+
 TEST_F(WeekDialogs, TheSeasonEndComesOnTheClearedBoardBeforeTheWeeksMoney) {
     hardtraining();
     lastweek();

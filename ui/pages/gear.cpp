@@ -253,11 +253,18 @@ void GearPage::namesquad(int selected) {
     }
 }
 
-void GearPage::paint() {
+void GearPage::refreshed() {
     const auto& s = state();
     for (int k = 1; k <= game::markerkinds; ++k) {
         settext(markerprice[k], "Price: $" + num(s.markerprice[k]));
     }
+    for (int k = 1; k <= game::orbs; ++k) {
+        settext(orbprice[k], "Price:  $" + num(s.orbprice[k]));
+    }
+}
+
+void GearPage::paint() {
+    const auto& s = state();
     for (int p = 1; p <= game::positions; ++p) {
         settext(squadname[p], qs(s.roster[1][p]));
         settext(squadmarker[p], qs(game().markername(s.player[1][p].marker)));
@@ -274,7 +281,6 @@ void GearPage::paint() {
     for (int k = 1; k <= game::orbs; ++k) {
         const bool forsale = game().orbforsale(k);
         any = any || !forsale;
-        settext(orbprice[k], "Price:  $" + num(s.orbprice[k]));
         buyorbbutton[k]->setVisible(forsale);
         settext(ownedorb[k], forsale ? QString() : qs(s.orbname[k]));
     }

@@ -17,6 +17,8 @@ class GearPage : public Page {
 public:
     explicit GearPage(TForm1& window);
     void paint() override;
+    // The shop's prices: new ones are drawn with the week, and shown with the next refresh.
+    void refreshed() override;
 
     // pla1..pla5: the shop works for the player at position p from now on.
     void selectClick(int p);

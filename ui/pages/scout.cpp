@@ -209,11 +209,8 @@ void ScoutPage::paint() {
     settext(candidatemarker, qs(game().markername(s.scout[5])));
     settext(candidateprice, num(s.scoutprice));
     for (int p = 1; p <= game::positions; ++p) {
-        const auto& player = s.player[1][p];
         settext(squadname[p], qs(s.roster[1][p]));
-        settext(squadshooting[p], num(player.shooting));
-        settext(squadtactics[p], num(player.tactics));
-        settext(squadmarker[p], qs(game().markername(player.marker)));
+        settext(squadmarker[p], qs(game().markername(s.player[1][p].marker)));
     }
 
     coachsearch->setVisible(game().coachsearchopen());
@@ -226,6 +223,14 @@ void ScoutPage::paint() {
     settext(owncoach, qs(s.coachname));
     settext(owncoachshooting, num(s.coachshooting));
     settext(owncoachtactics, num(s.coachtactics));
+}
+
+void ScoutPage::refreshed() {
+    const auto& s = state();
+    for (int p = 1; p <= game::positions; ++p) {
+        settext(squadshooting[p], num(s.player[1][p].shooting));
+        settext(squadtactics[p], num(s.player[1][p].tactics));
+    }
 }
 
 void ScoutPage::playersearchClick() {

@@ -16,6 +16,8 @@ class ScoutPage : public Page {
 public:
     explicit ScoutPage(TForm1& window);
     void paint() override;
+    // The squad's values beside the candidate: the week's training shows with the next refresh.
+    void refreshed() override;
 
     void playersearchClick();
     // The candidate player takes over position p.

@@ -270,18 +270,12 @@ void TacticsPage::paint() {
     const bool hasopponent = game().hasopponent();
     settext(opteam, hasopponent ? qs(s.teamnames[opp]) : QString());
     settext(ownteam, qs(game().displayname(1)));
-    settext(ownstrength, num(game().teamstrength(1)));
-    settext(oppstrength, hasopponent ? num(game().teamstrength(opp)) : QString());
     for (int p = 1; p <= game::positions; ++p) {
         const QString name = qs(s.roster[1][p]);
         settext(yourplayer[p], name);
         settext(dealname[p], name);
         settext(priorityname[p], name);
-        settext(ownshooting[p], num(s.player[1][p].shooting));
-        settext(owntactics[p], num(s.player[1][p].tactics));
         settext(opponentplayer[p], hasopponent ? qs(s.roster[opp][p]) : QString());
-        settext(oppshooting[p], hasopponent ? num(s.player[opp][p].shooting) : QString());
-        settext(opptactics[p], hasopponent ? num(s.player[opp][p].tactics) : QString());
         settext(dealprice[p], num(s.boostprice[p]));
         // The deal note names the player who took the money; it goes only when the boost
         // itself is over (end of match, a hire for that position, a new game).
@@ -292,6 +286,20 @@ void TacticsPage::paint() {
         dealbutton[p]->setVisible(!dealt);
         checkitem(prioritygroup[p], s.flagprioitem[p]);
         showeffect(p);
+    }
+}
+
+void TacticsPage::refreshed() {
+    const auto& s = state();
+    const int opp = s.opponent;
+    const bool hasopponent = game().hasopponent();
+    settext(ownstrength, num(game().teamstrength(1)));
+    settext(oppstrength, hasopponent ? num(game().teamstrength(opp)) : QString());
+    for (int p = 1; p <= game::positions; ++p) {
+        settext(ownshooting[p], num(s.player[1][p].shooting));
+        settext(owntactics[p], num(s.player[1][p].tactics));
+        settext(oppshooting[p], hasopponent ? num(s.player[opp][p].shooting) : QString());
+        settext(opptactics[p], hasopponent ? num(s.player[opp][p].tactics) : QString());
     }
 }
 

@@ -17,6 +17,9 @@ class TacticsPage : public Page {
 public:
     explicit TacticsPage(TForm1& window);
     void paint() override;
+    // The players' values and the two strengths: the week's training shows with the next
+    // refresh.
+    void refreshed() override;
 
     // Exchange the players at positions p and p + 1.
     void swapClick(int p);

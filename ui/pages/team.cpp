@@ -305,10 +305,6 @@ void TeamPage::paint() {
     // The level in force, also after the player clicked another one and said No.
     checkitem(difficultygroup, game().difficultyitem());
 
-    const int row = game().rowof(1);
-    const bool listed = row >= 1 && row <= game::teams;
-    settext(place, listed ? ordinal(row) + " of " + num(game::teams) : QString());
-    settext(points, listed ? num(st.tablepoints[row]) : QString());
     settext(nextopponent, game().hasopponent() ? qs(st.teamnames[st.opponent]) : QString());
     settext(unbeaten, num(st.unbeaten));
     settext(coach, qs(st.coachname));
@@ -323,6 +319,11 @@ void TeamPage::paint() {
 
 void TeamPage::refreshed() {
     const auto& st = state();
+    // The place and the points as the league table shows them: sorted after the week.
+    const int row = game().rowof(1);
+    const bool listed = row >= 1 && row <= game::teams;
+    settext(place, listed ? ordinal(row) + " of " + num(game::teams) : QString());
+    settext(points, listed ? num(st.tablepoints[row]) : QString());
     for (int p = 1; p <= game::positions; ++p) {
         const auto& pl = st.player[1][p];
         settext(playername[p], qs(st.roster[1][p]));
@@ -334,6 +335,10 @@ void TeamPage::refreshed() {
         settext(flagshunglabel[p], num(pl.flagshung));
     }
     settext(favouritename, qs(st.roster[1][game().favouriteplayer()]));
+}
+
+void TeamPage::behinddialog(const game::OnScreen& shown) {
+    settext(pool, num(shown.tppool)); // as the Training page shows it
 }
 
 bool TeamPage::optionsshown() const {

@@ -20,6 +20,7 @@ public:
     explicit TeamPage(TForm1& window);
     void paint() override;
     void refreshed() override;
+    void behinddialog(const game::OnScreen& shown) override;
 
     // The menu's "Options": opens the panel (Team page in front), or closes it.
     void toggleoptions();
