@@ -57,17 +57,17 @@ std::int32_t Game::labincomeat(std::int32_t lablevel) const {
 }
 
 bool Game::searchchemist() {
-    if (s.cash < tables::chemistsearchfee) {
+    if (s.cash < rules::chemistsearchfee) {
         return false;
     }
-    addcash(-tables::chemistsearchfee);
+    addcash(-rules::chemistsearchfee);
     s.chemistcandidate = true;
     // Drawn around the present chemist, without a reseed; a candidate may be worse.
     s.candidatechemist = rnd(chemistpoolsize) + 1;
     s.candidatedegree =
-        std::min<std::int32_t>(add32(rnd(add32(s.chemistdegree, 2)), 1), tables::degrees);
+        std::min<std::int32_t>(add32(rnd(add32(s.chemistdegree, 2)), 1), rules::degrees);
     s.candidateexp =
-        std::min<std::int32_t>(add32(rnd(add32(s.chemistexp, 10)), 10), tables::mostexperience);
+        std::min<std::int32_t>(add32(rnd(add32(s.chemistexp, 10)), 10), rules::mostexperience);
     s.candidateknowledge = add32(rnd(add32(s.chemistknowledge, 20)), 20);
     const std::int64_t r = rnd(500);
     // 20 x (degree x 1.7 + experience x 2.5 + knowledge) is always whole, so the short
@@ -114,8 +114,8 @@ ApplyReport Game::applysponsor(int k) {
     // A sponsor looks at the run first, then the points, then his mood; he stops at the
     // first thing he dislikes.
     const bool agreed =
-        static_cast<std::int64_t>(rnd(tables::sponsorrunluck)) + s.unbeaten > terms.runthreshold &&
-        ppw >= terms.pointsperweek && rnd(tables::sponsormoods) > tables::sponsormoodfloor;
+        static_cast<std::int64_t>(rnd(rules::sponsorrunluck)) + s.unbeaten > terms.runthreshold &&
+        ppw >= terms.pointsperweek && rnd(rules::sponsormoods) > rules::sponsormoodfloor;
     report.agreed = agreed;
     if (agreed) {
         s.sponsor = k;

@@ -10,6 +10,7 @@
 
 #include "history.h"
 #include "random.h"
+#include "rules.h"
 #include "state.h"
 
 #include <array>
@@ -84,14 +85,6 @@ struct TickReport {
     WeekReport week;                 // filled when ended
 };
 
-// The match timer's interval at each game speed, in milliseconds.
-inline constexpr std::int32_t fastinterval = 300;
-inline constexpr std::int32_t normalinterval = 500;
-inline constexpr std::int32_t slowinterval = 800;
-// A match is fifteen minutes of three ticks at most.
-inline constexpr std::int32_t matchminutes = 15;
-inline constexpr std::int32_t ticksperminute = 3;
-
 // How an entry in the "Games per season" field was taken; `locked` once the first match of
 // the game has ended.
 enum class SeasonLengthEntry { invalid, offlimits, ok, locked };
@@ -137,13 +130,6 @@ public:
     bool hasopponent() const;
 
     // --- options -----------------------------------------------------------------------
-    // The difficulty each item of the difficulty group stands for, easiest first; no item
-    // stands for level 3.
-    static constexpr std::array<std::int32_t, 5> difficultyofitem{2, 4, 5, 6, 7};
-    // The games per season a run starts with, and the shortest and longest season it takes.
-    static constexpr std::int32_t firstseasonlength = 20;
-    static constexpr std::int32_t shortestseason = 20;
-    static constexpr std::int32_t longestseason = 1000;
     // Difficulty and games per season may change until the first match of a game has ended;
     // only the menu's New game opens them again.
     bool optionsopen() const;
@@ -180,10 +166,6 @@ public:
     void closeseason(WeekReport& report);
 
     // --- tactics -----------------------------------------------------------------------
-    // A deal raises the player's shooting and tactics, each by a separate draw from
-    // dealboostleast to dealboostmost, until the match ends.
-    static constexpr std::int32_t dealboostleast = 5;
-    static constexpr std::int32_t dealboostmost = 14;
     void swappositions(int p); // p and p + 1, p = 1..4
     // Position p already has its deal for this match (or the next one); a second one waits
     // until the match is over.
@@ -192,8 +174,6 @@ public:
     void setflagpriority(int p, int item);
 
     // --- scouting ----------------------------------------------------------------------
-    static constexpr std::int32_t playersearchfee = 100;
-    static constexpr std::int32_t coachsearchfee = 150;
     // The scout may still search this week (a player search closes after a hire for the
     // first position, a coach search after one search).
     bool playersearchopen() const;
@@ -207,8 +187,6 @@ public:
     bool hirecoach();
 
     // --- training ----------------------------------------------------------------------
-    // Training points are sold in bundles of this many, at the price on show.
-    static constexpr std::int32_t trainingpointsbundle = 10;
     bool buytrainingpoints();
     void setshootinglevel(int level);
     void settacticslevel(int level);

@@ -372,7 +372,7 @@ TickReport Game::nextaction() {
     if (skipfrom) {
         // This tick comes half a second of Normal speed after the one before it.
         ++skipticks;
-        rnd.pin(*skipfrom + skipticks * normalinterval / 1000);
+        rnd.pin(*skipfrom + skipticks * rules::normalinterval / 1000);
     }
 
     s.matchover = 0;
@@ -388,11 +388,11 @@ TickReport Game::nextaction() {
     report.oppscored = s.oppscore != oppbefore;
 
     // Minute 15 ends after its third tick; a clock set past it by hand ends there too.
-    if ((s.clock >= matchminutes && s.phase == ticksperminute) || s.matchover != 0) {
+    if ((s.clock >= rules::matchminutes && s.phase == rules::ticksperminute) || s.matchover != 0) {
         report.ended = true;
         report.week = settlematch();
         endskip();
-    } else if (skipticks >= matchminutes * ticksperminute) {
+    } else if (skipticks >= rules::matchminutes * rules::ticksperminute) {
         // A match from its first minute is over by now; only a clock set by hand far
         // before it gets here, and such a match plays on at the timer's pace.
         endskip();

@@ -12,8 +12,8 @@ bool Game::optionsopen() const {
 }
 
 int Game::difficultyitem() const {
-    for (std::size_t i = 0; i < difficultyofitem.size(); ++i) {
-        if (difficultyofitem[i] == s.difficulty) {
+    for (std::size_t i = 0; i < rules::difficultyofitem.size(); ++i) {
+        if (rules::difficultyofitem[i] == s.difficulty) {
             return static_cast<int>(i);
         }
     }
@@ -21,11 +21,11 @@ int Game::difficultyitem() const {
 }
 
 bool Game::setdifficultyitem(int item) {
-    if (!optionsopen() || item < 0 || item >= static_cast<int>(difficultyofitem.size())) {
+    if (!optionsopen() || item < 0 || item >= static_cast<int>(rules::difficultyofitem.size())) {
         return false;
     }
     stopmatch();
-    s.difficulty = difficultyofitem[static_cast<std::size_t>(item)];
+    s.difficulty = rules::difficultyofitem[static_cast<std::size_t>(item)];
     newgame();
     return true;
 }
@@ -60,7 +60,7 @@ SeasonLengthEntry Game::enterseasonlength(std::string_view text) {
         value > std::numeric_limits<std::int32_t>::max()) {
         return SeasonLengthEntry::invalid;
     }
-    if (value < shortestseason || value > longestseason) {
+    if (value < rules::shortestseason || value > rules::longestseason) {
         return SeasonLengthEntry::offlimits;
     }
     s.seasonlength = static_cast<std::int32_t>(value);

@@ -1,11 +1,10 @@
 #pragma once
-// The league's fixed numbers that more than one place needs: the rule that charges or pays
-// them, and the how-to-play guide that quotes them. Each rule reads its number from here,
-// so what the guide tells the player is always what the game does.
+// The league's fixed numbers: every fee, bonus, threshold and length a rule uses, in one
+// place. The rules read them from here, and so do the pages' tooltips and the how-to-play
+// guide, so what the player is told is always what the game does. (The per-kind tables of
+// prices, names and sponsor terms are in tables.h.)
 
 #include "arith.h"
-#include "state.h"
-#include "tables.h"
 
 #include <algorithm>
 #include <array>
@@ -16,8 +15,38 @@ namespace game::rules {
 // A new club's money.
 inline constexpr std::int32_t startcash = 2000;
 
-// The chemist search of the Finances page (the scout's two are the Game's own).
-inline constexpr std::int32_t chemistsearchfee = tables::chemistsearchfee;
+// The difficulty each item of the difficulty group stands for, easiest first; no item stands
+// for level 3.
+inline constexpr std::array<std::int32_t, 5> difficultyofitem{2, 4, 5, 6, 7};
+// The games per season a run starts with, and the shortest and longest season it takes.
+inline constexpr std::int32_t firstseasonlength = 20;
+inline constexpr std::int32_t shortestseason = 20;
+inline constexpr std::int32_t longestseason = 1000;
+
+// The match timer's interval at each game speed, in milliseconds.
+inline constexpr std::int32_t fastinterval = 300;
+inline constexpr std::int32_t normalinterval = 500;
+inline constexpr std::int32_t slowinterval = 800;
+// A match is fifteen minutes of three ticks at most.
+inline constexpr std::int32_t matchminutes = 15;
+inline constexpr std::int32_t ticksperminute = 3;
+
+// A deal raises the player's shooting and tactics, each by a separate draw from
+// dealboostleast to dealboostmost, until the match ends.
+inline constexpr std::int32_t dealboostleast = 5;
+inline constexpr std::int32_t dealboostmost = 14;
+
+// What each search costs, whatever it finds.
+inline constexpr std::int32_t playersearchfee = 100;
+inline constexpr std::int32_t coachsearchfee = 150;
+inline constexpr std::int32_t chemistsearchfee = 100;
+// A chemist's degree runs from 1 (school dropout) to 6 (Ph.D.); his experience counts up to
+// 40 once he is hired.
+inline constexpr std::int32_t degrees = 6;
+inline constexpr std::int32_t mostexperience = 40;
+
+// Training points are sold in bundles of this many, at the price on show.
+inline constexpr std::int32_t trainingpointsbundle = 10;
 
 // League points for the user's match.
 inline constexpr std::int32_t winpoints = 3;
@@ -68,23 +97,31 @@ constexpr std::int32_t securitycostafter(std::int32_t level) {
 
 // The plantation: each field adds peyotestep a week and makes the next one cost 1.7 times
 // as much (the factor a hair short, so a whole product comes out one lower).
-inline constexpr std::int32_t peyotestep = tables::peyotestep;
+inline constexpr std::int32_t peyotestep = 50;
+// Each upgrade costs this many tenths of the one before (a hair less, see the upgrade).
+inline constexpr std::int32_t peyotegrowthtenths = 17;
 inline constexpr std::int32_t peyotefirstcost = 350;   // when the application starts
 inline constexpr std::int32_t peyotenewgamecost = 500; // after a new game
 constexpr std::int32_t nextpeyotecost(std::int32_t cost) {
-    return clamp32((static_cast<std::int64_t>(tables::peyotegrowthtenths) * cost - 1) / 10);
+    return clamp32((static_cast<std::int64_t>(peyotegrowthtenths) * cost - 1) / 10);
 }
 
-// A marker sells for two thirds of this week's shop price.
+// The shop buys a marker back for this share of its price this week: two thirds.
+inline constexpr std::int32_t salenumerator = 2;
+inline constexpr std::int32_t saledenominator = 3;
 constexpr std::int32_t saleprice(std::int32_t shopprice) {
-    return clamp32((static_cast<std::int64_t>(tables::salenumerator) * shopprice) /
-                   tables::saledenominator);
+    return clamp32((static_cast<std::int64_t>(salenumerator) * shopprice) / saledenominator);
 }
 
-// A sponsor who likes the run and the points still says yes only in this many moods of
-// tables::sponsormoods: those above tables::sponsormoodfloor.
+// A sponsor's luck on the run: random(sponsorrunluck) is added to the matches without a loss
+// before they are held against his threshold. Last comes his mood: random(sponsormoods) must
+// come out above sponsormoodfloor.
+inline constexpr std::int32_t sponsorrunluck = 2;
+inline constexpr std::int32_t sponsormoods = 50;
+inline constexpr std::int32_t sponsormoodfloor = 10;
+// So a sponsor who likes the run and the points still says yes only in this many moods.
 constexpr std::int32_t sponsorgoodmoods() {
-    return std::max(tables::sponsormoods - 1 - tables::sponsormoodfloor, 0);
+    return std::max(sponsormoods - 1 - sponsormoodfloor, 0);
 }
 
 // The Orb of Kravon adds kravonbonus on every full kravonper of the lab's weekly income.

@@ -32,10 +32,10 @@ bool Game::searchplayer() {
         sum += static_cast<std::int64_t>(s.player[1][p].shooting) + s.player[1][p].tactics;
     }
     const std::int32_t base = clamp32(sum / 10);
-    if (s.cash < playersearchfee) {
+    if (s.cash < rules::playersearchfee) {
         return false;
     }
-    addcash(-playersearchfee);
+    addcash(-rules::playersearchfee);
     s.playercandidate = true;
     // Seeded from the clock: two searches within one second find the same man.
     rnd.reseed();
@@ -78,13 +78,13 @@ bool Game::hireplayer(int p) {
 }
 
 bool Game::searchcoach() {
-    if (!coachsearchopen() || s.cash < coachsearchfee) {
+    if (!coachsearchopen() || s.cash < rules::coachsearchfee) {
         return false;
     }
     // Each better coach makes a still better one findable.
     const std::int32_t base =
         clamp32((static_cast<std::int64_t>(s.coachshooting) + s.coachtactics) / 2);
-    addcash(-coachsearchfee);
+    addcash(-rules::coachsearchfee);
     s.coachcandidate = true;
     s.coachsearchopen = false;
     rnd.reseed();

@@ -109,7 +109,7 @@ void Game::setup() {
 
     s.difficulty = 4;
     s.trophies = {};
-    s.seasonlength = firstseasonlength;
+    s.seasonlength = rules::firstseasonlength;
     s.season = 1;
     s.yourteamname = "Your team";
 

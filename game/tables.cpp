@@ -172,7 +172,7 @@ const std::string_view initialchemist = "Eugene Platt";
 
 namespace {
 
-const std::array<std::string_view, degrees + 1> labdegrees{
+const std::array<std::string_view, rules::degrees + 1> labdegrees{
     "",
     "school dropout",
     "high school diploma",
@@ -183,7 +183,7 @@ const std::array<std::string_view, degrees + 1> labdegrees{
 };
 
 // The search page has always said "Masters" where the laboratory says "Master".
-const std::array<std::string_view, degrees + 1> searchdegrees{
+const std::array<std::string_view, rules::degrees + 1> searchdegrees{
     "",
     "school dropout",
     "high school diploma",
@@ -193,8 +193,9 @@ const std::array<std::string_view, degrees + 1> searchdegrees{
     "Ph.D. in Chemestry",
 };
 
-std::string_view wording(const std::array<std::string_view, degrees + 1>& texts, std::int32_t d) {
-    return d >= 1 && d <= degrees ? texts[static_cast<std::size_t>(d)] : std::string_view{};
+std::string_view wording(const std::array<std::string_view, rules::degrees + 1>& texts,
+                         std::int32_t d) {
+    return d >= 1 && d <= rules::degrees ? texts[static_cast<std::size_t>(d)] : std::string_view{};
 }
 
 } // namespace

@@ -33,9 +33,9 @@ bool Game::deal(int p) {
         return false;
     }
     addcash(-static_cast<std::int64_t>(s.boostprice[p]));
-    constexpr std::int32_t spread = dealboostmost - dealboostleast + 1;
-    s.boostshoot[p] = rnd(spread) + dealboostleast;
-    s.boosttactics[p] = rnd(spread) + dealboostleast;
+    constexpr std::int32_t spread = rules::dealboostmost - rules::dealboostleast + 1;
+    s.boostshoot[p] = rnd(spread) + rules::dealboostleast;
+    s.boosttactics[p] = rnd(spread) + rules::dealboostleast;
     // No refresh: the price on show stays until something else redraws it.
     return true;
 }

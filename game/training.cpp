@@ -11,7 +11,7 @@ bool Game::buytrainingpoints() {
     }
     // No refresh, so a second purchase costs the same as the first.
     addcash(-static_cast<std::int64_t>(s.tpprice));
-    s.tppool = add32(s.tppool, trainingpointsbundle);
+    s.tppool = add32(s.tppool, rules::trainingpointsbundle);
     return true;
 }
 

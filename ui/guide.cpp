@@ -35,8 +35,8 @@ QString sv(std::string_view s) {
 
 // How long a whole match runs at a tick of `interval` ms: "22.5 seconds".
 QString seconds(std::int32_t interval) {
-    const std::int64_t ms =
-        static_cast<std::int64_t>(interval) * game::matchminutes * game::ticksperminute;
+    const std::int64_t ms = static_cast<std::int64_t>(interval) * game::rules::matchminutes *
+                            game::rules::ticksperminute;
     return QString::number(static_cast<double>(ms) / 1000.0) + " seconds";
 }
 
@@ -67,8 +67,8 @@ QString guidehtml(const game::Game& game) {
         "your incomes, and a report of it all.</p><p>A season of " +
             QString::number(s.seasonlength) + " weeks holds " +
             QString::number(rules::matchesinseason(s.seasonlength)) +
-            " matches; the length, from " + QString::number(game::Game::shortestseason) + " to " +
-            QString::number(game::Game::longestseason) +
+            " matches; the length, from " + QString::number(game::rules::shortestseason) + " to " +
+            QString::number(game::rules::longestseason) +
             " weeks, can be set in the Options until the first match is played.</p>");
 
     h += section(
@@ -79,11 +79,12 @@ QString guidehtml(const game::Game& game) {
         "the last of the other side's five. Shooting and the marker decide who tags whom, "
         "tactics decide who gets away, runs for the flag and hangs it.</p><p>A match lasts "
         "at most " +
-            QString::number(game::matchminutes) +
+            QString::number(game::rules::matchminutes) +
             " minutes. Choose its speed under Game speed, even in the middle of a match: a "
             "full match takes " +
-            seconds(game::slowinterval) + " at <i>Slow</i>, " + seconds(game::normalinterval) +
-            " at <i>Normal</i> and " + seconds(game::fastinterval) +
+            seconds(game::rules::slowinterval) + " at <i>Slow</i>, " +
+            seconds(game::rules::normalinterval) + " at <i>Normal</i> and " +
+            seconds(game::rules::fastinterval) +
             " at <i>Fast</i>; <i>Skip to the end</i> plays the rest at once. Every player needs "
             "a marker, or the match will not start.</p>");
 
@@ -113,25 +114,25 @@ QString guidehtml(const game::Game& game) {
         "the coach, the more often he improves, by one point or now and then by three. Each "
         "point he gains uses a training point from the pool, and an empty pool trains nobody. "
         "Training points are bought " +
-        QString::number(game::Game::trainingpointsbundle) + " at a time, now for " +
+        QString::number(game::rules::trainingpointsbundle) + " at a time, now for " +
         money(s.tpprice) + "; the price follows the coach and changes as you go.</p>";
     h += section("Training and the pool", training);
 
     h += section(
         "Scouting",
-        "<p>A player search costs " + money(game::Game::playersearchfee) +
+        "<p>A player search costs " + money(game::rules::playersearchfee) +
             ". The candidate's values are drawn around your squad's average, so a better squad "
             "finds better players, and his price follows his values and his marker. Hire him "
             "into any position: the man there leaves, and so does a deal made with him.</p><p>A "
             "coach search costs " +
-            money(game::Game::coachsearchfee) +
+            money(game::rules::coachsearchfee) +
             ", once a week. A good coach makes a better one findable; a new coach sets new "
             "training prices.</p>");
 
     QString gear =
         "<p>Markers are bought for the player selected on the Paintball Gear page, who must "
         "not carry one: sell his first. A marker sells for " +
-        QString::number(tables::salenumerator) + "/" + QString::number(tables::saledenominator) +
+        QString::number(rules::salenumerator) + "/" + QString::number(rules::saledenominator) +
         " of its price in the shop that week. Prices change after every match; from the first "
         "match on they lie "
         "in these ranges:</p><ul>";
@@ -160,10 +161,10 @@ QString guidehtml(const game::Game& game) {
                 between(tables::orbprices[static_cast<std::size_t>(k)]) + ") " + work + "</li>";
     }
     gear += "</ul><p>On the Tactics page a <i>Deal</i> buys the player at a position " +
-            QString::number(game::Game::dealboostleast) + " to " +
-            QString::number(game::Game::dealboostmost) + " more shooting and " +
-            QString::number(game::Game::dealboostleast) + " to " +
-            QString::number(game::Game::dealboostmost) +
+            QString::number(game::rules::dealboostleast) + " to " +
+            QString::number(game::rules::dealboostmost) + " more shooting and " +
+            QString::number(game::rules::dealboostleast) + " to " +
+            QString::number(game::rules::dealboostmost) +
             " more tactics for the next match; its price "
             "follows his values. The flag-run priority "
             "trades a player's aim for more runs at the flag, or the reverse.</p>";
@@ -218,7 +219,7 @@ QString guidehtml(const game::Game& game) {
         "unbeaten run longer than his figure (at exactly his figure it is a coin toss) and "
         "enough league points a week on average, and even then he says yes only " +
         QString::number(rules::sponsorgoodmoods()) + " times in " +
-        QString::number(tables::sponsormoods) + ". Dropping him costs a fee too.</p><ul>";
+        QString::number(rules::sponsormoods) + ". Dropping him costs a fee too.</p><ul>";
     for (int k = 1; k <= game::sponsors; ++k) {
         const auto& terms = tables::sponsorterms[static_cast<std::size_t>(k)];
         const auto pay = game.donationrange(k);
@@ -236,7 +237,7 @@ QString guidehtml(const game::Game& game) {
     const std::int32_t next = s.peyotecost;
     h += section("The plantation", "<p>Each field of peyote adds " + money(rules::peyotestep) +
                                        " a week to the club's income, for good. Each field costs " +
-                                       QString::number(tables::peyotegrowthtenths / 10.0) +
+                                       QString::number(rules::peyotegrowthtenths / 10.0) +
                                        " times the one before: the next costs " + money(next) +
                                        ", then " + money(rules::nextpeyotecost(next)) + " and " +
                                        money(rules::nextpeyotecost(rules::nextpeyotecost(next))) +

@@ -38,7 +38,7 @@ protected:
 } // namespace
 
 TEST_F(OptionsLock, EveryDifficultyItemIsRefusedAfterTheFirstMatch) {
-    for (int item = 0; item < static_cast<int>(Game::difficultyofitem.size()); ++item) {
+    for (int item = 0; item < static_cast<int>(game::rules::difficultyofitem.size()); ++item) {
         SCOPED_TRACE(item);
         const Snapshot before(g);
         EXPECT_FALSE(g.setdifficultyitem(item));
@@ -63,14 +63,14 @@ TEST_F(OptionsLock, TheMenusNewGameOpensThemAgain) {
     EXPECT_EQ(g.enterseasonlength("40"), SeasonLengthEntry::ok);
     EXPECT_EQ(g.state().seasonlength, 40);
     EXPECT_TRUE(g.setdifficultyitem(0));
-    EXPECT_EQ(g.state().difficulty, Game::difficultyofitem[0]);
+    EXPECT_EQ(g.state().difficulty, game::rules::difficultyofitem[0]);
     EXPECT_EQ(g.state().seasonlength, 40) << "a new level keeps the season length";
     EXPECT_TRUE(g.optionsopen()) << "a new game from the options leaves them open";
 
     // And the next match locks them again.
     playmatch(g);
     EXPECT_FALSE(g.setdifficultyitem(4));
-    EXPECT_EQ(g.state().difficulty, Game::difficultyofitem[0]);
+    EXPECT_EQ(g.state().difficulty, game::rules::difficultyofitem[0]);
 }
 
 TEST(OptionsBeforeTheFirstMatch, ANewGameByLevelLeavesThemOpen) {
@@ -85,7 +85,7 @@ TEST(OptionsBeforeTheFirstMatch, ANewGameByLevelLeavesThemOpen) {
 
 TEST(DifficultyItems, ReadBackTheLevelInForce) {
     Game g{steppingclock()};
-    for (int item = 0; item < static_cast<int>(Game::difficultyofitem.size()); ++item) {
+    for (int item = 0; item < static_cast<int>(game::rules::difficultyofitem.size()); ++item) {
         ASSERT_TRUE(g.setdifficultyitem(item));
         EXPECT_EQ(g.difficultyitem(), item);
     }

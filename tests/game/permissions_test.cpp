@@ -136,7 +136,7 @@ TEST_F(Permissions, AChemistIsOnOfferFromHisSearchUntilTheNextRefresh) {
 TEST(Tables, EachChemistPageKeepsItsOwnWordingOfTheDegrees) {
     using game::tables::labdegree;
     using game::tables::searchdegree;
-    for (std::int32_t d = 1; d <= game::tables::degrees; ++d) {
+    for (std::int32_t d = 1; d <= game::rules::degrees; ++d) {
         EXPECT_FALSE(labdegree(d).empty()) << d;
         if (d != 5) {
             EXPECT_EQ(labdegree(d), searchdegree(d)) << d;
@@ -157,13 +157,13 @@ TEST(Tables, EachChemistPageKeepsItsOwnWordingOfTheDegrees) {
 TEST(Tables, SearchedDegreesStayWithinTheWording) {
     Game g{gametest::steppingclock()};
     auto& s = g.mutablestate();
-    s.chemistdegree = game::tables::degrees;
-    s.chemistexp = game::tables::mostexperience;
+    s.chemistdegree = game::rules::degrees;
+    s.chemistexp = game::rules::mostexperience;
     for (int i = 0; i < 500; ++i) {
         s.cash = 1000;
         ASSERT_TRUE(g.searchchemist());
         EXPECT_FALSE(game::tables::searchdegree(s.candidatedegree).empty()) << s.candidatedegree;
-        EXPECT_LE(s.candidateexp, game::tables::mostexperience);
+        EXPECT_LE(s.candidateexp, game::rules::mostexperience);
     }
 }
 

@@ -52,8 +52,8 @@ TEST(RulesTest, SearchesChargeTheirFees) {
         std::int32_t fee;
         bool (Game::*search)();
     };
-    for (const Row& row : {Row{"player", game::Game::playersearchfee, &Game::searchplayer},
-                           Row{"coach", game::Game::coachsearchfee, &Game::searchcoach},
+    for (const Row& row : {Row{"player", game::rules::playersearchfee, &Game::searchplayer},
+                           Row{"coach", game::rules::coachsearchfee, &Game::searchcoach},
                            Row{"chemist", rules::chemistsearchfee, &Game::searchchemist}}) {
         SCOPED_TRACE(row.name);
         Game g{gametest::fixedclock()};
@@ -85,7 +85,7 @@ TEST(RulesTest, TrainingPricesAndPointsFollowTheirRules) {
     s.cash = s.tpprice;
     const std::int32_t pool = s.tppool;
     ASSERT_TRUE(g.buytrainingpoints());
-    EXPECT_EQ(s.tppool, pool + game::Game::trainingpointsbundle);
+    EXPECT_EQ(s.tppool, pool + game::rules::trainingpointsbundle);
 }
 
 TEST(RulesTest, AMarkerSellsForTwoThirdsOfItsShopPrice) {
@@ -146,7 +146,7 @@ TEST(RulesTest, ASponsorWhoLikesTheTeamSaysYesAsOftenAsHisMoodsSay) {
         g.dice().reseed();
         yes += g.applysponsor(1).agreed ? 1 : 0;
     }
-    const int expected = asks * rules::sponsorgoodmoods() / game::tables::sponsormoods;
+    const int expected = asks * rules::sponsorgoodmoods() / game::rules::sponsormoods;
     EXPECT_TRUE(gametest::inrange(yes, expected - 120, expected + 120)) << yes;
 }
 

@@ -158,8 +158,8 @@ TEST_P(Skip, PlaysTheMatchTheTimerWouldHavePlayedAtNormalSpeed) {
 
         Outcome timer, skip;
         for (int t = 0; t < before && bytimer.state().matchrunning; ++t) {
-            *timerwall.ms += game::normalinterval;
-            *skipwall.ms += game::normalinterval;
+            *timerwall.ms += game::rules::normalinterval;
+            *skipwall.ms += game::rules::normalinterval;
             bytimer.nextaction();
             byskip.nextaction();
         }
@@ -168,7 +168,7 @@ TEST_P(Skip, PlaysTheMatchTheTimerWouldHavePlayedAtNormalSpeed) {
         }
         ++compared;
         while (bytimer.state().matchrunning) {
-            *timerwall.ms += game::normalinterval;
+            *timerwall.ms += game::rules::normalinterval;
             take(timer, bytimer.nextaction());
         }
         const std::int64_t skippedat = skipwall.second();

@@ -45,8 +45,8 @@ TEST_F(GuideTest, QuotesTheFeesResultsPrizesAndUpgradeSeries) {
     const QString g = guide();
     const std::vector<QString> fragments{
         "starts with " + money(rules::startcash),
-        "A player search costs " + money(game::Game::playersearchfee),
-        "A coach search costs " + money(game::Game::coachsearchfee),
+        "A player search costs " + money(game::rules::playersearchfee),
+        "A coach search costs " + money(game::rules::coachsearchfee),
         "A chemist search costs " + money(rules::chemistsearchfee),
         "A win brings " + QString::number(rules::winpoints) + " league points and " +
             between(rules::winmoney.lowest(), rules::winmoney.highest()),
@@ -67,26 +67,29 @@ TEST_F(GuideTest, QuotesTheFeesResultsPrizesAndUpgradeSeries) {
             " weeks in 100",
         "adds " + money(rules::kravonbonus) + " on every full " + money(rules::kravonper),
         "adds " + QString::number(rules::orbpoolpoints) + " training points to the pool",
-        "bought " + QString::number(game::Game::trainingpointsbundle) + " at a time",
+        "bought " + QString::number(game::rules::trainingpointsbundle) + " at a time",
         "Each field of peyote adds " + money(rules::peyotestep) + " a week",
         "in place " + QString::number(rules::relegationplace) + " or " +
             QString::number(game::teams),
         QString::number(rules::trainingpricefactor) + " times the level",
         "plus up to " + money(rules::trainingpricerange - 1),
-        "A match lasts at most " + QString::number(game::matchminutes) + " minutes",
+        "A match lasts at most " + QString::number(game::rules::matchminutes) + " minutes",
         // A whole match at each speed: every tick of every minute at the timer's interval.
-        QString::number(game::slowinterval * game::matchminutes * game::ticksperminute / 1000.0) +
+        QString::number(game::rules::slowinterval * game::rules::matchminutes *
+                        game::rules::ticksperminute / 1000.0) +
             " seconds at Slow",
-        QString::number(game::normalinterval * game::matchminutes * game::ticksperminute / 1000.0) +
+        QString::number(game::rules::normalinterval * game::rules::matchminutes *
+                        game::rules::ticksperminute / 1000.0) +
             " seconds at Normal",
-        QString::number(game::fastinterval * game::matchminutes * game::ticksperminute / 1000.0) +
+        QString::number(game::rules::fastinterval * game::rules::matchminutes *
+                        game::rules::ticksperminute / 1000.0) +
             " seconds at Fast",
-        "from " + QString::number(game::Game::shortestseason) + " to " +
-            QString::number(game::Game::longestseason) + " weeks",
-        "buys the player at a position " + QString::number(game::Game::dealboostleast) + " to " +
-            QString::number(game::Game::dealboostmost) + " more shooting",
+        "from " + QString::number(game::rules::shortestseason) + " to " +
+            QString::number(game::rules::longestseason) + " weeks",
+        "buys the player at a position " + QString::number(game::rules::dealboostleast) + " to " +
+            QString::number(game::rules::dealboostmost) + " more shooting",
         "he says yes only " + QString::number(rules::sponsorgoodmoods()) + " times in " +
-            QString::number(tables::sponsormoods),
+            QString::number(rules::sponsormoods),
     };
     for (const auto& f : fragments) {
         expectquotes(g, f);

@@ -24,7 +24,7 @@ QString degreetext(std::string_view wording) {
 // What sponsor k asks before he signs, said as he would: a run of matches without a loss
 // (shorter with some luck), league points a week this season, and his mood on the day.
 QString sponsorterms(const QString& name, const game::tables::SponsorTerms& terms) {
-    using namespace game::tables;
+    using namespace game::rules;
     // random(luck) + run must beat the threshold: a sure thing one match above it, and the
     // best draw takes luck - 1 matches off.
     const int sure = terms.runthreshold + 1;
@@ -259,7 +259,7 @@ QWidget* FinancesPage::buildplantation() {
     auto* upgrade = button(card, "dxButton12", "upgrade");
     upgrade->setAccessibleName("Upgrade the plantation");
     {
-        using namespace game::tables;
+        using namespace game::rules;
         upgrade->setToolTip(QString("Every level adds $%1 to the income a week, for good. Each "
                                     "upgrade costs about %2 times the one before.")
                                 .arg(peyotestep)
@@ -291,9 +291,8 @@ QWidget* FinancesPage::buildchemistsearch() {
     top->addWidget(title(card, "A new chemist"));
     top->addSpacing(12);
     top->addWidget(note(card, "A better chemist makes the lab pay more."), 1);
-    auto* search =
-        button(card, "dxButton13",
-               QString("Search for a chemist ($%1)").arg(game::tables::chemistsearchfee));
+    auto* search = button(card, "dxButton13",
+                          QString("Search for a chemist ($%1)").arg(game::rules::chemistsearchfee));
     search->setAccessibleName("Search for a chemist");
     search->setToolTip("Your scout brings one chemist who would run your lab, with his asking "
                        "price.");

@@ -164,7 +164,7 @@ QWidget* GearPage::buildsquad() {
     salerow->addWidget(selectedplayer);
     sellbutton = button(salepanel, "sellweapon", "Sell marker");
     sellbutton->setAccessibleName("Sell the selected player's marker");
-    static_assert(game::tables::salenumerator == 2 && game::tables::saledenominator == 3,
+    static_assert(game::rules::salenumerator == 2 && game::rules::saledenominator == 3,
                   "the Sell tooltip says what share of the price the shop pays");
     sellbutton->setToolTip("The shop takes his marker back for two thirds of its price today.");
     sellbutton->setMinimumWidth(sellbutton->sizeHint().width() + 24);

@@ -281,9 +281,9 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
         const char* says; // how the tooltip ends
     };
     const std::array<Speed, 3> speeds{{
-        {fastbutton, game::fastinterval, "at most"},
-        {normalbutton, game::normalinterval, "at most"},
-        {slowbutton, game::slowinterval, "at most, for those who follow every shot"},
+        {fastbutton, game::rules::fastinterval, "at most"},
+        {normalbutton, game::rules::normalinterval, "at most"},
+        {slowbutton, game::rules::slowinterval, "at most, for those who follow every shot"},
     }};
     for (const auto& [b, ms, says] : speeds) {
         // The times follow from the interval: three ticks a minute, fifteen minutes at most.
@@ -291,8 +291,9 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
             return QString::number(ticks * interval / 1000.0);
         };
         b->setToolTip(QString("A match minute every %1 seconds: the whole match in %2 seconds %3.")
-                          .arg(seconds(game::ticksperminute, ms),
-                               seconds(game::ticksperminute * game::matchminutes, ms), says));
+                          .arg(seconds(game::rules::ticksperminute, ms),
+                               seconds(game::rules::ticksperminute * game::rules::matchminutes, ms),
+                               says));
         b->setAccessibleName("Game speed: " + b->text());
         sl->addWidget(b);
         connect(b, &QRadioButton::toggled, this, [this, ms = ms](bool on) {
@@ -570,7 +571,7 @@ void NextGamePage::clearscores() {
 
 void NextGamePage::normalspeed() {
     if (normalbutton->isChecked()) {
-        setspeed(game::normalinterval);
+        setspeed(game::rules::normalinterval);
     } else {
         normalbutton->setChecked(true);
     }

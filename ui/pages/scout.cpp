@@ -85,7 +85,7 @@ ScoutPage::ScoutPage(TForm1& window) : Page(window, "TabSheet4") {
     auto* players = panel(this, "playerscouting");
     using game::Game;
     playersearch = button(players, "playersearch",
-                          QString("Search for a player ( $%1 )").arg(Game::playersearchfee));
+                          QString("Search for a player ( $%1 )").arg(game::rules::playersearchfee));
     playersearch->setToolTip("Your scout brings one player; a new search replaces him. The "
                              "better your squad, the better (and dearer) the players he finds.");
     roomy(playersearch);
@@ -143,7 +143,7 @@ ScoutPage::ScoutPage(TForm1& window) : Page(window, "TabSheet4") {
     // The coach half.
     auto* coaches = panel(this, "coachscouting");
     coachsearch = button(coaches, "coachsearch",
-                         QString("Search for a coach ( $%1 )").arg(Game::coachsearchfee));
+                         QString("Search for a coach ( $%1 )").arg(game::rules::coachsearchfee));
     coachsearch->setToolTip("Your scout brings one coach a week, drawn around the one you "
                             "have: sometimes better, sometimes worse.");
     roomy(coachsearch);

@@ -172,8 +172,8 @@ QWidget* TacticsPage::buildboost() {
     grid->addWidget(heading(card, "Price"), 3, 2, 1, 2);
     const QString dealtip = QString("Pay him the price and he will do his best in the next match: "
                                     "his shooting and tactics go up by %1 to %2 until it ends.")
-                                .arg(game::Game::dealboostleast)
-                                .arg(game::Game::dealboostmost);
+                                .arg(game::rules::dealboostleast)
+                                .arg(game::rules::dealboostmost);
     for (int p = 1; p <= game::positions; ++p) {
         const int r = p + 3;
         grid->addWidget(joiner(card, num(p), true), r, 0);

@@ -46,7 +46,7 @@ QFrame* optioncard(QWidget* parent, const QString& name) {
 }
 
 // One line per item of the difficulty group, easiest first.
-const std::array<QString, game::Game::difficultyofitem.size()> difficultytips{
+const std::array<QString, game::rules::difficultyofitem.size()> difficultytips{
     "The other teams improve slowly.", "The other teams improve at a gentle pace.",
     "The other teams train hard: expect them to get better every week.",
     "The other teams train very hard. Only a well-run club keeps up.",
@@ -237,16 +237,16 @@ QFrame* TeamPage::buildoptions() {
     gl->addWidget(title(seasonlengthpanel, "Games per season"));
     auto* entry = new QHBoxLayout;
     using game::Game;
-    seasonlengthfield = new QLineEdit(num(Game::firstseasonlength), seasonlengthpanel);
+    seasonlengthfield = new QLineEdit(num(game::rules::firstseasonlength), seasonlengthpanel);
     seasonlengthfield->setObjectName("deadline");
     seasonlengthfield->setAccessibleName("Games per season");
     // The last week of a season has no match of its own: it closes the season.
     seasonlengthfield->setToolTip(QString("A season of %1 weeks plays %2 matches. Any number from "
                                           "%3 to %4; press Enter to keep it.")
-                                      .arg(Game::firstseasonlength)
-                                      .arg(Game::firstseasonlength - 1)
-                                      .arg(Game::shortestseason)
-                                      .arg(Game::longestseason));
+                                      .arg(game::rules::firstseasonlength)
+                                      .arg(game::rules::firstseasonlength - 1)
+                                      .arg(game::rules::shortestseason)
+                                      .arg(game::rules::longestseason));
     seasonlengthfield->setMaximumWidth(90);
     entry->addWidget(seasonlengthfield);
     auto* enter = button(seasonlengthpanel, "denter", "Enter");

@@ -99,7 +99,7 @@ TrainingPage::TrainingPage(TForm1& window) : Page(window, "TabSheet3") {
     tacticsgroup = levelpanel("Panel22", "Tactics", "tactics",
                               {"None", "Basic", "Regular", "Advanced"}, "t", tacticsprices);
 
-    const QString bundle = num(game::Game::trainingpointsbundle);
+    const QString bundle = num(game::rules::trainingpointsbundle);
     auto* pointspanel = panel(this, "Panel69");
     auto* pg = panelgrid(pointspanel, 8, 12);
     pg->addWidget(title(pointspanel, "Training points"), 0, 0, 1, 3);
