@@ -54,7 +54,7 @@ struct MatchPlay {
     std::int32_t draw(std::int64_t n) { return g.rnd(clamp32(n)); }
 
     // The opponent's team slot; an opponent not yet derived plays as the empty slot 0.
-    int oppteam() const { return s.opponent >= 1 && s.opponent <= teams ? s.opponent : 0; }
+    int oppteam() const { return g.hasopponent() ? s.opponent : 0; }
 
     std::string ownname(std::int32_t p) const {
         return isposition(p) ? s.roster[1][p] : std::string();

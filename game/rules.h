@@ -1,7 +1,8 @@
 #pragma once
-// The league's fixed numbers: every fee, bonus, threshold and length a rule uses, in one
-// place. The rules read them from here, and so do the pages' tooltips and the how-to-play
-// guide, so what the player is told is always what the game does. (The per-kind tables of
+// The league's fixed numbers that the player is told or that more than one rule needs: fees,
+// bonuses, thresholds, lengths, the start of a club. The rules read them from here, and so do
+// the pages' tooltips and the how-to-play guide, so what the player is told is always what
+// the game does. (The odds inside a single draw stay beside their draw.) (The per-kind tables of
 // prices, names and sponsor terms are in tables.h.)
 
 #include "arith.h"
@@ -12,12 +13,14 @@
 
 namespace game::rules {
 
-// A new club's money.
+// A new club's money, and the training points in its pool.
 inline constexpr std::int32_t startcash = 2000;
+inline constexpr std::int32_t startpool = 30;
 
 // The difficulty each item of the difficulty group stands for, easiest first; no item stands
-// for level 3.
+// for level 3. The application starts on the second, "Amateur league".
 inline constexpr std::array<std::int32_t, 5> difficultyofitem{2, 4, 5, 6, 7};
+inline constexpr std::int32_t startdifficulty = difficultyofitem[1];
 // The games per season a run starts with, and the shortest and longest season it takes.
 inline constexpr std::int32_t firstseasonlength = 20;
 inline constexpr std::int32_t shortestseason = 20;
@@ -52,13 +55,15 @@ inline constexpr std::int32_t trainingpointsbundle = 10;
 inline constexpr std::int32_t winpoints = 3;
 inline constexpr std::int32_t tiepoints = 1;
 
-// The gate money of a result is drawn as random(range) + base: loss, tie, win.
+// An amount drawn as random(range) + base: the gate money of a result, a prize, a price in
+// the shop. random(0) draws nothing, so a range of 0 is the base alone.
 struct MoneyRule {
     std::int32_t range;
     std::int32_t base;
     constexpr std::int32_t lowest() const { return base; }
-    constexpr std::int32_t highest() const { return base + range - 1; }
+    constexpr std::int32_t highest() const { return base + std::max(range, 1) - 1; }
 };
+// The gate money of a result: loss, tie, win.
 inline constexpr MoneyRule lossmoney{50, 0};
 inline constexpr MoneyRule tiemoney{100, 100};
 inline constexpr MoneyRule winmoney{150, 300};
@@ -119,9 +124,21 @@ constexpr std::int32_t saleprice(std::int32_t shopprice) {
 inline constexpr std::int32_t sponsorrunluck = 2;
 inline constexpr std::int32_t sponsormoods = 50;
 inline constexpr std::int32_t sponsormoodfloor = 10;
-// So a sponsor who likes the run and the points still says yes only in this many moods.
+// So a sponsor who likes the run and the points still says yes only in this many moods, and
+// turns the rest down.
 constexpr std::int32_t sponsorgoodmoods() {
     return std::max(sponsormoods - 1 - sponsormoodfloor, 0);
+}
+constexpr std::int32_t sponsorbadmoods() {
+    return sponsormoods - sponsorgoodmoods();
+}
+// The unbeaten run that always beats a sponsor's threshold, and the shortest that can with
+// the best draw of his luck.
+constexpr std::int32_t sponsorsurerun(std::int32_t threshold) {
+    return threshold + 1;
+}
+constexpr std::int32_t sponsorluckyrun(std::int32_t threshold) {
+    return sponsorsurerun(threshold) - (sponsorrunluck - 1);
 }
 
 // The Orb of Kravon adds kravonbonus on every full kravonper of the lab's weekly income.

@@ -302,7 +302,7 @@ WeekReport Game::settlematch() {
     s.week = add32(s.week, 1);
 
     report.yourteam = s.yourteamname;
-    report.opponentteam = s.opponent >= 1 && s.opponent <= teams ? s.teamnames[s.opponent] : "";
+    report.opponentteam = hasopponent() ? s.teamnames[s.opponent] : "";
     report.yoscore = text(s.ownscore);
     report.opscore = text(s.oppscore);
     week.scoreownmatch(report);

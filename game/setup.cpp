@@ -91,7 +91,7 @@ void Game::setupteams() {
 }
 
 void Game::setup() {
-    s.tppool = 30;
+    s.tppool = rules::startpool;
     for (int p = 1; p <= positions; ++p) {
         s.flagprioshoot[p] = s.flagpriotactics[p] = 0;
         s.flagprioitem[p] = 1;
@@ -107,7 +107,7 @@ void Game::setup() {
     }
     rnd.reseed();
 
-    s.difficulty = 4;
+    s.difficulty = rules::startdifficulty;
     s.trophies = {};
     s.seasonlength = rules::firstseasonlength;
     s.season = 1;
@@ -159,7 +159,7 @@ void Game::setup() {
 
 void Game::newgame() {
     record.clear(); // a new club, a new record
-    s.tppool = 30;
+    s.tppool = rules::startpool;
     drawchemist(); // no reseed: the sequence simply goes on
     for (int p = 1; p <= positions; ++p) {
         s.boostshoot[p] = s.boosttactics[p] = 0;

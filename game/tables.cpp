@@ -208,7 +208,7 @@ std::string_view searchdegree(std::int32_t d) {
     return wording(searchdegrees, d);
 }
 
-const std::array<PriceRule, markerkinds + 1> startmarkerprices{{
+const std::array<rules::MoneyRule, markerkinds + 1> startmarkerprices{{
     {0, 0},
     {20, 90},
     {50, 190},
@@ -225,14 +225,14 @@ const std::array<PriceRule, markerkinds + 1> startmarkerprices{{
 
 // From the first settled week on, the two best markers cost a good deal more; the others keep
 // their start-up prices.
-const std::array<PriceRule, markerkinds + 1> weeklymarkerprices = [] {
-    auto rules = startmarkerprices;
-    rules[10] = {200, 8000};
-    rules[11] = {2000, 15000};
-    return rules;
+const std::array<rules::MoneyRule, markerkinds + 1> weeklymarkerprices = [] {
+    auto prices = startmarkerprices;
+    prices[10] = {200, 8000};
+    prices[11] = {2000, 15000};
+    return prices;
 }();
 
-const std::array<PriceRule, orbs + 1> orbprices{{
+const std::array<rules::MoneyRule, orbs + 1> orbprices{{
     {0, 0},
     {300, 800},
     {300, 700},

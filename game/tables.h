@@ -27,14 +27,10 @@ std::string_view labdegree(std::int32_t d);
 std::string_view searchdegree(std::int32_t d);
 
 // What a marker kind or an orb costs is drawn as random(range) + base.
-struct PriceRule {
-    std::int32_t range;
-    std::int32_t base;
-};
 // Markers when the application starts, markers after every settled week, and orbs.
-extern const std::array<PriceRule, markerkinds + 1> startmarkerprices;
-extern const std::array<PriceRule, markerkinds + 1> weeklymarkerprices;
-extern const std::array<PriceRule, orbs + 1> orbprices;
+extern const std::array<rules::MoneyRule, markerkinds + 1> startmarkerprices;
+extern const std::array<rules::MoneyRule, markerkinds + 1> weeklymarkerprices;
+extern const std::array<rules::MoneyRule, orbs + 1> orbprices;
 
 // Sponsor k's application fee, dump fee, and the two thresholds of his acceptance test.
 struct SponsorTerms {

@@ -12,21 +12,12 @@ namespace ui {
 
 namespace {
 
-QString money(std::int64_t v) {
-    return "$" + QString::number(v);
-}
-
 QString between(std::int64_t lo, std::int64_t hi) {
     return lo == hi ? money(lo) : money(lo) + "&ndash;" + money(hi);
 }
 
 QString between(const game::rules::MoneyRule& r) {
     return between(r.lowest(), r.highest());
-}
-
-// A price drawn as random(range) + base.
-QString between(const game::tables::PriceRule& r) {
-    return between(r.base, static_cast<std::int64_t>(r.base) + std::max(r.range, 1) - 1);
 }
 
 QString sv(std::string_view s) {
@@ -246,6 +237,7 @@ QString guidehtml(const game::Game& game) {
     QString end = "<p>When the season's last match is played, the table is final. The first " +
                   QString::number(rules::prizeplaces) + " places win a trophy and prize money:";
     static const char* const places[] = {"", "first", "second", "third"};
+    static_assert(std::size(places) == rules::prizeplaces + 1, "a word for every prize place");
     for (int p = 1; p <= rules::prizeplaces; ++p) {
         end += QString(p == 1                    ? " "
                        : p == rules::prizeplaces ? " and "

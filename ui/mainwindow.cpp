@@ -299,9 +299,13 @@ void TForm1::showpage(QWidget* page) {
 }
 
 void TForm1::paintheader() {
-    settext(cashlabel, num(state().cash));
-    settext(weeklabel, num(state().week));
-    settext(seasonlabel, num(state().season));
+    paintheader(state().cash, state().week, state().season);
+}
+
+void TForm1::paintheader(std::int32_t cash, std::int32_t week, std::int32_t season) {
+    settext(cashlabel, num(cash));
+    settext(weeklabel, num(week));
+    settext(seasonlabel, num(season));
 }
 
 void TForm1::paint() {
@@ -383,9 +387,7 @@ bool TForm1::showweek(const game::WeekReport& week) {
     // Each dialog comes at its own step of the week: behind it the header, the pool and the
     // board show what the league had written by then, not yet the settled week.
     const auto behind = [this](const game::OnScreen& shown) {
-        settext(cashlabel, num(shown.cash));
-        settext(weeklabel, num(shown.week));
-        settext(seasonlabel, num(shown.season));
+        paintheader(shown.cash, shown.week, shown.season);
         for (auto* p : allpages) {
             p->behinddialog(shown);
         }

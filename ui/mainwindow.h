@@ -48,8 +48,10 @@ public:
     void refreshscreen();
     // Every display that always follows the state (cash, prices, levels, visibilities).
     void paint();
-    // The header's cash, week and season.
+    // The header's cash, week and season: as the state has them, or as given (what the league
+    // had written by the moment of one of the week's dialogs).
     void paintheader();
+    void paintheader(std::int32_t cash, std::int32_t week, std::int32_t season);
 
     QTabWidget* pages() const { return pagetabs; }
     QTimer* timer() const { return matchtimer; }

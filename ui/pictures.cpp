@@ -82,7 +82,7 @@ QString describe(const QString& name) {
         {"result1", "A masked player taking aim"},
         {"result2", "The flag hung on its pole"},
         {"result3", "A paint splat on a barricade"},
-        {"options", "A player in mask and goggles, his marker across his chest"},
+        {"options", "A masked player at port arms among old paint splats"},
         {"training", "A player shooting at a target board among training cones"},
     };
     return descriptions.value(name);
@@ -170,8 +170,7 @@ QAccessibleInterface* pictureaccessible(const QString&, QObject* o) {
 
 } // namespace
 
-QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size,
-                     const QString& description) {
+QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size) {
     // Before the first picture exists, so that no reader ever meets one as a text label.
     static const bool readable = [] {
         QAccessible::installFactory(pictureaccessible);
@@ -181,7 +180,7 @@ QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& 
     auto* l = new PictureLabel(parent, name);
     l->setObjectName(objectname);
     l->setTextFormat(Qt::PlainText);
-    const QString said = description.isEmpty() ? describe(name) : description;
+    const QString said = describe(name);
     l->setAccessibleName(said.isEmpty() ? name : said);
     l->setFixedSize(size);
     return l;

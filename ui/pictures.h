@@ -22,8 +22,7 @@ QPixmap picture(const QString& name, QSize size, qreal pixelratio = 1.0);
 // picture of.
 QString describe(const QString& name);
 // A label named `objectname` showing the picture at `size`. Screen readers meet it as a
-// graphic and hear `description`, or describe(name) when none is given.
-QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size,
-                     const QString& description = {});
+// graphic and hear describe(name).
+QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size);
 
 } // namespace ui

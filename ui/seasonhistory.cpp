@@ -18,26 +18,6 @@
 
 namespace ui {
 
-namespace {
-
-QString money(std::int32_t v) {
-    return "$" + num(v);
-}
-
-// "1st", "2nd", "3rd", "4th" .. "10th": the places of a ten-team table.
-QString place(std::int32_t p) {
-    const std::int32_t last = p % 10;
-    const bool teen = p % 100 >= 11 && p % 100 <= 13;
-    const char* suffix = teen        ? "th"
-                         : last == 1 ? "st"
-                         : last == 2 ? "nd"
-                         : last == 3 ? "rd"
-                                     : "th";
-    return num(p) + suffix;
-}
-
-} // namespace
-
 const QStringList& SeasonHistory::columns() {
     static const QStringList heads{"Week",    "Opponent", "Where",    "Score", "Result",
                                    "Points",  "Paid",     "Training", "Lab",   "Peyote",
@@ -162,11 +142,12 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     for (const std::int32_t n : seasonlist) {
         seasonchoice->addItem("Season " + num(n));
     }
-    connect(seasonchoice, &QComboBox::currentIndexChanged, this, &SeasonHistory::seasonchosen);
+    // The current season in front, filled once; from then on each choice fills its season.
     if (!seasonlist.empty()) {
         seasonchoice->setCurrentIndex(static_cast<int>(seasonlist.size()) - 1);
         seasonchosen(seasonchoice->currentIndex());
     }
+    connect(seasonchoice, &QComboBox::currentIndexChanged, this, &SeasonHistory::seasonchosen);
     setTabOrder(seasonchoice, cashchart);
     setTabOrder(cashchart, placechart);
     setTabOrder(placechart, results);
@@ -187,16 +168,16 @@ QString SeasonHistory::outcome(std::int32_t n) const {
                                    ? QString("no match played yet")
                                    : num(static_cast<qint64>(weeks.size())) +
                                          (weeks.size() == 1 ? " match" : " matches") + " played, " +
-                                         place(weeks.back().place) + " in the table";
+                                         ordinal(weeks.back().place) + " in the table";
         return "In play: " + played;
     }
     if (done->relegated) {
-        return "Finished " + place(done->finalplace) + ": relegated";
+        return "Finished " + ordinal(done->finalplace) + ": relegated";
     }
-    QString s = "Finished " + place(done->finalplace);
+    QString s = "Finished " + ordinal(done->finalplace);
     if (done->prize > 0) {
-        s +=
-            ", prize " + money(done->prize) + " and a " + place(done->finalplace) + " place trophy";
+        s += ", prize " + money(done->prize) + " and a " + ordinal(done->finalplace) +
+             " place trophy";
     }
     return s;
 }
@@ -254,9 +235,7 @@ void SeasonHistory::showseason(std::int32_t n) {
         results->header()->resizeSection(c, widest + pad);
     }
     cashchart->setpoints(std::move(cash));
-    placechart->setpoints(std::move(places));
-    settext(cashreadout, QString());
-    settext(placereadout, QString());
+    placechart->setpoints(std::move(places)); // each clears its readout as it drops its pick
 }
 
 } // namespace ui

@@ -12,7 +12,7 @@ void applywindowlook(QWidget* window) {
     pal.setColor(QPalette::Window, style::background);
     window->setPalette(pal);
     window->setAutoFillBackground(true);
-    // Six windows take this look; the font database is asked once whether Tahoma is there.
+    // Every window takes this look; the font database is asked once whether Tahoma is there.
     static const bool tahoma = QFontDatabase::families().contains("Tahoma");
     QFont f = window->font();
     if (tahoma) {

@@ -1,5 +1,6 @@
 #include "weekchart.h"
 
+#include "rules.h"
 #include "state.h"
 #include "style.h"
 #include "widgets.h"
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QToolTip>
 #include <algorithm>
@@ -19,9 +19,9 @@ namespace ui {
 
 namespace {
 
-// The ten places of the table; the last two are relegated, the first three win a prize.
-constexpr int firstrelegated = 9;
-constexpr int lastprize = 3;
+// The places of the table that are relegated, and those that win a prize.
+constexpr int firstrelegated = game::rules::relegationplace;
+constexpr int lastprize = game::rules::prizeplaces;
 
 const QColor plotfill{252, 252, 248};
 const QColor gridline{226, 224, 212};
@@ -89,7 +89,6 @@ WeekChart::WeekChart(QWidget* parent, const QString& name, Kind k) : QWidget(par
     setObjectName(name);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAccessibleName(kind == Kind::cash ? "Cash after each week" : "League place after each week");
     setAccessibleDescription(summary());
 }
@@ -124,7 +123,7 @@ void WeekChart::setpicked(int index) {
 }
 
 QString WeekChart::valuetext(std::int32_t v) const {
-    return kind == Kind::cash ? "$" + num(v) : "place " + num(v);
+    return kind == Kind::cash ? money(v) : "place " + num(v);
 }
 
 QString WeekChart::readout() const {

@@ -414,6 +414,27 @@ QPushButton* markerswapbutton(QWidget* parent, const QString& name, int a) {
     return swap;
 }
 
+QString ordinal(int n) {
+    const int tens = n % 100;
+    const char* suffix = "th";
+    if (tens < 11 || tens > 13) {
+        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    }
+    return num(n) + suffix;
+}
+
+namespace {
+
+// Without a reader there is nobody to tell, and no accessible object worth building.
+void tellreader(QLabel* label) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+} // namespace
+
 void settext(QLabel* label, const QString& text) {
     if (label->text() == text) {
         return;
@@ -422,20 +443,17 @@ void settext(QLabel* label, const QString& text) {
     // A label's name is what a reader speaks: its text, or "<spoken>: <text>" for a value.
     // The toolkit reports a new text itself only for a label without a name of its own; a
     // second report of the same change would make the reader say it twice.
-    // Without a reader there is nobody to tell, and no accessible object worth building.
-    if (!label->accessibleName().isEmpty() && QAccessible::isActive()) {
-        QAccessibleEvent changed(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+    if (!label->accessibleName().isEmpty()) {
+        tellreader(label);
     }
 }
 
 void announce(QLabel* label, const QString& text) {
     // The toolkit keeps quiet about a text written again, so the reader is told here.
-    const bool again = label->text() == text;
-    label->setText(text);
-    if ((again || !label->accessibleName().isEmpty()) && QAccessible::isActive()) {
-        QAccessibleEvent changed(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+    if (label->text() == text) {
+        tellreader(label);
+    } else {
+        settext(label, text);
     }
 }
 

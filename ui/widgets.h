@@ -172,6 +172,12 @@ void announce(QLabel* label, const QString& text);
 inline QString num(qint64 v) {
     return QString::number(v);
 }
+// An amount of money as the game writes it: "$500", "$-20".
+inline QString money(qint64 v) {
+    return "$" + num(v);
+}
+// A place in the table: "1st", "2nd", "3rd", "4th" .. "11th", "12th", "13th", "21st".
+QString ordinal(int n);
 inline QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }

@@ -41,7 +41,7 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     opponentname->setAccessibleName("Opponent");
     ownscore = valuelabel(board, "yoscore", "Your score");
     opponentscore = valuelabel(board, "opscore", "Opponent's score");
-    auto* dash = caption(board, ":");
+    auto* dash = joiner(board, ":"); // the two scores are heard by their own names
     for (QLabel* l : {ownteam, opponentname, ownscore, opponentscore, dash}) {
         setfont(l, 1.4, true);
     }
@@ -65,14 +65,11 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     lay->addWidget(board);
 
     // Three scenes of a match day; they say nothing the texts do not.
-    const std::array<const char*, 3> scenes{
-        "A masked player takes aim", "The flag hangs on its pole", "A paint splat on a barricade"};
     auto* pics = new QHBoxLayout;
     pics->addStretch(1);
     for (int i = 1; i <= 3; ++i) {
         auto* scene = picturelabel(this, QString("Image%1").arg(i), QString("result%1").arg(i),
                                    QSize(150, 110));
-        scene->setAccessibleName(scenes[static_cast<std::size_t>(i - 1)]);
         pics->addWidget(scene);
         pics->addStretch(1);
     }
@@ -85,10 +82,9 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     cl->setContentsMargins(10, 6, 10, 6);
     cl->addWidget(heading(costs, "Expences:"), 0, 0, 1, 3);
     cl->addWidget(caption(costs, "Training:"), 1, 0);
-    cl->addWidget(caption(costs, "$"), 1, 1);
     trainingcost = valuelabel(costs, "texpences", "Training expenses");
-    cl->addWidget(trainingcost, 1, 2);
-    cl->setColumnStretch(2, 1);
+    cl->addLayout(dollars(costs, trainingcost), 1, 1);
+    cl->setColumnStretch(1, 1);
     cl->setRowStretch(2, 1);
     accounts->addWidget(costs, 1);
 

@@ -22,7 +22,6 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     grid->setVerticalSpacing(6);
     const std::array<const char*, 4> heads{"", "1 place trophy", "2 place trophy",
                                            "3 place trophy"};
-    const std::array<const char*, 4> cups{"", "A gold cup", "A silver cup", "A bronze cup"};
     const std::array<const char*, 4> names{"", "ft", "st", "tt"};
     for (std::size_t place = 1; place <= 3; ++place) {
         const int column = static_cast<int>(place) - 1;
@@ -31,7 +30,6 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
         grid->addWidget(head, 0, column);
         auto* cup = picturelabel(this, QString("Image%1").arg(place),
                                  QString("trophy%1").arg(place), QSize(96, 150));
-        cup->setAccessibleName(cups[place]);
         grid->addWidget(cup, 1, column, Qt::AlignCenter);
         auto* count = valuelabel(this, names[place], heads[place]);
         count->setText("0");

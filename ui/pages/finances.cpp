@@ -25,10 +25,6 @@ QString degreetext(std::string_view wording) {
 // (shorter with some luck), league points a week this season, and his mood on the day.
 QString sponsorterms(const QString& name, const game::tables::SponsorTerms& terms) {
     using namespace game::rules;
-    // random(luck) + run must beat the threshold: a sure thing one match above it, and the
-    // best draw takes luck - 1 matches off.
-    const int sure = terms.runthreshold + 1;
-    const int lucky = sure - (sponsorrunluck - 1);
     const int points = terms.pointsperweek;
     const QString perweek = points == 1   ? QString("a point")
                             : points == 2 ? QString("two points")
@@ -37,10 +33,10 @@ QString sponsorterms(const QString& name, const game::tables::SponsorTerms& term
                    "matches without a loss (%3 with some luck) and has gathered at least %4 a "
                    "week this season. Even then he turns down %5 applications in %6.")
         .arg(name)
-        .arg(sure)
-        .arg(lucky)
+        .arg(sponsorsurerun(terms.runthreshold))
+        .arg(sponsorluckyrun(terms.runthreshold))
         .arg(perweek)
-        .arg(sponsormoodfloor + 1)
+        .arg(sponsorbadmoods())
         .arg(sponsormoods);
 }
 

@@ -167,7 +167,7 @@ QWidget* GearPage::buildsquad() {
     static_assert(game::rules::salenumerator == 2 && game::rules::saledenominator == 3,
                   "the Sell tooltip says what share of the price the shop pays");
     sellbutton->setToolTip("The shop takes his marker back for two thirds of its price today.");
-    sellbutton->setMinimumWidth(sellbutton->sizeHint().width() + 24);
+    roomy(sellbutton);
     keepplace(sellbutton);
     connect(sellbutton, &QPushButton::clicked, this, &GearPage::sellClick);
     salerow->addWidget(sellbutton);

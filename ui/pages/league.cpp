@@ -35,8 +35,7 @@ LeaguePage::LeaguePage(TForm1& window) : Page(window, "TabSheet7") {
     tablegrid->addWidget(righthead(tablepanel, "Points"), 1, 2);
     for (int i = 1; i <= game::teams; ++i) {
         // The place is in the team's spoken name; the number is there for the eye.
-        auto* place = joiner(tablepanel, num(i) + ".");
-        setcolour(place, style::quiet);
+        auto* place = joiner(tablepanel, num(i) + ".", true);
         tablegrid->addWidget(place, i + 1, 0, Qt::AlignRight);
         tablename[i] = new ClickLabel(tablepanel, QString("team%1").arg(i), rowcolour(i));
         tablename[i]->setelided(200);

@@ -65,21 +65,6 @@ private:
     QString number;
 };
 
-// The pairing bar on top of the board: the home team, "vs", the away team.
-class PairingBar : public QFrame {
-public:
-    PairingBar(QWidget* parent, const QString& name) : QFrame(parent) { setObjectName(name); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(style::boardedge, 1));
-        p.setBrush(style::board);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    }
-};
-
 // A squad list: five names, each with the player's state in the match beside it.
 QFrame* squad(QWidget* parent, const QString& name, const QString& players, const QString& statuses,
               const QString& side, std::array<QLabel*, game::positions + 1>& who,
@@ -121,9 +106,12 @@ void showstatus(QLabel* l, bool carrier, bool tagged) {
     setcolour(l, carrier ? style::carrier : style::tagged);
 }
 
-constexpr const char* matchhinttext =
-    "Fifteen minutes at most. It ends at once when a flag is hung or "
-    "all five players of a side are tagged.";
+// What a match is, in three lines, with the rules' own numbers.
+QStringList matchrules() {
+    return {QString("%1 minutes at most.").arg(game::rules::matchminutes),
+            "It ends at once when a flag is hung",
+            QString("or all %1 players of a side are tagged.").arg(game::positions)};
+}
 
 } // namespace
 
@@ -143,7 +131,8 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     board->setObjectName("board");
     board->setFixedSize(rightx + sidewidth - leftx, boardheight);
 
-    auto* pairing = new PairingBar(board, "Panel38");
+    // The pairing bar on top of the board: the home team, "vs", the away team.
+    auto* pairing = boardpanel(board, "Panel38");
     pairing->setGeometry(0, 0, board->width(), namesheight);
     auto* pl = new QGridLayout(pairing);
     pl->setContentsMargins(12, 4, 12, 4);
@@ -307,7 +296,7 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     // The match card: what a match is, until the first one of the game has been played;
     // from then on the log of the match under way, or of the last one.
     auto* card = panel(this, "matchrules");
-    card->setToolTip(matchhinttext);
+    card->setToolTip(matchrules().join(' '));
     auto* rl = panelcolumn(card, 4);
     logtitle = title(card, "The match");
     rl->addWidget(logtitle);
@@ -315,8 +304,7 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     auto* hl = new QVBoxLayout(matchhint);
     hl->setContentsMargins(0, 0, 0, 0);
     hl->setSpacing(4);
-    for (const char* line : {"Fifteen minutes at most.", "It ends at once when a flag is hung",
-                             "or all five players of a side are tagged."}) {
+    for (const QString& line : matchrules()) {
         hl->addWidget(caption(matchhint, line));
     }
     hl->addStretch(1);
@@ -327,7 +315,7 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     matchlog->setAccessibleName("The match so far");
     matchlog->setAccessibleDescription(QString("Every line of the commentary with its minute, "
                                                "the newest at the bottom. ") +
-                                       matchhinttext);
+                                       matchrules().join(QChar(0x20)));
     matchlog->setReadOnly(true);
     matchlog->setUndoRedoEnabled(false);
     matchlog->setAcceptRichText(false);

@@ -24,8 +24,7 @@ SchedulePage::SchedulePage(TForm1& window) : Page(window, "TabSheet8") {
         ownband[e] = panel(box, QString("ownpairing%1").arg(e), true);
         grid->addWidget(ownband[e], r, 0, 1, 5);
         // The pairing's number and the "vs" are for the eye; the teams' spoken names say both.
-        auto* number = joiner(box, num(e));
-        setcolour(number, style::quiet);
+        auto* number = joiner(box, num(e), true);
         grid->addWidget(number, r, 0, Qt::AlignCenter);
         // rteam1..rteam10: home and away of pairing e are rteam 2e - 1 and 2e.
         hometeam[e] = elidelabel(box, QString("rteam%1").arg(2 * e - 1), 160);
@@ -38,8 +37,7 @@ SchedulePage::SchedulePage(TForm1& window) : Page(window, "TabSheet8") {
         setfont(favourite[e], 1.0, true);
         hometeam[e]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(hometeam[e], r, 1);
-        auto* versus = joiner(box, "vs");
-        setcolour(versus, style::quiet);
+        auto* versus = joiner(box, "vs", true);
         grid->addWidget(versus, r, 2, Qt::AlignCenter);
         grid->addWidget(awayteam[e], r, 3);
         grid->addWidget(favourite[e], r, 4);

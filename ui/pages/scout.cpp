@@ -83,7 +83,6 @@ ScoutPage::ScoutPage(TForm1& window) : Page(window, "TabSheet4") {
 
     // The player half: search, the candidate, and the squad he could replace.
     auto* players = panel(this, "playerscouting");
-    using game::Game;
     playersearch = button(players, "playersearch",
                           QString("Search for a player ( $%1 )").arg(game::rules::playersearchfee));
     playersearch->setToolTip("Your scout brings one player; a new search replaces him. The "

@@ -17,16 +17,6 @@ namespace ui {
 
 namespace {
 
-// "1st", "2nd", "3rd", "4th" ... for the place in the table.
-QString ordinal(int n) {
-    const int tens = n % 100;
-    const char* suffix = "th";
-    if (tens < 11 || tens > 13) {
-        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
-    }
-    return QString::number(n) + suffix;
-}
-
 // A line across a panel under its heads.
 QFrame* rule(QWidget* parent) {
     auto* line = new QFrame(parent);
@@ -138,7 +128,6 @@ TeamPage::TeamPage(TForm1& window) : Page(window, "TabSheet1") {
     auto* tl = panelgrid(trophycard, 12, 6);
     tl->addWidget(title(trophycard, "Trophies"), 0, 0);
     auto* cup = picturelabel(trophycard, "trophypicture", "trophy1", QSize(45, 54));
-    cup->setAccessibleName("A gold cup for first place");
     tl->addWidget(cup, 0, 1, 2, 1, Qt::AlignRight);
     trophyroombutton = button(trophycard, "Button1", "Trophy room");
     trophyroombutton->setToolTip("The cups your club won for the first three places of a season.");
@@ -236,17 +225,17 @@ QFrame* TeamPage::buildoptions() {
     auto* gl = panelcolumn(seasonlengthpanel);
     gl->addWidget(title(seasonlengthpanel, "Games per season"));
     auto* entry = new QHBoxLayout;
-    using game::Game;
     seasonlengthfield = new QLineEdit(num(game::rules::firstseasonlength), seasonlengthpanel);
     seasonlengthfield->setObjectName("deadline");
     seasonlengthfield->setAccessibleName("Games per season");
     // The last week of a season has no match of its own: it closes the season.
-    seasonlengthfield->setToolTip(QString("A season of %1 weeks plays %2 matches. Any number from "
-                                          "%3 to %4; press Enter to keep it.")
-                                      .arg(game::rules::firstseasonlength)
-                                      .arg(game::rules::firstseasonlength - 1)
-                                      .arg(game::rules::shortestseason)
-                                      .arg(game::rules::longestseason));
+    seasonlengthfield->setToolTip(
+        QString("A season of %1 weeks plays %2 matches. Any number from "
+                "%3 to %4; press Enter to keep it.")
+            .arg(game::rules::firstseasonlength)
+            .arg(game::rules::matchesinseason(game::rules::firstseasonlength))
+            .arg(game::rules::shortestseason)
+            .arg(game::rules::longestseason));
     seasonlengthfield->setMaximumWidth(90);
     entry->addWidget(seasonlengthfield);
     auto* enter = button(seasonlengthpanel, "denter", "Enter");
@@ -284,7 +273,6 @@ QFrame* TeamPage::buildoptions() {
     ol->addWidget(hint, 3, 1);
 
     auto* decoration = picturelabel(options, "Image1", "options", QSize(230, 299));
-    decoration->setAccessibleName("A masked player at port arms among old paint splats");
     ol->addWidget(decoration, 0, 2, 4, 1, Qt::AlignCenter);
     auto* btnclose = button(options, "btnclose", "Close");
     btnclose->setAccessibleName("Close the options");

@@ -50,7 +50,6 @@ TrainingPage::TrainingPage(TForm1& window) : Page(window, "TabSheet3") {
     hl->addStretch(1);
     top->addWidget(hint, 1);
     auto* picture = picturelabel(this, "trainingpicture", "training", QSize(210, 153));
-    picture->setAccessibleName("A player shooting at a target board among training cones");
     top->addWidget(picture, 0, Qt::AlignTop);
     lay->addLayout(top);
 
