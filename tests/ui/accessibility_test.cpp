@@ -141,6 +141,12 @@ TEST_F(Accessibility, ALabelIsHeardOnceForEachNewTextAndACommentaryLineEachTime)
 
 class Names : public Accessibility {
 protected:
+    // A reader is attached for the test only; the tests after it run without one.
+    void SetUp() override { switchonaccessibility(); }
+    void TearDown() override {
+        switchoffaccessibility();
+        Accessibility::TearDown();
+    }
     // The controls showing on `root` that the keyboard reaches with a name a reader cannot
     // make sense of, and each tab of its tab bars likewise.
     QStringList nameless(QWidget* root, const QString& where) {
@@ -186,7 +192,6 @@ protected:
 };
 
 TEST_F(Names, EveryControlOnEveryPageHasANameToSpeak) {
-    switchonaccessibility();
     QStringList faults = walk("options open");
     click("btnclose");
     click("playersearch");
@@ -202,7 +207,6 @@ TEST_F(Names, EveryControlOnEveryPageHasANameToSpeak) {
 }
 
 TEST_F(Names, EveryDialogAndQuestionHasANameToSpeak) {
-    switchonaccessibility();
     QStringList faults;
     const auto look = [&faults](QDialog& d) {
         const QString name = accessiblename(&d);
