@@ -76,13 +76,16 @@ TEST_F(Accessibility, EveryLabelThatChangesDuringAMatchTellsTheReader) {
     form().timer()->stop(); // the ticks come from the test
     faults << silent(before, events, "kick-off");
     answers().dialog("Tresults");
-    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
-        before = snapshot();
-        events.clear();
-        form().nextaction();
-        faults << silent(before, events, QString("tick %1").arg(tick + 1));
-    }
-    ASSERT_FALSE(state().matchrunning);
+    before = snapshot();
+    events.clear();
+    ASSERT_NO_FATAL_FAILURE(playtoend([&](int tick) {
+        faults << silent(before, events, QString("tick %1").arg(tick));
+        // After the last tick the record stays, for the header below.
+        if (state().matchrunning) {
+            before = snapshot();
+            events.clear();
+        }
+    }));
     EXPECT_TRUE(faults.isEmpty()) << firsts(faults).join("\n").toStdString();
 
     // The header, after the week: the reader hears what the number is with it.

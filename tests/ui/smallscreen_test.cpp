@@ -32,9 +32,7 @@ protected:
         } else if (large) {
             GTEST_SKIP() << "the screen holds the whole window";
         }
-        form().activateWindow();
-        QApplication::setActiveWindow(&form());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        ASSERT_TRUE(activate());
     }
     QScrollArea* scroller() { return get<QScrollArea>(form(), "contentscroller"); }
     // Whether `w` lies wholly inside the part of the content the window shows, and on the
@@ -63,7 +61,7 @@ TEST_F(SmallScreen, TabBringsEveryButtonOfTheStartPageIntoView) {
     QWidget* close = get<QPushButton>(form(), "btnclose");
     bool reached = false;
     for (int i = 0; i < 100 && !reached; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(keytarget(), Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
         if (qobject_cast<QPushButton*>(now) && !inview(now)) {
             unseen << now->objectName();
