@@ -181,6 +181,7 @@ TEST(RulesTest, ResultsAndPrizesPayWithinTheirRanges) {
         s.oppscore = 5;
         s.matchrunning = true;
         g.settlematch();
+        ASSERT_FALSE(g.history().weeks().empty());
         const auto& w = g.history().weeks().back();
         const auto& rule = own > 5    ? rules::winmoney
                            : own == 5 ? rules::tiemoney
