@@ -89,6 +89,7 @@ TEST_F(HistoryTest, TheftsAndLabIncomeAreTellApartLikeTheResultDialogDoes) {
     int thefts = 0;
     for (int i = 0; i < 200; ++i) {
         const WeekReport report = play(10, 0);
+        ASSERT_FALSE(g.history().weeks().empty());
         const WeekRecord& w = g.history().weeks().back();
         const bool stolen = report.yourlab.rfind("Some dude", 0) == 0;
         EXPECT_EQ(w.theft, stolen);
@@ -133,6 +134,7 @@ TEST_F(HistoryTest, ASeasonEndIsRecordedWithItsPlacePrizeAndTrophies) {
     EXPECT_EQ(weeks.back().cash, g.state().cash);
 
     play(0, 0);
+    ASSERT_FALSE(g.history().weeks().empty());
     EXPECT_EQ(g.history().weeks().back().season, 2);
     EXPECT_EQ(g.history().weeks().back().week, 1);
     EXPECT_EQ(g.history().season(2).size(), 1U);
@@ -154,7 +156,7 @@ TEST_F(HistoryTest, ARelegationEndsTheRecordWithTheSeason) {
     EXPECT_TRUE(g.history().seasons().front().relegated);
     EXPECT_EQ(g.history().seasons().front().prize, 0);
     EXPECT_EQ(g.history().seasons().front().finalplace, last.season->finalplace);
-    EXPECT_EQ(g.history().weeks().size(), 2U);
+    ASSERT_EQ(g.history().weeks().size(), 2U);
     EXPECT_EQ(g.history().weeks().back().place, last.season->finalplace);
     // No training was booked in the week that ended the run.
     EXPECT_EQ(g.history().weeks().back().training, 0);
@@ -171,6 +173,7 @@ TEST_F(HistoryTest, ABankruptcyRecordsTheLastWeekWithItsDebtAndStanding) {
     g.settacticslevel(3);
     const WeekReport report = play(0, 40);
     ASSERT_TRUE(report.bankrupt);
+    ASSERT_FALSE(g.history().weeks().empty());
     const WeekRecord& w = g.history().weeks().back();
     EXPECT_LT(w.cash, 0);
     EXPECT_EQ(w.cash, g.state().cash);
@@ -210,12 +213,14 @@ TEST_F(HistoryTest, ANewGameStartsANewRecord) {
 TEST_F(HistoryTest, ALongRunKeepsEverySeasonApart) {
     s().cash = 1'000'000;
     s().seasonlength = 6;
+    // Five seasons of five weeks end in 25 matches; a few more show a season that never ends.
     int seasons = 0;
-    while (seasons < 5) {
+    for (int match = 0; match < 40 && seasons < 5; ++match) {
         const WeekReport r = play(30, 0);
         ASSERT_FALSE(r.gameover());
         seasons += r.season ? 1 : 0;
     }
+    ASSERT_EQ(seasons, 5);
     const auto& h = g.history();
     EXPECT_EQ(h.seasonsplayed(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
     for (std::int32_t n = 1; n <= 5; ++n) {

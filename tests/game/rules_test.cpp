@@ -16,29 +16,42 @@ using game::Game;
 namespace rules = game::rules;
 
 TEST(RulesTest, UpgradeSeriesFollowTheirFunctions) {
+    // Worked out by hand: the lab after level l costs 490 x l - 1, security 150 x l, and each
+    // field makes the next cost (17 x price - 1) / 10, from 350; each field adds 50 a week.
+    struct Level {
+        std::int32_t lab;
+        std::int32_t security;
+        std::int32_t peyote;
+    };
+    const Level after[] = {
+        {489, 150, 594},     {979, 300, 1009},    {1469, 450, 1715},    {1959, 600, 2915},
+        {2449, 750, 4955},   {2939, 900, 8423},   {3429, 1050, 14319},  {3919, 1200, 24342},
+        {4409, 1350, 41381}, {4899, 1500, 70347}, {5389, 1650, 119589}, {5879, 1800, 203301},
+    };
     Game g{gametest::fixedclock()};
     auto& s = g.mutablestate();
-    EXPECT_EQ(s.labcost, rules::labfirstcost);
-    EXPECT_EQ(s.securitycost, rules::securityfirstcost);
-    EXPECT_EQ(s.peyotecost, rules::peyotefirstcost);
+    EXPECT_EQ(s.labcost, 500);
+    EXPECT_EQ(s.securitycost, 100);
+    EXPECT_EQ(s.peyotecost, 350);
     s.cash = 10'000'000;
-    std::int32_t peyote = s.peyotecost;
-    for (std::int32_t level = 1; level <= 12; ++level) {
+    std::int32_t level = 0;
+    for (const Level& want : after) {
+        ++level;
         SCOPED_TRACE(level);
         const std::int32_t cash = s.cash;
         const std::int32_t labprice = s.labcost;
         ASSERT_TRUE(g.labupgrade());
         EXPECT_EQ(s.cash, cash - labprice);
-        EXPECT_EQ(s.labcost, rules::labcostafter(level));
+        EXPECT_EQ(s.labcost, want.lab);
         ASSERT_TRUE(g.securityupgrade());
-        EXPECT_EQ(s.securitycost, rules::securitycostafter(level));
+        EXPECT_EQ(s.securitycost, want.security);
         ASSERT_TRUE(g.upgradepeyote());
-        peyote = rules::nextpeyotecost(peyote);
-        EXPECT_EQ(s.peyotecost, peyote);
-        EXPECT_EQ(s.peyoteincome, rules::peyotestep * level);
+        EXPECT_EQ(s.peyotecost, want.peyote);
+        EXPECT_EQ(s.peyoteincome, 50 * level);
     }
     // The series the guide quotes: 489, 979, ... and 594 after the first field.
     EXPECT_EQ(rules::labcostafter(1), 489);
+    EXPECT_EQ(rules::labcostafter(2), 979);
     EXPECT_EQ(rules::nextpeyotecost(350), 594);
     g.newgame();
     EXPECT_EQ(s.peyotecost, rules::peyotenewgamecost);
@@ -91,13 +104,22 @@ TEST(RulesTest, TrainingPricesAndPointsFollowTheirRules) {
 TEST(RulesTest, AMarkerSellsForTwoThirdsOfItsShopPrice) {
     Game g{gametest::fixedclock()};
     auto& s = g.mutablestate();
-    for (const std::int32_t price : {300, 301, 302, 0, 1, 15000}) {
+    // Two thirds, the fraction dropped.
+    for (const auto& [price, sale] : {std::pair<std::int32_t, std::int32_t>{300, 200},
+                                      {301, 200},
+                                      {302, 201},
+                                      {100, 66},
+                                      {101, 67},
+                                      {102, 68},
+                                      {0, 0},
+                                      {1, 0},
+                                      {2, 1},
+                                      {15000, 10000}}) {
         SCOPED_TRACE(price);
         s.player[1][1].marker = 3;
         s.markerprice[3] = price;
         g.selectgearslot(1);
-        EXPECT_EQ(s.sellprice, rules::saleprice(price));
-        EXPECT_EQ(rules::saleprice(price), (2 * price) / 3);
+        EXPECT_EQ(s.sellprice, sale);
     }
 }
 
@@ -181,6 +203,7 @@ TEST(RulesTest, ResultsAndPrizesPayWithinTheirRanges) {
         s.oppscore = 5;
         s.matchrunning = true;
         g.settlematch();
+        ASSERT_FALSE(g.history().weeks().empty());
         const auto& w = g.history().weeks().back();
         const auto& rule = own > 5    ? rules::winmoney
                            : own == 5 ? rules::tiemoney

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -48,6 +50,25 @@ private:
     std::vector<Event> seen;
     QAccessible::UpdateHandler previous = nullptr;
     bool wason = false; // accessibility was on before the recording
+};
+
+// A window test of `Fixture` with a reader attached that records all it is told while the
+// test runs; the reader leaves before the window closes.
+template <typename Fixture> class Recording : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        if (this->HasFatalFailure() || this->IsSkipped()) {
+            return;
+        }
+        events.emplace();
+        ASSERT_TRUE(QAccessible::isActive()) << "accessibility could not be switched on";
+    }
+    void TearDown() override {
+        events.reset();
+        Fixture::TearDown();
+    }
+    std::optional<AccessibilityEvents> events;
 };
 
 // The control as the reader meets it, in the reader's tree; none for a null object.

@@ -76,13 +76,16 @@ TEST_F(Accessibility, EveryLabelThatChangesDuringAMatchTellsTheReader) {
     form().timer()->stop(); // the ticks come from the test
     faults << silent(before, events, "kick-off");
     answers().dialog("Tresults");
-    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
-        before = snapshot();
-        events.clear();
-        form().nextaction();
-        faults << silent(before, events, QString("tick %1").arg(tick + 1));
-    }
-    ASSERT_FALSE(state().matchrunning);
+    before = snapshot();
+    events.clear();
+    ASSERT_NO_FATAL_FAILURE(playtoend([&](int tick) {
+        faults << silent(before, events, QString("tick %1").arg(tick));
+        // After the last tick the record stays, for the header below.
+        if (state().matchrunning) {
+            before = snapshot();
+            events.clear();
+        }
+    }));
     EXPECT_TRUE(faults.isEmpty()) << firsts(faults).join("\n").toStdString();
 
     // The header, after the week: the reader hears what the number is with it.
@@ -141,6 +144,12 @@ TEST_F(Accessibility, ALabelIsHeardOnceForEachNewTextAndACommentaryLineEachTime)
 
 class Names : public Accessibility {
 protected:
+    // A reader is attached for the test only; the tests after it run without one.
+    void SetUp() override { switchonaccessibility(); }
+    void TearDown() override {
+        switchoffaccessibility();
+        Accessibility::TearDown();
+    }
     // The controls showing on `root` that the keyboard reaches with a name a reader cannot
     // make sense of, and each tab of its tab bars likewise.
     QStringList nameless(QWidget* root, const QString& where) {
@@ -186,7 +195,6 @@ protected:
 };
 
 TEST_F(Names, EveryControlOnEveryPageHasANameToSpeak) {
-    switchonaccessibility();
     QStringList faults = walk("options open");
     click("btnclose");
     click("playersearch");
@@ -202,7 +210,6 @@ TEST_F(Names, EveryControlOnEveryPageHasANameToSpeak) {
 }
 
 TEST_F(Names, EveryDialogAndQuestionHasANameToSpeak) {
-    switchonaccessibility();
     QStringList faults;
     const auto look = [&faults](QDialog& d) {
         const QString name = accessiblename(&d);

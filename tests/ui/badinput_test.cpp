@@ -145,10 +145,7 @@ TEST_F(BadInput, TeamNameIsShownAsTypedEverywhereAndKeepsTheFrame) {
         EXPECT_EQ(l->text(), "<b>x</b>");
     });
     click("Start");
-    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
-        form().nextaction();
-    }
-    EXPECT_FALSE(state().matchrunning);
+    playtoend();
 }
 
 // The rules judge the entry (their table holds every way of typing it); the window must hand

@@ -3,6 +3,7 @@
 // named for what they show.
 
 #include "about.h"
+#include "accessibility.h"
 #include "gameover.h"
 #include "result.h"
 #include "seasonend.h"
@@ -16,11 +17,6 @@ using namespace uitest;
 
 namespace {
 
-QString heard(QWidget* w) {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-    return a ? a->text(QAccessible::Name) : QString();
-}
-
 class Dialogs : public WindowTest {
 protected:
     std::vector<QDialog*> all() {
@@ -32,7 +28,7 @@ protected:
 TEST_F(Dialogs, EveryDialogIsNamed) {
     QStringList names;
     for (QDialog* d : all()) {
-        const QString name = heard(d);
+        const QString name = accessiblename(d);
         EXPECT_FALSE(name.trimmed().isEmpty()) << d->objectName().toStdString();
         names << name;
     }
@@ -95,8 +91,8 @@ TEST_F(Dialogs, TheWeeksDialogsKeepTheirTextsAndReadThem) {
     week.opscore = "5";
     week.lblresult = "Your team wins the game and gets $320 for it";
     windows.results().fill(week);
-    EXPECT_EQ(heard(get<QLabel>(windows.results(), "yoscore")), "Your score: 45");
-    EXPECT_EQ(heard(get<QLabel>(windows.results(), "lblresult")),
+    EXPECT_EQ(accessiblename(get<QLabel>(windows.results(), "yoscore")), "Your score: 45");
+    EXPECT_EQ(accessiblename(get<QLabel>(windows.results(), "lblresult")),
               "Result: Your team wins the game and gets $320 for it");
 
     windows.gameover().fill("You got no more cash to manage the team.",
@@ -110,20 +106,20 @@ TEST_F(Dialogs, TheWeeksDialogsKeepTheirTextsAndReadThem) {
     season.result = "Your team ends 1 season in 2 place";
     season.money = "You get $1590";
     windows.endseason().fill(season);
-    EXPECT_EQ(heard(get<QLabel>(windows.endseason(), "result")),
+    EXPECT_EQ(accessiblename(get<QLabel>(windows.endseason(), "result")),
               "Final place: Your team ends 1 season in 2 place");
-    EXPECT_EQ(heard(get<QLabel>(windows.endseason(), "money")), "Prize: You get $1590");
+    EXPECT_EQ(accessiblename(get<QLabel>(windows.endseason(), "money")), "Prize: You get $1590");
 
     windows.trophyroom().fill({0, 3, 0, 1});
-    EXPECT_EQ(heard(get<QLabel>(windows.trophyroom(), "ft")), "1 place trophy: 3");
-    EXPECT_EQ(heard(get<QLabel>(windows.trophyroom(), "tt")), "3 place trophy: 1");
+    EXPECT_EQ(accessiblename(get<QLabel>(windows.trophyroom(), "ft")), "1 place trophy: 3");
+    EXPECT_EQ(accessiblename(get<QLabel>(windows.trophyroom(), "tt")), "3 place trophy: 1");
 }
 
 TEST_F(Dialogs, TheAboutBoxsCreditLineIsReadAsItStands) {
     auto* credit = get<QLabel>(windows.about(), "Label2");
     ASSERT_NE(credit, nullptr);
     ASSERT_FALSE(credit->text().isEmpty());
-    EXPECT_EQ(heard(credit), credit->text());
+    EXPECT_EQ(accessiblename(credit), credit->text());
 }
 
 TEST_F(Dialogs, PicturesAreNamedForWhatTheyShow) {
@@ -132,7 +128,7 @@ TEST_F(Dialogs, PicturesAreNamedForWhatTheyShow) {
         for (int i = 1; i <= 3; ++i) {
             auto* picture = get<QLabel>(*d, QString("Image%1").arg(i));
             ASSERT_NE(picture, nullptr);
-            const QString name = heard(picture);
+            const QString name = accessiblename(picture);
             EXPECT_FALSE(name.isEmpty());
             EXPECT_FALSE(name.contains(QRegularExpression("^(result|trophy)\\d$")))
                 << d->objectName().toStdString() << ": " << name.toStdString();

@@ -71,11 +71,6 @@ protected:
         });
         return out;
     }
-    void activate() {
-        form().activateWindow();
-        QApplication::setActiveWindow(&form());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    }
     // Presses Tab from the focus on, up to `presses` times; every widget that got the focus.
     std::set<QWidget*> tabaround(int presses = 250) {
         std::set<QWidget*> seen;
@@ -170,7 +165,7 @@ TEST_F(Finish, NoLabelIsCutOffInTheWeeksDialogs) {
 }
 
 TEST_F(Finish, TabReachesEveryButtonOfTheStartPage) {
-    activate();
+    ASSERT_TRUE(activate());
     ASSERT_EQ(current(), "TabSheet1");
     ASSERT_TRUE(optionsshown());
     const auto want = reachables(page(0));
@@ -179,7 +174,7 @@ TEST_F(Finish, TabReachesEveryButtonOfTheStartPage) {
 }
 
 TEST_F(Finish, TabReachesEveryButtonLinkAndChoiceOnEveryPage) {
-    activate();
+    ASSERT_TRUE(activate());
     click("btnclose");
     click("playersearch");
     click("coachsearch");
@@ -188,7 +183,7 @@ TEST_F(Finish, TabReachesEveryButtonLinkAndChoiceOnEveryPage) {
 }
 
 TEST_F(Finish, ReturnAndSpacePressTheFocusedButtonAndLink) {
-    activate();
+    ASSERT_TRUE(activate());
     click("btnclose");
     const auto before = state().player[1][1].marker;
     const auto second = state().player[1][2].marker;
@@ -268,9 +263,7 @@ TEST_F(Finish, ThePauseEndsWithTheMatch) {
     click("Start");
     pause->click();
     answers().dialog("Tresults");
-    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
-        form().nextaction(); // the last ticks, played from here
-    }
+    ASSERT_NO_FATAL_FAILURE(playtoend()); // the last ticks, played from here
     EXPECT_FALSE(shown(pause));
     EXPECT_FALSE(pause->isChecked());
     click("Start");
@@ -280,7 +273,7 @@ TEST_F(Finish, ThePauseEndsWithTheMatch) {
 }
 
 TEST_F(Finish, ShortcutsRunTheWeekButNeverWhileTyping) {
-    activate();
+    ASSERT_TRUE(activate());
     // Typing the team's name: the keys are letters, not commands.
     auto* name = get<QLineEdit>(form(), "text");
     name->setFocus(Qt::OtherFocusReason);

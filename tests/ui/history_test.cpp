@@ -65,6 +65,7 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
     SeasonHistory w(form().game());
     ASSERT_EQ(w.seasons(), (std::vector<std::int32_t>{1, 2}));
     auto* choice = uitest::get<QComboBox>(w, "historyseason");
+    ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->count(), 2);
     // The season being played comes first to the eye.
     EXPECT_EQ(choice->currentIndex(), 1);
@@ -72,6 +73,10 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
 
     const QStringList heads = SeasonHistory::columns();
     const auto col = [&heads](const char* name) { return heads.indexOf(name); };
+    for (const char* name : {"Week", "Opponent", "Where", "Score", "Points", "Paid", "Training",
+                             "Cash", "Place", "Result"}) {
+        ASSERT_GE(col(name), 0) << "no column " << name;
+    }
     for (int index : {1, 0}) {
         choice->setCurrentIndex(index);
         const std::int32_t n = index + 1;
@@ -82,6 +87,7 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
         for (std::size_t i = 0; i < weeks.size(); ++i) {
             const auto& rec = weeks[i];
             const auto& cells = shown[i];
+            ASSERT_EQ(cells.size(), heads.size());
             EXPECT_EQ(cells[col("Week")], QString::number(rec.week));
             EXPECT_EQ(cells[col("Opponent")], qs(state().teamnames[rec.opponent]));
             EXPECT_EQ(cells[col("Where")], rec.home ? "Home" : "Away");
@@ -96,6 +102,8 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
         // Both charts hold the same weeks as the list.
         auto* cash = uitest::get<WeekChart>(w, "cashchart");
         auto* place = uitest::get<WeekChart>(w, "placechart");
+        ASSERT_NE(cash, nullptr);
+        ASSERT_NE(place, nullptr);
         ASSERT_EQ(cash->points().size(), weeks.size());
         ASSERT_EQ(place->points().size(), weeks.size());
         for (std::size_t i = 0; i < weeks.size(); ++i) {
@@ -105,7 +113,9 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
         }
     }
     // The results of the first week: a win of 30 to 0.
-    EXPECT_EQ(rows(w).front()[heads.indexOf("Result")], "Won");
+    const auto first = rows(w);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front()[col("Result")], "Won");
     // How the finished season ended.
     const auto* done = history.finished(1);
     ASSERT_NE(done, nullptr);
@@ -118,7 +128,9 @@ TEST_F(HistoryWindowTest, BeforeTheFirstMatchTheSeasonIsOnOfferAndEmpty) {
     SeasonHistory w(form().game());
     EXPECT_EQ(w.seasons(), (std::vector<std::int32_t>{1}));
     EXPECT_TRUE(rows(w).empty());
-    EXPECT_TRUE(uitest::get<WeekChart>(w, "cashchart")->points().empty());
+    auto* cash = uitest::get<WeekChart>(w, "cashchart");
+    ASSERT_NE(cash, nullptr);
+    EXPECT_TRUE(cash->points().empty());
     EXPECT_EQ(uitest::text(w, "historyoutcome"), "In play: no match played yet");
 }
 
@@ -131,6 +143,9 @@ TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
     auto* cash = uitest::get<WeekChart>(w, "cashchart");
     auto* place = uitest::get<WeekChart>(w, "placechart");
     auto* list = uitest::get<QTreeWidget>(w, "historylist");
+    ASSERT_NE(cash, nullptr);
+    ASSERT_NE(place, nullptr);
+    ASSERT_NE(list, nullptr);
     const auto weeks = form().game().history().season(2);
     ASSERT_EQ(weeks.size(), 2U);
 
@@ -169,19 +184,21 @@ TEST_F(HistoryWindowTest, TheKeyboardWalksFromTheSeasonToTheChartsAndTheList) {
     SeasonHistory w(form().game());
     w.setModal(false);
     w.show();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(activate(w));
     auto* choice = uitest::get<QComboBox>(w, "historyseason");
+    ASSERT_NE(choice, nullptr);
     choice->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), choice);
     const QStringList order{"cashchart", "placechart", "historylist"};
     for (const QString& next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(keytarget(w), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
     }
     // A chart that gets the focus points at the last week at once.
-    EXPECT_EQ(uitest::get<WeekChart>(w, "cashchart")->picked(), 1);
+    auto* cash = uitest::get<WeekChart>(w, "cashchart");
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->picked(), 1);
     w.hide();
 }
 
@@ -253,7 +270,9 @@ TEST_F(HistoryWindowTest, OpensFromTheMenuItsShortcutAndTheLeaguePage) {
 
     int rowsseen = -1;
     uitest::answers().dialog("ui::SeasonHistory", [&rowsseen](QDialog& d) {
-        rowsseen = uitest::get<QTreeWidget>(d, "historylist")->topLevelItemCount();
+        if (auto* list = uitest::get<QTreeWidget>(d, "historylist")) {
+            rowsseen = list->topLevelItemCount();
+        }
     });
     trigger("Seasonhistory1");
     EXPECT_EQ(rowsseen, 2);

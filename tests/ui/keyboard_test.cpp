@@ -24,19 +24,14 @@ namespace {
 class Keyboard : public WindowTest {
 protected:
     Keyboard() : WindowTest(steppingclock()) {}
-    void SetUp() override { activate(); }
-    void activate() {
-        form().activateWindow();
-        QApplication::setActiveWindow(&form());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    }
+    void SetUp() override { ASSERT_TRUE(activate()); }
     QWidget* focus() { return QApplication::focusWidget(); }
     // The window has the keyboard back once a dialog over it has closed.
     bool backon(QWidget* w) {
-        return QTest::qWaitFor([&] { return focus() == w; }, 2000);
+        return QTest::qWaitFor([&] { return focus() == w; });
     }
     void waitforwindow() {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return focus() && focus()->window() == &form(); }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focus() && focus()->window() == &form(); }))
             << "the keyboard never came back to the window";
     }
     std::string focusname() {
@@ -57,6 +52,8 @@ protected:
             << when << ": the focus is not drawn";
     }
     QList<QRadioButton*> levels() { return ui::radioitems(get<QGroupBox>(form(), "RadioGroup1")); }
+    // The five levels, from the first.
+    static constexpr qsizetype levelcount = 5;
     // A game that has moved on, to tell it from a fresh one.
     void moveon() {
         arrange().week = 7;
@@ -69,18 +66,11 @@ protected:
         form().pages()->tabBar()->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 200 && focus(); ++i) {
             press(Qt::Key_Tab);
-            if (focus()->parentWidget() == group) {
+            if (focus() && focus()->parentWidget() == group) {
                 return focus();
             }
         }
         return nullptr;
-    }
-    void playtotheend() {
-        form().timer()->stop();
-        for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
-            form().nextaction();
-        }
-        ASSERT_FALSE(state().matchrunning);
     }
 };
 
@@ -103,6 +93,7 @@ TEST_F(Keyboard, ReturnAndEscAnswerNoToBothQuestionsThatEndTheGame) {
          {Case{"Are you sure?", Qt::Key_Return}, Case{"Are you sure?", Qt::Key_Escape},
           Case{"This will start a new game. Go ahead?", Qt::Key_Return},
           Case{"This will start a new game. Go ahead?", Qt::Key_Escape}}) {
+        ASSERT_EQ(levels().size(), levelcount);
         SCOPED_TRACE(std::string(c.question) + (c.key == Qt::Key_Return ? " Return" : " Esc"));
         moveon();
         const auto difficulty = state().difficulty;
@@ -121,6 +112,7 @@ TEST_F(Keyboard, ReturnAndEscAnswerNoToBothQuestionsThatEndTheGame) {
 
 TEST_F(Keyboard, ArrowKeysInTheDifficultyGroupMoveTheFocusWithoutChoosing) {
     moveon();
+    ASSERT_EQ(levels().size(), levelcount);
     ASSERT_EQ(tabinto(get<QGroupBox>(form(), "RadioGroup1")), levels()[1]);
     // Down, Down, Return: no question, no new game.
     press(Qt::Key_Down);
@@ -150,8 +142,10 @@ TEST_F(Keyboard, ArrowKeysInTheDifficultyGroupMoveTheFocusWithoutChoosing) {
 
 TEST_F(Keyboard, TabEntersARadioGroupOnItsCheckedItemAndLeavesItWithTheNextTab) {
     auto* difficulty = get<QGroupBox>(form(), "RadioGroup1");
+    ASSERT_EQ(levels().size(), levelcount);
     EXPECT_EQ(tabinto(difficulty), levels()[1]) << "on Amateur league, which is checked";
     press(Qt::Key_Tab);
+    ASSERT_NE(focus(), nullptr);
     EXPECT_NE(focus()->parentWidget(), difficulty) << "Tab leaves the group";
 
     click("btnclose");
@@ -162,6 +156,7 @@ TEST_F(Keyboard, TabEntersARadioGroupOnItsCheckedItemAndLeavesItWithTheNextTab) 
     slow->click();
     EXPECT_EQ(tabinto(normal->parentWidget()), slow) << "the choice moved, and the Tab stop";
     press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_NE(focus(), nullptr);
     EXPECT_NE(focus()->parentWidget(), normal->parentWidget()) << "Shift+Tab leaves it too";
 }
 
@@ -223,7 +218,7 @@ TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {
     expectvisiblefocus("at the kick-off");
     EXPECT_TRUE(get<QWidget>(form(), "TabSheet9")->isAncestorOf(focus())) << focusname();
     answers().dialog("Tresults");
-    playtotheend();
+    ASSERT_NO_FATAL_FAILURE(playtoend());
     EXPECT_TRUE(backon(start)) << focusname();
     expectvisiblefocus("after the result");
 
@@ -231,7 +226,7 @@ TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {
     click("Start");
     press(Qt::Key_5, Qt::ControlModifier);
     answers().dialog("Tresults");
-    playtotheend();
+    ASSERT_NO_FATAL_FAILURE(playtoend());
     waitforwindow();
     expectvisiblefocus("after the result, on the Gear page");
     EXPECT_TRUE(get<QWidget>(form(), "TabSheet5")->isAncestorOf(focus())) << focusname();
@@ -240,7 +235,7 @@ TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {
     click("Start");
     trigger("Options");
     answers().dialog("Tresults");
-    playtotheend();
+    ASSERT_NO_FATAL_FAILURE(playtoend());
     waitforwindow();
     expectvisiblefocus("after the result, on the options");
     EXPECT_TRUE(get<QWidget>(form(), "optionspanel")->isAncestorOf(focus())) << focusname();
@@ -293,7 +288,7 @@ TEST_F(Keyboard, AGameOverClosesTheWindowWithoutAQuestion) {
     arrange().cash = -100000;
     click("Start");
     answers().dialog("TForm5");
-    playtotheend();
+    ASSERT_NO_FATAL_FAILURE(playtoend());
     EXPECT_FALSE(form().isVisible());
     EXPECT_EQ(answers().seen, QStringList{"TForm5"});
 }

@@ -33,6 +33,13 @@ protected:
     QTextEdit* log() { return get<QTextEdit>(form(), "matchlog"); }
     QPushButton* skip() { return get<QPushButton>(form(), "skip"); }
     ui::NextGamePage* page() { return form().findChild<ui::NextGamePage*>(); }
+    // The controls every test here uses are there, or no test runs.
+    void SetUp() override {
+        ASSERT_NE(timer(), nullptr);
+        ASSERT_NE(log(), nullptr);
+        ASSERT_NE(skip(), nullptr);
+        ASSERT_NE(page(), nullptr) << "no Next game page";
+    }
 
     // The log's lines as the player reads them: "<minute>'<tab><line>".
     QStringList loglines() {
@@ -260,9 +267,7 @@ TEST_F(SkipOnAStillClock, EveryMinuteOfASkippedMatchHasItsOwnDraws) {
 TEST_F(MatchLog, TheSkipKeyIsQuietWhileTyping) {
     click("Start");
     timer()->stop();
-    form().activateWindow();
-    QApplication::setActiveWindow(&form());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    ASSERT_TRUE(activate());
 
     // Typing the team's name: E is a letter.
     form().showpage(form().pages()->widget(0));
@@ -277,7 +282,7 @@ TEST_F(MatchLog, TheSkipKeyIsQuietWhileTyping) {
 
     // On the Next game page E skips to the end.
     form().showpage(page());
-    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form();
+    QWidget* focus = keytarget();
     answers().dialog("Tresults");
     QTest::keyClick(focus, Qt::Key_E);
     EXPECT_EQ(answers().pending(), 0);
@@ -285,18 +290,9 @@ TEST_F(MatchLog, TheSkipKeyIsQuietWhileTyping) {
 }
 
 // What assistive technology is told while a match runs.
-class Heard : public MatchLog {
+class Heard : public Recording<MatchLog> {
 protected:
-    void SetUp() override {
-        events.emplace();
-        ASSERT_TRUE(QAccessible::isActive());
-    }
-    void TearDown() override {
-        events.reset(); // the reader leaves before the window closes
-        MatchLog::TearDown();
-    }
     int told(QObject* o) { return events->count(o, QAccessible::NameChanged); }
-    std::optional<AccessibilityEvents> events;
 };
 
 TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {

@@ -37,7 +37,9 @@ TEST_F(PageReadout, TheShopsAndTheOrbTabsAreNamedByWhatTheySell) {
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->text(QAccessible::Name), orb);
         ASSERT_GE(list->childCount(), game::orbs); // and the two scroll buttons
-        EXPECT_EQ(list->child(k - 1)->text(QAccessible::Name), orb);
+        QAccessibleInterface* tab = list->child(k - 1);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->text(QAccessible::Name), orb);
         EXPECT_EQ(orbs->tabToolTip(k - 1), orb);
     }
     for (int k = 1; k <= game::markerkinds; ++k) {

@@ -1,6 +1,7 @@
 // On a screen smaller than the window (a netbook's 1024 x 600) the window fits the screen
 // and its content scrolls, so the keyboard still reaches every control. Runs on such a
-// screen only (its own ctest entry); elsewhere it has nothing to check.
+// screen only (its own ctest entry, which says so in VORNHELM_SMALL_SCREEN); elsewhere it
+// has nothing to check.
 
 #include "support.h"
 
@@ -22,12 +23,16 @@ class SmallScreen : public WindowTest {
 protected:
     void SetUp() override {
         const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
-        if (room.width() >= 999 && room.height() >= 710) {
+        const bool large = room.width() >= 999 && room.height() >= 710;
+        // Their own entry names the small screen: there a screen that holds the whole window
+        // is a fault, not a reason to skip.
+        if (qEnvironmentVariableIsSet("VORNHELM_SMALL_SCREEN")) {
+            ASSERT_FALSE(large) << "the small screen is not applied: the screen is " << room.width()
+                                << " x " << room.height();
+        } else if (large) {
             GTEST_SKIP() << "the screen holds the whole window";
         }
-        form().activateWindow();
-        QApplication::setActiveWindow(&form());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        ASSERT_TRUE(activate());
     }
     QScrollArea* scroller() { return get<QScrollArea>(form(), "contentscroller"); }
     // Whether `w` lies wholly inside the part of the content the window shows, and on the
@@ -56,7 +61,7 @@ TEST_F(SmallScreen, TabBringsEveryButtonOfTheStartPageIntoView) {
     QWidget* close = get<QPushButton>(form(), "btnclose");
     bool reached = false;
     for (int i = 0; i < 100 && !reached; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(keytarget(), Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
         if (qobject_cast<QPushButton*>(now) && !inview(now)) {
             unseen << now->objectName();

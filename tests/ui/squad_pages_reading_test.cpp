@@ -60,6 +60,7 @@ TEST_F(SquadPagesReading, NoMarkIsReadOutOnItsOwn) {
 
     form().showpage(page("TabSheet2"));
     auto* tactics = get<QTabWidget>(form(), "PageControl4");
+    ASSERT_NE(tactics, nullptr);
     for (int i = 0; i < tactics->count(); ++i) {
         tactics->setCurrentIndex(i);
         expectnobaremarks(tactics->currentWidget(), qPrintable("Tactics, " + tactics->tabText(i)));
@@ -75,7 +76,9 @@ TEST_F(SquadPagesReading, ValuesStillSayWhatTheyAre) {
     // Folding the marks away must not leave a value that only reads as a number.
     showeverything();
     form().showpage(page("TabSheet2"));
-    get<QTabWidget>(form(), "PageControl4")->setCurrentIndex(1);
+    auto* tactics = get<QTabWidget>(form(), "PageControl4");
+    ASSERT_NE(tactics, nullptr);
+    tactics->setCurrentIndex(1);
     const QString price = heard(get<QLabel>(form(), "boostprice2"));
     EXPECT_TRUE(price.startsWith("Price of a deal, position 2: ")) << price.toStdString();
     EXPECT_TRUE(price.endsWith(QString::number(state().boostprice[2]))) << price.toStdString();
@@ -120,20 +123,11 @@ TEST_F(SquadPagesReading, PicturesAreDescribedNotNamedByTheirFiles) {
 namespace {
 
 // Every change a reader is told of while a test runs.
-class SquadPagesEvents : public SquadPagesReading {
+class SquadPagesEvents : public Recording<SquadPagesReading> {
 protected:
-    void SetUp() override {
-        events.emplace();
-        ASSERT_TRUE(QAccessible::isActive()) << "accessibility could not be switched on";
-    }
-    void TearDown() override {
-        events.reset(); // the reader leaves before the window closes
-        SquadPagesReading::TearDown();
-    }
     bool told(const char* labelname) {
         return events->count(get<QLabel>(form(), labelname), QAccessible::NameChanged) > 0;
     }
-    std::optional<AccessibilityEvents> events;
 };
 
 } // namespace

@@ -244,14 +244,33 @@ void WindowTest::eachview(const std::function<void(QWidget* page, const QString&
     }
 }
 
+bool WindowTest::activate(QWidget& window) {
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+QWidget* WindowTest::keytarget(QWidget& window) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus : &window;
+}
+
+void WindowTest::playtoend(const std::function<void(int tick)>& aftertick) {
+    form().timer()->stop(); // the ticks come from here
+    for (int tick = 1; tick <= 60 && state().matchrunning; ++tick) {
+        form().nextaction();
+        if (aftertick) {
+            aftertick(tick);
+        }
+    }
+    ASSERT_FALSE(state().matchrunning) << "the match still runs after 60 ticks";
+}
+
 void WindowTest::everydialog(const std::function<void(QDialog&)>& look) {
     const auto before = answers().seen.size();
     const auto playweek = [this] {
         click("Start");
-        form().timer()->stop(); // the ticks come from here
-        for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
-            form().nextaction();
-        }
+        playtoend();
     };
     strongteam(); // wins the last match and stays up
     arrange().week = arrange().seasonlength - 1;

@@ -136,6 +136,17 @@ protected:
     // Whether the control named `name` shows on its page.
     bool isshown(const QString& name);
     void trigger(const QString& actionname);
+    // The window in front with the keyboard, as the player has it; false when it never
+    // became active.
+    [[nodiscard]] bool activate() { return activate(form()); }
+    [[nodiscard]] static bool activate(QWidget& window);
+    // Where a key the player presses lands: the control with the focus, else the window.
+    static QWidget* keytarget(QWidget& window);
+    QWidget* keytarget() { return keytarget(form()); }
+    // Plays the running match to its end from the test, its timer stopped; `aftertick` sees
+    // each tick's number (from 1) once it is played. Fails the test when the match still
+    // runs after every tick a match has.
+    void playtoend(const std::function<void(int tick)>& aftertick = {});
     // Every own player strong enough to win nearly every match.
     void strongteam();
     // Brings `page` to the front and in turn each tab of its own tab widgets, and hands
