@@ -42,29 +42,6 @@ QFrame* boardpanel(QWidget* parent, const QString& name) {
     return f;
 }
 
-// A player's name with his position number in front of it, in the grey of side notes. The
-// number is painted in the name's margin rather than made a label of its own: the name is
-// heard with its position already, so a screen reader meets no bare digit between names.
-class PositionName : public ElideLabel {
-public:
-    PositionName(QWidget* parent, const QString& name, int position)
-        : ElideLabel(parent, name, 60), number(num(position)) {
-        setContentsMargins(fontMetrics().horizontalAdvance(QString("5")) + 8, 0, 0, 0);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        ElideLabel::paintEvent(event);
-        QPainter p(this);
-        p.setPen(style::quiet);
-        p.drawText(QRect(0, 0, contentsMargins().left(), height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, number);
-    }
-
-private:
-    QString number;
-};
-
 // A squad list: five names, each with the player's state in the match beside it.
 QFrame* squad(QWidget* parent, const QString& name, const QString& players, const QString& statuses,
               const QString& side, std::array<QLabel*, game::positions + 1>& who,
@@ -72,7 +49,11 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
     auto* f = panel(parent, name);
     auto* g = panelgrid(f, 8, 0);
     for (int p = 1; p <= game::positions; ++p) {
-        who[p] = new PositionName(f, QString("%1%2").arg(players).arg(p), p);
+        // The position number is for the eye: the name is heard with its position already.
+        auto* number = joiner(f, num(p), true);
+        number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QString("5")));
+        g->addWidget(number, p - 1, 0);
+        who[p] = elidelabel(f, QString("%1%2").arg(players).arg(p), 60);
         who[p]->setAccessibleName(QString("%1 player, position %2").arg(side).arg(p));
         state[p] = valuelabel(f, QString("%1%2").arg(statuses).arg(p),
                               QString("%1 player %2 in the match").arg(side).arg(p));
@@ -80,11 +61,11 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
         setfont(state[p], 1.0, true, true);
         // The longest state always shows whole; a long name gives way to it.
         state[p]->setMinimumWidth(state[p]->fontMetrics().horizontalAdvance("got the flag") + 2);
-        g->addWidget(who[p], p - 1, 0);
-        g->addWidget(state[p], p - 1, 1);
+        g->addWidget(who[p], p - 1, 1);
+        g->addWidget(state[p], p - 1, 2);
         g->setRowStretch(p - 1, 1);
     }
-    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
     return f;
 }
 
