@@ -170,7 +170,7 @@ QAccessibleInterface* labelaccessible(const QString&, QObject* o) {
 // Tab stops at a radio group once, on its checked item (on its first while none is checked);
 // the arrow keys reach the others.
 void tabtochecked(QWidget* group) {
-    const auto radios = group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto radios = radioitems(group);
     bool any = false;
     for (QRadioButton* r : radios) {
         any = any || r->isChecked();
@@ -190,8 +190,7 @@ void tabstoponchecked(QWidget* group) {
         return;
     }
     group->setProperty(tabstopproperty, true);
-    for (QRadioButton* r :
-         group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QRadioButton* r : radioitems(group)) {
         QObject::connect(r, &QRadioButton::toggled, group, [group] { tabtochecked(group); });
     }
     tabtochecked(group);
@@ -216,8 +215,7 @@ protected:
         } else {
             return false;
         }
-        const auto radios = item->parentWidget()->findChildren<QRadioButton*>(
-            QString(), Qt::FindDirectChildrenOnly);
+        const auto radios = radioitems(item->parentWidget());
         const auto at = radios.indexOf(item);
         for (auto i = at + step; i >= 0 && i < radios.size(); i += step) {
             if (radios[i]->isEnabled() && !radios[i]->isHidden()) {
@@ -588,7 +586,7 @@ void choosewithspace(QGroupBox* group) {
     }
 }
 
-QList<QRadioButton*> radioitems(const QGroupBox* group) {
+QList<QRadioButton*> radioitems(const QWidget* group) {
     return group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 

@@ -55,8 +55,8 @@ QGridLayout* panelgrid(QFrame* panel, int hspacing = 16, int vspacing = 8);
 // it on its checked item, and the arrow keys move along it.
 QGroupBox* radiogroup(QWidget* parent, const QString& name, const QString& title,
                       const QStringList& items);
-// The items of a radio group, in order.
-QList<QRadioButton*> radioitems(const QGroupBox* group);
+// The items of a radio group (or of any widget holding radio buttons side by side), in order.
+QList<QRadioButton*> radioitems(const QWidget* group);
 // Index of the checked item of a radio group, -1 for none.
 int checkeditem(const QGroupBox* group);
 void checkitem(QGroupBox* group, int item);
