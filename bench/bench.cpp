@@ -37,58 +37,58 @@ extern char** environ;
 namespace {
 
 // Every run of the league starts at the same second.
-constexpr std::int64_t firstsecond = 1'700'000'000;
+constexpr std::int64_t firstSecond = 1'700'000'000;
 
 // Plays the current match to its end; false if the run ended with it.
-bool playmatch(game::Game& g) {
-    auto& s = g.mutablestate();
+bool playMatch(game::Game& g) {
+    auto& s = g.mutableState();
     for (int p = 1; p <= game::positions; ++p) {
         if (s.player[1][p].marker == 0) {
             s.player[1][p].marker = 1;
         }
     }
-    if (!g.startmatch()) {
+    if (!g.startMatch()) {
         return true;
     }
     for (int tick = 0; tick < 45; ++tick) {
-        const auto r = g.nextaction();
+        const auto r = g.tick();
         if (r.ended) {
-            return !r.week.gameover();
+            return !r.week.gameOver();
         }
     }
     return true;
 }
 
 // One season of the rules alone, with enough money never to go bankrupt.
-void playseason(game::Game& g) {
+void playSeason(game::Game& g) {
     const auto season = g.state().season;
     for (int week = 0; week < 1000 && g.state().season == season; ++week) {
-        g.mutablestate().cash = 1'000'000;
-        if (!playmatch(g)) {
-            g.newgame();
+        g.mutableState().cash = 1'000'000;
+        if (!playMatch(g)) {
+            g.newGame();
             return;
         }
     }
 }
 
 void BM_Tick(benchmark::State& st) {
-    game::Game g{game::SteppingClock(firstsecond)};
-    g.mutablestate().cash = 1'000'000;
+    game::Game g{game::SteppingClock(firstSecond)};
+    g.mutableState().cash = 1'000'000;
     for (auto _ : st) {
-        if (!g.state().matchrunning) {
+        if (!g.state().matchRunning) {
             st.PauseTiming();
-            g.mutablestate().cash = 1'000'000;
-            if (!g.startmatch()) {
-                g.newgame();
-                g.startmatch();
+            g.mutableState().cash = 1'000'000;
+            if (!g.startMatch()) {
+                g.newGame();
+                g.startMatch();
             }
             st.ResumeTiming();
         }
-        auto r = g.nextaction();
+        auto r = g.tick();
         benchmark::DoNotOptimize(r);
-        if (r.ended && r.week.gameover()) {
+        if (r.ended && r.week.gameOver()) {
             st.PauseTiming();
-            g.newgame();
+            g.newGame();
             st.ResumeTiming();
         }
     }
@@ -96,14 +96,14 @@ void BM_Tick(benchmark::State& st) {
 BENCHMARK(BM_Tick);
 
 void BM_Settlement(benchmark::State& st) {
-    game::Game g{game::SteppingClock(firstsecond)};
+    game::Game g{game::SteppingClock(firstSecond)};
     for (auto _ : st) {
-        g.mutablestate().cash = 1'000'000;
-        auto r = g.settlematch();
+        g.mutableState().cash = 1'000'000;
+        auto r = g.settleMatch();
         benchmark::DoNotOptimize(r);
-        if (r.gameover()) {
+        if (r.gameOver()) {
             st.PauseTiming();
-            g.newgame();
+            g.newGame();
             st.ResumeTiming();
         }
     }
@@ -115,28 +115,28 @@ struct SeasonDice {
     std::uint64_t draws = 0;
     std::uint64_t reseeds = 0;
 };
-SeasonDice seasondice() {
+SeasonDice seasonDice() {
     static const SeasonDice dice = [] {
-        game::Game g{game::SteppingClock(firstsecond)};
+        game::Game g{game::SteppingClock(firstSecond)};
         const auto d0 = g.dice().draws();
         const auto r0 = g.dice().reseeds();
-        playseason(g);
+        playSeason(g);
         return SeasonDice{g.dice().draws() - d0, g.dice().reseeds() - r0};
     }();
     return dice;
 }
 
 void BM_Season(benchmark::State& st) {
-    game::Game g{game::SteppingClock(firstsecond)};
+    game::Game g{game::SteppingClock(firstSecond)};
     for (auto _ : st) {
-        playseason(g);
+        playSeason(g);
     }
 }
 BENCHMARK(BM_Season)->Unit(benchmark::kMicrosecond);
 
 void BM_SeasonFloor(benchmark::State& st) {
-    const auto dice = seasondice();
-    game::Random r{game::SteppingClock(firstsecond)};
+    const auto dice = seasonDice();
+    game::Random r{game::SteppingClock(firstSecond)};
     for (auto _ : st) {
         std::int64_t sum = 0;
         for (std::uint64_t i = 0; i < dice.reseeds; ++i) {
@@ -152,7 +152,7 @@ void BM_SeasonFloor(benchmark::State& st) {
 }
 BENCHMARK(BM_SeasonFloor)->Unit(benchmark::kMicrosecond);
 
-int namedlabels(const QWidget& w) {
+int namedLabels(const QWidget& w) {
     int n = 0;
     for (auto* l : w.findChildren<QLabel*>()) {
         n += !l->objectName().isEmpty();
@@ -161,14 +161,14 @@ int namedlabels(const QWidget& w) {
 }
 
 void BM_Refresh(benchmark::State& st) {
-    Windows w{game::SteppingClock(firstsecond)};
+    Windows w{game::SteppingClock(firstSecond)};
     w.show();
-    auto& f = w.mainwindow();
+    auto& f = w.mainWindow();
     for (auto _ : st) {
-        f.game().refresh();
-        f.refreshscreen();
+        f.game().refreshPrices();
+        f.refreshScreen();
     }
-    st.counters["labels"] = namedlabels(f);
+    st.counters["labels"] = namedLabels(f);
 }
 BENCHMARK(BM_Refresh)->Unit(benchmark::kMicrosecond);
 
@@ -177,8 +177,8 @@ BENCHMARK(BM_Refresh)->Unit(benchmark::kMicrosecond);
 void BM_RefreshFloor(benchmark::State& st) {
     int n = 0;
     {
-        Windows w{game::SteppingClock(firstsecond)};
-        n = namedlabels(w.mainwindow());
+        Windows w{game::SteppingClock(firstSecond)};
+        n = namedLabels(w.mainWindow());
     }
     QWidget page;
     auto* grid = new QGridLayout(&page);
@@ -198,22 +198,22 @@ void BM_RefreshFloor(benchmark::State& st) {
 }
 BENCHMARK(BM_RefreshFloor)->Unit(benchmark::kMicrosecond);
 
-int widgetcount() {
-    Windows w{game::SteppingClock(firstsecond)};
-    return static_cast<int>(w.mainwindow().findChildren<QWidget*>().size());
+int widgetCount() {
+    Windows w{game::SteppingClock(firstSecond)};
+    return static_cast<int>(w.mainWindow().findChildren<QWidget*>().size());
 }
 
 void BM_Startup(benchmark::State& st) {
     for (auto _ : st) {
-        Windows w{game::SteppingClock(firstsecond)};
+        Windows w{game::SteppingClock(firstSecond)};
         w.show();
-        w.mainwindow().repaint();
+        w.mainWindow().repaint();
     }
 }
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
 
 // A bare main window holding as many plain widgets as the game's, shown and painted.
-void buildbare(QMainWindow& bare, int widgets) {
+void buildBare(QMainWindow& bare, int widgets) {
     bare.setFixedSize(999, 710);
     auto* central = new QWidget(&bare);
     auto* grid = new QGridLayout(central);
@@ -224,10 +224,10 @@ void buildbare(QMainWindow& bare, int widgets) {
 }
 
 void BM_StartupFloor(benchmark::State& st) {
-    const int widgets = widgetcount();
+    const int widgets = widgetCount();
     for (auto _ : st) {
         QMainWindow bare;
-        buildbare(bare, widgets);
+        buildBare(bare, widgets);
         bare.show();
         bare.repaint();
     }
@@ -237,12 +237,12 @@ BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond);
 
 // The season history's charts with a season of 1000 weeks: one redraw of the cash chart
 // and one of the place chart, at the size the window shows them. A frame is 16.7 ms.
-constexpr int chartweeks = 1000;
-constexpr QSize chartsize{430, 220};
+constexpr int chartWeeks = 1000;
+constexpr QSize chartSize{430, 220};
 
-std::vector<ui::WeekChart::Point> chartpoints(bool cash) {
+std::vector<ui::WeekChart::Point> chartPoints(bool cash) {
     std::vector<ui::WeekChart::Point> points;
-    for (int i = 1; i <= chartweeks; ++i) {
+    for (int i = 1; i <= chartWeeks; ++i) {
         points.push_back({i, cash ? (i * 7919) % 9000 - 2000 : 1 + (i * 7) % 10});
     }
     return points;
@@ -251,14 +251,14 @@ std::vector<ui::WeekChart::Point> chartpoints(bool cash) {
 void BM_HistoryCharts(benchmark::State& st) {
     ui::WeekChart cash(nullptr, "cashchart", ui::WeekChart::Kind::cash);
     ui::WeekChart place(nullptr, "placechart", ui::WeekChart::Kind::place);
-    cash.setpoints(chartpoints(true));
-    place.setpoints(chartpoints(false));
-    cash.setpicked(chartweeks / 2);
-    QImage img(chartsize, QImage::Format_ARGB32_Premultiplied);
+    cash.setPoints(chartPoints(true));
+    place.setPoints(chartPoints(false));
+    cash.setPicked(chartWeeks / 2);
+    QImage img(chartSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : st) {
         for (const auto* chart : {&cash, &place}) {
             QPainter p(&img);
-            chart->draw(p, QRectF(QPointF(0, 0), QSizeF(chartsize)));
+            chart->draw(p, QRectF(QPointF(0, 0), QSizeF(chartSize)));
         }
         benchmark::DoNotOptimize(img.constBits());
     }
@@ -271,8 +271,8 @@ void BM_HistoryChartsFloor(benchmark::State& st) {
     std::vector<QList<QLineF>> segments(2);
     std::vector<QPolygonF> markers(2);
     for (std::size_t c = 0; c < 2; ++c) {
-        for (int i = 0; i < chartweeks; ++i) {
-            markers[c] << QPointF(40.0 + 380.0 * i / chartweeks, 20.0 + (i * (c ? 7 : 13)) % 180);
+        for (int i = 0; i < chartWeeks; ++i) {
+            markers[c] << QPointF(40.0 + 380.0 * i / chartWeeks, 20.0 + (i * (c ? 7 : 13)) % 180);
             if (i > 0) {
                 segments[c] << QLineF(markers[c][i - 1], markers[c][i]);
             }
@@ -287,7 +287,7 @@ void BM_HistoryChartsFloor(benchmark::State& st) {
         p.setBrush(Qt::darkBlue);
         p.drawEllipse(QRectF(1, 1, 3, 3));
     }
-    QImage img(chartsize, QImage::Format_ARGB32_Premultiplied);
+    QImage img(chartSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : st) {
         for (std::size_t c = 0; c < 2; ++c) {
             QPainter p(&img);
@@ -305,16 +305,16 @@ void BM_HistoryChartsFloor(benchmark::State& st) {
 BENCHMARK(BM_HistoryChartsFloor)->Unit(benchmark::kMicrosecond);
 
 // A game whose first season ran the longest there is, 999 matches.
-game::Game longseason() {
-    game::Game g{game::SteppingClock(firstsecond)};
-    auto& s = g.mutablestate();
-    s.seasonlength = chartweeks;
-    for (int w = 1; w < chartweeks; ++w) {
+game::Game longSeason() {
+    game::Game g{game::SteppingClock(firstSecond)};
+    auto& s = g.mutableState();
+    s.seasonLength = chartWeeks;
+    for (int w = 1; w < chartWeeks; ++w) {
         s.cash = 1'000'000;
-        s.ownscore = w % 3 * 10;
-        s.oppscore = 10;
-        s.matchrunning = true;
-        g.settlematch();
+        s.ownScore = w % 3 * 10;
+        s.oppScore = 10;
+        s.matchRunning = true;
+        g.settleMatch();
     }
     return g;
 }
@@ -322,15 +322,15 @@ game::Game longseason() {
 // Opening the history on that season, up to its first picture: the list of every week and
 // both charts, laid out and drawn.
 void BM_HistoryOpen(benchmark::State& st) {
-    const game::Game g = longseason();
-    if (g.history().season(1).size() != chartweeks - 1) {
+    const game::Game g = longSeason();
+    if (g.history().season(1).size() != chartWeeks - 1) {
         st.SkipWithError("the season was not played out");
         return;
     }
     for (auto _ : st) {
         // The season just ended; the window opens on the next, so turn back to it.
         ui::SeasonHistory window(g);
-        window.showseason(1);
+        window.showSeason(1);
         window.show();
         const QPixmap picture = window.grab();
         benchmark::DoNotOptimize(picture.cacheKey());
@@ -341,12 +341,12 @@ BENCHMARK(BM_HistoryOpen)->Unit(benchmark::kMillisecond);
 // One redraw of the whole open window on that season, a week picked: what the player waits
 // for as the pointer moves over a chart.
 void BM_HistoryRedraw(benchmark::State& st) {
-    const game::Game g = longseason();
+    const game::Game g = longSeason();
     ui::SeasonHistory window(g);
-    window.showseason(1);
+    window.showSeason(1);
     window.show();
     if (auto* chart = window.findChild<ui::WeekChart*>("cashchart")) {
-        chart->setpicked(chartweeks / 2);
+        chart->setPicked(chartWeeks / 2);
     }
     for (auto _ : st) {
         // Drawn into a picture: offscreen, a repaint of a window nobody exposed draws nothing.
@@ -357,7 +357,7 @@ void BM_HistoryRedraw(benchmark::State& st) {
 BENCHMARK(BM_HistoryRedraw)->Unit(benchmark::kMillisecond);
 
 // Resident memory in kB from /proc/self/status.
-long statuskb(const char* field) {
+long statusKb(const char* field) {
     std::ifstream in("/proc/self/status");
     std::string line;
     while (std::getline(in, line)) {
@@ -369,25 +369,25 @@ long statuskb(const char* field) {
 }
 
 // Run in a process of its own: the growth of the peak resident memory from start-up.
-int peakmode(const std::string& which) {
-    const long before = statuskb("VmRSS:");
+int peakMode(const std::string& which) {
+    const long before = statusKb("VmRSS:");
     if (which == "window") {
-        Windows w{game::SteppingClock(firstsecond)};
+        Windows w{game::SteppingClock(firstSecond)};
         w.show();
-        w.mainwindow().repaint();
-        std::printf("%ld\n", statuskb("VmHWM:") - before);
+        w.mainWindow().repaint();
+        std::printf("%ld\n", statusKb("VmHWM:") - before);
     } else {
         QMainWindow bare;
-        buildbare(bare, widgetcount());
+        buildBare(bare, widgetCount());
         bare.show();
         bare.repaint();
-        std::printf("%ld\n", statuskb("VmHWM:") - before);
+        std::printf("%ld\n", statusKb("VmHWM:") - before);
     }
     return 0;
 }
 
 // Our own program, by its real path (a shell started by popen has its own /proc/self).
-std::string selfpath() {
+std::string selfPath() {
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
         return {};
@@ -395,8 +395,8 @@ std::string selfpath() {
     return self;
 }
 
-long peakof(const char* which) {
-    const std::string self = selfpath();
+long peakOf(const char* which) {
+    const std::string self = selfPath();
     if (self.empty()) {
         return 0;
     }
@@ -438,25 +438,25 @@ private:
 // A whole start in a process of its own, ended at the first paint: "window" starts the game
 // as its main() does (system clock included); "bare:N" shows a plain main window of N
 // widgets from a plain QApplication, the floor.
-int startmode(int argc, char** argv, const std::string& which) {
+int startMode(int argc, char** argv, const std::string& which) {
     if (which == "window") {
         Application app(argc, argv);
         Windows w;
-        FirstPaint painted(&w.mainwindow());
+        FirstPaint painted(&w.mainWindow());
         w.show();
         return app.exec();
     }
     const int widgets = std::stoi(which.substr(which.find(':') + 1));
     QApplication app(argc, argv);
     QMainWindow bare;
-    buildbare(bare, widgets);
+    buildBare(bare, widgets);
     FirstPaint painted(&bare);
     bare.show();
     return app.exec();
 }
 
 // Wall time of one whole start in milliseconds, from spawning the process to its exit.
-double startonce(const std::string& self, const std::string& which) {
+double startOnce(const std::string& self, const std::string& which) {
     const std::string arg = "--start=" + which;
     std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>(arg.c_str()),
                             nullptr};
@@ -481,17 +481,17 @@ double median(std::vector<double> v) {
 }
 
 // The game and the bare window, started in turns so both see the same load on the machine.
-void processstarts() {
-    const std::string self = selfpath();
+void processStarts() {
+    const std::string self = selfPath();
     if (self.empty()) {
         return;
     }
-    const std::string bare = "bare:" + std::to_string(widgetcount());
+    const std::string bare = "bare:" + std::to_string(widgetCount());
     std::vector<double> games;
     std::vector<double> bares;
     for (int run = 0; run < 10; ++run) {
-        const double g = startonce(self, "window");
-        const double b = startonce(self, bare);
+        const double g = startOnce(self, "window");
+        const double b = startOnce(self, bare);
         if (g < 0 || b < 0) {
             std::printf("process start: a start failed\n");
             return;
@@ -537,13 +537,13 @@ int main(int argc, char** argv) {
     }
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--start=", 8) == 0) {
-            return startmode(argc, argv, argv[i] + 8);
+            return startMode(argc, argv, argv[i] + 8);
         }
     }
     Application app(argc, argv);
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--peak=", 7) == 0) {
-            return peakmode(argv[i] + 7);
+            return peakMode(argv[i] + 7);
         }
     }
     benchmark::Initialize(&argc, argv);
@@ -579,13 +579,13 @@ int main(int argc, char** argv) {
             std::printf("%-22s %11.1f %-2s\n", solo + 3, t->second, collector.units[solo].c_str());
         }
     }
-    const long window = peakof("window");
-    const long bare = peakof("bare");
+    const long window = peakOf("window");
+    const long bare = peakOf("bare");
     if (window > 0 && bare > 0) {
         std::printf("%-22s %11ld kB %11ld kB %8.2f %8.1f\n", "start-up peak memory", window, bare,
                     static_cast<double>(window) / static_cast<double>(bare), 1.5);
     }
-    processstarts();
+    processStarts();
     benchmark::Shutdown();
     return 0;
 }

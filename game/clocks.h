@@ -10,7 +10,7 @@
 namespace game {
 
 // Always the same second: every reseed restarts the same sequence.
-inline Clock fixedclock(std::int64_t seconds) {
+inline Clock fixedClock(std::int64_t seconds) {
     return [seconds] { return seconds; };
 }
 

@@ -10,42 +10,42 @@
 
 namespace game {
 
-bool Game::labupgrade() {
-    if (s.cash < s.labcost) {
+bool Game::upgradeLab() {
+    if (s.cash < s.labCost) {
         return false;
     }
-    addcash(-static_cast<std::int64_t>(s.labcost));
-    s.lablevel = add32(s.lablevel, 1);
+    addCash(-static_cast<std::int64_t>(s.labCost));
+    s.labLevel = add32(s.labLevel, 1);
     // level x 1.4 x 350 as the lab's books work it out: a hair under 490 a level, so
     // the whole product always comes out one lower (the second level costs 489).
-    s.labcost = rules::labcostafter(s.lablevel);
-    s.labincome = labincomerule();
+    s.labCost = rules::labCostAfter(s.labLevel);
+    s.labIncome = labIncomeRule();
     return true;
 }
 
-bool Game::securityupgrade() {
-    if (s.cash < s.securitycost) {
+bool Game::upgradeSecurity() {
+    if (s.cash < s.securityCost) {
         return false;
     }
-    addcash(-static_cast<std::int64_t>(s.securitycost));
-    s.securitylevel = add32(s.securitylevel, 1);
-    s.securitycost = rules::securitycostafter(s.securitylevel);
+    addCash(-static_cast<std::int64_t>(s.securityCost));
+    s.securityLevel = add32(s.securityLevel, 1);
+    s.securityCost = rules::securityCostAfter(s.securityLevel);
     return true;
 }
 
-std::int32_t Game::labincomerule() const {
-    return labincomeat(s.lablevel);
+std::int32_t Game::labIncomeRule() const {
+    return labIncomeAt(s.labLevel);
 }
 
-std::int32_t Game::labincomeat(std::int32_t lablevel) const {
-    const std::int64_t level = lablevel;
+std::int32_t Game::labIncomeAt(std::int32_t labLevel) const {
+    const std::int64_t level = labLevel;
     if (level < 1) {
         return 0;
     }
     // (degree x 1.7 + experience x 2.5 + knowledge) x level x 1.5 with the 1.7 a hair
     // short, in twentieths: a whole result comes out one lower.
     const std::int64_t points =
-        17LL * s.chemistdegree + 25LL * s.chemistexp + 10LL * s.chemistknowledge;
+        17LL * s.chemistDegree + 25LL * s.chemistExperience + 10LL * s.chemistKnowledge;
     // Both factors can be near the 32-bit limits after many seasons; their product would
     // not fit even in 64 bits, and anything that large is held at the limit anyway.
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max() / 3;
@@ -56,130 +56,132 @@ std::int32_t Game::labincomeat(std::int32_t lablevel) const {
     return clamp32((3 * level * points - 1) / 20);
 }
 
-bool Game::searchchemist() {
-    if (s.cash < rules::chemistsearchfee) {
+bool Game::searchChemist() {
+    if (s.cash < rules::chemistSearchFee) {
         return false;
     }
-    addcash(-rules::chemistsearchfee);
-    s.chemistcandidate = true;
+    addCash(-rules::chemistSearchFee);
+    s.chemistCandidateWaiting = true;
     // Drawn around the present chemist, without a reseed; a candidate may be worse.
-    s.candidatechemist = rnd(chemistpoolsize) + 1;
-    s.candidatedegree =
-        std::min<std::int32_t>(add32(rnd(add32(s.chemistdegree, 2)), 1), rules::degrees);
-    s.candidateexp =
-        std::min<std::int32_t>(add32(rnd(add32(s.chemistexp, 10)), 10), rules::mostexperience);
-    s.candidateknowledge = add32(rnd(add32(s.chemistknowledge, 20)), 20);
-    const std::int64_t r = rnd(500);
+    s.candidateChemistIndex = dice_(chemistPoolSize) + 1;
+    s.candidateChemistDegree =
+        std::min<std::int32_t>(add32(dice_(add32(s.chemistDegree, 2)), 1), rules::degrees);
+    s.candidateChemistExperience = std::min<std::int32_t>(
+        add32(dice_(add32(s.chemistExperience, 10)), 10), rules::mostExperience);
+    s.candidateChemistKnowledge = add32(dice_(add32(s.chemistKnowledge, 20)), 20);
+    const std::int64_t r = dice_(500);
     // 20 x (degree x 1.7 + experience x 2.5 + knowledge) is always whole, so the short
     // 1.7 always takes one off.
-    s.candidateprice = clamp32(34LL * s.candidatedegree + 50LL * s.candidateexp +
-                               20LL * s.candidateknowledge + r - 1);
+    s.candidatePrice =
+        clamp32(34LL * s.candidateChemistDegree + 50LL * s.candidateChemistExperience +
+                20LL * s.candidateChemistKnowledge + r - 1);
     return true;
 }
 
-bool Game::hirechemist() {
-    if (!chemistonoffer() || s.cash < s.candidateprice) {
+bool Game::hireChemist() {
+    if (!chemistOnOffer() || s.cash < s.candidatePrice) {
         return false;
     }
-    s.chemistcandidate = false;
-    addcash(-static_cast<std::int64_t>(s.candidateprice));
-    s.chemistname = s.chemistpool[s.candidatechemist];
-    s.chemistdegree = s.candidatedegree;
-    s.chemistexp = s.candidateexp;
-    s.chemistknowledge = s.candidateknowledge;
-    refresh();
-    s.labincome = labincomerule();
+    s.chemistCandidateWaiting = false;
+    addCash(-static_cast<std::int64_t>(s.candidatePrice));
+    s.chemistName = s.chemistPool[s.candidateChemistIndex];
+    s.chemistDegree = s.candidateChemistDegree;
+    s.chemistExperience = s.candidateChemistExperience;
+    s.chemistKnowledge = s.candidateChemistKnowledge;
+    refreshPrices();
+    s.labIncome = labIncomeRule();
     return true;
 }
 
-ApplyReport Game::applysponsor(int k) {
+ApplyReport Game::applyForSponsor(int k) {
     ApplyReport report;
-    if (!mayapply(k)) {
+    if (!mayApply(k)) {
         return report;
     }
-    const auto& terms = tables::sponsorterms[k];
-    if (s.cash < terms.applyfee) {
+    const auto& terms = tables::sponsorTerms[k];
+    if (s.cash < terms.applyFee) {
         return report;
     }
-    addcash(-static_cast<std::int64_t>(terms.applyfee));
-    s.sponsorasked = k;
-    report.tookeffect = true;
+    addCash(-static_cast<std::int64_t>(terms.applyFee));
+    s.sponsorAsked = k;
+    report.tookEffect = true;
 
     // League points per week so far this season. Before the first match of a season
     // there are none to show.
-    const int row = rowof(1);
-    const std::int32_t points = row >= 1 ? s.tablepoints[row] : 0;
+    const int row = rowOf(1);
+    const std::int32_t points = row >= 1 ? s.tablePoints[row] : 0;
     const std::int32_t ppw = s.week >= 1 ? points / s.week : 0;
 
     // A sponsor looks at the run first, then the points, then his mood; he stops at the
     // first thing he dislikes.
     const bool agreed =
-        static_cast<std::int64_t>(rnd(rules::sponsorrunluck)) + s.unbeaten > terms.runthreshold &&
-        ppw >= terms.pointsperweek && rnd(rules::sponsormoods) > rules::sponsormoodfloor;
+        static_cast<std::int64_t>(dice_(rules::sponsorRunLuck)) + s.unbeaten > terms.runThreshold &&
+        ppw >= terms.pointsPerWeek && dice_(rules::sponsorMoods) > rules::sponsorMoodFloor;
     report.agreed = agreed;
     if (agreed) {
         s.sponsor = k;
-        s.sponsorname = s.sponsornames[k];
-        s.sponsorbase = s.sponsorvalue[k];
-        report.text = s.sponsorname + " agrees";
+        s.sponsorName = s.sponsorNames[k];
+        s.sponsorBase = s.sponsorValue[k];
+        report.text = s.sponsorName + " agrees";
     } else {
-        report.text = s.sponsornames[k] + " is not convinced";
+        report.text = s.sponsorNames[k] + " is not convinced";
     }
     return report;
 }
 
-bool Game::dumpsponsor(int k) {
-    if (!maydump(k)) {
+bool Game::dumpSponsor(int k) {
+    if (!mayDump(k)) {
         return false;
     }
-    const auto fee = tables::sponsorterms[k].dumpfee;
+    const auto fee = tables::sponsorTerms[k].dumpFee;
     if (s.cash < fee) {
         return false;
     }
-    addcash(-static_cast<std::int64_t>(fee));
-    s.sponsorname = "None";
+    addCash(-static_cast<std::int64_t>(fee));
+    s.sponsorName = "None";
     s.sponsor = 0;
-    s.sponsorbase = 0;
+    s.sponsorBase = 0;
     // All four may be asked again at once.
-    s.sponsorasked = 0;
+    s.sponsorAsked = 0;
     return true;
 }
 
-bool Game::upgradepeyote() {
-    if (s.cash < s.peyotecost) {
+bool Game::upgradePlantation() {
+    if (s.cash < s.peyoteCost) {
         return false;
     }
-    addcash(-static_cast<std::int64_t>(s.peyotecost));
-    s.peyoteincome = add32(s.peyoteincome, rules::peyotestep);
+    addCash(-static_cast<std::int64_t>(s.peyoteCost));
+    s.peyoteIncome = add32(s.peyoteIncome, rules::peyoteStep);
     // x 1.7 with the factor a hair short: a whole product comes out one lower (594, not 595).
-    s.peyotecost = rules::nextpeyotecost(s.peyotecost);
-    s.peyotelevel = add32(s.peyotelevel, 1);
+    s.peyoteCost = rules::nextPeyoteCost(s.peyoteCost);
+    s.peyoteLevel = add32(s.peyoteLevel, 1);
     return true;
 }
 
-bool Game::chemistonoffer() const {
-    return s.chemistcandidate && s.candidatechemist >= 1 && s.candidatechemist <= chemistpoolsize;
+bool Game::chemistOnOffer() const {
+    return s.chemistCandidateWaiting && s.candidateChemistIndex >= 1 &&
+           s.candidateChemistIndex <= chemistPoolSize;
 }
 
-bool Game::mayapply(int k) const {
-    return k >= 1 && k <= sponsors && s.sponsor == 0 && s.sponsorasked == 0;
+bool Game::mayApply(int k) const {
+    return k >= 1 && k <= sponsors && s.sponsor == 0 && s.sponsorAsked == 0;
 }
 
-bool Game::maydump(int k) const {
+bool Game::mayDump(int k) const {
     return k >= 1 && k <= sponsors && s.sponsor == k;
 }
 
-int Game::askedsponsor() const {
-    return s.sponsor != 0 ? s.sponsor : s.sponsorasked;
+int Game::askedSponsor() const {
+    return s.sponsor != 0 ? s.sponsor : s.sponsorAsked;
 }
 
-Game::Range Game::donationrange(int k) const {
+Game::Range Game::donationRange(int k) const {
     if (k < 1 || k > sponsors) {
         return {0, 0};
     }
     // The base plus random(base div 5): at most base div 5 - 1 on top, nothing for a base
     // below 5.
-    const std::int32_t base = s.sponsorvalue[k];
+    const std::int32_t base = s.sponsorValue[k];
     return {base, base + std::max(base / 5 - 1, 0)};
 }
 

@@ -4,7 +4,7 @@
 // writes a label or waits for a dialog.
 //
 // An action whose rules end in a screen refresh (a swap, a hire, any gear action but an
-// orb, a new game, the end of a match) runs refresh() itself, at the point the rules put
+// orb, a new game, the end of a match) runs refreshPrices() itself, at the point the rules put
 // it, because each refresh draws new prices: a game played without a window sees exactly
 // the prices a player would. The window then only paints.
 
@@ -23,30 +23,30 @@ namespace game {
 
 // What the end-of-season dialog says.
 struct SeasonReport {
-    std::int32_t finalplace = 0;
+    std::int32_t finalPlace = 0;
     std::int32_t prize = 0; // 0 for places 4..10
     bool relegated = false; // 9th or 10th: the run ends after the dialog
-    std::string congrat;    // heading
+    std::string heading;    // heading
     std::string result;     // "Your team ends 1 season in 3 place"
     std::string money;      // "You get $3107" or ""
-    std::string label1;     // "It's all over" or ""
+    std::string itsAllOver; // "It's all over" or ""
 };
 
 // What the main window's header, training pool and match board show at one moment of the
 // week's settlement. The league writes those labels step by step and each of the week's
 // dialogs comes at a step of its own, so each dialog is shown over the labels of its moment.
 struct OnScreen {
-    std::int32_t cash = 0;   // lblcash
-    std::int32_t week = 0;   // weeknumber
-    std::int32_t season = 0; // lblseason
-    std::int32_t tppool = 0; // tpnumber, which only a screen refresh writes
+    std::int32_t cash = 0;              // cashLabel
+    std::int32_t week = 0;              // weekLabel
+    std::int32_t season = 0;            // seasonLabel
+    std::int32_t trainingPointPool = 0; // poolLabel, which only a screen refresh writes
     // The scores as the board last showed them: the 20 points for the fifth tag count in
     // the result dialog only.
-    std::int32_t ownscore = 0;
-    std::int32_t oppscore = 0;
+    std::int32_t ownScore = 0;
+    std::int32_t oppScore = 0;
     // The season end's screen refresh has taken the match off the board: clock and score
     // panels hidden, no time, both scores "0", no player states.
-    bool boardcleared = false;
+    bool boardCleared = false;
 };
 
 // Everything the settlement of one week has to tell, in the order the dialogs come:
@@ -55,43 +55,43 @@ struct WeekReport {
     std::optional<SeasonReport> season;
     bool bankrupt = false;
     // What the window shows behind each dialog; filled when that dialog comes.
-    OnScreen behindseasonend;
-    OnScreen behindgameover; // the cash ran out (a relegation has only the season end's)
-    OnScreen behindresult;
-    std::string gameover1; // the game-over dialog's two lines
-    std::string gameover2;
+    OnScreen behindSeasonEnd;
+    OnScreen behindGameOver; // the cash ran out (a relegation has only the season end's)
+    OnScreen behindResult;
+    std::string gameOverHeading; // the game-over dialog's two lines
+    std::string gameOverText;
 
     // The result dialog
-    std::string yourteam;
-    std::string opponentteam;
-    std::string yoscore;
-    std::string opscore;
-    std::string lblresult;
-    std::string texpences;
-    std::string sponsordonates;
-    std::string cactus;
-    std::string yourlab;
+    std::string ownTeamName;
+    std::string opponentTeamName;
+    std::string ownScoreText;
+    std::string opponentScoreText;
+    std::string resultLine;
+    std::string trainingCostLine;
+    std::string sponsorLine;
+    std::string plantationLine;
+    std::string labLine;
 
     // The run is over: relegated or bankrupt. No result dialog follows.
-    bool gameover() const { return bankrupt || (season && season->relegated); }
+    bool gameOver() const { return bankrupt || (season && season->relegated); }
 };
 
 // What one tick of the match timer changed on the Next game page.
 struct TickReport {
     std::optional<std::string> line; // a new commentary line for action1
-    bool ownscored = false;          // yscore must show ownscore again
-    bool oppscored = false;          // oscore must show oppscore again
+    bool ownScored = false;          // ownScoreLabel must show ownScore again
+    bool oppScored = false;          // oppScoreLabel must show oppScore again
     bool ended = false;              // the match is over and the week has been settled
     WeekReport week;                 // filled when ended
 };
 
 // How an entry in the "Games per season" field was taken; `locked` once the first match of
 // the game has ended.
-enum class SeasonLengthEntry { invalid, offlimits, ok, locked };
+enum class SeasonLengthEntry { invalid, offLimits, ok, locked };
 
 // The answer to a sponsorship application.
 struct ApplyReport {
-    bool tookeffect = false; // false: too little cash or no offer open, nothing changed
+    bool tookEffect = false; // false: too little cash or no offer open, nothing changed
     bool agreed = false;
     std::string text; // "<name> agrees" / "<name> is not convinced"
 };
@@ -101,139 +101,139 @@ public:
     // Runs the start-up set-up. An empty clock means the system clock.
     explicit Game(Clock clock = {});
 
-    const TGameState& state() const { return s; }
+    const GameState& state() const { return s; }
     // Direct access for tests that arrange a position; the window never uses it.
-    TGameState& mutablestate() { return s; }
-    Random& dice() { return rnd; }
+    GameState& mutableState() { return s; }
+    Random& dice() { return dice_; }
 
     // --- set-up and league -------------------------------------------------------------
-    void newgame();
-    void drawround();
-    void sorttable();
+    void newGame();
+    void drawRound();
+    void sortTable();
     // The logic half of the screen refresh: new training-point and boost prices, the sale
     // price, the chemist candidate withdrawn, the opponent derived.
-    void refresh();
+    void refreshPrices();
 
-    std::int32_t teamstrength(int t) const;
-    std::string displayname(int t) const;
+    std::int32_t teamStrength(int t) const;
+    std::string displayName(int t) const;
     // The team favoured to win pairing e, or 0 for "even chances".
     int favourite(int e) const;
     // The supporters' favourite position.
-    int favouriteplayer() const;
+    int favouritePlayer() const;
     // The league-table row of team t.
-    int rowof(int t) const;
+    int rowOf(int t) const;
     // The name of marker kind k ("" for no marker); a kind outside the shop's range has no
     // name, so a hand-set state shows an empty slot instead of reading past the table.
-    std::string markername(std::int32_t k) const;
+    std::string markerName(std::int32_t k) const;
     // The round's opponent is known: between a new pairing and the refresh after it, and in a
     // hand-set state, there is none to show.
-    bool hasopponent() const;
+    bool hasOpponent() const;
 
     // --- options -----------------------------------------------------------------------
     // Difficulty and games per season may change until the first match of a game has ended;
     // only the menu's New game opens them again.
-    bool optionsopen() const;
+    bool optionsOpen() const;
     // The item of the difficulty in force, -1 for a level no item stands for.
-    int difficultyitem() const;
+    int difficultyItem() const;
     // Item 0..4 of the difficulty group; starts a new game. Refused (false, nothing changed,
     // nothing drawn) while the options are locked, or for an item the group does not have.
-    bool setdifficultyitem(int item);
-    SeasonLengthEntry enterseasonlength(std::string_view text);
-    void setteamname(std::string name); // refreshes, so every display follows the typing
+    bool setDifficultyItem(int item);
+    SeasonLengthEntry enterSeasonLength(std::string_view text);
+    void setTeamName(std::string name); // refreshes, so every display follows the typing
     // The menu's "New game": options usable again, then the reset.
-    void menunewgame();
+    void menuNewGame();
 
     // --- match -------------------------------------------------------------------------
     // Refused (false, nothing changed) while an own player has no marker.
-    bool startmatch();
+    bool startMatch();
     // One tick of the match timer; the tick that ends the match settles the week.
-    TickReport nextaction();
+    TickReport tick();
     // Abandons a running match without settling it (a new game during a match).
-    void stopmatch();
+    void stopMatch();
     // Skip to the final whistle. From here until the match ends, every tick reseeds on the
     // second a Normal-speed match would have reached by then (the second it is now, plus
     // half a second a tick), so ticks played back to back still give each minute its own
     // draws. The clock itself is left alone: once the match is over, reseeds read it again.
-    void skipmatch();
+    void skipMatch();
     // A skip is under way: the match runs and its remaining ticks are to be played at once.
-    bool skipping() const { return skipfrom.has_value(); }
-    // skipmatch(), then every remaining tick at once: the reports of the ticks in order,
+    bool skipping() const { return skipFrom.has_value(); }
+    // skipMatch(), then every remaining tick at once: the reports of the ticks in order,
     // the last one with the settled week.
-    std::vector<TickReport> skiptoend();
+    std::vector<TickReport> skipToEnd();
     // The week's settlement, run by the tick that ends the match.
-    WeekReport settlematch();
+    WeekReport settleMatch();
     // The season end; fills the report's season part.
-    void closeseason(WeekReport& report);
+    void closeSeason(WeekReport& report);
 
     // --- tactics -----------------------------------------------------------------------
-    void swappositions(int p); // p and p + 1, p = 1..4
+    void swapPositions(int p); // p and p + 1, p = 1..4
     // Position p already has its deal for this match (or the next one); a second one waits
     // until the match is over.
-    bool hasdeal(int p) const;
+    bool hasDeal(int p) const;
     bool deal(int p);
-    void setflagpriority(int p, int item);
+    void setFlagPriority(int p, int item);
 
     // --- scouting ----------------------------------------------------------------------
     // The scout may still search this week (a player search closes after a hire for the
     // first position, a coach search after one search).
-    bool playersearchopen() const;
-    bool coachsearchopen() const;
+    bool playerSearchOpen() const;
+    bool coachSearchOpen() const;
     // A candidate the scout found is waiting for an answer.
-    bool playeronoffer() const;
-    bool coachonoffer() const;
-    bool searchplayer();
-    bool hireplayer(int p);
-    bool searchcoach();
-    bool hirecoach();
+    bool playerOnOffer() const;
+    bool coachOnOffer() const;
+    bool searchPlayer();
+    bool hirePlayer(int p);
+    bool searchCoach();
+    bool hireCoach();
 
     // --- training ----------------------------------------------------------------------
-    bool buytrainingpoints();
-    void setshootinglevel(int level);
-    void settacticslevel(int level);
+    bool buyTrainingPoints();
+    void setShootingLevel(int level);
+    void setTacticsLevel(int level);
 
     // --- gear --------------------------------------------------------------------------
-    void selectgearslot(int p);
-    bool buymarker(int k);
-    bool sellmarker();
-    void swapmarkers(int a); // a and a % 5 + 1: 1-2, 2-3, 3-4, 4-5, 5-1
-    bool buyorb(int k);
+    void selectGearSlot(int p);
+    bool buyMarker(int k);
+    bool sellMarker();
+    void swapMarkers(int a); // a and a % 5 + 1: 1-2, 2-3, 3-4, 4-5, 5-1
+    bool buyOrb(int k);
     // Orb k is still in the shop: each one is sold once a game.
-    bool orbforsale(int k) const;
+    bool orbForSale(int k) const;
     // The Sell offer stands: the last select, buy or sale opened it. Selling also needs a
     // marker that is worth something.
-    bool sellopen() const;
+    bool sellOpen() const;
 
     // --- finances ----------------------------------------------------------------------
-    bool labupgrade();
-    bool securityupgrade();
-    bool searchchemist();
-    bool hirechemist();
-    ApplyReport applysponsor(int k);
-    bool dumpsponsor(int k);
-    bool upgradepeyote();
+    bool upgradeLab();
+    bool upgradeSecurity();
+    bool searchChemist();
+    bool hireChemist();
+    ApplyReport applyForSponsor(int k);
+    bool dumpSponsor(int k);
+    bool upgradePlantation();
     // The last search's chemist may still be hired: only until the next screen refresh.
-    bool chemistonoffer() const;
+    bool chemistOnOffer() const;
     // Sponsor k may be asked now: nobody has signed, and nobody has been asked since the
     // offers last opened.
-    bool mayapply(int k) const;
+    bool mayApply(int k) const;
     // Sponsor k is the one who signed, so he is the one who can be dumped.
-    bool maydump(int k) const;
+    bool mayDump(int k) const;
     // The sponsor whose answer stands, signed or refused, until the offers open again; 0
     // while all four may be asked.
-    int askedsponsor() const;
+    int askedSponsor() const;
 
     // The laboratory's expected weekly income for the current chemist and level.
-    std::int32_t labincomerule() const;
+    std::int32_t labIncomeRule() const;
     // The same for the present chemist at another level.
-    std::int32_t labincomeat(std::int32_t lablevel) const;
+    std::int32_t labIncomeAt(std::int32_t labLevel) const;
     // What the two chosen training levels cost after every match.
-    std::int32_t trainingcost() const;
+    std::int32_t trainingCost() const;
     // The least and the most sponsor k pays after a match.
     struct Range {
         std::int32_t lowest;
         std::int32_t highest;
     };
-    Range donationrange(int k) const;
+    Range donationRange(int k) const;
 
     // --- the run's record --------------------------------------------------------------
     // Every settled week and finished season since the last new game.
@@ -241,28 +241,28 @@ public:
 
 private:
     void setup();
-    void drawchemist();
-    void drawcoachandtraining();
-    void drawtrainingprices();
-    void setupteams();
-    void addcash(std::int64_t amount);
+    void drawChemist();
+    void drawCoachAndTraining();
+    void drawTrainingPrices();
+    void setUpTeams();
+    void addCash(std::int64_t amount);
 
     // The match and the settlement keep their inner steps in their own files.
     friend struct MatchPlay;
     friend struct Settlement;
 
     // Ends a skip, if one is under way: reseeds read the clock again.
-    void endskip();
+    void endSkip();
 
-    TGameState s;
-    Random rnd;
+    GameState s;
+    Random dice_;
     // The points the fifth tag of a side added in the tick being played: on the score,
     // never on the board. The settlement of that same tick takes them.
-    std::int32_t ownbonus = 0;
-    std::int32_t oppbonus = 0;
+    std::int32_t ownBonus = 0;
+    std::int32_t oppBonus = 0;
     // A skip under way: the second it began and the ticks played since.
-    std::optional<std::int64_t> skipfrom;
-    std::int64_t skipticks = 0;
+    std::optional<std::int64_t> skipFrom;
+    std::int64_t skipTicks = 0;
     History record;
 };
 

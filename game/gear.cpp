@@ -7,71 +7,71 @@
 
 namespace game {
 
-void Game::selectgearslot(int p) {
+void Game::selectGearSlot(int p) {
     if (p < 1 || p > positions) {
         return;
     }
-    s.gearslot = p;
-    refresh();
+    s.gearSlot = p;
+    refreshPrices();
     // Selecting an empty slot leaves the Sell offer as it was; it then pays nothing.
     if (s.player[1][p].marker != 0) {
-        s.sellopen = true;
+        s.sellOpen = true;
     }
 }
 
-bool Game::buymarker(int k) {
-    if (k < 1 || k > markerkinds || s.gearslot < 1 || s.gearslot > positions) {
+bool Game::buyMarker(int k) {
+    if (k < 1 || k > markerKinds || s.gearSlot < 1 || s.gearSlot > positions) {
         return false;
     }
-    auto& pl = s.player[1][s.gearslot];
+    auto& pl = s.player[1][s.gearSlot];
     // Never a trade-in: the old marker has to be sold first.
-    if (s.cash < s.markerprice[k] || pl.marker != 0) {
+    if (s.cash < s.markerPrice[k] || pl.marker != 0) {
         return false;
     }
-    addcash(-static_cast<std::int64_t>(s.markerprice[k]));
+    addCash(-static_cast<std::int64_t>(s.markerPrice[k]));
     pl.marker = k;
-    s.sellopen = true;
-    refresh();
+    s.sellOpen = true;
+    refreshPrices();
     return true;
 }
 
-bool Game::sellmarker() {
-    if (!sellopen() || s.sellprice <= 0 || s.gearslot < 1 || s.gearslot > positions) {
+bool Game::sellMarker() {
+    if (!sellOpen() || s.sellPrice <= 0 || s.gearSlot < 1 || s.gearSlot > positions) {
         return false;
     }
     // Two thirds of this week's shop price, whatever was paid for it.
-    addcash(s.sellprice);
-    s.sellopen = false;
-    s.player[1][s.gearslot].marker = 0;
-    refresh();
+    addCash(s.sellPrice);
+    s.sellOpen = false;
+    s.player[1][s.gearSlot].marker = 0;
+    refreshPrices();
     return true;
 }
 
-void Game::swapmarkers(int a) {
+void Game::swapMarkers(int a) {
     if (a < 1 || a > positions) {
         return;
     }
     // Only the markers move; the Sell offer keeps what the last select, buy or sale set.
     std::swap(s.player[1][a].marker, s.player[1][a % positions + 1].marker);
-    refresh();
+    refreshPrices();
 }
 
-bool Game::buyorb(int k) {
+bool Game::buyOrb(int k) {
     // Each orb is one of a kind: once owned, it is never on offer again this game.
-    if (!orbforsale(k) || s.cash < s.orbprice[k]) {
+    if (!orbForSale(k) || s.cash < s.orbPrice[k]) {
         return false;
     }
-    s.orbowned[k] = 1;
-    addcash(-static_cast<std::int64_t>(s.orbprice[k]));
+    s.orbOwned[k] = 1;
+    addCash(-static_cast<std::int64_t>(s.orbPrice[k]));
     return true;
 }
 
-bool Game::orbforsale(int k) const {
-    return k >= 1 && k <= orbs && s.orbowned[k] == 0;
+bool Game::orbForSale(int k) const {
+    return k >= 1 && k <= orbs && s.orbOwned[k] == 0;
 }
 
-bool Game::sellopen() const {
-    return s.sellopen;
+bool Game::sellOpen() const {
+    return s.sellOpen;
 }
 
 } // namespace game

@@ -6,22 +6,22 @@ namespace game {
 
 std::span<const WeekRecord> History::season(std::int32_t n) const {
     // Weeks are recorded as they are played, so a season's weeks lie side by side.
-    const auto first = std::find_if(weeklist.begin(), weeklist.end(),
+    const auto first = std::find_if(weekList.begin(), weekList.end(),
                                     [n](const WeekRecord& w) { return w.season == n; });
     const auto last =
-        std::find_if(first, weeklist.end(), [n](const WeekRecord& w) { return w.season != n; });
+        std::find_if(first, weekList.end(), [n](const WeekRecord& w) { return w.season != n; });
     return {first, last};
 }
 
 const SeasonRecord* History::finished(std::int32_t n) const {
-    const auto it = std::find_if(seasonlist.begin(), seasonlist.end(),
+    const auto it = std::find_if(seasonList.begin(), seasonList.end(),
                                  [n](const SeasonRecord& r) { return r.season == n; });
-    return it == seasonlist.end() ? nullptr : &*it;
+    return it == seasonList.end() ? nullptr : &*it;
 }
 
-std::vector<std::int32_t> History::seasonsplayed() const {
+std::vector<std::int32_t> History::seasonsPlayed() const {
     std::vector<std::int32_t> out;
-    for (const auto& w : weeklist) {
+    for (const auto& w : weekList) {
         if (out.empty() || out.back() != w.season) {
             out.push_back(w.season);
         }
@@ -30,8 +30,8 @@ std::vector<std::int32_t> History::seasonsplayed() const {
 }
 
 void History::clear() {
-    weeklist.clear();
-    seasonlist.clear();
+    weekList.clear();
+    seasonList.clear();
 }
 
 } // namespace game

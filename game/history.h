@@ -19,11 +19,11 @@ struct WeekRecord {
     std::int32_t week = 0;     // the week the match was played in, 1 for a season's first
     std::int32_t opponent = 0; // team id
     bool home = false;
-    std::int32_t ownscore = 0;
-    std::int32_t oppscore = 0;
+    std::int32_t ownScore = 0;
+    std::int32_t oppScore = 0;
     Outcome result = Outcome::loss;
     std::int32_t points = 0;      // league points won
-    std::int32_t resultmoney = 0; // paid for the result
+    std::int32_t resultMoney = 0; // paid for the result
     std::int32_t training = 0;    // the week's training bill
     std::int32_t lab = 0;         // the laboratory's income, 0 when there is none or it was stolen
     bool theft = false;
@@ -38,7 +38,7 @@ struct WeekRecord {
 // One finished season.
 struct SeasonRecord {
     std::int32_t season = 0;
-    std::int32_t finalplace = 0;
+    std::int32_t finalPlace = 0;
     std::int32_t prize = 0;
     bool relegated = false;
     Table<std::int32_t, 3> trophies{}; // the trophy room after this season
@@ -48,22 +48,22 @@ struct SeasonRecord {
 
 class History {
 public:
-    const std::vector<WeekRecord>& weeks() const { return weeklist; }
-    const std::vector<SeasonRecord>& seasons() const { return seasonlist; }
+    const std::vector<WeekRecord>& weeks() const { return weekList; }
+    const std::vector<SeasonRecord>& seasons() const { return seasonList; }
     // The weeks of season n, in order; empty when none of them was played.
     std::span<const WeekRecord> season(std::int32_t n) const;
     // The finished season n, or nullptr while it runs (or never ran).
     const SeasonRecord* finished(std::int32_t n) const;
     // The seasons with at least one settled week, oldest first.
-    std::vector<std::int32_t> seasonsplayed() const;
+    std::vector<std::int32_t> seasonsPlayed() const;
 
-    void addweek(const WeekRecord& w) { weeklist.push_back(w); }
-    void addseason(const SeasonRecord& r) { seasonlist.push_back(r); }
+    void addWeek(const WeekRecord& w) { weekList.push_back(w); }
+    void addSeason(const SeasonRecord& r) { seasonList.push_back(r); }
     void clear();
 
 private:
-    std::vector<WeekRecord> weeklist;
-    std::vector<SeasonRecord> seasonlist;
+    std::vector<WeekRecord> weekList;
+    std::vector<SeasonRecord> seasonList;
 };
 
 } // namespace game

@@ -9,9 +9,9 @@
 
 namespace game {
 
-void Game::drawround() {
+void Game::drawRound() {
     std::array<bool, teams + 1> placed{};
-    s.ownmatch = 0;
+    s.ownPairing = 0;
     s.opponent = 0;
     for (int e = 1; e <= pairings; ++e) {
         int h = 0;
@@ -20,47 +20,47 @@ void Game::drawround() {
         // into five ordered matches is then equally likely.
         do {
             do {
-                h = rnd(teams) + 1;
+                h = dice_(teams) + 1;
             } while (placed[h]);
             do {
-                a = rnd(teams) + 1;
+                a = dice_(teams) + 1;
             } while (placed[a]);
         } while (h == a);
-        s.pairhome[e] = h;
-        s.pairaway[e] = a;
+        s.pairHome[e] = h;
+        s.pairAway[e] = a;
         if (h == 1 || a == 1) {
-            s.ownmatch = e;
+            s.ownPairing = e;
         }
         placed[h] = placed[a] = true;
     }
-    refresh();
+    refreshPrices();
 }
 
-void Game::sorttable() {
+void Game::sortTable() {
     // Exchange sort that never swaps equal neighbours: ties keep the previous standing.
     bool exchanged = true;
     while (exchanged) {
         exchanged = false;
         for (int i = 1; i < teams; ++i) {
-            if (s.tablepoints[i] < s.tablepoints[i + 1]) {
-                std::swap(s.tablepoints[i], s.tablepoints[i + 1]);
-                std::swap(s.tableteam[i], s.tableteam[i + 1]);
+            if (s.tablePoints[i] < s.tablePoints[i + 1]) {
+                std::swap(s.tablePoints[i], s.tablePoints[i + 1]);
+                std::swap(s.tableTeam[i], s.tableTeam[i + 1]);
                 exchanged = true;
             }
         }
     }
 }
 
-int Game::rowof(int t) const {
+int Game::rowOf(int t) const {
     for (int i = 1; i <= teams; ++i) {
-        if (s.tableteam[i] == t) {
+        if (s.tableTeam[i] == t) {
             return i;
         }
     }
     return 0;
 }
 
-std::int32_t Game::teamstrength(int t) const {
+std::int32_t Game::teamStrength(int t) const {
     std::int64_t sum = 0;
     for (int p = 1; p <= positions; ++p) {
         sum += static_cast<std::int64_t>(s.player[t][p].shooting) + s.player[t][p].tactics;
@@ -68,28 +68,28 @@ std::int32_t Game::teamstrength(int t) const {
     return clamp32(sum);
 }
 
-std::string Game::displayname(int t) const {
-    return t == 1 ? s.yourteamname : s.teamnames[t];
+std::string Game::displayName(int t) const {
+    return t == 1 ? s.yourTeamName : s.teamNames[t];
 }
 
 int Game::favourite(int e) const {
-    const auto sh = teamstrength(s.pairhome[e]);
-    const auto sa = teamstrength(s.pairaway[e]);
+    const auto sh = teamStrength(s.pairHome[e]);
+    const auto sa = teamStrength(s.pairAway[e]);
     if (sh > sa) {
-        return s.pairhome[e];
+        return s.pairHome[e];
     }
     if (sa > sh) {
-        return s.pairaway[e];
+        return s.pairAway[e];
     }
     return 0;
 }
 
-int Game::favouriteplayer() const {
+int Game::favouritePlayer() const {
     // Tags count once, flags taken and hung twice; of equal top scores the lowest
     // position wins, which is where a stable descending sort leaves it.
     auto score = [this](int p) {
         const auto& pl = s.player[1][p];
-        return static_cast<std::int64_t>(pl.tags) + 2LL * pl.flagstaken + 2LL * pl.flagshung;
+        return static_cast<std::int64_t>(pl.tags) + 2LL * pl.flagsTaken + 2LL * pl.flagsHung;
     };
     int best = 1;
     for (int p = 2; p <= positions; ++p) {
@@ -100,40 +100,41 @@ int Game::favouriteplayer() const {
     return best;
 }
 
-void Game::refresh() {
+void Game::refreshPrices() {
     // Ten training points: two thirds of the coach's values, less a random part, times 3.5.
     // Kept in integers: a floating 2/3 would come out one short on sums divisible by 3.
-    const std::int64_t tpbase =
-        (2LL * (static_cast<std::int64_t>(s.coachshooting) + s.coachtactics)) / 3;
-    const std::int64_t r = rnd(clamp32(tpbase / 4));
-    s.tpprice = clamp32((7 * (tpbase - r)) / 2);
+    const std::int64_t trainingPointBase =
+        (2LL * (static_cast<std::int64_t>(s.coachShooting) + s.coachTactics)) / 3;
+    const std::int64_t r = dice_(clamp32(trainingPointBase / 4));
+    s.trainingPointPrice = clamp32((7 * (trainingPointBase - r)) / 2);
 
     // A chemist candidate is only on offer until the next refresh.
-    s.chemistcandidate = false;
+    s.chemistCandidateWaiting = false;
 
     for (int p = 1; p <= positions; ++p) {
         const std::int64_t sum =
             static_cast<std::int64_t>(s.player[1][p].shooting) + s.player[1][p].tactics;
-        s.boostprice[p] = clamp32(((7 + 2 * rnd(3)) * sum) / 2);
+        s.boostPrice[p] = clamp32(((7 + 2 * dice_(3)) * sum) / 2);
     }
 
-    const int m = s.player[1][s.gearslot].marker;
-    s.sellprice = m >= 1 && m <= markerkinds ? rules::saleprice(s.markerprice[m]) : 0;
+    const int m = s.player[1][s.gearSlot].marker;
+    s.sellPrice = m >= 1 && m <= markerKinds ? rules::salePrice(s.markerPrice[m]) : 0;
 
-    if (s.ownmatch >= 1 && s.ownmatch <= pairings) {
-        s.opponent = s.pairhome[s.ownmatch] == 1 ? s.pairaway[s.ownmatch] : s.pairhome[s.ownmatch];
+    if (s.ownPairing >= 1 && s.ownPairing <= pairings) {
+        s.opponent =
+            s.pairHome[s.ownPairing] == 1 ? s.pairAway[s.ownPairing] : s.pairHome[s.ownPairing];
     }
 }
 
-bool Game::hasopponent() const {
+bool Game::hasOpponent() const {
     return s.opponent >= 1 && s.opponent <= teams;
 }
 
-std::string Game::markername(std::int32_t k) const {
-    if (k < 0 || k > markerkinds) {
+std::string Game::markerName(std::int32_t k) const {
+    if (k < 0 || k > markerKinds) {
         return {};
     }
-    return s.markernames[static_cast<std::size_t>(k)];
+    return s.markerNames[static_cast<std::size_t>(k)];
 }
 
 } // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr bool isposition(std::int64_t p) {
+constexpr bool isPosition(std::int64_t p) {
     return p >= 1 && p <= positions;
 }
 
@@ -18,20 +18,9 @@ constexpr std::int32_t edge(std::int64_t margin) {
     return clamp32((3 * margin) / 2);
 }
 
-// The eight kinds of action a minute can bring, as the commentary tells them; a minute's
-// kind is kept in `actiontype` from its first tick to its third.
-enum Action : std::int32_t {
-    ownsight = 1,   // the user's actor has an opponent in sight
-    oppsight = 2,   // the opponent's actor has the user's actor in sight
-    ownstalked = 3, // the user's actor is stalked
-    oppstalked = 4, // the opponent's actor is stalked
-    ownflagrun = 5, // the user's actor runs for the opponent's flag
-    oppflagrun = 6, // the opponent's actor runs for the user's flag
-    ownhang = 7,    // the user's flag carrier tries to hang the flag
-    opphang = 8,    // the opponent's flag carrier tries to hang the flag
-};
+using enum Action;
 
-bool alltagged(const Table<std::uint8_t, positions>& tagged) {
+bool allTagged(const Table<std::uint8_t, positions>& tagged) {
     for (int p = 1; p <= positions; ++p) {
         if (tagged[p] == 0) {
             return false;
@@ -46,230 +35,234 @@ bool alltagged(const Table<std::uint8_t, positions>& tagged) {
 // position, so a swap or a hire between ticks leaves them where they are.
 struct MatchPlay {
     Game& g;
-    TGameState& s;
+    GameState& s;
     TickReport& report;
 
     MatchPlay(Game& game, TickReport& r) : g(game), s(game.s), report(r) {}
 
-    std::int32_t draw(std::int64_t n) { return g.rnd(clamp32(n)); }
+    std::int32_t draw(std::int64_t n) { return g.dice_(clamp32(n)); }
 
     // The opponent's team slot; an opponent not yet derived plays as the empty slot 0.
-    int oppteam() const { return g.hasopponent() ? s.opponent : 0; }
+    int oppTeam() const { return g.hasOpponent() ? s.opponent : 0; }
 
-    std::string ownname(std::int32_t p) const {
-        return isposition(p) ? s.roster[1][p] : std::string();
+    std::string ownName(std::int32_t p) const {
+        return isPosition(p) ? s.roster[1][p] : std::string();
     }
-    std::string oppname(std::int32_t p) const {
-        return isposition(p) ? s.roster[oppteam()][p] : std::string();
+    std::string oppName(std::int32_t p) const {
+        return isPosition(p) ? s.roster[oppTeam()][p] : std::string();
     }
-    std::string o() const { return ownname(s.ownactor); }
-    std::string a() const { return oppname(s.oppactor); }
+    std::string ownActorName() const { return ownName(s.ownActor); }
+    std::string oppActorName() const { return oppName(s.oppActor); }
 
     void say(std::string line) { report.line = std::move(line); }
 
-    // `matchover` is the tick's final whistle: raised by a hung flag or a side's fifth tag,
+    // `matchOver` is the tick's final whistle: raised by a hung flag or a side's fifth tag,
     // it ends the match when the tick is done.
-    void finalwhistle() { s.matchover = 1; }
+    void finalWhistle() { s.matchOver = true; }
 
-    void addown(std::int32_t points) { s.ownscore = add32(s.ownscore, points); }
-    void addopp(std::int32_t points) { s.oppscore = add32(s.oppscore, points); }
+    void addOwn(std::int32_t points) { s.ownScore = add32(s.ownScore, points); }
+    void addOpp(std::int32_t points) { s.oppScore = add32(s.oppScore, points); }
 
     int untagged(const Table<std::uint8_t, positions>& tagged) {
         int p = 0;
         do {
-            p = g.rnd(positions) + 1;
+            p = g.dice_(positions) + 1;
         } while (tagged[p] != 0);
         return p;
     }
 
-    void owntakesflag() {
-        s.owncarrier = s.ownactor;
-        auto& pl = s.player[1][s.ownactor];
-        pl.flagstaken = add32(pl.flagstaken, 1);
+    void ownTakesFlag() {
+        s.ownCarrier = s.ownActor;
+        auto& pl = s.player[1][s.ownActor];
+        pl.flagsTaken = add32(pl.flagsTaken, 1);
     }
 
-    void opptakesflag() { s.oppcarrier = s.oppactor; }
+    void oppTakesFlag() { s.oppCarrier = s.oppActor; }
 
-    void tagownactor() {
-        if (s.ownactor == s.owncarrier) {
-            s.owncarrier = 0; // the flag is dropped and may be run for again
+    void tagOwnActor() {
+        if (s.ownActor == s.ownCarrier) {
+            s.ownCarrier = 0; // the flag is dropped and may be run for again
         }
-        s.owntagged[s.ownactor] = 1;
-        addopp(5);
-        if (alltagged(s.owntagged)) {
-            finalwhistle();
-            const std::int32_t shown = s.oppscore;
-            addopp(20);
-            g.oppbonus = s.oppscore - shown;
+        s.ownTagged[s.ownActor] = 1;
+        addOpp(5);
+        if (allTagged(s.ownTagged)) {
+            finalWhistle();
+            const std::int32_t shown = s.oppScore;
+            addOpp(20);
+            g.oppBonus = s.oppScore - shown;
         }
     }
 
-    void tagoppactor() {
-        if (s.oppactor == s.oppcarrier) {
-            s.oppcarrier = 0;
+    void tagOppActor() {
+        if (s.oppActor == s.oppCarrier) {
+            s.oppCarrier = 0;
         }
-        s.opptagged[s.oppactor] = 1;
+        s.oppTagged[s.oppActor] = 1;
         // The user's actor of the minute gets the tag, even when the opponent was hit
         // while running for the flag.
-        auto& pl = s.player[1][s.ownactor];
+        auto& pl = s.player[1][s.ownActor];
         pl.tags = add32(pl.tags, 1);
-        addown(5);
-        if (alltagged(s.opptagged)) {
-            finalwhistle();
-            const std::int32_t shown = s.ownscore;
-            addown(20);
-            g.ownbonus = s.ownscore - shown;
+        addOwn(5);
+        if (allTagged(s.oppTagged)) {
+            finalWhistle();
+            const std::int32_t shown = s.ownScore;
+            addOwn(20);
+            g.ownBonus = s.ownScore - shown;
         }
     }
 
     void phase1() {
-        g.rnd.reseed();
+        g.dice_.reseed();
         // A side with nobody left can only come from a position set up by hand: the
         // fifth tag ends the match in its own tick. End it rather than search forever.
-        if (alltagged(s.owntagged) || alltagged(s.opptagged)) {
-            finalwhistle();
+        if (allTagged(s.ownTagged) || allTagged(s.oppTagged)) {
+            finalWhistle();
             return;
         }
-        s.ownactor = untagged(s.owntagged);
+        s.ownActor = untagged(s.ownTagged);
         // Usually the player at the same position faces him, sometimes the next one.
-        int candidate = s.ownactor;
-        if (g.rnd(10) > 5) {
+        int candidate = s.ownActor;
+        if (g.dice_(10) > 5) {
             ++candidate;
         }
-        s.oppactor = isposition(candidate) && s.opptagged[candidate] == 0 ? candidate
-                                                                          : untagged(s.opptagged);
+        s.oppActor = isPosition(candidate) && s.oppTagged[candidate] == 0 ? candidate
+                                                                          : untagged(s.oppTagged);
 
-        const auto& own = s.player[1][s.ownactor];
-        const auto& opp = s.player[oppteam()][s.oppactor];
-        const std::int64_t shootmargin = static_cast<std::int64_t>(own.shooting) +
-                                         s.boostshoot[s.ownactor] + s.flagprioshoot[s.ownactor] +
-                                         3LL * own.marker - opp.shooting - 3LL * opp.marker;
-        const std::int64_t tacticsmargin =
-            static_cast<std::int64_t>(own.tactics) + s.boosttactics[s.ownactor] - opp.tactics;
-        s.shootedge = edge(shootmargin);
-        s.tacticsedge = edge(tacticsmargin);
+        const auto& own = s.player[1][s.ownActor];
+        const auto& opp = s.player[oppTeam()][s.oppActor];
+        const std::int64_t shootingMargin =
+            static_cast<std::int64_t>(own.shooting) + s.boostShooting[s.ownActor] +
+            s.flagPriorityShooting[s.ownActor] + 3LL * own.marker - opp.shooting - 3LL * opp.marker;
+        const std::int64_t tacticsMargin =
+            static_cast<std::int64_t>(own.tactics) + s.boostTactics[s.ownActor] - opp.tactics;
+        s.shootingEdge = edge(shootingMargin);
+        s.tacticsEdge = edge(tacticsMargin);
 
-        if (s.orbowned[orbaccuracy] != 0) {
-            s.shootedge = add32(s.shootedge, g.rnd(6));
+        if (s.orbOwned[orbAccuracy] != 0) {
+            s.shootingEdge = add32(s.shootingEdge, g.dice_(6));
         }
-        if (s.orbowned[orbwisdom] != 0) {
-            s.tacticsedge = add32(s.tacticsedge, g.rnd(6));
+        if (s.orbOwned[orbWisdom] != 0) {
+            s.tacticsEdge = add32(s.tacticsEdge, g.dice_(6));
         }
-        if (s.orbowned[orbchaos] != 0) {
-            s.shootedge = add32(s.shootedge, g.rnd(8));
-            s.tacticsedge = add32(s.tacticsedge, g.rnd(8));
+        if (s.orbOwned[orbChaos] != 0) {
+            s.shootingEdge = add32(s.shootingEdge, g.dice_(8));
+            s.tacticsEdge = add32(s.tacticsEdge, g.dice_(8));
         }
-        s.roll = g.rnd(100);
+        s.roll = g.dice_(100);
 
         const std::int64_t roll = s.roll;
-        const std::int64_t te = s.tacticsedge;
-        const bool noflagout = s.owncarrier == 0 && s.oppcarrier == 0;
-        if (roll < te + 7 && s.owncarrier != 0) {
-            s.actiontype = ownhang;
-        } else if (roll < 7 - te && s.oppcarrier != 0) {
-            s.actiontype = opphang;
-        } else if (roll < s.flagpriotactics[s.ownactor] + te + 8 && noflagout) {
-            s.actiontype = ownflagrun;
-        } else if (roll < 8 - te && noflagout) {
-            s.actiontype = oppflagrun;
+        const std::int64_t te = s.tacticsEdge;
+        const bool noFlagOut = s.ownCarrier == 0 && s.oppCarrier == 0;
+        if (roll < te + 7 && s.ownCarrier != 0) {
+            s.actionType = ownHang;
+        } else if (roll < 7 - te && s.oppCarrier != 0) {
+            s.actionType = oppHang;
+        } else if (roll < s.flagPriorityTactics[s.ownActor] + te + 8 && noFlagOut) {
+            s.actionType = ownFlagRun;
+        } else if (roll < 8 - te && noFlagOut) {
+            s.actionType = oppFlagRun;
         } else if (roll < 25) {
-            s.actiontype = ownsight;
+            s.actionType = ownSight;
         } else if (roll < 50) {
-            s.actiontype = oppsight;
+            s.actionType = oppSight;
         } else if (roll < 75) {
-            s.actiontype = ownstalked;
+            s.actionType = ownStalked;
         } else {
-            s.actiontype = oppstalked;
+            s.actionType = oppStalked;
         }
 
-        switch (s.actiontype) {
-        case ownhang:
-            say(ownname(s.owncarrier) + " makes a move to hang the flag !  ");
+        switch (s.actionType) {
+        case ownHang:
+            say(ownName(s.ownCarrier) + " makes a move to hang the flag !  ");
             break;
-        case opphang:
-            say(oppname(s.oppcarrier) + " makes a move to hang the flag !  ");
+        case oppHang:
+            say(oppName(s.oppCarrier) + " makes a move to hang the flag !  ");
             break;
-        case ownflagrun:
-            say(o() + " is making for the flag.  ");
+        case ownFlagRun:
+            say(ownActorName() + " is making for the flag.  ");
             break;
-        case oppflagrun:
-            say(a() + " is making for the flag.  ");
+        case oppFlagRun:
+            say(oppActorName() + " is making for the flag.  ");
             break;
-        case ownsight:
-            say(g.rnd(10) >= 4 ? o() + " spots " + a() + " near a barricade"
-                               : o() + " sees " + a() + " running toward a barricade");
+        case ownSight:
+            say(g.dice_(10) >= 4
+                    ? ownActorName() + " spots " + oppActorName() + " near a barricade"
+                    : ownActorName() + " sees " + oppActorName() + " running toward a barricade");
             break;
-        case oppsight:
-            say(g.rnd(10) >= 4 ? a() + " sees " + o() + " running toward a barricade"
-                               : a() + " spots " + o() + " near a barricade");
+        case oppSight:
+            say(g.dice_(10) >= 4
+                    ? oppActorName() + " sees " + ownActorName() + " running toward a barricade"
+                    : oppActorName() + " spots " + ownActorName() + " near a barricade");
             break;
-        case ownstalked:
-            say(g.rnd(10) >= 4 ? o() + " sees paint hit a tree right by him "
-                               : o() + " feels some dude is about to tag him ");
+        case ownStalked:
+            say(g.dice_(10) >= 4 ? ownActorName() + " sees paint hit a tree right by him "
+                                 : ownActorName() + " feels some dude is about to tag him ");
             break;
-        default: // oppstalked
-            say(g.rnd(10) >= 4 ? a() + " sees paint hit a tree right by him "
-                               : a() + " feels some dude is about to tag him ");
+        default: // oppStalked
+            say(g.dice_(10) >= 4 ? oppActorName() + " sees paint hit a tree right by him "
+                                 : oppActorName() + " feels some dude is about to tag him ");
             break;
         }
     }
 
     void phase2() {
-        const std::int64_t te = s.tacticsedge;
-        switch (s.actiontype) {
-        case ownhang:
-            if (isposition(s.owncarrier) && draw(te + 10) > 5) {
-                say(ownname(s.owncarrier) + " hangs the flag !!! ");
-                auto& pl = s.player[1][s.owncarrier];
-                pl.flagshung = add32(pl.flagshung, 1);
-                addown(20);
-                finalwhistle();
+        const std::int64_t te = s.tacticsEdge;
+        switch (s.actionType) {
+        case ownHang:
+            if (isPosition(s.ownCarrier) && draw(te + 10) > 5) {
+                say(ownName(s.ownCarrier) + " hangs the flag !!! ");
+                auto& pl = s.player[1][s.ownCarrier];
+                pl.flagsHung = add32(pl.flagsHung, 1);
+                addOwn(20);
+                finalWhistle();
             }
             break;
-        case opphang:
-            if (isposition(s.oppcarrier) && draw(10 - te) > 5) {
-                say(oppname(s.oppcarrier) + " hangs the flag !!! ");
-                addopp(20);
-                finalwhistle();
+        case oppHang:
+            if (isPosition(s.oppCarrier) && draw(10 - te) > 5) {
+                say(oppName(s.oppCarrier) + " hangs the flag !!! ");
+                addOpp(20);
+                finalWhistle();
             }
             break;
-        case ownflagrun:
-            if (g.rnd(50) > 25) {
+        case ownFlagRun:
+            if (g.dice_(50) > 25) {
                 if (draw(te + 15) > 5) {
-                    say(o() + " takes the flag !!!");
-                    addown(10);
-                    owntakesflag();
+                    say(ownActorName() + " takes the flag !!!");
+                    addOwn(10);
+                    ownTakesFlag();
                 } else {
-                    say(o() + " took a hit in the mask");
-                    tagownactor();
+                    say(ownActorName() + " took a hit in the mask");
+                    tagOwnActor();
                 }
             }
             break;
-        case oppflagrun:
-            if (g.rnd(50) > 25) {
+        case oppFlagRun:
+            if (g.dice_(50) > 25) {
                 if (draw(15 - te) > 5) {
-                    say(a() + " takes the flag !!!");
-                    addopp(10);
-                    opptakesflag();
+                    say(oppActorName() + " takes the flag !!!");
+                    addOpp(10);
+                    oppTakesFlag();
                 } else {
-                    say(a() + " took a hit in the mask");
-                    tagoppactor();
+                    say(oppActorName() + " took a hit in the mask");
+                    tagOppActor();
                 }
             }
             break;
-        case ownsight:
-            say(g.rnd(10) >= 4 ? o() + " decides to get closer and trash " + a()
-                               : o() + " thinks he can tag " + a());
+        case ownSight:
+            say(g.dice_(10) >= 4
+                    ? ownActorName() + " decides to get closer and trash " + oppActorName()
+                    : ownActorName() + " thinks he can tag " + oppActorName());
             break;
-        case oppsight:
-            say(g.rnd(10) >= 7 ? a() + " thinks he can tag " + o()
-                               : a() + " decides to get closer and trash " + o());
+        case oppSight:
+            say(g.dice_(10) >= 7
+                    ? oppActorName() + " thinks he can tag " + ownActorName()
+                    : oppActorName() + " decides to get closer and trash " + ownActorName());
             break;
-        case ownstalked:
-            say(o() + " looks around but sees nobody");
+        case ownStalked:
+            say(ownActorName() + " looks around but sees nobody");
             break;
-        case oppstalked:
-            say(a() + " looks around but sees nobody");
+        case oppStalked:
+            say(oppActorName() + " looks around but sees nobody");
             break;
         default:
             break;
@@ -277,39 +270,41 @@ struct MatchPlay {
     }
 
     void phase3() {
-        const std::int64_t se = s.shootedge;
-        const std::int64_t te = s.tacticsedge;
-        switch (s.actiontype) {
-        case ownsight:
+        const std::int64_t se = s.shootingEdge;
+        const std::int64_t te = s.tacticsEdge;
+        switch (s.actionType) {
+        case ownSight:
             if (draw(se + 20) > 20) {
-                tagoppactor();
-                say(a() + " is tagged by " + o());
+                tagOppActor();
+                say(oppActorName() + " is tagged by " + ownActorName());
             } else {
-                say("But " + o() + " misses ");
+                say("But " + ownActorName() + " misses ");
             }
             break;
-        case oppsight:
+        case oppSight:
             if (draw(20 - se) > 20) {
-                tagownactor();
-                say(o() + " is tagged by " + a());
+                tagOwnActor();
+                say(ownActorName() + " is tagged by " + oppActorName());
             } else {
-                say("But " + a() + " misses ");
+                say("But " + oppActorName() + " misses ");
             }
             break;
-        case ownstalked:
+        case ownStalked:
             if (draw(te + 20) > 15) {
-                say(o() + " moves to a new position and avoids being tagged");
+                say(ownActorName() + " moves to a new position and avoids being tagged");
             } else {
-                say(o() + " is tagged by " + a() + ". " + o() + " never saw it coming!!!");
-                tagownactor();
+                say(ownActorName() + " is tagged by " + oppActorName() + ". " + ownActorName() +
+                    " never saw it coming!!!");
+                tagOwnActor();
             }
             break;
-        case oppstalked:
+        case oppStalked:
             if (draw(20 - te) > 15) {
-                say(a() + " moves to a new position and avoids being tagged");
+                say(oppActorName() + " moves to a new position and avoids being tagged");
             } else {
-                say(a() + " is tagged by " + o() + ". " + a() + " never saw it coming!!!");
-                tagoppactor();
+                say(oppActorName() + " is tagged by " + ownActorName() + ". " + oppActorName() +
+                    " never saw it coming!!!");
+                tagOppActor();
             }
             break;
         default:
@@ -324,7 +319,7 @@ struct MatchPlay {
         }
         // The second and third ticks act on the pair chosen in the first; a pair that was
         // never chosen (a match set up by hand mid-minute) does nothing.
-        if (!isposition(s.ownactor) || !isposition(s.oppactor)) {
+        if (!isPosition(s.ownActor) || !isPosition(s.oppActor)) {
             return;
         }
         if (s.phase == 2) {
@@ -335,8 +330,8 @@ struct MatchPlay {
     }
 };
 
-bool Game::startmatch() {
-    if (s.matchrunning) {
+bool Game::startMatch() {
+    if (s.matchRunning) {
         return false;
     }
     for (int p = 1; p <= positions; ++p) {
@@ -344,38 +339,38 @@ bool Game::startmatch() {
             return false;
         }
     }
-    s.matchover = 0;
-    s.owncarrier = 0;
-    s.oppcarrier = 0;
-    s.ownscore = 0;
-    s.oppscore = 0;
+    s.matchOver = false;
+    s.ownCarrier = 0;
+    s.oppCarrier = 0;
+    s.ownScore = 0;
+    s.oppScore = 0;
     for (int p = 1; p <= positions; ++p) {
-        s.owntagged[p] = 0;
-        s.opptagged[p] = 0;
+        s.ownTagged[p] = 0;
+        s.oppTagged[p] = 0;
     }
     s.phase = 0;
     s.clock = 1;
-    s.matchrunning = true;
-    endskip();
+    s.matchRunning = true;
+    endSkip();
     return true;
 }
 
-TickReport Game::nextaction() {
+TickReport Game::tick() {
     TickReport report;
-    if (!s.matchrunning) {
-        endskip(); // nothing left to skip
+    if (!s.matchRunning) {
+        endSkip(); // nothing left to skip
         return report;
     }
-    const auto ownbefore = s.ownscore;
-    const auto oppbefore = s.oppscore;
+    const auto ownBefore = s.ownScore;
+    const auto oppBefore = s.oppScore;
 
-    if (skipfrom) {
+    if (skipFrom) {
         // This tick comes half a second of Normal speed after the one before it.
-        ++skipticks;
-        rnd.pin(*skipfrom + skipticks * rules::normalinterval / 1000);
+        ++skipTicks;
+        dice_.pin(*skipFrom + skipTicks * rules::normalInterval / 1000);
     }
 
-    s.matchover = 0;
+    s.matchOver = false;
     s.phase = s.phase < 0 ? 1 : add32(s.phase, 1);
     if (s.phase >= 4) {
         report.line = std::string(); // a new minute starts with an empty commentary
@@ -384,46 +379,46 @@ TickReport Game::nextaction() {
     }
     MatchPlay(*this, report).work();
 
-    report.ownscored = s.ownscore != ownbefore;
-    report.oppscored = s.oppscore != oppbefore;
+    report.ownScored = s.ownScore != ownBefore;
+    report.oppScored = s.oppScore != oppBefore;
 
     // Minute 15 ends after its third tick; a clock set past it by hand ends there too.
-    if ((s.clock >= rules::matchminutes && s.phase == rules::ticksperminute) || s.matchover != 0) {
+    if ((s.clock >= rules::matchMinutes && s.phase == rules::ticksPerMinute) || s.matchOver) {
         report.ended = true;
-        report.week = settlematch();
-        endskip();
-    } else if (skipticks >= rules::matchminutes * rules::ticksperminute) {
+        report.week = settleMatch();
+        endSkip();
+    } else if (skipTicks >= rules::matchMinutes * rules::ticksPerMinute) {
         // A match from its first minute is over by now; only a clock set by hand far
         // before it gets here, and such a match plays on at the timer's pace.
-        endskip();
+        endSkip();
     }
     return report;
 }
 
-void Game::stopmatch() {
-    s.matchrunning = false;
-    endskip();
+void Game::stopMatch() {
+    s.matchRunning = false;
+    endSkip();
 }
 
-void Game::skipmatch() {
-    if (!s.matchrunning || skipfrom) {
+void Game::skipMatch() {
+    if (!s.matchRunning || skipFrom) {
         return;
     }
-    skipfrom = rnd.now();
-    skipticks = 0;
+    skipFrom = dice_.now();
+    skipTicks = 0;
 }
 
-void Game::endskip() {
-    skipfrom.reset();
-    skipticks = 0;
-    rnd.unpin();
+void Game::endSkip() {
+    skipFrom.reset();
+    skipTicks = 0;
+    dice_.unpin();
 }
 
-std::vector<TickReport> Game::skiptoend() {
+std::vector<TickReport> Game::skipToEnd() {
     std::vector<TickReport> ticks;
-    skipmatch();
+    skipMatch();
     while (skipping()) {
-        ticks.push_back(nextaction());
+        ticks.push_back(tick());
     }
     return ticks;
 }

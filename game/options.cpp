@@ -7,31 +7,31 @@
 
 namespace game {
 
-bool Game::optionsopen() const {
-    return s.optionsenabled;
+bool Game::optionsOpen() const {
+    return s.optionsEnabled;
 }
 
-int Game::difficultyitem() const {
-    for (std::size_t i = 0; i < rules::difficultyofitem.size(); ++i) {
-        if (rules::difficultyofitem[i] == s.difficulty) {
+int Game::difficultyItem() const {
+    for (std::size_t i = 0; i < rules::difficultyOfItem.size(); ++i) {
+        if (rules::difficultyOfItem[i] == s.difficulty) {
             return static_cast<int>(i);
         }
     }
     return -1;
 }
 
-bool Game::setdifficultyitem(int item) {
-    if (!optionsopen() || item < 0 || item >= static_cast<int>(rules::difficultyofitem.size())) {
+bool Game::setDifficultyItem(int item) {
+    if (!optionsOpen() || item < 0 || item >= static_cast<int>(rules::difficultyOfItem.size())) {
         return false;
     }
-    stopmatch();
-    s.difficulty = rules::difficultyofitem[static_cast<std::size_t>(item)];
-    newgame();
+    stopMatch();
+    s.difficulty = rules::difficultyOfItem[static_cast<std::size_t>(item)];
+    newGame();
     return true;
 }
 
-SeasonLengthEntry Game::enterseasonlength(std::string_view text) {
-    if (!optionsopen()) {
+SeasonLengthEntry Game::enterSeasonLength(std::string_view text) {
+    if (!optionsOpen()) {
         return SeasonLengthEntry::locked;
     }
     // An optional sign, then decimal digits only, within 32 bits.
@@ -60,22 +60,22 @@ SeasonLengthEntry Game::enterseasonlength(std::string_view text) {
         value > std::numeric_limits<std::int32_t>::max()) {
         return SeasonLengthEntry::invalid;
     }
-    if (value < rules::shortestseason || value > rules::longestseason) {
-        return SeasonLengthEntry::offlimits;
+    if (value < rules::shortestSeason || value > rules::longestSeason) {
+        return SeasonLengthEntry::offLimits;
     }
-    s.seasonlength = static_cast<std::int32_t>(value);
+    s.seasonLength = static_cast<std::int32_t>(value);
     return SeasonLengthEntry::ok;
 }
 
-void Game::setteamname(std::string name) {
-    s.yourteamname = std::move(name);
-    refresh();
+void Game::setTeamName(std::string name) {
+    s.yourTeamName = std::move(name);
+    refreshPrices();
 }
 
-void Game::menunewgame() {
-    stopmatch();
-    s.optionsenabled = true;
-    newgame();
+void Game::menuNewGame() {
+    stopMatch();
+    s.optionsEnabled = true;
+    newGame();
 }
 
 } // namespace game

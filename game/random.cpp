@@ -4,12 +4,12 @@
 
 namespace game {
 
-std::int64_t systemclock() {
+std::int64_t systemClock() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-Random::Random(Clock clock) : clock_(clock ? std::move(clock) : Clock(systemclock)) {}
+Random::Random(Clock clock) : clock_(clock ? std::move(clock) : Clock(systemClock)) {}
 
 std::int32_t Random::operator()(std::int32_t n) {
     if (n == 0) {

@@ -43,6 +43,6 @@ private:
 };
 
 // The system's calendar time in whole seconds.
-std::int64_t systemclock();
+std::int64_t systemClock();
 
 } // namespace game

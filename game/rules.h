@@ -14,46 +14,46 @@
 namespace game::rules {
 
 // A new club's money, and the training points in its pool.
-inline constexpr std::int32_t startcash = 2000;
-inline constexpr std::int32_t startpool = 30;
+inline constexpr std::int32_t startCash = 2000;
+inline constexpr std::int32_t startPool = 30;
 
 // The difficulty each item of the difficulty group stands for, easiest first; no item stands
 // for level 3. The application starts on the second, "Amateur league".
-inline constexpr std::array<std::int32_t, 5> difficultyofitem{2, 4, 5, 6, 7};
-inline constexpr std::int32_t startdifficulty = difficultyofitem[1];
+inline constexpr std::array<std::int32_t, 5> difficultyOfItem{2, 4, 5, 6, 7};
+inline constexpr std::int32_t startDifficulty = difficultyOfItem[1];
 // The games per season a run starts with, and the shortest and longest season it takes.
-inline constexpr std::int32_t firstseasonlength = 20;
-inline constexpr std::int32_t shortestseason = 20;
-inline constexpr std::int32_t longestseason = 1000;
+inline constexpr std::int32_t firstSeasonLength = 20;
+inline constexpr std::int32_t shortestSeason = 20;
+inline constexpr std::int32_t longestSeason = 1000;
 
 // The match timer's interval at each game speed, in milliseconds.
-inline constexpr std::int32_t fastinterval = 300;
-inline constexpr std::int32_t normalinterval = 500;
-inline constexpr std::int32_t slowinterval = 800;
+inline constexpr std::int32_t fastInterval = 300;
+inline constexpr std::int32_t normalInterval = 500;
+inline constexpr std::int32_t slowInterval = 800;
 // A match is fifteen minutes of three ticks at most.
-inline constexpr std::int32_t matchminutes = 15;
-inline constexpr std::int32_t ticksperminute = 3;
+inline constexpr std::int32_t matchMinutes = 15;
+inline constexpr std::int32_t ticksPerMinute = 3;
 
 // A deal raises the player's shooting and tactics, each by a separate draw from
-// dealboostleast to dealboostmost, until the match ends.
-inline constexpr std::int32_t dealboostleast = 5;
-inline constexpr std::int32_t dealboostmost = 14;
+// dealBoostLeast to dealBoostMost, until the match ends.
+inline constexpr std::int32_t dealBoostLeast = 5;
+inline constexpr std::int32_t dealBoostMost = 14;
 
 // What each search costs, whatever it finds.
-inline constexpr std::int32_t playersearchfee = 100;
-inline constexpr std::int32_t coachsearchfee = 150;
-inline constexpr std::int32_t chemistsearchfee = 100;
+inline constexpr std::int32_t playerSearchFee = 100;
+inline constexpr std::int32_t coachSearchFee = 150;
+inline constexpr std::int32_t chemistSearchFee = 100;
 // A chemist's degree runs from 1 (school dropout) to 6 (Ph.D.); his experience counts up to
 // 40 once he is hired.
 inline constexpr std::int32_t degrees = 6;
-inline constexpr std::int32_t mostexperience = 40;
+inline constexpr std::int32_t mostExperience = 40;
 
 // Training points are sold in bundles of this many, at the price on show.
-inline constexpr std::int32_t trainingpointsbundle = 10;
+inline constexpr std::int32_t trainingPointsBundle = 10;
 
 // League points for the user's match.
-inline constexpr std::int32_t winpoints = 3;
-inline constexpr std::int32_t tiepoints = 1;
+inline constexpr std::int32_t winPoints = 3;
+inline constexpr std::int32_t tiePoints = 1;
 
 // An amount drawn as random(range) + base: the gate money of a result, a prize, a price in
 // the shop. random(0) draws nothing, so a range of 0 is the base alone.
@@ -64,101 +64,101 @@ struct MoneyRule {
     constexpr std::int32_t highest() const { return base + std::max(range, 1) - 1; }
 };
 // The gate money of a result: loss, tie, win.
-inline constexpr MoneyRule lossmoney{50, 0};
-inline constexpr MoneyRule tiemoney{100, 100};
-inline constexpr MoneyRule winmoney{150, 300};
+inline constexpr MoneyRule lossMoney{50, 0};
+inline constexpr MoneyRule tieMoney{100, 100};
+inline constexpr MoneyRule winMoney{150, 300};
 
 // Prize money for places 1..3 at a season's end; places 4..8 get nothing, 9 and 10 are out.
 inline constexpr std::array<MoneyRule, 4> prizes{{{0, 0}, {200, 3000}, {200, 1500}, {200, 900}}};
-inline constexpr int prizeplaces = 3;
+inline constexpr int prizePlaces = 3;
 // The first of the places that are relegated at a season's end.
-inline constexpr int relegationplace = 9;
+inline constexpr int relegationPlace = 9;
 
 // A season of n weeks holds n - 1 matches: the week counter starts at 1 and is raised before
 // the season-end test.
-constexpr std::int32_t matchesinseason(std::int32_t seasonlength) {
-    return seasonlength - 1;
+constexpr std::int32_t matchesInSeason(std::int32_t seasonLength) {
+    return seasonLength - 1;
 }
 
 // Training: a level l costs random(range) + factor x l x the coach's value each week.
-inline constexpr std::int32_t trainingpricefactor = 2;
-inline constexpr std::int32_t trainingpricerange = 10;
-constexpr std::int32_t lowesttrainingprice(std::int32_t level, std::int32_t coachvalue) {
-    return clamp32(static_cast<std::int64_t>(trainingpricefactor) * level * coachvalue);
+inline constexpr std::int32_t trainingPriceFactor = 2;
+inline constexpr std::int32_t trainingPriceRange = 10;
+constexpr std::int32_t lowestTrainingPrice(std::int32_t level, std::int32_t coachValue) {
+    return clamp32(static_cast<std::int64_t>(trainingPriceFactor) * level * coachValue);
 }
 // What the Orb of Training pool adds every week.
-inline constexpr std::int32_t orbpoolpoints = 10;
+inline constexpr std::int32_t orbPoolPoints = 10;
 
-// The laboratory's upgrades: the first costs labfirstcost, the one after level l costs
-// 490 x l - 1. Security: securityfirstcost, then 150 x l.
-inline constexpr std::int32_t labfirstcost = 500;
-constexpr std::int32_t labcostafter(std::int32_t level) {
+// The laboratory's upgrades: the first costs labFirstCost, the one after level l costs
+// 490 x l - 1. Security: securityFirstCost, then 150 x l.
+inline constexpr std::int32_t labFirstCost = 500;
+constexpr std::int32_t labCostAfter(std::int32_t level) {
     return clamp32(490LL * level - 1);
 }
-inline constexpr std::int32_t securityfirstcost = 100;
-constexpr std::int32_t securitycostafter(std::int32_t level) {
+inline constexpr std::int32_t securityFirstCost = 100;
+constexpr std::int32_t securityCostAfter(std::int32_t level) {
     return clamp32(150LL * level);
 }
 
-// The plantation: each field adds peyotestep a week and makes the next one cost 1.7 times
+// The plantation: each field adds peyoteStep a week and makes the next one cost 1.7 times
 // as much (the factor a hair short, so a whole product comes out one lower).
-inline constexpr std::int32_t peyotestep = 50;
+inline constexpr std::int32_t peyoteStep = 50;
 // Each upgrade costs this many tenths of the one before (a hair less, see the upgrade).
-inline constexpr std::int32_t peyotegrowthtenths = 17;
-inline constexpr std::int32_t peyotefirstcost = 350;   // when the application starts
-inline constexpr std::int32_t peyotenewgamecost = 500; // after a new game
-constexpr std::int32_t nextpeyotecost(std::int32_t cost) {
-    return clamp32((static_cast<std::int64_t>(peyotegrowthtenths) * cost - 1) / 10);
+inline constexpr std::int32_t peyoteGrowthTenths = 17;
+inline constexpr std::int32_t peyoteFirstCost = 350;   // when the application starts
+inline constexpr std::int32_t peyoteNewGameCost = 500; // after a new game
+constexpr std::int32_t nextPeyoteCost(std::int32_t cost) {
+    return clamp32((static_cast<std::int64_t>(peyoteGrowthTenths) * cost - 1) / 10);
 }
 
 // The shop buys a marker back for this share of its price this week: two thirds.
-inline constexpr std::int32_t salenumerator = 2;
-inline constexpr std::int32_t saledenominator = 3;
-constexpr std::int32_t saleprice(std::int32_t shopprice) {
-    return clamp32((static_cast<std::int64_t>(salenumerator) * shopprice) / saledenominator);
+inline constexpr std::int32_t saleNumerator = 2;
+inline constexpr std::int32_t saleDenominator = 3;
+constexpr std::int32_t salePrice(std::int32_t shopPrice) {
+    return clamp32((static_cast<std::int64_t>(saleNumerator) * shopPrice) / saleDenominator);
 }
 
-// A sponsor's luck on the run: random(sponsorrunluck) is added to the matches without a loss
-// before they are held against his threshold. Last comes his mood: random(sponsormoods) must
-// come out above sponsormoodfloor.
-inline constexpr std::int32_t sponsorrunluck = 2;
-inline constexpr std::int32_t sponsormoods = 50;
-inline constexpr std::int32_t sponsormoodfloor = 10;
+// A sponsor's luck on the run: random(sponsorRunLuck) is added to the matches without a loss
+// before they are held against his threshold. Last comes his mood: random(sponsorMoods) must
+// come out above sponsorMoodFloor.
+inline constexpr std::int32_t sponsorRunLuck = 2;
+inline constexpr std::int32_t sponsorMoods = 50;
+inline constexpr std::int32_t sponsorMoodFloor = 10;
 // So a sponsor who likes the run and the points still says yes only in this many moods, and
 // turns the rest down.
-constexpr std::int32_t sponsorgoodmoods() {
-    return std::max(sponsormoods - 1 - sponsormoodfloor, 0);
+constexpr std::int32_t sponsorGoodMoods() {
+    return std::max(sponsorMoods - 1 - sponsorMoodFloor, 0);
 }
-constexpr std::int32_t sponsorbadmoods() {
-    return sponsormoods - sponsorgoodmoods();
+constexpr std::int32_t sponsorBadMoods() {
+    return sponsorMoods - sponsorGoodMoods();
 }
 // The unbeaten run that always beats a sponsor's threshold, and the shortest that can with
 // the best draw of his luck.
-constexpr std::int32_t sponsorsurerun(std::int32_t threshold) {
+constexpr std::int32_t sponsorSureRun(std::int32_t threshold) {
     return threshold + 1;
 }
-constexpr std::int32_t sponsorluckyrun(std::int32_t threshold) {
-    return sponsorsurerun(threshold) - (sponsorrunluck - 1);
+constexpr std::int32_t sponsorLuckyRun(std::int32_t threshold) {
+    return sponsorSureRun(threshold) - (sponsorRunLuck - 1);
 }
 
-// The Orb of Kravon adds kravonbonus on every full kravonper of the lab's weekly income.
-inline constexpr std::int32_t kravonbonus = 30;
-inline constexpr std::int32_t kravonper = 100;
+// The Orb of Kravon adds kravonBonus on every full kravonPer of the lab's weekly income.
+inline constexpr std::int32_t kravonBonus = 30;
+inline constexpr std::int32_t kravonPer = 100;
 
-// A break-in: a draw of random(breakinroll(security level)) above breakinabove finds the
+// A break-in: a draw of random(breakInRoll(security level)) above breakInAbove finds the
 // lab open. Each level of security shortens the draw by five.
-inline constexpr std::int32_t breakinabove = 50;
-constexpr std::int64_t breakinroll(std::int32_t securitylevel) {
-    return 100 - 5LL * securitylevel;
+inline constexpr std::int32_t breakInAbove = 50;
+constexpr std::int64_t breakInRoll(std::int32_t securityLevel) {
+    return 100 - 5LL * securityLevel;
 }
 // The chance of a break-in in a week, in whole percent.
-constexpr std::int32_t breakinpercent(std::int32_t securitylevel) {
+constexpr std::int32_t breakInPercent(std::int32_t securityLevel) {
     const std::int64_t n =
-        std::max<std::int64_t>(breakinroll(securitylevel), -breakinroll(securitylevel));
+        std::max<std::int64_t>(breakInRoll(securityLevel), -breakInRoll(securityLevel));
     if (n == 0) {
         return 0;
     }
-    const std::int64_t open = std::max<std::int64_t>(n - 1 - breakinabove, 0);
+    const std::int64_t open = std::max<std::int64_t>(n - 1 - breakInAbove, 0);
     return clamp32(open * 100 / n);
 }
 

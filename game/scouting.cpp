@@ -5,24 +5,24 @@
 
 namespace game {
 
-bool Game::playersearchopen() const {
-    return s.playersearchopen;
+bool Game::playerSearchOpen() const {
+    return s.playerSearchOpen;
 }
 
-bool Game::coachsearchopen() const {
-    return s.coachsearchopen;
+bool Game::coachSearchOpen() const {
+    return s.coachSearchOpen;
 }
 
-bool Game::playeronoffer() const {
-    return s.playercandidate;
+bool Game::playerOnOffer() const {
+    return s.playerCandidateWaiting;
 }
 
-bool Game::coachonoffer() const {
-    return s.coachcandidate;
+bool Game::coachOnOffer() const {
+    return s.coachCandidateWaiting;
 }
 
-bool Game::searchplayer() {
-    if (!playersearchopen()) {
+bool Game::searchPlayer() {
+    if (!playerSearchOpen()) {
         return false;
     }
     // Candidates are drawn around the squad's average value, so a better squad finds
@@ -32,83 +32,85 @@ bool Game::searchplayer() {
         sum += static_cast<std::int64_t>(s.player[1][p].shooting) + s.player[1][p].tactics;
     }
     const std::int32_t base = clamp32(sum / 10);
-    if (s.cash < rules::playersearchfee) {
+    if (s.cash < rules::playerSearchFee) {
         return false;
     }
-    addcash(-rules::playersearchfee);
-    s.playercandidate = true;
+    addCash(-rules::playerSearchFee);
+    s.playerCandidateWaiting = true;
     // Seeded from the clock: two searches within one second find the same man.
-    rnd.reseed();
-    s.scoutname = s.playerpool[50 + rnd(50)];
-    s.scout[1] = add32(rnd(base), 20);
-    s.scout[2] = add32(rnd(base), 20);
-    s.scout[5] = rnd(5) + 1;
-    const std::int64_t f1 = rnd(6) + 12;
-    const std::int64_t f2 = rnd(6) + 12;
-    s.scoutprice = clamp32(f1 * s.scout[1] + f2 * s.scout[2] + 100LL * s.scout[5]);
+    dice_.reseed();
+    s.candidatePlayerName = s.playerPool[50 + dice_(50)];
+    s.candidatePlayer.shooting = add32(dice_(base), 20);
+    s.candidatePlayer.tactics = add32(dice_(base), 20);
+    s.candidatePlayer.marker = dice_(5) + 1;
+    const std::int64_t f1 = dice_(6) + 12;
+    const std::int64_t f2 = dice_(6) + 12;
+    s.candidatePlayerPrice =
+        clamp32(f1 * s.candidatePlayer.shooting + f2 * s.candidatePlayer.tactics +
+                100LL * s.candidatePlayer.marker);
     return true;
 }
 
-bool Game::hireplayer(int p) {
-    if (!playeronoffer() || p < 1 || p > positions) {
+bool Game::hirePlayer(int p) {
+    if (!playerOnOffer() || p < 1 || p > positions) {
         return false;
     }
-    if (s.cash < s.scoutprice) {
+    if (s.cash < s.candidatePlayerPrice) {
         return false;
     }
-    s.playercandidate = false;
+    s.playerCandidateWaiting = false;
     // Only a hire for the first position closes the player search for the week.
     if (p == 1) {
-        s.playersearchopen = false;
+        s.playerSearchOpen = false;
     }
-    addcash(-static_cast<std::int64_t>(s.scoutprice));
-    s.roster[1][p] = s.scoutname;
+    addCash(-static_cast<std::int64_t>(s.candidatePlayerPrice));
+    s.roster[1][p] = s.candidatePlayerName;
     auto& pl = s.player[1][p];
-    pl.shooting = s.scout[1];
-    pl.tactics = s.scout[2];
-    pl.attr3 = s.scout[3];
-    pl.attr4 = s.scout[4];
-    pl.marker = s.scout[5];
-    pl.tags = pl.flagstaken = pl.flagshung = 0;
-    refresh();
+    pl.shooting = s.candidatePlayer.shooting;
+    pl.tactics = s.candidatePlayer.tactics;
+    pl.spare3 = s.candidatePlayer.spare3;
+    pl.spare4 = s.candidatePlayer.spare4;
+    pl.marker = s.candidatePlayer.marker;
+    pl.tags = pl.flagsTaken = pl.flagsHung = 0;
+    refreshPrices();
     // A deal was made with the man who left; it goes without refund.
-    s.boostshoot[p] = 0;
-    s.boosttactics[p] = 0;
+    s.boostShooting[p] = 0;
+    s.boostTactics[p] = 0;
     return true;
 }
 
-bool Game::searchcoach() {
-    if (!coachsearchopen() || s.cash < rules::coachsearchfee) {
+bool Game::searchCoach() {
+    if (!coachSearchOpen() || s.cash < rules::coachSearchFee) {
         return false;
     }
     // Each better coach makes a still better one findable.
     const std::int32_t base =
-        clamp32((static_cast<std::int64_t>(s.coachshooting) + s.coachtactics) / 2);
-    addcash(-rules::coachsearchfee);
-    s.coachcandidate = true;
-    s.coachsearchopen = false;
-    rnd.reseed();
-    s.scoutcoachname = s.playerpool[50 + rnd(10)];
-    s.scoutcoachshooting = add32(rnd(base), 20);
-    s.scoutcoachtactics = add32(rnd(base), 20);
-    const std::int64_t f1 = rnd(6) + 10;
-    const std::int64_t f2 = rnd(6) + 10;
-    s.scoutcoachprice = clamp32(f1 * s.scoutcoachshooting + f2 * s.scoutcoachtactics);
+        clamp32((static_cast<std::int64_t>(s.coachShooting) + s.coachTactics) / 2);
+    addCash(-rules::coachSearchFee);
+    s.coachCandidateWaiting = true;
+    s.coachSearchOpen = false;
+    dice_.reseed();
+    s.candidateCoachName = s.playerPool[50 + dice_(10)];
+    s.candidateCoachShooting = add32(dice_(base), 20);
+    s.candidateCoachTactics = add32(dice_(base), 20);
+    const std::int64_t f1 = dice_(6) + 10;
+    const std::int64_t f2 = dice_(6) + 10;
+    s.candidateCoachPrice = clamp32(f1 * s.candidateCoachShooting + f2 * s.candidateCoachTactics);
     return true;
 }
 
-bool Game::hirecoach() {
-    if (!coachonoffer() || s.cash < s.scoutcoachprice) {
+bool Game::hireCoach() {
+    if (!coachOnOffer() || s.cash < s.candidateCoachPrice) {
         return false;
     }
-    s.coachcandidate = false;
-    addcash(-static_cast<std::int64_t>(s.scoutcoachprice));
-    s.coachname = s.scoutcoachname;
-    s.coachshooting = s.scoutcoachshooting;
-    s.coachtactics = s.scoutcoachtactics;
+    s.coachCandidateWaiting = false;
+    addCash(-static_cast<std::int64_t>(s.candidateCoachPrice));
+    s.coachName = s.candidateCoachName;
+    s.coachShooting = s.candidateCoachShooting;
+    s.coachTactics = s.candidateCoachTactics;
     // A new coach asks new training fees; the chosen levels stay as they are.
-    drawtrainingprices();
-    refresh();
+    drawTrainingPrices();
+    refreshPrices();
     return true;
 }
 

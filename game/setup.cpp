@@ -20,177 +20,177 @@ void fill(std::array<std::string, N>& to, const std::array<std::string_view, N>&
 
 } // namespace
 
-Game::Game(Clock clock) : rnd(std::move(clock)) {
+Game::Game(Clock clock) : dice_(std::move(clock)) {
     setup();
 }
 
-void Game::addcash(std::int64_t amount) {
+void Game::addCash(std::int64_t amount) {
     s.cash = add32(s.cash, amount);
 }
 
-void Game::drawchemist() {
-    s.chemistname = std::string(tables::initialchemist);
-    s.chemistdegree = 1;
-    s.chemistexp = rnd(2) + 15;
-    s.chemistknowledge = rnd(5) + 50;
+void Game::drawChemist() {
+    s.chemistName = std::string(tables::initialChemist);
+    s.chemistDegree = 1;
+    s.chemistExperience = dice_(2) + 15;
+    s.chemistKnowledge = dice_(5) + 50;
 }
 
-void Game::drawtrainingprices() {
-    for (int l = 1; l <= traininglevels; ++l) {
-        s.shootprice[l] =
-            add32(rnd(rules::trainingpricerange), rules::lowesttrainingprice(l, s.coachshooting));
-        s.tacticsprice[l] =
-            add32(rnd(rules::trainingpricerange), rules::lowesttrainingprice(l, s.coachtactics));
+void Game::drawTrainingPrices() {
+    for (int l = 1; l <= trainingLevels; ++l) {
+        s.shootingPrice[l] =
+            add32(dice_(rules::trainingPriceRange), rules::lowestTrainingPrice(l, s.coachShooting));
+        s.tacticsPrice[l] =
+            add32(dice_(rules::trainingPriceRange), rules::lowestTrainingPrice(l, s.coachTactics));
     }
 }
 
-void Game::drawcoachandtraining() {
-    s.coachname = std::string(tables::initialcoach);
-    s.coachshooting = rnd(10) + 20;
-    s.coachtactics = rnd(10) + 20;
-    drawtrainingprices();
-    s.shootinglevel = 0;
-    s.tacticslevel = 0;
+void Game::drawCoachAndTraining() {
+    s.coachName = std::string(tables::initialCoach);
+    s.coachShooting = dice_(10) + 20;
+    s.coachTactics = dice_(10) + 20;
+    drawTrainingPrices();
+    s.shootingLevel = 0;
+    s.tacticsLevel = 0;
 }
 
 // Rosters, players and the first table: common to start-up and new game.
-void Game::setupteams() {
+void Game::setUpTeams() {
     for (int t = 1; t <= teams; ++t) {
         for (int p = 1; p <= positions; ++p) {
-            s.roster[t][p] = s.playerpool[5 * (t - 1) + p];
+            s.roster[t][p] = s.playerPool[5 * (t - 1) + p];
         }
     }
-    fill(s.markernames, tables::markernames);
-    fill(s.teamnames, tables::teamnames);
+    fill(s.markerNames, tables::markerNames);
+    fill(s.teamNames, tables::teamNames);
     // Three passes over the league, so every value comes from its own part of the sequence.
     for (int t = 1; t <= teams; ++t) {
         for (int p = 1; p <= positions; ++p) {
             auto& pl = s.player[t][p];
-            pl.shooting = rnd(10) + 20;
-            pl.tactics = rnd(10) + 20;
-            pl.tags = pl.flagstaken = pl.flagshung = 0;
+            pl.shooting = dice_(10) + 20;
+            pl.tactics = dice_(10) + 20;
+            pl.tags = pl.flagsTaken = pl.flagsHung = 0;
         }
     }
     for (int t = 1; t <= teams; ++t) {
         for (int p = 1; p <= positions; ++p) {
-            s.player[t][p].marker = rnd(2) + 1;
+            s.player[t][p].marker = dice_(2) + 1;
         }
     }
     for (int t = 1; t <= teams; ++t) {
         for (int p = 1; p <= positions; ++p) {
-            s.player[t][p].attr6 = 0;
+            s.player[t][p].spare6 = 0;
         }
     }
     for (int i = 1; i <= teams; ++i) {
-        s.tablepoints[i] = 0;
-        s.tableteam[i] = teams + 1 - i;
+        s.tablePoints[i] = 0;
+        s.tableTeam[i] = teams + 1 - i;
     }
-    sorttable();
-    drawround();
-    refresh();
+    sortTable();
+    drawRound();
+    refreshPrices();
 }
 
 void Game::setup() {
-    s.tppool = rules::startpool;
+    s.trainingPointPool = rules::startPool;
     for (int p = 1; p <= positions; ++p) {
-        s.flagprioshoot[p] = s.flagpriotactics[p] = 0;
-        s.flagprioitem[p] = 1;
+        s.flagPriorityShooting[p] = s.flagPriorityTactics[p] = 0;
+        s.flagPriorityItem[p] = 1;
     }
     // The chemist's two draws come before the generator is first seeded.
-    drawchemist();
-    fill(s.chemistpool, tables::chemistpool);
+    drawChemist();
+    fill(s.chemistPool, tables::chemistPool);
     for (int p = 1; p <= positions; ++p) {
-        s.boostshoot[p] = s.boosttactics[p] = 0;
+        s.boostShooting[p] = s.boostTactics[p] = 0;
     }
     for (int k = 1; k <= orbs; ++k) {
-        s.orbowned[k] = 0;
+        s.orbOwned[k] = 0;
     }
-    rnd.reseed();
+    dice_.reseed();
 
-    s.difficulty = rules::startdifficulty;
+    s.difficulty = rules::startDifficulty;
     s.trophies = {};
-    s.seasonlength = rules::firstseasonlength;
+    s.seasonLength = rules::firstSeasonLength;
     s.season = 1;
-    s.yourteamname = "Your team";
+    s.yourTeamName = "Your team";
 
-    fill(s.orbname, tables::orbnames);
-    s.gearslot = 1;
+    fill(s.orbName, tables::orbNames);
+    s.gearSlot = 1;
     for (int k = 1; k <= orbs; ++k) {
-        s.orbprice[k] = rnd(tables::orbprices[k].range) + tables::orbprices[k].base;
+        s.orbPrice[k] = dice_(tables::orbPrices[k].range) + tables::orbPrices[k].base;
     }
-    s.markerprice[0] = 0;
-    for (int k = 1; k <= markerkinds; ++k) {
-        s.markerprice[k] =
-            rnd(tables::startmarkerprices[k].range) + tables::startmarkerprices[k].base;
+    s.markerPrice[0] = 0;
+    for (int k = 1; k <= markerKinds; ++k) {
+        s.markerPrice[k] =
+            dice_(tables::startMarkerPrices[k].range) + tables::startMarkerPrices[k].base;
     }
-    s.sellopen = true;
+    s.sellOpen = true;
 
     s.unbeaten = 0;
     s.week = 1;
 
     s.sponsor = 0;
-    s.sponsorname = "None";
-    fill(s.sponsornames, tables::sponsornames);
+    s.sponsorName = "None";
+    fill(s.sponsorNames, tables::sponsorNames);
     for (int k = 0; k <= sponsors; ++k) {
-        s.sponsorvalue[k] = tables::sponsorvalues[k];
+        s.sponsorValue[k] = tables::sponsorValues[k];
     }
-    s.sponsorbase = 0;
-    s.sponsorasked = 0;
+    s.sponsorBase = 0;
+    s.sponsorAsked = 0;
 
-    s.peyotelevel = 0;
-    s.peyoteincome = 0;
-    s.peyotecost = rules::peyotefirstcost;
+    s.peyoteLevel = 0;
+    s.peyoteIncome = 0;
+    s.peyoteCost = rules::peyoteFirstCost;
 
-    s.lablevel = s.securitylevel = s.labincome = 0;
-    s.labcost = rules::labfirstcost;
-    s.securitycost = rules::securityfirstcost;
+    s.labLevel = s.securityLevel = s.labIncome = 0;
+    s.labCost = rules::labFirstCost;
+    s.securityCost = rules::securityFirstCost;
 
-    s.playercandidate = false;
-    s.coachcandidate = false;
-    s.playersearchopen = true;
-    s.coachsearchopen = true;
-    s.optionsenabled = true;
+    s.playerCandidateWaiting = false;
+    s.coachCandidateWaiting = false;
+    s.playerSearchOpen = true;
+    s.coachSearchOpen = true;
+    s.optionsEnabled = true;
 
-    s.cash = rules::startcash;
-    fill(s.playerpool, tables::playerpool);
-    drawcoachandtraining();
-    setupteams();
+    s.cash = rules::startCash;
+    fill(s.playerPool, tables::playerPool);
+    drawCoachAndTraining();
+    setUpTeams();
 }
 
-void Game::newgame() {
+void Game::newGame() {
     record.clear(); // a new club, a new record
-    s.tppool = rules::startpool;
-    drawchemist(); // no reseed: the sequence simply goes on
+    s.trainingPointPool = rules::startPool;
+    drawChemist(); // no reseed: the sequence simply goes on
     for (int p = 1; p <= positions; ++p) {
-        s.boostshoot[p] = s.boosttactics[p] = 0;
+        s.boostShooting[p] = s.boostTactics[p] = 0;
     }
-    s.peyotelevel = 0;
-    s.peyoteincome = 0;
-    s.peyotecost = rules::peyotenewgamecost;
+    s.peyoteLevel = 0;
+    s.peyoteIncome = 0;
+    s.peyoteCost = rules::peyoteNewGameCost;
     for (int k = 1; k <= orbs; ++k) {
-        s.orbowned[k] = 0;
+        s.orbOwned[k] = 0;
     }
     s.trophies = {};
     s.season = 1;
-    s.gearslot = 1;
+    s.gearSlot = 1;
     s.unbeaten = 0;
     s.week = 1;
 
     s.sponsor = 0;
-    s.sponsorbase = 0;
-    s.sponsorname = "None";
-    s.sponsorasked = 0;
+    s.sponsorBase = 0;
+    s.sponsorName = "None";
+    s.sponsorAsked = 0;
 
-    s.lablevel = s.securitylevel = s.labincome = 0;
-    s.labcost = rules::labfirstcost;
-    s.securitycost = rules::securityfirstcost;
+    s.labLevel = s.securityLevel = s.labIncome = 0;
+    s.labCost = rules::labFirstCost;
+    s.securityCost = rules::securityFirstCost;
 
-    s.playercandidate = false;
-    s.coachcandidate = false;
+    s.playerCandidateWaiting = false;
+    s.coachCandidateWaiting = false;
 
-    s.cash = rules::startcash;
-    drawcoachandtraining();
-    setupteams();
+    s.cash = rules::startCash;
+    drawCoachAndTraining();
+    setUpTeams();
 }
 
 } // namespace game

@@ -12,166 +12,193 @@ namespace game {
 constexpr int teams = 10;
 constexpr int positions = 5;
 constexpr int pairings = 5;
-constexpr int markerkinds = 11;
+constexpr int markerKinds = 11;
 constexpr int orbs = 6;
 constexpr int sponsors = 4;
-constexpr int traininglevels = 3;
-constexpr int playerpoolsize = 100;
-constexpr int chemistpoolsize = 20;
+constexpr int trainingLevels = 3;
+constexpr int playerPoolSize = 100;
+constexpr int chemistPoolSize = 20;
 
 // Artifact numbers, as the rules name them.
 enum Orb : int {
-    orbaccuracy = 1,
-    orbwisdom = 2,
-    orblore = 3,
-    orbchaos = 4,
-    orbkravon = 5,
-    orbtrainingpool = 6,
+    orbAccuracy = 1,
+    orbWisdom = 2,
+    orbLore = 3,
+    orbChaos = 4,
+    orbKravon = 5,
+    orbTrainingPool = 6,
 };
 
 // One player: ten integer attributes, of which six carry meaning. Attributes 3, 4, 6 and 7
 // are kept so that a swap or a hire moves exactly what the rules say it moves.
-struct TPlayerRec {
+struct Player {
     std::int32_t shooting = 0;   // 1
     std::int32_t tactics = 0;    // 2
-    std::int32_t attr3 = 0;      // 3
-    std::int32_t attr4 = 0;      // 4
+    std::int32_t spare3 = 0;     // 3
+    std::int32_t spare4 = 0;     // 4
     std::int32_t marker = 0;     // 5: 0 none, 1..11
-    std::int32_t attr6 = 0;      // 6
-    std::int32_t attr7 = 0;      // 7
+    std::int32_t spare6 = 0;     // 6
+    std::int32_t spare7 = 0;     // 7
     std::int32_t tags = 0;       // 8
-    std::int32_t flagstaken = 0; // 9
-    std::int32_t flagshung = 0;  // 10
+    std::int32_t flagsTaken = 0; // 9
+    std::int32_t flagsHung = 0;  // 10
 
-    friend bool operator==(const TPlayerRec&, const TPlayerRec&) = default;
+    friend bool operator==(const Player&, const Player&) = default;
+};
+
+// What a scouted player brings to a hire: attributes 1 to 5 of a player's record.
+struct CandidatePlayer {
+    std::int32_t shooting = 0;
+    std::int32_t tactics = 0;
+    std::int32_t spare3 = 0;
+    std::int32_t spare4 = 0;
+    std::int32_t marker = 0;
+
+    friend bool operator==(const CandidatePlayer&, const CandidatePlayer&) = default;
+};
+
+// The eight kinds of action a minute can bring, as the commentary tells them; a minute's
+// kind is kept from its first tick to its third.
+enum class Action : std::int32_t {
+    none = 0,
+    ownSight = 1,   // the user's actor has an opponent in sight
+    oppSight = 2,   // the opponent's actor has the user's actor in sight
+    ownStalked = 3, // the user's actor is stalked
+    oppStalked = 4, // the opponent's actor is stalked
+    ownFlagRun = 5, // the user's actor runs for the opponent's flag
+    oppFlagRun = 6, // the opponent's actor runs for the user's flag
+    ownHang = 7,    // the user's flag carrier tries to hang the flag
+    oppHang = 8,    // the opponent's flag carrier tries to hang the flag
 };
 
 template <typename T, int N> using Table = std::array<T, N + 1>;
 
-struct TGameState {
+struct GameState {
     // General and season
     std::int32_t cash = 0;
     std::int32_t week = 0;
     std::int32_t season = 0;
-    std::int32_t seasonlength = 0;
+    std::int32_t seasonLength = 0;
     std::int32_t difficulty = 0;
-    std::string yourteamname;
+    std::string yourTeamName;
     Table<std::int32_t, 3> trophies{};
     std::int32_t unbeaten = 0;
 
     // Teams, league and round
-    Table<std::string, teams> teamnames{};
+    Table<std::string, teams> teamNames{};
     Table<Table<std::string, positions>, teams> roster{};
-    Table<Table<TPlayerRec, positions>, teams> player{};
-    Table<std::int32_t, teams> tableteam{};
-    Table<std::int32_t, teams> tablepoints{};
-    Table<std::int32_t, pairings> pairhome{};
-    Table<std::int32_t, pairings> pairaway{};
-    std::int32_t ownmatch = 0;
+    Table<Table<Player, positions>, teams> player{};
+    Table<std::int32_t, teams> tableTeam{};
+    Table<std::int32_t, teams> tablePoints{};
+    Table<std::int32_t, pairings> pairHome{};
+    Table<std::int32_t, pairings> pairAway{};
+    std::int32_t ownPairing = 0;
     std::int32_t opponent = 0;
 
     // Name pools
-    Table<std::string, playerpoolsize> playerpool{};
-    Table<std::string, chemistpoolsize> chemistpool{};
+    Table<std::string, playerPoolSize> playerPool{};
+    Table<std::string, chemistPoolSize> chemistPool{};
 
     // Coach and training
-    std::string coachname;
-    std::int32_t coachshooting = 0;
-    std::int32_t coachtactics = 0;
-    Table<std::int32_t, traininglevels> shootprice{};
-    Table<std::int32_t, traininglevels> tacticsprice{};
-    std::int32_t tppool = 0;
-    std::int32_t tpprice = 0;
+    std::string coachName;
+    std::int32_t coachShooting = 0;
+    std::int32_t coachTactics = 0;
+    Table<std::int32_t, trainingLevels> shootingPrice{};
+    Table<std::int32_t, trainingLevels> tacticsPrice{};
+    std::int32_t trainingPointPool = 0;
+    std::int32_t trainingPointPrice = 0;
     // The standing training orders, 0 None .. 3 Advanced (the Training page's radio groups).
-    std::int32_t shootinglevel = 0;
-    std::int32_t tacticslevel = 0;
+    std::int32_t shootingLevel = 0;
+    std::int32_t tacticsLevel = 0;
 
     // Boosts and flag-run priority, per own position
-    Table<std::int32_t, positions> boostprice{};
-    Table<std::int32_t, positions> boostshoot{};
-    Table<std::int32_t, positions> boosttactics{};
-    Table<std::int32_t, positions> flagprioshoot{};
-    Table<std::int32_t, positions> flagpriotactics{};
+    Table<std::int32_t, positions> boostPrice{};
+    Table<std::int32_t, positions> boostShooting{};
+    Table<std::int32_t, positions> boostTactics{};
+    Table<std::int32_t, positions> flagPriorityShooting{};
+    Table<std::int32_t, positions> flagPriorityTactics{};
     // The item chosen in each priority group: 0 high, 1 regular, 2 low.
-    Table<std::int32_t, positions> flagprioitem{};
+    Table<std::int32_t, positions> flagPriorityItem{};
 
     // Gear
-    std::array<std::string, markerkinds + 1> markernames{};
-    std::array<std::int32_t, markerkinds + 1> markerprice{};
-    Table<std::string, orbs> orbname{};
-    Table<std::int32_t, orbs> orbprice{};
-    Table<std::uint8_t, orbs> orbowned{};
-    std::int32_t gearslot = 0;
-    std::int32_t sellprice = 0;
+    std::array<std::string, markerKinds + 1> markerNames{};
+    std::array<std::int32_t, markerKinds + 1> markerPrice{};
+    Table<std::string, orbs> orbName{};
+    Table<std::int32_t, orbs> orbPrice{};
+    Table<std::uint8_t, orbs> orbOwned{};
+    std::int32_t gearSlot = 0;
+    std::int32_t sellPrice = 0;
     // Whether "Sell marker" and its price are on offer; only a select, a buy or a sale moves it.
-    bool sellopen = true;
+    bool sellOpen = true;
 
     // Scouting
-    std::string scoutname;
-    Table<std::int32_t, 5> scout{};
-    std::int32_t scoutprice = 0;
-    std::string scoutcoachname;
-    std::int32_t scoutcoachshooting = 0;
-    std::int32_t scoutcoachtactics = 0;
-    std::int32_t scoutcoachprice = 0;
+    std::string candidatePlayerName;
+    // The player the scout found: the five attributes a hire hands over (the two spare ones
+    // stay zero), his marker among them.
+    CandidatePlayer candidatePlayer{};
+    std::int32_t candidatePlayerPrice = 0;
+    std::string candidateCoachName;
+    std::int32_t candidateCoachShooting = 0;
+    std::int32_t candidateCoachTactics = 0;
+    std::int32_t candidateCoachPrice = 0;
     // What the week still offers: the searches, and a candidate waiting to be hired.
-    bool playersearchopen = true;
-    bool playercandidate = false;
-    bool coachsearchopen = true;
-    bool coachcandidate = false;
+    bool playerSearchOpen = true;
+    bool playerCandidateWaiting = false;
+    bool coachSearchOpen = true;
+    bool coachCandidateWaiting = false;
 
     // Laboratory and chemist
-    std::int32_t lablevel = 0;
-    std::int32_t securitylevel = 0;
-    std::int32_t labincome = 0;
-    std::int32_t labcost = 0;
-    std::int32_t securitycost = 0;
-    std::string chemistname;
-    std::int32_t chemistdegree = 0;
-    std::int32_t chemistexp = 0;
-    std::int32_t chemistknowledge = 0;
-    std::int32_t candidatechemist = 0;
-    std::int32_t candidatedegree = 0;
-    std::int32_t candidateexp = 0;
-    std::int32_t candidateknowledge = 0;
-    std::int32_t candidateprice = 0;
-    bool chemistcandidate = false;
+    std::int32_t labLevel = 0;
+    std::int32_t securityLevel = 0;
+    std::int32_t labIncome = 0;
+    std::int32_t labCost = 0;
+    std::int32_t securityCost = 0;
+    std::string chemistName;
+    std::int32_t chemistDegree = 0;
+    std::int32_t chemistExperience = 0;
+    std::int32_t chemistKnowledge = 0;
+    std::int32_t candidateChemistIndex = 0;
+    std::int32_t candidateChemistDegree = 0;
+    std::int32_t candidateChemistExperience = 0;
+    std::int32_t candidateChemistKnowledge = 0;
+    std::int32_t candidatePrice = 0;
+    bool chemistCandidateWaiting = false;
 
     // Sponsors
     std::int32_t sponsor = 0;
-    std::string sponsorname;
-    Table<std::string, sponsors> sponsornames{};
-    Table<std::int32_t, sponsors> sponsorvalue{};
-    std::int32_t sponsorbase = 0;
+    std::string sponsorName;
+    Table<std::string, sponsors> sponsorNames{};
+    Table<std::int32_t, sponsors> sponsorValue{};
+    std::int32_t sponsorBase = 0;
     // 0 while all four sponsors may be asked; k once sponsor k has been asked (refused or
     // signed), until the offers open again.
-    std::int32_t sponsorasked = 0;
+    std::int32_t sponsorAsked = 0;
 
     // Peyote plantation
-    std::int32_t peyotelevel = 0;
-    std::int32_t peyoteincome = 0;
-    std::int32_t peyotecost = 0;
+    std::int32_t peyoteLevel = 0;
+    std::int32_t peyoteIncome = 0;
+    std::int32_t peyoteCost = 0;
 
     // Options: difficulty and season length can be changed until the first match has ended.
-    bool optionsenabled = true;
+    bool optionsEnabled = true;
 
     // Match in progress
-    bool matchrunning = false;
+    bool matchRunning = false;
     std::int32_t clock = 0;
     std::int32_t phase = 0;
-    std::int32_t ownscore = 0;
-    std::int32_t oppscore = 0;
-    std::int32_t matchover = 0;
-    std::int32_t owncarrier = 0;
-    std::int32_t oppcarrier = 0;
-    Table<std::uint8_t, positions> owntagged{};
-    Table<std::uint8_t, positions> opptagged{};
-    std::int32_t actiontype = 0;
-    std::int32_t ownactor = 0;
-    std::int32_t oppactor = 0;
+    std::int32_t ownScore = 0;
+    std::int32_t oppScore = 0;
+    bool matchOver = false; // the tick's final whistle: a hung flag or a side's fifth tag
+    std::int32_t ownCarrier = 0;
+    std::int32_t oppCarrier = 0;
+    Table<std::uint8_t, positions> ownTagged{};
+    Table<std::uint8_t, positions> oppTagged{};
+    Action actionType = Action::none;
+    std::int32_t ownActor = 0;
+    std::int32_t oppActor = 0;
     std::int32_t roll = 0;
-    std::int32_t shootedge = 0;
-    std::int32_t tacticsedge = 0;
+    std::int32_t shootingEdge = 0;
+    std::int32_t tacticsEdge = 0;
 };
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 namespace game::tables {
 
-const std::array<std::string_view, teams + 1> teamnames{
+const std::array<std::string_view, teams + 1> teamNames{
     "",
     "Your team",
     "Boston Guns",
@@ -16,12 +16,12 @@ const std::array<std::string_view, teams + 1> teamnames{
     "Chicago Geniuses",
 };
 
-const std::array<std::string_view, markerkinds + 1> markernames{
+const std::array<std::string_view, markerKinds + 1> markerNames{
     "None",        "Basic gun",   "MB gun",      "SniperMark", "Neotron tech", "Cheetah action",
     "Piranha gun", "Diamond pro", "Viper Epump", "Lightening", "Hell Furlong", "Tech demon",
 };
 
-const std::array<std::string_view, orbs + 1> orbnames{
+const std::array<std::string_view, orbs + 1> orbNames{
     "",
     "Orb of Accuracy",
     "Orb of Wisdom",
@@ -31,15 +31,15 @@ const std::array<std::string_view, orbs + 1> orbnames{
     "Orb of Training pool",
 };
 
-const std::array<std::string_view, sponsors + 1> sponsornames{
+const std::array<std::string_view, sponsors + 1> sponsorNames{
     "", "Max radio", "Metaltech inc", "Rex software", "Hollis Brandt",
 };
 
-const std::array<std::int32_t, sponsors + 1> sponsorvalues{0, 150, 200, 300, 400};
+const std::array<std::int32_t, sponsors + 1> sponsorValues{0, 150, 200, 300, 400};
 
 // Entries 1..50 are the starting rosters, five to a team in team order; scouting draws
 // from 50..99, so entry 50 may turn up again as a candidate.
-const std::array<std::string_view, playerpoolsize + 1> playerpool{
+const std::array<std::string_view, playerPoolSize + 1> playerPool{
     "",
     "Dale Ferrow",
     "Mick Tannery",
@@ -143,7 +143,7 @@ const std::array<std::string_view, playerpoolsize + 1> playerpool{
     "Reg Cotterill",
 };
 
-const std::array<std::string_view, chemistpoolsize + 1> chemistpool{
+const std::array<std::string_view, chemistPoolSize + 1> chemistPool{
     "",
     "Ivan Petrov",
     "Marta Szell",
@@ -167,12 +167,12 @@ const std::array<std::string_view, chemistpoolsize + 1> chemistpool{
     "Walter Krebs",
 };
 
-const std::string_view initialcoach = "Bill Haskins";
-const std::string_view initialchemist = "Eugene Platt";
+const std::string_view initialCoach = "Bill Haskins";
+const std::string_view initialChemist = "Eugene Platt";
 
 namespace {
 
-const std::array<std::string_view, rules::degrees + 1> labdegrees{
+const std::array<std::string_view, rules::degrees + 1> labDegrees{
     "",
     "school dropout",
     "high school diploma",
@@ -183,7 +183,7 @@ const std::array<std::string_view, rules::degrees + 1> labdegrees{
 };
 
 // The search page has always said "Masters" where the laboratory says "Master".
-const std::array<std::string_view, rules::degrees + 1> searchdegrees{
+const std::array<std::string_view, rules::degrees + 1> searchDegrees{
     "",
     "school dropout",
     "high school diploma",
@@ -200,15 +200,15 @@ std::string_view wording(const std::array<std::string_view, rules::degrees + 1>&
 
 } // namespace
 
-std::string_view labdegree(std::int32_t d) {
-    return wording(labdegrees, d);
+std::string_view labDegree(std::int32_t d) {
+    return wording(labDegrees, d);
 }
 
-std::string_view searchdegree(std::int32_t d) {
-    return wording(searchdegrees, d);
+std::string_view searchDegree(std::int32_t d) {
+    return wording(searchDegrees, d);
 }
 
-const std::array<rules::MoneyRule, markerkinds + 1> startmarkerprices{{
+const std::array<rules::MoneyRule, markerKinds + 1> startMarkerPrices{{
     {0, 0},
     {20, 90},
     {50, 190},
@@ -225,14 +225,14 @@ const std::array<rules::MoneyRule, markerkinds + 1> startmarkerprices{{
 
 // From the first settled week on, the two best markers cost a good deal more; the others keep
 // their start-up prices.
-const std::array<rules::MoneyRule, markerkinds + 1> weeklymarkerprices = [] {
-    auto prices = startmarkerprices;
+const std::array<rules::MoneyRule, markerKinds + 1> weeklyMarkerPrices = [] {
+    auto prices = startMarkerPrices;
     prices[10] = {200, 8000};
     prices[11] = {2000, 15000};
     return prices;
 }();
 
-const std::array<rules::MoneyRule, orbs + 1> orbprices{{
+const std::array<rules::MoneyRule, orbs + 1> orbPrices{{
     {0, 0},
     {300, 800},
     {300, 700},
@@ -242,7 +242,7 @@ const std::array<rules::MoneyRule, orbs + 1> orbprices{{
     {1500, 2000},
 }};
 
-const std::array<SponsorTerms, sponsors + 1> sponsorterms{{
+const std::array<SponsorTerms, sponsors + 1> sponsorTerms{{
     {0, 0, 0, 0},
     {300, 400, 1, 1},
     {500, 300, 2, 1},

@@ -10,35 +10,35 @@
 
 namespace game::tables {
 
-extern const std::array<std::string_view, teams + 1> teamnames;
-extern const std::array<std::string_view, markerkinds + 1> markernames;
-extern const std::array<std::string_view, orbs + 1> orbnames;
-extern const std::array<std::string_view, sponsors + 1> sponsornames;
-extern const std::array<std::int32_t, sponsors + 1> sponsorvalues;
-extern const std::array<std::string_view, playerpoolsize + 1> playerpool;
-extern const std::array<std::string_view, chemistpoolsize + 1> chemistpool;
+extern const std::array<std::string_view, teams + 1> teamNames;
+extern const std::array<std::string_view, markerKinds + 1> markerNames;
+extern const std::array<std::string_view, orbs + 1> orbNames;
+extern const std::array<std::string_view, sponsors + 1> sponsorNames;
+extern const std::array<std::int32_t, sponsors + 1> sponsorValues;
+extern const std::array<std::string_view, playerPoolSize + 1> playerPool;
+extern const std::array<std::string_view, chemistPoolSize + 1> chemistPool;
 
-extern const std::string_view initialcoach;
-extern const std::string_view initialchemist;
+extern const std::string_view initialCoach;
+extern const std::string_view initialChemist;
 
 // Degree d as the laboratory page words it, and as the chemist search page does: the two
 // spell degree 5 differently. "" for a degree outside 1..6.
-std::string_view labdegree(std::int32_t d);
-std::string_view searchdegree(std::int32_t d);
+std::string_view labDegree(std::int32_t d);
+std::string_view searchDegree(std::int32_t d);
 
 // What a marker kind or an orb costs is drawn as random(range) + base.
 // Markers when the application starts, markers after every settled week, and orbs.
-extern const std::array<rules::MoneyRule, markerkinds + 1> startmarkerprices;
-extern const std::array<rules::MoneyRule, markerkinds + 1> weeklymarkerprices;
-extern const std::array<rules::MoneyRule, orbs + 1> orbprices;
+extern const std::array<rules::MoneyRule, markerKinds + 1> startMarkerPrices;
+extern const std::array<rules::MoneyRule, markerKinds + 1> weeklyMarkerPrices;
+extern const std::array<rules::MoneyRule, orbs + 1> orbPrices;
 
 // Sponsor k's application fee, dump fee, and the two thresholds of his acceptance test.
 struct SponsorTerms {
-    std::int32_t applyfee;
-    std::int32_t dumpfee;
-    std::int32_t runthreshold;
-    std::int32_t pointsperweek;
+    std::int32_t applyFee;
+    std::int32_t dumpFee;
+    std::int32_t runThreshold;
+    std::int32_t pointsPerWeek;
 };
-extern const std::array<SponsorTerms, sponsors + 1> sponsorterms;
+extern const std::array<SponsorTerms, sponsors + 1> sponsorTerms;
 
 } // namespace game::tables

@@ -7,7 +7,7 @@
 
 namespace game {
 
-void Game::swappositions(int p) {
+void Game::swapPositions(int p) {
     if (p < 1 || p >= positions) {
         return;
     }
@@ -16,31 +16,31 @@ void Game::swappositions(int p) {
     std::swap(s.roster[1][p], s.roster[1][p + 1]);
     std::swap(s.player[1][p], s.player[1][p + 1]);
     // New occupants, new deal prices.
-    refresh();
+    refreshPrices();
 }
 
-bool Game::hasdeal(int p) const {
-    // A deal always raises shooting by at least dealboostleast, so a boost shows the deal.
-    return p >= 1 && p <= positions && s.boostshoot[p] != 0;
+bool Game::hasDeal(int p) const {
+    // A deal always raises shooting by at least dealBoostLeast, so a boost shows the deal.
+    return p >= 1 && p <= positions && s.boostShooting[p] != 0;
 }
 
 bool Game::deal(int p) {
     // One deal per position until the next match ends it.
-    if (p < 1 || p > positions || hasdeal(p)) {
+    if (p < 1 || p > positions || hasDeal(p)) {
         return false;
     }
-    if (s.cash < s.boostprice[p]) {
+    if (s.cash < s.boostPrice[p]) {
         return false;
     }
-    addcash(-static_cast<std::int64_t>(s.boostprice[p]));
-    constexpr std::int32_t spread = rules::dealboostmost - rules::dealboostleast + 1;
-    s.boostshoot[p] = rnd(spread) + rules::dealboostleast;
-    s.boosttactics[p] = rnd(spread) + rules::dealboostleast;
+    addCash(-static_cast<std::int64_t>(s.boostPrice[p]));
+    constexpr std::int32_t spread = rules::dealBoostMost - rules::dealBoostLeast + 1;
+    s.boostShooting[p] = dice_(spread) + rules::dealBoostLeast;
+    s.boostTactics[p] = dice_(spread) + rules::dealBoostLeast;
     // No refresh: the price on show stays until something else redraws it.
     return true;
 }
 
-void Game::setflagpriority(int p, int item) {
+void Game::setFlagPriority(int p, int item) {
     if (p < 1 || p > positions || item < 0 || item > 2) {
         return;
     }
@@ -48,19 +48,19 @@ void Game::setflagpriority(int p, int item) {
     const auto& pl = s.player[1][p];
     switch (item) {
     case 0: // high: trade shooting for flag runs
-        s.flagprioshoot[p] = -(pl.shooting / 5);
-        s.flagpriotactics[p] = pl.tactics / 8;
+        s.flagPriorityShooting[p] = -(pl.shooting / 5);
+        s.flagPriorityTactics[p] = pl.tactics / 8;
         break;
     case 1:
-        s.flagprioshoot[p] = 0;
-        s.flagpriotactics[p] = 0;
+        s.flagPriorityShooting[p] = 0;
+        s.flagPriorityTactics[p] = 0;
         break;
     default: // low: the reverse
-        s.flagprioshoot[p] = pl.shooting / 8;
-        s.flagpriotactics[p] = -(pl.tactics / 8);
+        s.flagPriorityShooting[p] = pl.shooting / 8;
+        s.flagPriorityTactics[p] = -(pl.tactics / 8);
         break;
     }
-    s.flagprioitem[p] = item;
+    s.flagPriorityItem[p] = item;
 }
 
 } // namespace game

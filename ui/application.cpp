@@ -15,40 +15,41 @@
 
 Windows::Windows(game::Clock clock) {
     // The main window first: creating it sets up the first game. The dialogs follow.
-    form1 = std::make_unique<TForm1>(std::move(clock));
-    results_ = std::make_unique<Tresults>(form1.get());
-    endseason_ = std::make_unique<Tendseason>(form1.get());
-    form4 = std::make_unique<TForm4>(form1.get());
-    form5 = std::make_unique<TForm5>(form1.get());
-    about_ = std::make_unique<TAbout>(form1.get());
-    form1->setdialogs(results_.get(), endseason_.get(), form4.get(), form5.get(), about_.get());
+    mainWindow_ = std::make_unique<MainWindow>(std::move(clock));
+    results_ = std::make_unique<ResultDialog>(mainWindow_.get());
+    endseason_ = std::make_unique<SeasonEndDialog>(mainWindow_.get());
+    trophyRoom_ = std::make_unique<TrophyRoom>(mainWindow_.get());
+    gameOver_ = std::make_unique<GameOverDialog>(mainWindow_.get());
+    about_ = std::make_unique<AboutDialog>(mainWindow_.get());
+    mainWindow_->setDialogs(results_.get(), endseason_.get(), trophyRoom_.get(), gameOver_.get(),
+                            about_.get());
 }
 
 // The dialogs are children of the main window; release them first so each is deleted once.
 Windows::~Windows() {
     about_.reset();
-    form5.reset();
-    form4.reset();
+    gameOver_.reset();
+    trophyRoom_.reset();
     endseason_.reset();
     results_.reset();
-    form1.reset();
+    mainWindow_.reset();
 }
 
 void Windows::show() {
-    form1->show();
+    mainWindow_->show();
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Vornhelm");
-    setApplicationDisplayName(ui::versionedname);
+    setApplicationDisplayName(ui::versionedName);
     // The desktop matches the running window to the installed entry and its icon by this id.
     setDesktopFileName("io.github.vornhelm.Vornhelm");
-    ui::loadpictures(); // the icon is one of the compiled-in pictures
+    ui::loadPictures(); // the icon is one of the compiled-in pictures
     setWindowIcon(QIcon(":/pictures/icon.svg"));
 }
 
-void showexception(const char* what) {
-    QMessageBox box(QMessageBox::Critical, ui::versionedname, QString::fromUtf8(what),
+void showException(const char* what) {
+    QMessageBox box(QMessageBox::Critical, ui::versionedName, QString::fromUtf8(what),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -58,9 +59,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        showexception(e.what());
+        showException(e.what());
     } catch (...) {
-        showexception("Unknown error");
+        showException("Unknown error");
     }
     return false;
 }

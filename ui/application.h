@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <memory>
 
-class TForm1;
-class Tresults;
-class Tendseason;
-class TForm4;
-class TForm5;
-class TAbout;
+class MainWindow;
+class ResultDialog;
+class SeasonEndDialog;
+class TrophyRoom;
+class GameOverDialog;
+class AboutDialog;
 
 class Windows {
 public:
@@ -20,22 +20,22 @@ public:
     explicit Windows(game::Clock clock = {});
     ~Windows();
 
-    TForm1& mainwindow() { return *form1; }
-    Tresults& results() { return *results_; }
-    Tendseason& endseason() { return *endseason_; }
-    TForm4& trophyroom() { return *form4; }
-    TForm5& gameover() { return *form5; }
-    TAbout& about() { return *about_; }
+    MainWindow& mainWindow() { return *mainWindow_; }
+    ResultDialog& results() { return *results_; }
+    SeasonEndDialog& endSeason() { return *endseason_; }
+    TrophyRoom& trophyRoom() { return *trophyRoom_; }
+    GameOverDialog& gameOver() { return *gameOver_; }
+    AboutDialog& about() { return *about_; }
 
     void show();
 
 private:
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<Tresults> results_;
-    std::unique_ptr<Tendseason> endseason_;
-    std::unique_ptr<TForm4> form4;
-    std::unique_ptr<TForm5> form5;
-    std::unique_ptr<TAbout> about_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<ResultDialog> results_;
+    std::unique_ptr<SeasonEndDialog> endseason_;
+    std::unique_ptr<TrophyRoom> trophyRoom_;
+    std::unique_ptr<GameOverDialog> gameOver_;
+    std::unique_ptr<AboutDialog> about_;
 };
 
 class Application : public QApplication {
@@ -45,4 +45,4 @@ public:
 };
 
 // The error box for an exception that escaped a handler or the start-up.
-void showexception(const char* what);
+void showException(const char* what);

@@ -26,8 +26,8 @@ QString sv(std::string_view s) {
 
 // How long a whole match runs at a tick of `interval` ms: "22.5 seconds".
 QString seconds(std::int32_t interval) {
-    const std::int64_t ms = static_cast<std::int64_t>(interval) * game::rules::matchminutes *
-                            game::rules::ticksperminute;
+    const std::int64_t ms = static_cast<std::int64_t>(interval) * game::rules::matchMinutes *
+                            game::rules::ticksPerMinute;
     return QString::number(static_cast<double>(ms) / 1000.0) + " seconds";
 }
 
@@ -37,15 +37,15 @@ QString section(const QString& heading, const QString& body) {
 
 } // namespace
 
-QString guidehtml(const game::Game& game) {
+QString guideHtml(const game::Game& game) {
     namespace rules = game::rules;
     namespace tables = game::tables;
     const auto& s = game.state();
     QString h;
     h += "<h2>How to play</h2>";
-    h += "<p>You run <b>" + qs(s.yourteamname).toHtmlEscaped() +
+    h += "<p>You run <b>" + toQString(s.yourTeamName).toHtmlEscaped() +
          "</b>, one of ten paintball teams in the Vornhelm league. A new club starts with " +
-         money(rules::startcash) +
+         money(rules::startCash) +
          ". Keep your players sharp, your markers good and your books in the black, and "
          "finish the season high in the table.</p>";
 
@@ -56,10 +56,10 @@ QString guidehtml(const game::Game& game) {
         "<i>Start Game</i> on the Next game page (or the S key there). After the match the "
         "week is settled: league points, the money for the result, training, your bills and "
         "your incomes, and a report of it all.</p><p>A season of " +
-            QString::number(s.seasonlength) + " weeks holds " +
-            QString::number(rules::matchesinseason(s.seasonlength)) +
-            " matches; the length, from " + QString::number(game::rules::shortestseason) + " to " +
-            QString::number(game::rules::longestseason) +
+            QString::number(s.seasonLength) + " weeks holds " +
+            QString::number(rules::matchesInSeason(s.seasonLength)) +
+            " matches; the length, from " + QString::number(game::rules::shortestSeason) + " to " +
+            QString::number(game::rules::longestSeason) +
             " weeks, can be set in the Options until the first match is played.</p>");
 
     h += section(
@@ -70,69 +70,69 @@ QString guidehtml(const game::Game& game) {
         "the last of the other side's five. Shooting and the marker decide who tags whom, "
         "tactics decide who gets away, runs for the flag and hangs it.</p><p>A match lasts "
         "at most " +
-            QString::number(game::rules::matchminutes) +
+            QString::number(game::rules::matchMinutes) +
             " minutes. Choose its speed under Game speed, even in the middle of a match: a "
             "full match takes " +
-            seconds(game::rules::slowinterval) + " at <i>Slow</i>, " +
-            seconds(game::rules::normalinterval) + " at <i>Normal</i> and " +
-            seconds(game::rules::fastinterval) +
+            seconds(game::rules::slowInterval) + " at <i>Slow</i>, " +
+            seconds(game::rules::normalInterval) + " at <i>Normal</i> and " +
+            seconds(game::rules::fastInterval) +
             " at <i>Fast</i>; <i>Skip to the end</i> plays the rest at once. Every player needs "
             "a marker, or the match will not start.</p>");
 
     h += section("What wins points and money",
-                 "<p>A win brings " + QString::number(rules::winpoints) + " league points and " +
-                     between(rules::winmoney) + ", a tie " + QString::number(rules::tiepoints) +
-                     " point and " + between(rules::tiemoney) +
-                     ", a loss nothing in the table and " + between(rules::lossmoney) +
+                 "<p>A win brings " + QString::number(rules::winPoints) + " league points and " +
+                     between(rules::winMoney) + ", a tie " + QString::number(rules::tiePoints) +
+                     " point and " + between(rules::tieMoney) +
+                     ", a loss nothing in the table and " + between(rules::lossMoney) +
                      ". The other four matches of the week are decided by the teams' strength "
                      "(shooting plus tactics of the five) and some luck.</p>");
 
     QString training =
         "<p>Choose a level for shooting and for tactics on the Training page: None, Basic, "
         "Regular or Advanced. The coach asks each week, for level 1 to 3, " +
-        QString::number(rules::trainingpricefactor) +
+        QString::number(rules::trainingPriceFactor) +
         " times the level times his value (his shooting value for shooting, his tactics value "
         "for tactics), plus up to " +
-        money(rules::trainingpricerange - 1) + ". With " + qs(s.coachname).toHtmlEscaped() +
+        money(rules::trainingPriceRange - 1) + ". With " + toQString(s.coachName).toHtmlEscaped() +
         " that is, this week:</p><ul>";
-    for (int l = 1; l <= game::traininglevels; ++l) {
+    for (int l = 1; l <= game::trainingLevels; ++l) {
         static const char* const names[] = {"", "Basic", "Regular", "Advanced"};
-        training += "<li>" + QString(names[l]) + ": shooting " + money(s.shootprice[l]) +
-                    ", tactics " + money(s.tacticsprice[l]) + "</li>";
+        training += "<li>" + QString(names[l]) + ": shooting " + money(s.shootingPrice[l]) +
+                    ", tactics " + money(s.tacticsPrice[l]) + "</li>";
     }
     training +=
         "</ul><p>Every player trains after every match: the higher the level and the better "
         "the coach, the more often he improves, by one point or now and then by three. Each "
         "point he gains uses a training point from the pool, and an empty pool trains nobody. "
         "Training points are bought " +
-        QString::number(game::rules::trainingpointsbundle) + " at a time, now for " +
-        money(s.tpprice) + "; the price follows the coach and changes as you go.</p>";
+        QString::number(game::rules::trainingPointsBundle) + " at a time, now for " +
+        money(s.trainingPointPrice) + "; the price follows the coach and changes as you go.</p>";
     h += section("Training and the pool", training);
 
     h += section(
         "Scouting",
-        "<p>A player search costs " + money(game::rules::playersearchfee) +
+        "<p>A player search costs " + money(game::rules::playerSearchFee) +
             ". The candidate's values are drawn around your squad's average, so a better squad "
             "finds better players, and his price follows his values and his marker. Hire him "
             "into any position: the man there leaves, and so does a deal made with him.</p><p>A "
             "coach search costs " +
-            money(game::rules::coachsearchfee) +
+            money(game::rules::coachSearchFee) +
             ", once a week. A good coach makes a better one findable; a new coach sets new "
             "training prices.</p>");
 
     QString gear =
         "<p>Markers are bought for the player selected on the Paintball Gear page, who must "
         "not carry one: sell his first. A marker sells for " +
-        QString::number(rules::salenumerator) + "/" + QString::number(rules::saledenominator) +
+        QString::number(rules::saleNumerator) + "/" + QString::number(rules::saleDenominator) +
         " of its price in the shop that week. Prices change after every match; from the first "
         "match on they lie "
         "in these ranges:</p><ul>";
-    for (int k = 1; k <= game::markerkinds; ++k) {
-        gear += "<li>" + sv(tables::markernames[static_cast<std::size_t>(k)]) + ": " +
-                between(tables::weeklymarkerprices[static_cast<std::size_t>(k)]) + "</li>";
+    for (int k = 1; k <= game::markerKinds; ++k) {
+        gear += "<li>" + sv(tables::markerNames[static_cast<std::size_t>(k)]) + ": " +
+                between(tables::weeklyMarkerPrices[static_cast<std::size_t>(k)]) + "</li>";
     }
     gear += "</ul><p>The six orbs are one of a kind and last the whole game:</p><ul>";
-    static const char* const orbwork[] = {
+    static const char* const orbWork[] = {
         "",
         "steadies your players' aim in every match",
         "sharpens their tactics in every match",
@@ -143,62 +143,62 @@ QString guidehtml(const game::Game& game) {
     };
     for (int k = 1; k <= game::orbs; ++k) {
         QString work =
-            k == game::orbkravon ? "adds " + money(rules::kravonbonus) + " on every full " +
-                                       money(rules::kravonper) + " the laboratory earns"
-            : k == game::orbtrainingpool ? "adds " + QString::number(rules::orbpoolpoints) +
+            k == game::orbKravon ? "adds " + money(rules::kravonBonus) + " on every full " +
+                                       money(rules::kravonPer) + " the laboratory earns"
+            : k == game::orbTrainingPool ? "adds " + QString::number(rules::orbPoolPoints) +
                                                " training points to the pool every week"
-                                         : QString(orbwork[k]);
-        gear += "<li>" + sv(tables::orbnames[static_cast<std::size_t>(k)]) + " (" +
-                between(tables::orbprices[static_cast<std::size_t>(k)]) + ") " + work + "</li>";
+                                         : QString(orbWork[k]);
+        gear += "<li>" + sv(tables::orbNames[static_cast<std::size_t>(k)]) + " (" +
+                between(tables::orbPrices[static_cast<std::size_t>(k)]) + ") " + work + "</li>";
     }
     gear += "</ul><p>On the Tactics page a <i>Deal</i> buys the player at a position " +
-            QString::number(game::rules::dealboostleast) + " to " +
-            QString::number(game::rules::dealboostmost) + " more shooting and " +
-            QString::number(game::rules::dealboostleast) + " to " +
-            QString::number(game::rules::dealboostmost) +
+            QString::number(game::rules::dealBoostLeast) + " to " +
+            QString::number(game::rules::dealBoostMost) + " more shooting and " +
+            QString::number(game::rules::dealBoostLeast) + " to " +
+            QString::number(game::rules::dealBoostMost) +
             " more tactics for the next match; its price "
             "follows his values. The flag-run priority "
             "trades a player's aim for more runs at the flag, or the reverse.</p>";
     h += section("Markers, orbs and deals", gear);
 
     // The levels of security at which no thief gets in.
-    std::int32_t safefrom = -1;
-    std::int32_t safeto = -1;
+    std::int32_t safeFrom = -1;
+    std::int32_t safeTo = -1;
     for (std::int32_t l = 0; l <= 100; ++l) {
-        if (rules::breakinpercent(l) == 0) {
-            if (safefrom < 0) {
-                safefrom = l;
+        if (rules::breakInPercent(l) == 0) {
+            if (safeFrom < 0) {
+                safeFrom = l;
             }
-            safeto = l;
-        } else if (safefrom >= 0) {
+            safeTo = l;
+        } else if (safeFrom >= 0) {
             break;
         }
     }
     QString lab =
         "<p>Hire a chemist and upgrade the laboratory, and it brings Kravon money every "
         "week, give or take a fifth. With " +
-        qs(s.chemistname).toHtmlEscaped() + " it would bring about " + money(game.labincomeat(1)) +
-        " a week at level 1, " + money(game.labincomeat(2)) + " at level 2 and " +
-        money(game.labincomeat(3)) +
+        toQString(s.chemistName).toHtmlEscaped() + " it would bring about " +
+        money(game.labIncomeAt(1)) + " a week at level 1, " + money(game.labIncomeAt(2)) +
+        " at level 2 and " + money(game.labIncomeAt(3)) +
         " at level 3; a chemist's degree, experience and knowledge all count. A chemist "
         "search costs " +
-        money(rules::chemistsearchfee) +
+        money(rules::chemistSearchFee) +
         ", and the candidate waits only until the screen is next redrawn: hire him at once "
         "or he is gone.</p><p>The first upgrade costs " +
-        money(rules::labfirstcost) + ", then " + money(rules::labcostafter(1)) + ", " +
-        money(rules::labcostafter(2)) + ", " + money(rules::labcostafter(3)) + ", " +
-        money(rules::labcostafter(4)) +
+        money(rules::labFirstCost) + ", then " + money(rules::labCostAfter(1)) + ", " +
+        money(rules::labCostAfter(2)) + ", " + money(rules::labCostAfter(3)) + ", " +
+        money(rules::labCostAfter(4)) +
         " and so on. Thieves like a lab: without security one breaks in " +
-        QString::number(rules::breakinpercent(0)) +
+        QString::number(rules::breakInPercent(0)) +
         " weeks in 100 and takes the week's "
         "Kravon. Security costs " +
-        money(rules::securityfirstcost) + ", then " + money(rules::securitycostafter(1)) + ", " +
-        money(rules::securitycostafter(2)) + ", " + money(rules::securitycostafter(3)) +
+        money(rules::securityFirstCost) + ", then " + money(rules::securityCostAfter(1)) + ", " +
+        money(rules::securityCostAfter(2)) + ", " + money(rules::securityCostAfter(3)) +
         " and so on; each level keeps more of them out (" +
-        QString::number(rules::breakinpercent(1)) + " in 100 at level 1, " +
-        QString::number(rules::breakinpercent(5)) + " at level 5)";
-    if (safefrom >= 0) {
-        lab += ", and levels " + QString::number(safefrom) + " to " + QString::number(safeto) +
+        QString::number(rules::breakInPercent(1)) + " in 100 at level 1, " +
+        QString::number(rules::breakInPercent(5)) + " at level 5)";
+    if (safeFrom >= 0) {
+        lab += ", and levels " + QString::number(safeFrom) + " to " + QString::number(safeTo) +
                " keep every one of them out";
     }
     lab += ".</p>";
@@ -209,38 +209,38 @@ QString guidehtml(const game::Game& game) {
         "fee, and while no sponsor has signed you may ask one a week. A sponsor wants an "
         "unbeaten run longer than his figure (at exactly his figure it is a coin toss) and "
         "enough league points a week on average, and even then he says yes only " +
-        QString::number(rules::sponsorgoodmoods()) + " times in " +
-        QString::number(rules::sponsormoods) + ". Dropping him costs a fee too.</p><ul>";
+        QString::number(rules::sponsorGoodMoods()) + " times in " +
+        QString::number(rules::sponsorMoods) + ". Dropping him costs a fee too.</p><ul>";
     for (int k = 1; k <= game::sponsors; ++k) {
-        const auto& terms = tables::sponsorterms[static_cast<std::size_t>(k)];
-        const auto pay = game.donationrange(k);
-        sponsors += "<li><b>" + qs(s.sponsornames[k]).toHtmlEscaped() + "</b> pays " +
+        const auto& terms = tables::sponsorTerms[static_cast<std::size_t>(k)];
+        const auto pay = game.donationRange(k);
+        sponsors += "<li><b>" + toQString(s.sponsorNames[k]).toHtmlEscaped() + "</b> pays " +
                     between(pay.lowest, pay.highest) + " a match; applying costs " +
-                    money(terms.applyfee) + ", dropping " + money(terms.dumpfee) +
-                    "; he wants more than " + QString::number(terms.runthreshold) +
-                    (terms.runthreshold == 1 ? " match" : " matches") + " unbeaten and " +
-                    QString::number(terms.pointsperweek) +
-                    (terms.pointsperweek == 1 ? " point" : " points") + " a week</li>";
+                    money(terms.applyFee) + ", dropping " + money(terms.dumpFee) +
+                    "; he wants more than " + QString::number(terms.runThreshold) +
+                    (terms.runThreshold == 1 ? " match" : " matches") + " unbeaten and " +
+                    QString::number(terms.pointsPerWeek) +
+                    (terms.pointsPerWeek == 1 ? " point" : " points") + " a week</li>";
     }
     sponsors += "</ul>";
     h += section("Sponsors", sponsors);
 
-    const std::int32_t next = s.peyotecost;
-    h += section("The plantation", "<p>Each field of peyote adds " + money(rules::peyotestep) +
+    const std::int32_t next = s.peyoteCost;
+    h += section("The plantation", "<p>Each field of peyote adds " + money(rules::peyoteStep) +
                                        " a week to the club's income, for good. Each field costs " +
-                                       QString::number(rules::peyotegrowthtenths / 10.0) +
+                                       QString::number(rules::peyoteGrowthTenths / 10.0) +
                                        " times the one before: the next costs " + money(next) +
-                                       ", then " + money(rules::nextpeyotecost(next)) + " and " +
-                                       money(rules::nextpeyotecost(rules::nextpeyotecost(next))) +
+                                       ", then " + money(rules::nextPeyoteCost(next)) + " and " +
+                                       money(rules::nextPeyoteCost(rules::nextPeyoteCost(next))) +
                                        ".</p>");
 
     QString end = "<p>When the season's last match is played, the table is final. The first " +
-                  QString::number(rules::prizeplaces) + " places win a trophy and prize money:";
+                  QString::number(rules::prizePlaces) + " places win a trophy and prize money:";
     static const char* const places[] = {"", "first", "second", "third"};
-    static_assert(std::size(places) == rules::prizeplaces + 1, "a word for every prize place");
-    for (int p = 1; p <= rules::prizeplaces; ++p) {
+    static_assert(std::size(places) == rules::prizePlaces + 1, "a word for every prize place");
+    for (int p = 1; p <= rules::prizePlaces; ++p) {
         end += QString(p == 1                    ? " "
-                       : p == rules::prizeplaces ? " and "
+                       : p == rules::prizePlaces ? " and "
                                                  : ", ") +
                places[p] + " " + between(rules::prizes[static_cast<std::size_t>(p)]);
     }
@@ -250,7 +250,7 @@ QString guidehtml(const game::Game& game) {
 
     h += section(
         "Relegation and bankruptcy",
-        "<p>Finish a season in place " + QString::number(rules::relegationplace) + " or " +
+        "<p>Finish a season in place " + QString::number(rules::relegationPlace) + " or " +
             QString::number(game::teams) +
             " and your team is thrown out of the league: the game is over. So it is "
             "when the cash is below " +
@@ -267,12 +267,12 @@ QString guidehtml(const game::Game& game) {
 
 HowToPlay::HowToPlay(const game::Game& game, QWidget* parent) : QDialog(parent) {
     setObjectName("HowToPlay");
-    applydialoglook(this, {640, 600}, "How to play");
+    applyDialogLook(this, {640, 600}, "How to play");
     auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(style::pagemargin, style::pagemargin, style::pagemargin, 12);
+    lay->setContentsMargins(style::pageMargin, style::pageMargin, style::pageMargin, 12);
     lay->setSpacing(style::gap);
     auto* card = panel(this, "guidepanel", true);
-    auto* cl = panelcolumn(card, 0);
+    auto* cl = panelColumn(card, 0);
     cl->setContentsMargins(2, 2, 2, 2);
     auto* text = new QTextBrowser(card);
     text->setObjectName("guidetext");
@@ -280,13 +280,13 @@ HowToPlay::HowToPlay(const game::Game& game, QWidget* parent) : QDialog(parent) 
     text->setFrameShape(QFrame::NoFrame);
     text->setOpenLinks(false);
     text->document()->setDocumentMargin(12);
-    text->document()->setDefaultStyleSheet("h2 { color: " + style::titlecolour.name() +
-                                           "; } h3 { color: " + style::titlecolour.name() +
+    text->document()->setDefaultStyleSheet("h2 { color: " + style::titleColour.name() +
+                                           "; } h3 { color: " + style::titleColour.name() +
                                            "; margin-top: 10px; }");
-    text->setHtml(guidehtml(game));
+    text->setHtml(guideHtml(game));
     cl->addWidget(text);
     lay->addWidget(card, 1);
-    lay->addLayout(okrow(this, "ok", false));
+    lay->addLayout(okRow(this, "ok", false));
     text->setFocus();
 }
 

@@ -10,7 +10,7 @@
 namespace ui {
 
 // The guide as rich text. Every word is ours but the team name, which is escaped.
-QString guidehtml(const game::Game& game);
+QString guideHtml(const game::Game& game);
 
 class HowToPlay : public QDialog {
     Q_OBJECT

@@ -10,9 +10,9 @@ int main(int argc, char** argv) {
         return Application::exec();
     } catch (const std::exception& e) {
         // Something went wrong while the windows were being built: say so and end.
-        showexception(e.what());
+        showException(e.what());
     } catch (...) {
-        showexception("Unknown error");
+        showException("Unknown error");
     }
     return 1;
 }

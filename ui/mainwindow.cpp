@@ -39,22 +39,23 @@
 
 using namespace ui;
 
-TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(std::move(clock)) {
+MainWindow::MainWindow(game::Clock clock, QWidget* parent)
+    : QMainWindow(parent), game_(std::move(clock)) {
     setObjectName("Form1");
-    setWindowTitle(versionedname);
+    setWindowTitle(versionedName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(style::windowsize);
-    applywindowlook(this);
-    installaccessibility();
+    setFixedSize(style::windowSize);
+    applyWindowLook(this);
+    installAccessibility();
 
-    matchtimer = new QTimer(this);
-    matchtimer->setObjectName("Timer1");
-    matchtimer->setInterval(2000); // the design value; start-up selects Normal at once
-    connect(matchtimer, &QTimer::timeout, this, &TForm1::nextaction);
+    matchTimer = new QTimer(this);
+    matchTimer->setObjectName("Timer1");
+    matchTimer->setInterval(2000); // the design value; start-up selects Normal at once
+    connect(matchTimer, &QTimer::timeout, this, &MainWindow::tick);
 
     setMenuBar(new MenuBar(this));
-    buildmenu();
+    buildMenu();
 
     // The header and the pages, in a scroll area that only scrolls on a screen smaller than
     // the window.
@@ -63,23 +64,23 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
     auto* lay = new QVBoxLayout(top);
     lay->setContentsMargins(6, 4, 6, 6);
     lay->setSpacing(4);
-    buildheader(top);
+    buildHeader(top);
 
-    pagetabs = new QTabWidget(top);
-    pagetabs->setObjectName("PageControl1");
-    pagetabs->setDocumentMode(true);
-    pagetabs->setUsesScrollButtons(false);
-    lay->addWidget(pagetabs, 1);
+    pageTabs = new QTabWidget(top);
+    pageTabs->setObjectName("PageControl1");
+    pageTabs->setDocumentMode(true);
+    pageTabs->setUsesScrollButtons(false);
+    lay->addWidget(pageTabs, 1);
     auto* frame = new QWidget(this);
-    auto* framelayout = new QVBoxLayout(frame);
-    framelayout->setContentsMargins(0, 0, 0, 0);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
     scroller = new QScrollArea(frame);
     scroller->setObjectName("contentscroller");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidget(top);
-    framelayout->addWidget(scroller);
+    frameLayout->addWidget(scroller);
     setCentralWidget(frame);
 
     team = new TeamPage(*this);
@@ -90,63 +91,64 @@ TForm1::TForm1(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(
     finances = new FinancesPage(*this);
     league = new LeaguePage(*this);
     schedule = new SchedulePage(*this);
-    nextgame = new NextGamePage(*this);
-    allpages = {team, tactics, training, scout, gear, finances, league, schedule, nextgame};
+    nextGame = new NextGamePage(*this);
+    allPages = {team, tactics, training, scout, gear, finances, league, schedule, nextGame};
     const QStringList tabs{"Team",     "Tactics",      "Training", "Scout",    "Paintball Gear",
                            "Finances", "League table", "Schedule", "Next game"};
     for (int i = 0; i < tabs.size(); ++i) {
-        pagetabs->addTab(allpages[static_cast<std::size_t>(i)], tabs[i]);
+        pageTabs->addTab(allPages[static_cast<std::size_t>(i)], tabs[i]);
     }
     // A page the player switches to by its tab closes the options; a page brought to the
     // front by code does not.
-    connect(pagetabs, &QTabWidget::currentChanged, this, [this](int) {
-        if (!pagebycode) {
-            team->closeoptions();
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this](int) {
+        if (!pageByCode) {
+            team->closeOptions();
         }
     });
 
-    buildshortcuts();
+    buildShortcuts();
 
     // The game has been set up by the Game's constructor; show it, Team page in front.
-    showpage(team);
-    refreshscreen();
-    keepfocusvisible(this);
-    fitscreen();
+    showPage(team);
+    refreshScreen();
+    keepFocusVisible(this);
+    fitScreen();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::setdialogs(Tresults* r, Tendseason* e, TForm4* t, TForm5* g, TAbout* a) {
+void MainWindow::setDialogs(ResultDialog* r, SeasonEndDialog* e, TrophyRoom* t, GameOverDialog* g,
+                            AboutDialog* a) {
     results = r;
-    endseason = e;
+    endSeason = e;
     trophies = t;
-    gameover = g;
+    gameOver = g;
     about = a;
 }
 
-void TForm1::buildmenu() {
+void MainWindow::buildMenu() {
     // The captions as the league has always had them, each with its key letter.
-    const auto item = [this](const QString& caption, const QString& name, void (TForm1::*f)()) {
+    const auto item = [this](const QString& caption, const QString& name, void (MainWindow::*f)()) {
         QAction* a = menuBar()->addAction(caption);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, f);
         return a;
     };
-    item("&New game", "Newgame1", &TForm1::NewgameClick);
-    item("&Options", "Options", &TForm1::OptionsClick);
+    item("&New game", "Newgame1", &MainWindow::newGame);
+    item("&Options", "Options", &MainWindow::toggleOptions);
     // Looking back and looking up, each with a key that works anywhere in the window.
-    item("Season &history", "Seasonhistory1", &TForm1::SeasonhistoryClick)
+    item("Season &history", "Seasonhistory1", &MainWindow::showSeasonHistory)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    item("How to &play", "Howtoplay1", &TForm1::HowtoplayClick)
+    item("How to &play", "Howtoplay1", &MainWindow::showGuide)
         ->setShortcut(QKeySequence(Qt::Key_F1));
-    item("&About", "About1", &TForm1::AboutClick);
+    item("&About", "About1", &MainWindow::showAbout);
 }
 
-bool TForm1::typing() const {
+bool MainWindow::typing() const {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
 }
 
-void TForm1::buildshortcuts() {
+void MainWindow::buildShortcuts() {
     const auto add = [this](const QKeySequence& key, const QString& name, std::function<void()> f) {
         auto* s = new QShortcut(key, this);
         s->setObjectName(name);
@@ -157,33 +159,33 @@ void TForm1::buildshortcuts() {
         });
     };
     add(QKeySequence(Qt::Key_S), "startkey", [this] {
-        if (pagetabs->currentWidget() == nextgame && nextgame->canstart()) {
-            StartClick();
+        if (pageTabs->currentWidget() == nextGame && nextGame->canStart()) {
+            startMatch();
         }
     });
     add(QKeySequence(Qt::Key_E), "skipkey", [this] {
-        if (pagetabs->currentWidget() == nextgame) {
-            nextgame->skipClick();
+        if (pageTabs->currentWidget() == nextGame) {
+            nextGame->skipMatch();
         }
     });
     // Brought to the front as by code: the options stay as they are.
-    for (std::size_t i = 0; i < allpages.size(); ++i) {
+    for (std::size_t i = 0; i < allPages.size(); ++i) {
         add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i))),
-            QString("pagekey%1").arg(i + 1), [this, i] { showpage(allpages[i]); });
+            QString("pagekey%1").arg(i + 1), [this, i] { showPage(allPages[i]); });
     }
     add(QKeySequence(Qt::Key_Escape), "closekey", [this] {
-        if (team->optionsshown()) {
-            team->closeoptions();
+        if (team->optionsShown()) {
+            team->closeOptions();
         }
     });
     // Also while typing: F10 types nothing.
-    auto* menukey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    menukey->setObjectName("menukey");
-    connect(menukey, &QShortcut::activated, this, [this] { openmenubar(menuBar()); });
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName("menukey");
+    connect(menuKey, &QShortcut::activated, this, [this] { openMenuBar(menuBar()); });
 }
 
-void TForm1::fitscreen() {
-    const QSize full = style::windowsize;
+void MainWindow::fitScreen() {
+    const QSize full = style::windowSize;
     QSize room = full;
     if (const QScreen* s = screen()) {
         // The desktop's frame (the title bar) is known once the window has been framed.
@@ -218,52 +220,52 @@ void TForm1::fitscreen() {
     }
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    fitscreen();
-    if (!shownonce) {
-        shownonce = true;
+    fitScreen();
+    if (!shownOnce) {
+        shownOnce = true;
         // The tab bar has the keyboard from the start, and shows it.
-        focuscontrol(pagetabs->tabBar());
+        focusControl(pageTabs->tabBar());
     }
 }
 
-void TForm1::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    fitscreen(); // framed by the desktop, or moved to another screen
+    fitScreen(); // framed by the desktop, or moved to another screen
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-    if (!runover && !ask(versionedname, "Leave the league? Every season you played is lost.")) {
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!runOver && !ask(versionedName, "Leave the league? Every season you played is lost.")) {
         event->ignore();
         return;
     }
-    matchtimer->stop();
+    matchTimer->stop();
     QMainWindow::closeEvent(event);
 }
 
-void TForm1::focusnextweek() {
-    auto* start = nextgame->findChild<QPushButton*>("Start");
+void MainWindow::focusNextWeek() {
+    auto* start = nextGame->findChild<QPushButton*>("Start");
     if (start && start->isVisible() && start->isEnabled()) {
-        focuscontrol(start);
-    } else if (QWidget* first = firstcontrol(pagetabs->currentWidget())) {
-        focuscontrol(first);
+        focusControl(start);
+    } else if (QWidget* first = firstControl(pageTabs->currentWidget())) {
+        focusControl(first);
     }
 }
 
-void TForm1::buildheader(QWidget* top) {
+void MainWindow::buildHeader(QWidget* top) {
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    row->addWidget(picturelabel(top, "logo", "logo", QSize(160, 48)));
+    row->addWidget(pictureLabel(top, "logo", "logo", QSize(160, 48)));
     // The name the player typed, however long: it never pushes the status panel away.
-    teamname = elidelabel(top, "yteamname", 100);
-    teamname->setAccessibleName("Your team");
-    QFont f = teamname->font();
+    teamName = elideLabel(top, "yteamname", 100);
+    teamName->setAccessibleName("Your team");
+    QFont f = teamName->font();
     f.setPointSizeF(f.pointSizeF() * 2.0);
     f.setItalic(true);
     f.setBold(true);
-    teamname->setFont(f);
-    row->addWidget(teamname, 1);
+    teamName->setFont(f);
+    row->addWidget(teamName, 1);
     auto* status = ui::panel(top, "Panel26", true);
     auto* sl = new QHBoxLayout(status);
     sl->setContentsMargins(12, 6, 12, 6);
@@ -271,129 +273,129 @@ void TForm1::buildheader(QWidget* top) {
     QFont bold = status->font();
     bold.setBold(true);
     auto value = [&](const QString& name, const QString& spoken, int digits) {
-        auto* l = ui::valuelabel(status, name, spoken);
+        auto* l = ui::valueLabel(status, name, spoken);
         l->setFont(bold);
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(digits, '0')));
         return l;
     };
     sl->addWidget(caption(status, "Cash:"));
     sl->addWidget(caption(status, "$"));
-    cashlabel = value("lblcash", "Cash", 7);
-    sl->addWidget(cashlabel);
+    cashLabel = value("lblcash", "Cash", 7);
+    sl->addWidget(cashLabel);
     sl->addSpacing(14);
     sl->addWidget(caption(status, "Week:"));
-    weeklabel = value("weeknumber", "Week", 3);
-    sl->addWidget(weeklabel);
+    weekLabel = value("weeknumber", "Week", 3);
+    sl->addWidget(weekLabel);
     sl->addSpacing(14);
     sl->addWidget(caption(status, "Season:"));
-    seasonlabel = value("lblseason", "Season", 3);
-    sl->addWidget(seasonlabel);
+    seasonLabel = value("lblseason", "Season", 3);
+    sl->addWidget(seasonLabel);
     row->addWidget(status);
     static_cast<QVBoxLayout*>(top->layout())->addLayout(row);
 }
 
-void TForm1::showpage(QWidget* page) {
-    pagebycode = true;
-    pagetabs->setCurrentWidget(page);
-    pagebycode = false;
+void MainWindow::showPage(QWidget* page) {
+    pageByCode = true;
+    pageTabs->setCurrentWidget(page);
+    pageByCode = false;
 }
 
-void TForm1::paintheader() {
-    paintheader(state().cash, state().week, state().season);
+void MainWindow::paintHeader() {
+    paintHeader(state().cash, state().week, state().season);
 }
 
-void TForm1::paintheader(std::int32_t cash, std::int32_t week, std::int32_t season) {
-    settext(cashlabel, num(cash));
-    settext(weeklabel, num(week));
-    settext(seasonlabel, num(season));
+void MainWindow::paintHeader(std::int32_t cash, std::int32_t week, std::int32_t season) {
+    setTextAndTellReaders(cashLabel, num(cash));
+    setTextAndTellReaders(weekLabel, num(week));
+    setTextAndTellReaders(seasonLabel, num(season));
 }
 
-void TForm1::paint() {
-    paintheader();
-    for (auto* p : allpages) {
+void MainWindow::paint() {
+    paintHeader();
+    for (auto* p : allPages) {
         p->paint();
     }
 }
 
-void TForm1::refreshscreen() {
+void MainWindow::refreshScreen() {
     paint();
-    settext(teamname, qs(state().yourteamname));
-    for (auto* p : allpages) {
+    setTextAndTellReaders(teamName, toQString(state().yourTeamName));
+    for (auto* p : allPages) {
         p->refreshed();
     }
 }
 
-template <typename F> auto TForm1::withtimerpaused(F&& f) {
-    const bool running = matchtimer->isActive();
-    matchtimer->stop();
+template <typename F> auto MainWindow::withTimerPaused(F&& f) {
+    const bool running = matchTimer->isActive();
+    matchTimer->stop();
     auto result = f();
     // Go on only if the answer left the match running (a Yes to a new game ends it).
-    if (running && state().matchrunning) {
-        matchtimer->start();
+    if (running && state().matchRunning) {
+        matchTimer->start();
     }
     return result;
 }
 
-void TForm1::tell(const QString& caption, const QString& text) {
-    withtimerpaused([&] {
+void MainWindow::tell(const QString& caption, const QString& text) {
+    withTimerPaused([&] {
         ui::tell(this, caption, text);
         return true;
     });
 }
 
-bool TForm1::ask(const QString& caption, const QString& text) {
-    return withtimerpaused([&] { return ui::ask(this, caption, text); });
+bool MainWindow::ask(const QString& caption, const QString& text) {
+    return withTimerPaused([&] { return ui::ask(this, caption, text); });
 }
 
-void TForm1::StartClick() {
+void MainWindow::startMatch() {
     // The only refusal: an own player without a marker.
-    if (!game_.startmatch()) {
+    if (!game_.startMatch()) {
         ui::tell(this, "No marker alert", "At least one of your players got no marker",
                  QMessageBox::Warning);
         return;
     }
-    nextgame->showmatchstart();
-    matchtimer->start();
+    nextGame->showMatchStart();
+    matchTimer->start();
     paint();
 }
 
-void TForm1::nextaction() {
-    if (!state().matchrunning) {
-        matchtimer->stop(); // a tick left over from a match that is no longer running
+void MainWindow::tick() {
+    if (!state().matchRunning) {
+        matchTimer->stop(); // a tick left over from a match that is no longer running
         return;
     }
-    const game::TickReport tick = game_.nextaction();
-    nextgame->showtick(tick);
+    const game::TickReport tick = game_.tick();
+    nextGame->showTick(tick);
     paint();
     if (!tick.ended) {
         return;
     }
     // The week has been settled: no tick while its dialogs are open.
-    matchtimer->stop();
-    runover = tick.week.gameover(); // the window then closes without asking
-    for (auto* p : allpages) {
-        p->weeksettled();
+    matchTimer->stop();
+    runOver = tick.week.gameOver(); // the window then closes without asking
+    for (auto* p : allPages) {
+        p->weekSettled();
     }
-    if (!showweek(tick.week)) {
+    if (!showWeek(tick.week)) {
         return;
     }
-    nextgame->backtoidle();
-    refreshscreen();
-    nextgame->clearscores();
-    focusnextweek();
+    nextGame->backToIdle();
+    refreshScreen();
+    nextGame->clearScores();
+    focusNextWeek();
 }
 
-bool TForm1::showweek(const game::WeekReport& week) {
+bool MainWindow::showWeek(const game::WeekReport& week) {
     // Each dialog comes at its own step of the week: behind it the header, the pool and the
     // board show what the league had written by then, not yet the settled week.
     const auto behind = [this](const game::OnScreen& shown) {
-        paintheader(shown.cash, shown.week, shown.season);
-        for (auto* p : allpages) {
-            p->behinddialog(shown);
+        paintHeader(shown.cash, shown.week, shown.season);
+        for (auto* p : allPages) {
+            p->behindDialog(shown);
         }
     };
     // The run is over: the window closes on the settled week.
-    const auto endrun = [this] {
+    const auto endRun = [this] {
         paint();
         close();
         return false;
@@ -402,85 +404,85 @@ bool TForm1::showweek(const game::WeekReport& week) {
         if (trophies) {
             trophies->fill(state().trophies);
         }
-        if (endseason) {
-            endseason->fill(*week.season);
-            behind(week.behindseasonend);
-            endseason->exec();
+        if (endSeason) {
+            endSeason->fill(*week.season);
+            behind(week.behindSeasonEnd);
+            endSeason->exec();
         }
         if (week.season->relegated) {
-            return endrun(); // the last two places end the run
+            return endRun(); // the last two places end the run
         }
     }
     if (week.bankrupt) {
-        if (gameover) {
-            gameover->fill(qs(week.gameover1), qs(week.gameover2));
-            behind(week.behindgameover);
-            gameover->exec();
+        if (gameOver) {
+            gameOver->fill(toQString(week.gameOverHeading), toQString(week.gameOverText));
+            behind(week.behindGameOver);
+            gameOver->exec();
         }
-        return endrun(); // no cash, no team
+        return endRun(); // no cash, no team
     }
     if (results) {
         results->fill(week);
-        behind(week.behindresult);
+        behind(week.behindResult);
         results->exec();
     }
     return true;
 }
 
-void TForm1::NewgameClick() {
+void MainWindow::newGame() {
     if (!ask("New game", "Are you sure?")) {
         return;
     }
-    game_.menunewgame();
-    afternewgame();
+    game_.menuNewGame();
+    afterNewGame();
 }
 
-void TForm1::afternewgame() {
+void MainWindow::afterNewGame() {
     // The rules have already abandoned a running match; take it off the board.
-    matchtimer->stop();
-    nextgame->backtoidle();
-    nextgame->normalspeed();
+    matchTimer->stop();
+    nextGame->backToIdle();
+    nextGame->normalSpeed();
     if (trophies) {
         trophies->fill(state().trophies);
     }
-    for (auto* p : allpages) {
-        p->newgamestarted();
+    for (auto* p : allPages) {
+        p->newGameStarted();
     }
-    refreshscreen();
-    nextgame->clearscores();
+    refreshScreen();
+    nextGame->clearScores();
     // What had the keyboard may have gone with the old game.
     QWidget* focus = focusWidget();
     if (!focus || !focus->isVisible()) {
-        if (QWidget* first = firstcontrol(pagetabs->currentWidget())) {
-            focuscontrol(first);
+        if (QWidget* first = firstControl(pageTabs->currentWidget())) {
+            focusControl(first);
         }
     }
 }
 
-void TForm1::OptionsClick() {
-    team->toggleoptions();
+void MainWindow::toggleOptions() {
+    team->toggleOptions();
 }
 
-void TForm1::AboutClick() {
+void MainWindow::showAbout() {
     if (about) {
-        withtimerpaused([this] { return about->exec(); });
+        withTimerPaused([this] { return about->exec(); });
     }
 }
 
 // Built when asked for, from the record as it stands; the match waits while one is open.
-void TForm1::SeasonhistoryClick() {
+void MainWindow::showSeasonHistory() {
     SeasonHistory window(game_, this);
-    withtimerpaused([&window] { return window.exec(); });
+    withTimerPaused([&window] { return window.exec(); });
 }
 
-void TForm1::HowtoplayClick() {
+void MainWindow::showGuide() {
     HowToPlay window(game_, this);
-    withtimerpaused([&window] { return window.exec(); });
+    withTimerPaused([&window] { return window.exec(); });
 }
 
-void TForm1::TrophyroomClick() {
+void MainWindow::showTrophyRoom() {
     if (trophies) {
         trophies->fill(state().trophies);
-        withtimerpaused([this] { return trophies->exec(); });
+        withTimerPaused([this] { return trophies->exec(); });
     }
 }

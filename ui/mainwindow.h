@@ -10,11 +10,11 @@ class QLabel;
 class QScrollArea;
 class QTabWidget;
 class QTimer;
-class Tresults;
-class Tendseason;
-class TForm4;
-class TForm5;
-class TAbout;
+class ResultDialog;
+class SeasonEndDialog;
+class TrophyRoom;
+class GameOverDialog;
+class AboutDialog;
 
 namespace ui {
 class TeamPage;
@@ -29,40 +29,40 @@ class NextGamePage;
 class Page;
 } // namespace ui
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(game::Clock clock = {}, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(game::Clock clock = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     game::Game& game() { return game_; }
-    const game::TGameState& state() const { return game_.state(); }
+    const game::GameState& state() const { return game_.state(); }
 
     // The dialogs are created after the main window; the start-up hands them over.
-    void setdialogs(Tresults* results, Tendseason* endseason, TForm4* trophies, TForm5* gameover,
-                    TAbout* about);
+    void setDialogs(ResultDialog* results, SeasonEndDialog* endSeason, TrophyRoom* trophies,
+                    GameOverDialog* gameOver, AboutDialog* about);
 
     // The window's half of the screen refresh, after a rule has refreshed the game: every
     // display the refresh names, the roster view back on the leader and, between matches,
     // the match board cleared.
-    void refreshscreen();
+    void refreshScreen();
     // Every display that always follows the state (cash, prices, levels, visibilities).
     void paint();
     // The header's cash, week and season: as the state has them, or as given (what the league
     // had written by the moment of one of the week's dialogs).
-    void paintheader();
-    void paintheader(std::int32_t cash, std::int32_t week, std::int32_t season);
+    void paintHeader();
+    void paintHeader(std::int32_t cash, std::int32_t week, std::int32_t season);
 
-    QTabWidget* pages() const { return pagetabs; }
-    QTimer* timer() const { return matchtimer; }
+    QTabWidget* pages() const { return pageTabs; }
+    QTimer* timer() const { return matchTimer; }
     // Brings a page to the front from code; unlike a tab the player picks, this leaves the
     // options panel as it is.
-    void showpage(QWidget* page);
+    void showPage(QWidget* page);
 
     // The window's own part of a new game, after the rules have reset the game (from the
     // menu or a new difficulty): a running match's board cleared and its timer stopped,
     // the game speed back on Normal, every page's own texts reset, then a refresh.
-    void afternewgame();
+    void afterNewGame();
 
     // The window's message boxes. The match timer waits while one is open, so that no
     // tick can end the match and open the week's dialogs over a question.
@@ -71,20 +71,20 @@ public:
 
     // Where the keyboard goes once a week's dialogs are closed: "Start Game" when the Next
     // game page is in front, else the first control of the page in front.
-    void focusnextweek();
+    void focusNextWeek();
 
 public slots:
     // One tick of the match timer.
-    void nextaction();
-    void StartClick();
-    void NewgameClick();
-    void OptionsClick();
-    void AboutClick();
+    void tick();
+    void startMatch();
+    void newGame();
+    void toggleOptions();
+    void showAbout();
     // The season history and the how-to-play guide, each a window of its own.
-    void SeasonhistoryClick();
-    void HowtoplayClick();
+    void showSeasonHistory();
+    void showGuide();
     // The trophy room, from the Team page.
-    void TrophyroomClick();
+    void showTrophyRoom();
 
 protected:
     // Closing the window ends the run: while a game is under way the player is asked first.
@@ -93,35 +93,35 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void buildheader(QWidget* top);
-    void buildmenu();
+    void buildHeader(QWidget* top);
+    void buildMenu();
     // The weekly loop from the keyboard: S starts the match on the Next game page and E
     // skips it to the end, Ctrl+1 to Ctrl+9 bring the pages to the front, Esc closes the
     // options. None of them fires while the player is typing in an edit field. F10 opens the
     // menu bar, as on every desktop.
-    void buildshortcuts();
+    void buildShortcuts();
     // On a screen too small for the window, the window takes what the screen offers and
     // its content scrolls; where it fits, it keeps its one size.
-    void fitscreen();
+    void fitScreen();
     bool typing() const;
     // The dialogs of a settled week, in their order; false when the run is over.
-    bool showweek(const game::WeekReport& week);
-    template <typename F> auto withtimerpaused(F&& f);
+    bool showWeek(const game::WeekReport& week);
+    template <typename F> auto withTimerPaused(F&& f);
 
     game::Game game_;
 
-    QLabel* teamname = nullptr;
-    QLabel* cashlabel = nullptr;
-    QLabel* weeklabel = nullptr;
-    QLabel* seasonlabel = nullptr;
+    QLabel* teamName = nullptr;
+    QLabel* cashLabel = nullptr;
+    QLabel* weekLabel = nullptr;
+    QLabel* seasonLabel = nullptr;
     QScrollArea* scroller = nullptr; // scrolls the content on a screen smaller than the window
     QWidget* content = nullptr;      // the header and the pages
-    QTabWidget* pagetabs = nullptr;
-    QTimer* matchtimer = nullptr;
-    bool pagebycode = false;
-    bool shownonce = false;
+    QTabWidget* pageTabs = nullptr;
+    QTimer* matchTimer = nullptr;
+    bool pageByCode = false;
+    bool shownOnce = false;
     // The rules ended the run (a game over): the window closes without a question.
-    bool runover = false;
+    bool runOver = false;
 
     ui::TeamPage* team = nullptr;
     ui::TacticsPage* tactics = nullptr;
@@ -131,12 +131,12 @@ private:
     ui::FinancesPage* finances = nullptr;
     ui::LeaguePage* league = nullptr;
     ui::SchedulePage* schedule = nullptr;
-    ui::NextGamePage* nextgame = nullptr;
-    std::vector<ui::Page*> allpages;
+    ui::NextGamePage* nextGame = nullptr;
+    std::vector<ui::Page*> allPages;
 
-    Tresults* results = nullptr;
-    Tendseason* endseason = nullptr;
-    TForm4* trophies = nullptr;
-    TForm5* gameover = nullptr;
-    TAbout* about = nullptr;
+    ResultDialog* results = nullptr;
+    SeasonEndDialog* endSeason = nullptr;
+    TrophyRoom* trophies = nullptr;
+    GameOverDialog* gameOver = nullptr;
+    AboutDialog* about = nullptr;
 };

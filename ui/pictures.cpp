@@ -12,7 +12,7 @@
 #include <system_error>
 
 // Outside any namespace: the resource's own initialiser is a global function.
-static void initresources() {
+static void initResources() {
     Q_INIT_RESOURCE(resources);
 }
 
@@ -20,9 +20,9 @@ namespace ui {
 
 // The pictures live in a static library; naming their resource here makes sure the linker
 // keeps them.
-void loadpictures() {
+void loadPictures() {
     static const bool loaded = [] {
-        initresources();
+        initResources();
         return true;
     }();
     (void)loaded;
@@ -31,8 +31,8 @@ void loadpictures() {
 namespace {
 
 // Drawn into an image, which unlike a pixmap may be painted on any thread.
-QImage pictureimage(const QString& name, QSize size, qreal pixelratio) {
-    QImage image(size * pixelratio, QImage::Format_ARGB32_Premultiplied);
+QImage pictureImage(const QString& name, QSize size, qreal pixelRatio) {
+    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QSvgRenderer svg(":/pictures/" + name + ".svg");
     // A label of other proportions shows the picture whole and centred, never stretched.
@@ -41,21 +41,21 @@ QImage pictureimage(const QString& name, QSize size, qreal pixelratio) {
         QPainter p(&image);
         svg.render(&p);
     }
-    image.setDevicePixelRatio(pixelratio);
+    image.setDevicePixelRatio(pixelRatio);
     return image;
 }
 
 } // namespace
 
-QPixmap picture(const QString& name, QSize size, qreal pixelratio) {
-    loadpictures();
-    return QPixmap::fromImage(pictureimage(name, size, pixelratio));
+QPixmap picture(const QString& name, QSize size, qreal pixelRatio) {
+    loadPictures();
+    return QPixmap::fromImage(pictureImage(name, size, pixelRatio));
 }
 
 QString describe(const QString& name) {
     // Said as a commentator would point at the picture: what it shows, not how it is drawn.
     static const QHash<QString, QString> descriptions{
-        {"logo", QString(versionedname) + ", the O a paintball splat"},
+        {"logo", QString(versionedName) + ", the O a paintball splat"},
         {"icon", "A bold V on a paint splat"},
         {"marker1", "A plain little pistol with a round hopper"},
         {"marker2", "A blue club marker with a box hopper and a small bottle"},
@@ -96,19 +96,19 @@ namespace {
 // label is shown, so the rest of the window is laid out and painted meanwhile.
 class PictureLabel : public QLabel {
 public:
-    PictureLabel(QWidget* parent, const QString& picturename) : QLabel(parent), name(picturename) {}
+    PictureLabel(QWidget* parent, const QString& pictureName) : QLabel(parent), name(pictureName) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
         QLabel::showEvent(event);
         if (drawn.isNull() && !drawing.valid()) {
-            loadpictures();
-            drawingfor = size();
-            drawingratio = devicePixelRatioF();
+            loadPictures();
+            drawingFor = size();
+            drawingRatio = devicePixelRatioF();
             try {
                 drawing =
-                    std::async(std::launch::async, [n = name, s = drawingfor, r = drawingratio] {
-                        return pictureimage(n, s, r);
+                    std::async(std::launch::async, [n = name, s = drawingFor, r = drawingRatio] {
+                        return pictureImage(n, s, r);
                     });
             } catch (const std::system_error&) {
                 // No thread to spare: the first paint draws it, as it always could.
@@ -120,14 +120,14 @@ protected:
         const qreal ratio = devicePixelRatioF();
         if (drawing.valid()) {
             QImage image = drawing.get();
-            if (drawingfor == size() && drawingratio == ratio) {
+            if (drawingFor == size() && drawingRatio == ratio) {
                 drawn = QPixmap::fromImage(std::move(image));
-                drawnfor = size();
+                drawnFor = size();
             }
         }
-        if (drawn.isNull() || drawn.devicePixelRatio() != ratio || drawnfor != size()) {
+        if (drawn.isNull() || drawn.devicePixelRatio() != ratio || drawnFor != size()) {
             drawn = ui::picture(name, size(), ratio);
-            drawnfor = size();
+            drawnFor = size();
         }
         QPainter(this).drawPixmap(0, 0, drawn);
     }
@@ -135,10 +135,10 @@ protected:
 private:
     QString name;
     QPixmap drawn;
-    QSize drawnfor;
+    QSize drawnFor;
     std::future<QImage> drawing; // the first drawing, under way since the label was shown
-    QSize drawingfor;
-    qreal drawingratio = 1.0;
+    QSize drawingFor;
+    qreal drawingRatio = 1.0;
 };
 
 // A screen reader meets a picture as a graphic named by what it shows, with its size and
@@ -161,7 +161,7 @@ public:
     QPoint imagePosition() const override { return rect().topLeft(); }
 };
 
-QAccessibleInterface* pictureaccessible(const QString&, QObject* o) {
+QAccessibleInterface* pictureAccessible(const QString&, QObject* o) {
     if (auto* p = dynamic_cast<PictureLabel*>(o)) {
         return new PictureAccessible(p);
     }
@@ -170,15 +170,15 @@ QAccessibleInterface* pictureaccessible(const QString&, QObject* o) {
 
 } // namespace
 
-QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size) {
+QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QString& name, QSize size) {
     // Before the first picture exists, so that no reader ever meets one as a text label.
     static const bool readable = [] {
-        QAccessible::installFactory(pictureaccessible);
+        QAccessible::installFactory(pictureAccessible);
         return true;
     }();
     (void)readable;
     auto* l = new PictureLabel(parent, name);
-    l->setObjectName(objectname);
+    l->setObjectName(objectName);
     l->setTextFormat(Qt::PlainText);
     const QString said = describe(name);
     l->setAccessibleName(said.isEmpty() ? name : said);

@@ -11,18 +11,18 @@ namespace ui {
 
 // Registers the compiled-in pictures; everything below calls it, and anyone who reads a
 // ":/pictures/" file directly (the window icon) calls it first.
-void loadpictures();
+void loadPictures();
 
 // `name` is the file name under ":/pictures/" without ".svg": "logo", "marker1".."marker11",
 // "orb1".."orb6", "laboratory", "plantation", "trophy1".."trophy3", "result1".."result3",
 // "options", "training", "icon".
-QPixmap picture(const QString& name, QSize size, qreal pixelratio = 1.0);
+QPixmap picture(const QString& name, QSize size, qreal pixelRatio = 1.0);
 // What picture `name` shows, in a few words for a player who hears the window instead of
 // seeing it ("A plain little pistol with a round hopper"); "" for a name the game has no
 // picture of.
 QString describe(const QString& name);
-// A label named `objectname` showing the picture at `size`. Screen readers meet it as a
+// A label named `objectName` showing the picture at `size`. Screen readers meet it as a
 // graphic and hear describe(name).
-QLabel* picturelabel(QWidget* parent, const QString& objectname, const QString& name, QSize size);
+QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QString& name, QSize size);
 
 } // namespace ui

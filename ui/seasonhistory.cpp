@@ -30,12 +30,12 @@ QStringList SeasonHistory::row(const game::Game& game, const game::WeekRecord& w
                            : w.result == game::Outcome::tie ? "Tied"
                                                             : "Lost";
     return {num(w.week),
-            qs(game.displayname(w.opponent)),
+            toQString(game.displayName(w.opponent)),
             w.home ? "Home" : "Away",
-            num(w.ownscore) + " : " + num(w.oppscore),
+            num(w.ownScore) + " : " + num(w.oppScore),
             result,
             num(w.points),
-            money(w.resultmoney),
+            money(w.resultMoney),
             money(w.training),
             w.theft ? QString("stolen") : money(w.lab),
             money(w.plantation),
@@ -46,60 +46,60 @@ QStringList SeasonHistory::row(const game::Game& game, const game::WeekRecord& w
 
 SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(parent), game(g) {
     setObjectName("SeasonHistory");
-    applydialoglook(this, {940, 570}, "Season history");
+    applyDialogLook(this, {940, 570}, "Season history");
 
     auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(style::pagemargin, style::pagemargin, style::pagemargin, 12);
+    lay->setContentsMargins(style::pageMargin, style::pageMargin, style::pageMargin, 12);
     lay->setSpacing(style::gap);
 
     // Which season, and how it went.
     auto* head = panel(this, "historyhead");
     auto* hl = new QHBoxLayout(head);
-    hl->setContentsMargins(style::panelmarginx, style::panelmarginy, style::panelmarginx,
-                           style::panelmarginy);
+    hl->setContentsMargins(style::panelMarginX, style::panelMarginY, style::panelMarginX,
+                           style::panelMarginY);
     hl->setSpacing(10);
     hl->addWidget(title(head, "Season history"));
     hl->addSpacing(16);
     auto* choose = caption(head, "Season:");
     hl->addWidget(choose);
-    seasonchoice = new QComboBox(head);
-    seasonchoice->setObjectName("historyseason");
-    seasonchoice->setAccessibleName("Season shown");
-    choose->setBuddy(seasonchoice);
-    hl->addWidget(seasonchoice);
+    seasonChoice = new QComboBox(head);
+    seasonChoice->setObjectName("historyseason");
+    seasonChoice->setAccessibleName("Season shown");
+    choose->setBuddy(seasonChoice);
+    hl->addWidget(seasonChoice);
     hl->addSpacing(16);
-    seasonoutcome = valuelabel(head, "historyoutcome", "Season");
-    hl->addWidget(seasonoutcome, 1);
+    seasonOutcome = valueLabel(head, "historyoutcome", "Season");
+    hl->addWidget(seasonOutcome, 1);
     lay->addWidget(head);
 
     // The two charts side by side, each with the value it points at under it.
     auto* charts = new QHBoxLayout;
     charts->setSpacing(style::gap);
-    const auto chartcard = [this, charts](const QString& name, const QString& heading,
+    const auto chartCard = [this, charts](const QString& name, const QString& heading,
                                           WeekChart::Kind kind, WeekChart*& chart,
                                           QLabel*& readout) {
         auto* card = panel(this, name + "panel");
-        auto* cl = panelcolumn(card, 4);
+        auto* cl = panelColumn(card, 4);
         cl->addWidget(title(card, heading));
         chart = new WeekChart(card, name, kind);
         cl->addWidget(chart, 1);
-        readout = valuelabel(card, name + "readout", heading);
+        readout = valueLabel(card, name + "readout", heading);
         readout->setMinimumHeight(readout->fontMetrics().height());
         cl->addWidget(readout);
-        connect(chart, &WeekChart::pickedchanged, this,
-                [chart, readout](int) { settext(readout, chart->readout()); });
+        connect(chart, &WeekChart::pickedChanged, this,
+                [chart, readout](int) { setTextAndTellReaders(readout, chart->readout()); });
         charts->addWidget(card, 1);
     };
-    chartcard("cashchart", "Cash after each week", WeekChart::Kind::cash, cashchart, cashreadout);
-    chartcard("placechart", "League place after each week", WeekChart::Kind::place, placechart,
-              placereadout);
+    chartCard("cashchart", "Cash after each week", WeekChart::Kind::cash, cashChart, cashReadout);
+    chartCard("placechart", "League place after each week", WeekChart::Kind::place, placeChart,
+              placeReadout);
     lay->addLayout(charts, 7);
 
     // The results, a row a week: what the charts show, readable line by line.
-    auto* listcard = panel(this, "historylistpanel");
-    auto* ll = panelcolumn(listcard, 4);
-    ll->addWidget(title(listcard, "Results"));
-    results = new QTreeWidget(listcard);
+    auto* listCard = panel(this, "historylistpanel");
+    auto* ll = panelColumn(listCard, 4);
+    ll->addWidget(title(listCard, "Results"));
+    results = new QTreeWidget(listCard);
     results->setObjectName("historylist");
     results->setAccessibleName("Results of the season");
     results->setRootIsDecorated(false);
@@ -108,23 +108,23 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     results->setSelectionMode(QAbstractItemView::SingleSelection);
     results->setHeaderLabels(columns());
     results->header()->setStretchLastSection(false);
-    // The columns are sized once per season from its texts (see showseason): asking the
+    // The columns are sized once per season from its texts (see showSeason): asking the
     // view to fit them to their contents measures every row again on every layout.
     results->header()->setSectionResizeMode(QHeaderView::Interactive);
     results->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     ll->addWidget(results, 1);
-    lay->addWidget(listcard, 5);
+    lay->addWidget(listCard, 5);
 
-    lay->addLayout(okrow(this, "ok", false));
+    lay->addLayout(okRow(this, "ok", false));
 
     // Picking a week in the list points both charts at it, and the reverse.
     connect(results, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         const int i = item ? results->indexOfTopLevelItem(item) : -1;
-        cashchart->setpicked(i);
-        placechart->setpicked(i);
+        cashChart->setPicked(i);
+        placeChart->setPicked(i);
     });
-    for (WeekChart* chart : {cashchart, placechart}) {
-        connect(chart, &WeekChart::pickedchanged, this, [this](int i) {
+    for (WeekChart* chart : {cashChart, placeChart}) {
+        connect(chart, &WeekChart::pickedChanged, this, [this](int i) {
             if (i >= 0 && i < results->topLevelItemCount()) {
                 results->setCurrentItem(results->topLevelItem(i));
             }
@@ -133,30 +133,30 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
 
     // Every season with a settled week, and the one being played even before its first
     // match; a run that ended with relegation has no season after it.
-    seasonlist = game.history().seasonsplayed();
+    seasonList = game.history().seasonsPlayed();
     const std::int32_t now = game.state().season;
-    if (std::find(seasonlist.begin(), seasonlist.end(), now) == seasonlist.end() &&
+    if (std::find(seasonList.begin(), seasonList.end(), now) == seasonList.end() &&
         game.history().finished(now) == nullptr) {
-        seasonlist.push_back(now);
+        seasonList.push_back(now);
     }
-    for (const std::int32_t n : seasonlist) {
-        seasonchoice->addItem("Season " + num(n));
+    for (const std::int32_t n : seasonList) {
+        seasonChoice->addItem("Season " + num(n));
     }
     // The current season in front, filled once; from then on each choice fills its season.
-    if (!seasonlist.empty()) {
-        seasonchoice->setCurrentIndex(static_cast<int>(seasonlist.size()) - 1);
-        seasonchosen(seasonchoice->currentIndex());
+    if (!seasonList.empty()) {
+        seasonChoice->setCurrentIndex(static_cast<int>(seasonList.size()) - 1);
+        seasonChosen(seasonChoice->currentIndex());
     }
-    connect(seasonchoice, &QComboBox::currentIndexChanged, this, &SeasonHistory::seasonchosen);
-    setTabOrder(seasonchoice, cashchart);
-    setTabOrder(cashchart, placechart);
-    setTabOrder(placechart, results);
-    seasonchoice->setFocus();
+    connect(seasonChoice, &QComboBox::currentIndexChanged, this, &SeasonHistory::seasonChosen);
+    setTabOrder(seasonChoice, cashChart);
+    setTabOrder(cashChart, placeChart);
+    setTabOrder(placeChart, results);
+    seasonChoice->setFocus();
 }
 
-void SeasonHistory::seasonchosen(int index) {
-    if (index >= 0 && static_cast<std::size_t>(index) < seasonlist.size()) {
-        showseason(seasonlist[static_cast<std::size_t>(index)]);
+void SeasonHistory::seasonChosen(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < seasonList.size()) {
+        showSeason(seasonList[static_cast<std::size_t>(index)]);
     }
 }
 
@@ -172,25 +172,25 @@ QString SeasonHistory::outcome(std::int32_t n) const {
         return "In play: " + played;
     }
     if (done->relegated) {
-        return "Finished " + ordinal(done->finalplace) + ": relegated";
+        return "Finished " + ordinal(done->finalPlace) + ": relegated";
     }
-    QString s = "Finished " + ordinal(done->finalplace);
+    QString s = "Finished " + ordinal(done->finalPlace);
     if (done->prize > 0) {
-        s += ", prize " + money(done->prize) + " and a " + ordinal(done->finalplace) +
+        s += ", prize " + money(done->prize) + " and a " + ordinal(done->finalPlace) +
              " place trophy";
     }
     return s;
 }
 
-void SeasonHistory::showseason(std::int32_t n) {
+void SeasonHistory::showSeason(std::int32_t n) {
     current = n;
-    const auto it = std::find(seasonlist.begin(), seasonlist.end(), n);
-    if (it != seasonlist.end()) {
-        const QSignalBlocker quiet(seasonchoice);
-        seasonchoice->setCurrentIndex(static_cast<int>(it - seasonlist.begin()));
+    const auto it = std::find(seasonList.begin(), seasonList.end(), n);
+    if (it != seasonList.end()) {
+        const QSignalBlocker quiet(seasonChoice);
+        seasonChoice->setCurrentIndex(static_cast<int>(it - seasonList.begin()));
     }
     const auto weeks = game.history().season(n);
-    settext(seasonoutcome, outcome(n));
+    setTextAndTellReaders(seasonOutcome, outcome(n));
 
     results->clear();
     QList<QTreeWidgetItem*> items;
@@ -200,8 +200,8 @@ void SeasonHistory::showseason(std::int32_t n) {
     cash.reserve(weeks.size());
     places.reserve(weeks.size());
     // The two columns that turn maroon when the club is in danger.
-    const int placecolumn = static_cast<int>(columns().indexOf("Place"));
-    const int cashcolumn = static_cast<int>(columns().indexOf("Cash"));
+    const int placeColumn = static_cast<int>(columns().indexOf("Place"));
+    const int cashColumn = static_cast<int>(columns().indexOf("Cash"));
     for (const auto& w : weeks) {
         auto* item = new QTreeWidgetItem(row(game, w));
         for (int c = 0; c < columns().size(); ++c) {
@@ -209,11 +209,11 @@ void SeasonHistory::showseason(std::int32_t n) {
                 item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
             }
         }
-        if (w.place >= game::rules::relegationplace) {
-            item->setForeground(placecolumn, style::maroon);
+        if (w.place >= game::rules::relegationPlace) {
+            item->setForeground(placeColumn, style::maroon);
         }
         if (w.cash < 0) {
-            item->setForeground(cashcolumn, style::maroon);
+            item->setForeground(cashColumn, style::maroon);
         }
         items << item;
         cash.push_back({w.week, w.cash});
@@ -222,20 +222,20 @@ void SeasonHistory::showseason(std::int32_t n) {
     results->addTopLevelItems(items);
     // Each column as wide as its widest text, the head included.
     const QFontMetrics fm(results->font());
-    const QFontMetrics headfm(results->header()->font());
+    const QFontMetrics headFm(results->header()->font());
     const int pad = 2 * results->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 10;
     for (int c = 0; c < columns().size(); ++c) {
         if (c == 1) {
             continue; // the opponent takes what is left
         }
-        int widest = headfm.horizontalAdvance(columns()[c]);
+        int widest = headFm.horizontalAdvance(columns()[c]);
         for (const auto* item : items) {
             widest = std::max(widest, fm.horizontalAdvance(item->text(c)));
         }
         results->header()->resizeSection(c, widest + pad);
     }
-    cashchart->setpoints(std::move(cash));
-    placechart->setpoints(std::move(places)); // each clears its readout as it drops its pick
+    cashChart->setPoints(std::move(cash));
+    placeChart->setPoints(std::move(places)); // each clears its readout as it drops its pick
 }
 
 } // namespace ui

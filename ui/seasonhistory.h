@@ -22,9 +22,9 @@ public:
 
     // The seasons on offer, oldest first: every season with a settled week, and the one
     // being played.
-    const std::vector<std::int32_t>& seasons() const { return seasonlist; }
+    const std::vector<std::int32_t>& seasons() const { return seasonList; }
     // Shows season n (one of seasons()).
-    void showseason(std::int32_t n);
+    void showSeason(std::int32_t n);
     std::int32_t season() const { return current; }
 
     // The columns of the results list.
@@ -33,20 +33,20 @@ public:
     static QStringList row(const game::Game& game, const game::WeekRecord& week);
 
 private:
-    void seasonchosen(int index);
+    void seasonChosen(int index);
     QString outcome(std::int32_t n) const;
 
     const game::Game& game;
-    std::vector<std::int32_t> seasonlist;
+    std::vector<std::int32_t> seasonList;
     std::int32_t current = 0;
 
-    QComboBox* seasonchoice = nullptr;
-    QLabel* seasonoutcome = nullptr;
+    QComboBox* seasonChoice = nullptr;
+    QLabel* seasonOutcome = nullptr;
     QTreeWidget* results = nullptr;
-    WeekChart* cashchart = nullptr;
-    WeekChart* placechart = nullptr;
-    QLabel* cashreadout = nullptr;
-    QLabel* placereadout = nullptr;
+    WeekChart* cashChart = nullptr;
+    WeekChart* placeChart = nullptr;
+    QLabel* cashReadout = nullptr;
+    QLabel* placeReadout = nullptr;
 };
 
 } // namespace ui

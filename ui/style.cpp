@@ -7,7 +7,7 @@
 
 namespace ui {
 
-void applywindowlook(QWidget* window) {
+void applyWindowLook(QWidget* window) {
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, style::background);
     window->setPalette(pal);
@@ -27,13 +27,13 @@ void applywindowlook(QWidget* window) {
 
 namespace ui {
 
-void applydialoglook(QDialog* dialog, QSize clientsize, const QString& caption) {
+void applyDialogLook(QDialog* dialog, QSize clientSize, const QString& caption) {
     dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
     dialog->setWindowTitle(caption);
     dialog->setModal(true);
-    dialog->setFixedSize(clientsize);
-    applywindowlook(dialog);
+    dialog->setFixedSize(clientSize);
+    applyWindowLook(dialog);
 }
 
 } // namespace ui

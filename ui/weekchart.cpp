@@ -20,17 +20,17 @@ namespace ui {
 namespace {
 
 // The places of the table that are relegated, and those that win a prize.
-constexpr int firstrelegated = game::rules::relegationplace;
-constexpr int lastprize = game::rules::prizeplaces;
+constexpr int firstRelegated = game::rules::relegationPlace;
+constexpr int lastPrize = game::rules::prizePlaces;
 
-const QColor plotfill{252, 252, 248};
-const QColor gridline{226, 224, 212};
-const QColor relegationband{128, 0, 0, 38};
-const QColor prizeband{196, 160, 40, 40};
-const QColor debtband{128, 0, 0, 26};
+const QColor plotFill{252, 252, 248};
+const QColor gridLine{226, 224, 212};
+const QColor relegationBand{128, 0, 0, 38};
+const QColor prizeBand{196, 160, 40, 40};
+const QColor debtBand{128, 0, 0, 26};
 
 // A round step for about `parts` divisions of `span`: 1, 2 or 5 times a power of ten.
-double roundstep(double span, int parts) {
+double roundStep(double span, int parts) {
     const double raw = std::max(span / parts, 1.0);
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     for (const double m : {1.0, 2.0, 5.0}) {
@@ -55,8 +55,8 @@ public:
     }
 };
 
-QAccessibleInterface* chartaccessible(const QString& classname, QObject* object) {
-    if (classname == QLatin1String("ui::WeekChart") && object && object->isWidgetType()) {
+QAccessibleInterface* chartAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("ui::WeekChart") && object && object->isWidgetType()) {
         return new ChartAccessible(static_cast<QWidget*>(object));
     }
     return nullptr;
@@ -68,8 +68,8 @@ struct WeekChart::Frame {
     QRectF plot;
     double top = 0;    // the value at the plot's top edge
     double bottom = 0; // and at its bottom edge
-    double ystep = 1;  // between two value lines
-    int xstep = 1;     // weeks between two week numbers
+    double yStep = 1;  // between two value lines
+    int xStep = 1;     // weeks between two week numbers
 
     double y(double v) const { return plot.top() + (top - v) / (top - bottom) * plot.height(); }
     double x(std::size_t i, std::size_t n) const {
@@ -82,7 +82,7 @@ struct WeekChart::Frame {
 
 WeekChart::WeekChart(QWidget* parent, const QString& name, Kind k) : QWidget(parent), kind(k) {
     static const bool installed = [] {
-        QAccessible::installFactory(chartaccessible);
+        QAccessible::installFactory(chartAccessible);
         return true;
     }();
     static_cast<void>(installed);
@@ -93,7 +93,7 @@ WeekChart::WeekChart(QWidget* parent, const QString& name, Kind k) : QWidget(par
     setAccessibleDescription(summary());
 }
 
-void WeekChart::setpoints(std::vector<Point> points) {
+void WeekChart::setPoints(std::vector<Point> points) {
     shown = std::move(points);
     lowest = highest = 0;
     if (!shown.empty()) {
@@ -106,10 +106,10 @@ void WeekChart::setpoints(std::vector<Point> points) {
     pick = -1;
     setAccessibleDescription(summary());
     update();
-    emit pickedchanged(pick);
+    emit pickedChanged(pick);
 }
 
-void WeekChart::setpicked(int index) {
+void WeekChart::setPicked(int index) {
     const int n = static_cast<int>(shown.size());
     const int next = index < 0 || n == 0 ? -1 : std::min(index, n - 1);
     if (next == pick) {
@@ -119,10 +119,10 @@ void WeekChart::setpicked(int index) {
     update();
     QAccessibleValueChangeEvent changed(this, readout());
     QAccessible::updateAccessibility(&changed);
-    emit pickedchanged(pick);
+    emit pickedChanged(pick);
 }
 
-QString WeekChart::valuetext(std::int32_t v) const {
+QString WeekChart::valueText(std::int32_t v) const {
     return kind == Kind::cash ? money(v) : "place " + num(v);
 }
 
@@ -131,7 +131,7 @@ QString WeekChart::readout() const {
         return {};
     }
     const Point& p = shown[static_cast<std::size_t>(pick)];
-    return "Week " + num(p.week) + ": " + valuetext(p.value);
+    return "Week " + num(p.week) + ": " + valueText(p.value);
 }
 
 QString WeekChart::summary() const {
@@ -146,17 +146,17 @@ QString WeekChart::summary() const {
     const Point& first = shown.front();
     const Point& last = shown.back();
     QString s = num(static_cast<qint64>(shown.size())) +
-                (shown.size() == 1 ? " week: " : " weeks: ") + valuetext(first.value) +
+                (shown.size() == 1 ? " week: " : " weeks: ") + valueText(first.value) +
                 " after week " + num(first.week);
     if (shown.size() > 1) {
-        s += ", " + valuetext(last.value) + " after week " + num(last.week);
+        s += ", " + valueText(last.value) + " after week " + num(last.week);
     }
     if (kind == Kind::cash) {
-        s += "; lowest " + valuetext(lowest) + " after week " + at(lowest) + ", highest " +
-             valuetext(highest) + " after week " + at(highest) + ".";
+        s += "; lowest " + valueText(lowest) + " after week " + at(lowest) + ", highest " +
+             valueText(highest) + " after week " + at(highest) + ".";
     } else {
-        s += "; best " + valuetext(lowest) + " after week " + at(lowest) + ", worst " +
-             valuetext(highest) + " after week " + at(highest) + ".";
+        s += "; best " + valueText(lowest) + " after week " + at(lowest) + ", worst " +
+             valueText(highest) + " after week " + at(highest) + ".";
     }
     return s;
 }
@@ -168,16 +168,16 @@ WeekChart::Frame WeekChart::frame(const QRectF& area) const {
         // Place 1 at the top; half a place of room around the first and the last.
         f.top = 0.5;
         f.bottom = game::teams + 0.5;
-        f.ystep = 1;
+        f.yStep = 1;
     } else {
         // Zero is always in sight: it is the line the club must not fall under.
         const double lo = std::min<double>(lowest, 0);
         const double hi = std::max<double>(highest, 1);
-        f.ystep = roundstep(hi - lo, 4);
-        f.bottom = std::floor(lo / f.ystep) * f.ystep;
-        f.top = std::ceil(hi / f.ystep) * f.ystep;
+        f.yStep = roundStep(hi - lo, 4);
+        f.bottom = std::floor(lo / f.yStep) * f.yStep;
+        f.top = std::ceil(hi / f.yStep) * f.yStep;
         if (f.top <= f.bottom) {
-            f.top = f.bottom + f.ystep;
+            f.top = f.bottom + f.yStep;
         }
     }
     const QString widest =
@@ -185,19 +185,19 @@ WeekChart::Frame WeekChart::frame(const QRectF& area) const {
             ? "$" + num(static_cast<qint64>(std::max(std::abs(f.top), std::abs(f.bottom)))) + "-"
             : QString("10");
     const double left = fm.horizontalAdvance(widest) + 10;
-    const double lineheight = fm.height();
-    f.plot = area.adjusted(left, lineheight / 2 + 4, -12, -(lineheight + 10));
+    const double lineHeight = fm.height();
+    f.plot = area.adjusted(left, lineHeight / 2 + 4, -12, -(lineHeight + 10));
     if (f.plot.width() < 10 || f.plot.height() < 10) {
         f.plot = area;
     }
     // Week numbers at least four digits' width apart.
     const std::size_t n = shown.size();
     const double room = fm.horizontalAdvance("0000") + 8;
-    const double perweek = n > 1 ? f.plot.width() / static_cast<double>(n - 1) : f.plot.width();
-    f.xstep = 1;
+    const double perWeek = n > 1 ? f.plot.width() / static_cast<double>(n - 1) : f.plot.width();
+    f.xStep = 1;
     for (const int step : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
-        f.xstep = step;
-        if (perweek * step >= room) {
+        f.xStep = step;
+        if (perWeek * step >= room) {
             break;
         }
     }
@@ -209,27 +209,27 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
     const QFontMetricsF fm(font());
     p.save();
     p.setFont(font());
-    p.fillRect(area, style::panelfill);
-    p.fillRect(f.plot, plotfill);
+    p.fillRect(area, style::panelFill);
+    p.fillRect(f.plot, plotFill);
 
     // The bands that matter: the prize and relegation places, or debt.
     if (kind == Kind::place) {
         p.fillRect(
-            QRectF(QPointF(f.plot.left(), f.y(0.5)), QPointF(f.plot.right(), f.y(lastprize + 0.5))),
-            prizeband);
-        p.fillRect(QRectF(QPointF(f.plot.left(), f.y(firstrelegated - 0.5)),
+            QRectF(QPointF(f.plot.left(), f.y(0.5)), QPointF(f.plot.right(), f.y(lastPrize + 0.5))),
+            prizeBand);
+        p.fillRect(QRectF(QPointF(f.plot.left(), f.y(firstRelegated - 0.5)),
                           QPointF(f.plot.right(), f.y(game::teams + 0.5))),
-                   relegationband);
+                   relegationBand);
     } else if (f.bottom < 0) {
         p.fillRect(QRectF(QPointF(f.plot.left(), f.y(0)), QPointF(f.plot.right(), f.plot.bottom())),
-                   debtband);
+                   debtBand);
     }
 
     // Value lines and their numbers.
-    p.setPen(QPen(gridline, 0));
-    const int lines = static_cast<int>(std::llround(std::abs(f.top - f.bottom) / f.ystep));
+    p.setPen(QPen(gridLine, 0));
+    const int lines = static_cast<int>(std::llround(std::abs(f.top - f.bottom) / f.yStep));
     for (int i = 0; i <= lines; ++i) {
-        const double v = kind == Kind::place ? 1.0 + i : f.bottom + i * f.ystep;
+        const double v = kind == Kind::place ? 1.0 + i : f.bottom + i * f.yStep;
         if (kind == Kind::place && v > game::teams) {
             break;
         }
@@ -239,7 +239,7 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
         if (crowded && static_cast<int>(v) % 2 == 0 && v < game::teams) {
             continue;
         }
-        p.setPen(QPen(v == 0 && kind == Kind::cash ? style::maroon : gridline, 0));
+        p.setPen(QPen(v == 0 && kind == Kind::cash ? style::maroon : gridLine, 0));
         p.drawLine(QPointF(f.plot.left(), y), QPointF(f.plot.right(), y));
         p.setPen(style::quiet);
         const QString label = kind == Kind::cash ? "$" + num(static_cast<qint64>(std::llround(v)))
@@ -251,24 +251,24 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
 
     // The bands' names, on a patch of their own colour over the lines.
     if (kind == Kind::place) {
-        const auto bandname = [&](double from, double to, const QColor& band, const QColor& ink,
+        const auto bandName = [&](double from, double to, const QColor& band, const QColor& ink,
                                   const QString& text) {
             const QRectF room(QPointF(f.plot.left(), f.y(from)),
                               QPointF(f.plot.right() - 4, f.y(to)));
             QRectF patch = fm.boundingRect(room, Qt::AlignRight | Qt::AlignVCenter, text);
             patch.adjust(-3, 0, 2, 0);
-            p.fillRect(patch, plotfill);
+            p.fillRect(patch, plotFill);
             p.fillRect(patch, band);
             p.setPen(ink);
             p.drawText(room, Qt::AlignRight | Qt::AlignVCenter, text);
         };
-        bandname(0.5, lastprize + 0.5, prizeband, style::titlecolour, "prize places");
-        bandname(firstrelegated - 0.5, game::teams + 0.5, relegationband, style::maroon,
+        bandName(0.5, lastPrize + 0.5, prizeBand, style::titleColour, "prize places");
+        bandName(firstRelegated - 0.5, game::teams + 0.5, relegationBand, style::maroon,
                  "relegation");
     }
 
     // The axes.
-    p.setPen(QPen(style::paneledge, 0));
+    p.setPen(QPen(style::panelEdge, 0));
     p.drawLine(f.plot.bottomLeft(), f.plot.bottomRight());
     p.drawLine(f.plot.topLeft(), f.plot.bottomLeft());
 
@@ -280,11 +280,11 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
         return;
     }
 
-    // Week numbers under the axis, every xstep weeks, and always the first.
+    // Week numbers under the axis, every xStep weeks, and always the first.
     p.setPen(style::quiet);
     for (std::size_t i = 0; i < n; ++i) {
         const std::int32_t week = shown[i].week;
-        if (i != 0 && week % f.xstep != 0) {
+        if (i != 0 && week % f.xStep != 0) {
             continue;
         }
         const double x = f.x(i, n);
@@ -316,7 +316,7 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
     p.drawLines(segments);
     // The markers are one small picture stamped on every week.
     const double marker = n > 200 ? 3.0 : n > 60 ? 4.0 : 6.0;
-    const QPixmap& dot = markerstamp(marker, p.device() ? p.device()->devicePixelRatioF() : 1.0);
+    const QPixmap& dot = markerStamp(marker, p.device() ? p.device()->devicePixelRatioF() : 1.0);
     const double half = marker / 2 + 1;
     for (const QPointF& at : line) {
         p.drawPixmap(QPointF(at.x() - half, at.y() - half), dot);
@@ -327,15 +327,15 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
         const QPointF at = line[pick];
         p.setPen(QPen(style::quiet, 0, Qt::DashLine));
         p.drawLine(QPointF(at.x(), f.plot.top()), QPointF(at.x(), f.plot.bottom()));
-        p.setPen(QPen(style::titlecolour, 2));
-        p.setBrush(style::boardlit);
+        p.setPen(QPen(style::titleColour, 2));
+        p.setBrush(style::boardLit);
         p.drawEllipse(at, 5, 5);
     }
     p.restore();
 }
 
-const QPixmap& WeekChart::markerstamp(double diameter, double ratio) const {
-    if (stamp.isNull() || stampdiameter != diameter || stamp.devicePixelRatio() != ratio) {
+const QPixmap& WeekChart::markerStamp(double diameter, double ratio) const {
+    if (stamp.isNull() || stampDiameter != diameter || stamp.devicePixelRatio() != ratio) {
         const double side = diameter + 2;
         stamp = QPixmap(QSize(static_cast<int>(std::ceil(side * ratio)),
                               static_cast<int>(std::ceil(side * ratio))));
@@ -346,7 +346,7 @@ const QPixmap& WeekChart::markerstamp(double diameter, double ratio) const {
         p.setPen(Qt::NoPen);
         p.setBrush(style::navy);
         p.drawEllipse(QRectF(1, 1, diameter, diameter));
-        stampdiameter = diameter;
+        stampDiameter = diameter;
     }
     return stamp;
 }
@@ -369,14 +369,14 @@ void WeekChart::mouseMoveEvent(QMouseEvent* event) {
     const double x = event->position().x();
     if (n == 1 || f.plot.width() <= 0) {
         if (pick != 0) {
-            setpicked(0);
+            setPicked(0);
             QToolTip::showText(event->globalPosition().toPoint(), readout(), this);
         }
         return;
     }
     const double t = (x - f.plot.left()) / f.plot.width() * static_cast<double>(n - 1);
     const int before = pick;
-    setpicked(static_cast<int>(std::clamp(std::llround(t), 0LL, static_cast<long long>(n - 1))));
+    setPicked(static_cast<int>(std::clamp(std::llround(t), 0LL, static_cast<long long>(n - 1))));
     // The value beside the pointer too, for the eye that follows the mouse.
     if (pick != before) {
         QToolTip::showText(event->globalPosition().toPoint(), readout(), this);
@@ -385,7 +385,7 @@ void WeekChart::mouseMoveEvent(QMouseEvent* event) {
 
 void WeekChart::leaveEvent(QEvent*) {
     if (!hasFocus()) {
-        setpicked(-1);
+        setPicked(-1);
     }
 }
 
@@ -397,16 +397,16 @@ void WeekChart::keyPressEvent(QKeyEvent* event) {
     }
     switch (event->key()) {
     case Qt::Key_Left:
-        setpicked(pick < 0 ? n - 1 : std::max(pick - 1, 0));
+        setPicked(pick < 0 ? n - 1 : std::max(pick - 1, 0));
         break;
     case Qt::Key_Right:
-        setpicked(pick < 0 ? 0 : std::min(pick + 1, n - 1));
+        setPicked(pick < 0 ? 0 : std::min(pick + 1, n - 1));
         break;
     case Qt::Key_Home:
-        setpicked(0);
+        setPicked(0);
         break;
     case Qt::Key_End:
-        setpicked(n - 1);
+        setPicked(n - 1);
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -416,7 +416,7 @@ void WeekChart::keyPressEvent(QKeyEvent* event) {
 void WeekChart::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (pick < 0 && !shown.empty()) {
-        setpicked(static_cast<int>(shown.size()) - 1);
+        setPicked(static_cast<int>(shown.size()) - 1);
     }
     update();
 }

@@ -22,12 +22,12 @@ public:
 
     WeekChart(QWidget* parent, const QString& name, Kind kind);
 
-    void setpoints(std::vector<Point> points);
+    void setPoints(std::vector<Point> points);
     const std::vector<Point>& points() const { return shown; }
 
     // The week picked by the pointer or the keys, -1 for none.
     int picked() const { return pick; }
-    void setpicked(int index);
+    void setPicked(int index);
     // "Week 7: $2450" / "Week 7: place 3" for the picked week, "" for none.
     QString readout() const;
     // What the chart shows, in a sentence, for those who do not see it.
@@ -40,7 +40,7 @@ public:
     QSize minimumSizeHint() const override { return {240, 140}; }
 
 signals:
-    void pickedchanged(int index);
+    void pickedChanged(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,9 +53,9 @@ protected:
 private:
     struct Frame; // the plot rectangle and the value range, worked out for one size
     Frame frame(const QRectF& area) const;
-    QString valuetext(std::int32_t v) const;
+    QString valueText(std::int32_t v) const;
     // A week's marker, drawn once for its size and pixel ratio.
-    const QPixmap& markerstamp(double diameter, double ratio) const;
+    const QPixmap& markerStamp(double diameter, double ratio) const;
 
     Kind kind;
     std::vector<Point> shown;
@@ -63,7 +63,7 @@ private:
     std::int32_t highest = 0;
     int pick = -1;
     mutable QPixmap stamp;
-    mutable double stampdiameter = 0;
+    mutable double stampDiameter = 0;
 };
 
 } // namespace ui

@@ -27,7 +27,7 @@ namespace ui {
 namespace {
 
 // A name on one line: line breaks and tabs the player typed show as blanks.
-QString oneline(QString text) {
+QString oneLine(QString text) {
     for (QChar& c : text) {
         if (c == '\n' || c == '\r' || c == '\t' || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator) {
@@ -38,24 +38,24 @@ QString oneline(QString text) {
 }
 
 // A shortening label asks for one line and no more than its least width, whatever its text.
-QSize onelinehint(const QLabel& l) {
+QSize oneLineHint(const QLabel& l) {
     const QMargins m = l.contentsMargins();
     const int extra = 2 * l.margin() + 2 * l.frameWidth();
     return {std::max(l.minimumWidth(), 1), l.fontMetrics().height() + m.top() + m.bottom() + extra};
 }
 
 // The label's text, shortened to its width, drawn as plain text in the label's colours.
-void drawelided(QLabel& l, QPainter& p) {
+void drawElided(QLabel& l, QPainter& p) {
     const QRect r = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
-    const QString shown = l.fontMetrics().elidedText(oneline(l.text()), Qt::ElideRight, r.width());
+    const QString shown = l.fontMetrics().elidedText(oneLine(l.text()), Qt::ElideRight, r.width());
     const auto align = QStyle::visualAlignment(l.layoutDirection(), l.alignment());
     l.style()->drawItemText(&p, r, static_cast<int>(align), l.palette(), l.isEnabled(), shown,
                             l.foregroundRole());
 }
 
-constexpr const char* elideproperty = "vornhelmelides";
+constexpr const char* elideProperty = "vornhelmelides";
 // What a value label's amount is counted in ("$"), heard in front of the amount.
-constexpr const char* unitproperty = "vornhelmunit";
+constexpr const char* unitProperty = "vornhelmunit";
 
 // A "$" or a "vs" between two values: shown, but not read out on its own.
 class JoinerLabel : public QLabel {
@@ -78,7 +78,7 @@ public:
 // A card: rounded, filled lighter than the page (or white), with a thin darker edge.
 class Card : public QFrame {
 public:
-    Card(QWidget* parent, bool onwhite) : QFrame(parent), white(onwhite) {
+    Card(QWidget* parent, bool onWhite) : QFrame(parent), white(onWhite) {
         // The card draws its own edge; the layouts place it by its own rectangle, not by
         // the wider one a style may claim for a framed panel.
         setFrameShape(QFrame::NoFrame);
@@ -100,9 +100,9 @@ protected:
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         QColor fill = white ? QColor(Qt::white) : palette().color(QPalette::Window);
         if (!white && fill == style::background) {
-            fill = style::panelfill; // a card on the page, lighter than the page
+            fill = style::panelFill; // a card on the page, lighter than the page
         }
-        p.setPen(QPen(fill == style::board ? style::boardedge : style::paneledge, 1));
+        p.setPen(QPen(fill == style::board ? style::boardEdge : style::panelEdge, 1));
         p.setBrush(fill);
         p.drawRoundedRect(r, 4, 4);
     }
@@ -115,8 +115,8 @@ private:
 // reading the name, which the reader can press).
 class LabelAccessible : public QAccessibleWidget {
 public:
-    LabelAccessible(QLabel* l, bool islink)
-        : QAccessibleWidget(l, islink ? QAccessible::Link : QAccessible::StaticText), link(islink) {
+    LabelAccessible(QLabel* l, bool isLink)
+        : QAccessibleWidget(l, isLink ? QAccessible::Link : QAccessible::StaticText), link(isLink) {
         if (link) {
             addControllingSignal(QStringLiteral("clicked()"));
         }
@@ -128,7 +128,7 @@ public:
             if (l->text().isEmpty() || name.isEmpty()) {
                 return name.isEmpty() ? l->text() : name;
             }
-            return name + ": " + l->property(unitproperty).toString() + l->text();
+            return name + ": " + l->property(unitProperty).toString() + l->text();
         }
         if (t == QAccessible::Value) {
             return l->text();
@@ -150,7 +150,7 @@ private:
     bool link;
 };
 
-QAccessibleInterface* labelaccessible(const QString&, QObject* o) {
+QAccessibleInterface* labelAccessible(const QString&, QObject* o) {
     if (auto* c = qobject_cast<ClickLabel*>(o)) {
         return new LabelAccessible(c, true);
     }
@@ -169,8 +169,8 @@ QAccessibleInterface* labelaccessible(const QString&, QObject* o) {
 
 // Tab stops at a radio group once, on its checked item (on its first while none is checked);
 // the arrow keys reach the others.
-void tabtochecked(QWidget* group) {
-    const auto radios = radioitems(group);
+void tabToChecked(QWidget* group) {
+    const auto radios = radioItems(group);
     bool any = false;
     for (QRadioButton* r : radios) {
         any = any || r->isChecked();
@@ -181,19 +181,19 @@ void tabtochecked(QWidget* group) {
     }
 }
 
-constexpr const char* tabstopproperty = "vornhelmtabstop";
+constexpr const char* tabStopProperty = "vornhelmtabstop";
 
 // The radio buttons of `group` (its own, side by side) keep their one Tab stop on the
 // checked item as the choice changes.
-void tabstoponchecked(QWidget* group) {
-    if (group->property(tabstopproperty).toBool()) {
+void tabStopOnChecked(QWidget* group) {
+    if (group->property(tabStopProperty).toBool()) {
         return;
     }
-    group->setProperty(tabstopproperty, true);
-    for (QRadioButton* r : radioitems(group)) {
-        QObject::connect(r, &QRadioButton::toggled, group, [group] { tabtochecked(group); });
+    group->setProperty(tabStopProperty, true);
+    for (QRadioButton* r : radioItems(group)) {
+        QObject::connect(r, &QRadioButton::toggled, group, [group] { tabToChecked(group); });
     }
-    tabtochecked(group);
+    tabToChecked(group);
 }
 
 // The arrow keys move the focus along a radio group without choosing.
@@ -215,7 +215,7 @@ protected:
         } else {
             return false;
         }
-        const auto radios = radioitems(item->parentWidget());
+        const auto radios = radioItems(item->parentWidget());
         const auto at = radios.indexOf(item);
         for (auto i = at + step; i >= 0 && i < radios.size(); i += step) {
             if (radios[i]->isEnabled() && !radios[i]->isHidden()) {
@@ -237,7 +237,7 @@ bool usable(const QWidget* w, const QWidget* window) {
 }
 
 // The page `w` sits on: the innermost ancestor that is a page of a tab widget (or any stack).
-QWidget* pageof(QWidget* w) {
+QWidget* pageOf(QWidget* w) {
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
         if (p->parentWidget() && qobject_cast<QStackedWidget*>(p->parentWidget())) {
             return p;
@@ -251,19 +251,19 @@ QWidget* pageof(QWidget* w) {
 
 // The usable control in `scope` whose centre is nearest `from` (window coordinates), other
 // than those under `away`.
-QWidget* nearestcontrol(QWidget* scope, QPoint from, const QWidget* away) {
+QWidget* nearestControl(QWidget* scope, QPoint from, const QWidget* away) {
     QWidget* window = scope->window();
     QWidget* best = nullptr;
-    qint64 bestdistance = 0;
+    qint64 bestDistance = 0;
     for (QWidget* w : scope->findChildren<QWidget*>()) {
         if (w == away || (away && away->isAncestorOf(w)) || !usable(w, window)) {
             continue;
         }
         const QPoint d = w->mapTo(window, w->rect().center()) - from;
         const qint64 distance = qint64{d.x()} * d.x() + qint64{d.y()} * d.y();
-        if (!best || distance < bestdistance) {
+        if (!best || distance < bestDistance) {
             best = w;
-            bestdistance = distance;
+            bestDistance = distance;
         }
     }
     return best;
@@ -271,7 +271,7 @@ QWidget* nearestcontrol(QWidget* scope, QPoint from, const QWidget* away) {
 
 class FocusKeeper : public QObject {
 public:
-    explicit FocusKeeper(QWidget* mainwindow) : QObject(mainwindow), window(mainwindow) {}
+    explicit FocusKeeper(QWidget* mainWindow) : QObject(mainWindow), window(mainWindow) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -302,16 +302,16 @@ private:
             if (at && qobject_cast<QMenuBar*>(at)) {
                 at = nullptr; // the menu bar gives the focus back by itself
             }
-            wherewas.push_back(at);
+            whereWas.push_back(at);
             return;
         }
-        if (wherewas.empty()) {
+        if (whereWas.empty()) {
             return;
         }
-        QPointer<QWidget> at = wherewas.back();
-        wherewas.pop_back();
+        QPointer<QWidget> at = whereWas.back();
+        whereWas.pop_back();
         if (at && usable(at, window)) {
-            focuscontrol(at);
+            focusControl(at);
         }
         // The window the dialog was over has the keyboard again.
         window->activateWindow();
@@ -329,28 +329,28 @@ private:
         const QPoint from = focus->mapTo(window, focus->rect().center());
         // A sub-page with nothing left to use hands it to the page around it (its tabs),
         // never to the window's own tabs.
-        for (QWidget* scope = pageof(w); scope && scope != window; scope = pageof(scope)) {
-            if (QWidget* next = nearestcontrol(scope, from, w)) {
-                focuscontrol(next);
+        for (QWidget* scope = pageOf(w); scope && scope != window; scope = pageOf(scope)) {
+            if (QWidget* next = nearestControl(scope, from, w)) {
+                focusControl(next);
                 return;
             }
         }
     }
 
     QWidget* window;
-    std::vector<QPointer<QWidget>> wherewas;
+    std::vector<QPointer<QWidget>> whereWas;
 };
 
 } // namespace
 
-void focuscontrol(QWidget* w) {
+void focusControl(QWidget* w) {
     w->setFocus(Qt::TabFocusReason);
     // The style draws the focus only once the keyboard has moved it.
     w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     w->update();
 }
 
-QWidget* firstcontrol(QWidget* page) {
+QWidget* firstControl(QWidget* page) {
     if (!page) {
         return nullptr;
     }
@@ -368,12 +368,12 @@ QWidget* firstcontrol(QWidget* page) {
     return edit;
 }
 
-void keepfocusvisible(QWidget* window) {
+void keepFocusVisible(QWidget* window) {
     qApp->installEventFilter(new FocusKeeper(window));
-    // Every set of radio buttons on the window, built by radiogroup() or not.
+    // Every set of radio buttons on the window, built by radioGroup() or not.
     for (QRadioButton* r : window->findChildren<QRadioButton*>()) {
         if (r->parentWidget() && r->autoExclusive()) {
-            tabstoponchecked(r->parentWidget());
+            tabStopOnChecked(r->parentWidget());
         }
     }
 }
@@ -385,7 +385,7 @@ void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* actio
     }
 }
 
-void openmenubar(QMenuBar* bar) {
+void openMenuBar(QMenuBar* bar) {
     // The menu bar enters its keyboard mode on a lone Alt, pressed and released where the
     // focus is; it then remembers that place for Esc.
     QWidget* at = QApplication::focusWidget();
@@ -400,7 +400,7 @@ void openmenubar(QMenuBar* bar) {
     QCoreApplication::sendEvent(at, &release);
 }
 
-QPushButton* markerswapbutton(QWidget* parent, const QString& name, int a) {
+QPushButton* markerSwapButton(QWidget* parent, const QString& name, int a) {
     const int b = a % game::positions + 1;
     auto* swap = button(parent, name, QString("%1-%2").arg(a).arg(b));
     swap->setAccessibleName(QString("Swap the markers of positions %1 and %2").arg(a).arg(b));
@@ -424,7 +424,7 @@ QString ordinal(int n) {
 namespace {
 
 // Without a reader there is nobody to tell, and no accessible object worth building.
-void tellreader(QLabel* label) {
+void tellReader(QLabel* label) {
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
@@ -433,7 +433,7 @@ void tellreader(QLabel* label) {
 
 } // namespace
 
-void settext(QLabel* label, const QString& text) {
+void setTextAndTellReaders(QLabel* label, const QString& text) {
     if (label->text() == text) {
         return;
     }
@@ -442,22 +442,22 @@ void settext(QLabel* label, const QString& text) {
     // The toolkit reports a new text itself only for a label without a name of its own; a
     // second report of the same change would make the reader say it twice.
     if (!label->accessibleName().isEmpty()) {
-        tellreader(label);
+        tellReader(label);
     }
 }
 
 void announce(QLabel* label, const QString& text) {
     // The toolkit keeps quiet about a text written again, so the reader is told here.
     if (label->text() == text) {
-        tellreader(label);
+        tellReader(label);
     } else {
-        settext(label, text);
+        setTextAndTellReaders(label, text);
     }
 }
 
-void installaccessibility() {
+void installAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(labelaccessible);
+        QAccessible::installFactory(labelAccessible);
         return true;
     }();
     (void)installed;
@@ -470,7 +470,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     return l;
 }
 
-QLabel* valuelabel(QWidget* parent, const QString& name, const QString& spoken) {
+QLabel* valueLabel(QWidget* parent, const QString& name, const QString& spoken) {
     // A class of its own, so that the readers ask our factory before the one for QLabel.
     auto* l = new ValueLabel(parent);
     l->setObjectName(name);
@@ -479,8 +479,8 @@ QLabel* valuelabel(QWidget* parent, const QString& name, const QString& spoken) 
     return l;
 }
 
-QLabel* numberlabel(QWidget* parent, const QString& name, const QString& spoken) {
-    auto* l = valuelabel(parent, name, spoken);
+QLabel* numberLabel(QWidget* parent, const QString& name, const QString& spoken) {
+    auto* l = valueLabel(parent, name, spoken);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
@@ -491,18 +491,18 @@ QLabel* caption(QWidget* parent, const QString& text) {
 
 QLabel* heading(QWidget* parent, const QString& text) {
     auto* l = caption(parent, text);
-    setfont(l, 1.0, true);
+    scaleFont(l, 1.0, true);
     return l;
 }
 
 QLabel* title(QWidget* parent, const QString& text) {
     auto* l = caption(parent, text);
-    setfont(l, 1.15, true);
-    setcolour(l, style::titlecolour);
+    scaleFont(l, 1.15, true);
+    setForeground(l, style::titleColour);
     return l;
 }
 
-QLabel* righthead(QWidget* parent, const QString& text) {
+QLabel* rightHead(QWidget* parent, const QString& text) {
     auto* l = heading(parent, text);
     l->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     return l;
@@ -510,7 +510,7 @@ QLabel* righthead(QWidget* parent, const QString& text) {
 
 QLabel* note(QWidget* parent, const QString& text) {
     auto* l = caption(parent, text);
-    setcolour(l, style::quiet);
+    setForeground(l, style::quiet);
     return l;
 }
 
@@ -519,7 +519,7 @@ QLabel* joiner(QWidget* parent, const QString& text, bool quiet) {
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     if (quiet) {
-        setcolour(l, style::quiet);
+        setForeground(l, style::quiet);
     }
     return l;
 }
@@ -539,32 +539,32 @@ QFrame* panel(QWidget* parent, const QString& name, bool white) {
     return f;
 }
 
-QVBoxLayout* pagecolumn(QWidget* page) {
+QVBoxLayout* pageColumn(QWidget* page) {
     auto* lay = new QVBoxLayout(page);
-    const int m = style::pagemargin;
+    const int m = style::pageMargin;
     lay->setContentsMargins(m, m, m, m);
     lay->setSpacing(style::gap);
     return lay;
 }
 
-QVBoxLayout* panelcolumn(QFrame* p, int spacing) {
+QVBoxLayout* panelColumn(QFrame* p, int spacing) {
     auto* l = new QVBoxLayout(p);
-    l->setContentsMargins(style::panelmarginx, style::panelmarginy, style::panelmarginx,
-                          style::panelmarginy + 2);
+    l->setContentsMargins(style::panelMarginX, style::panelMarginY, style::panelMarginX,
+                          style::panelMarginY + 2);
     l->setSpacing(spacing);
     return l;
 }
 
-QGridLayout* panelgrid(QFrame* p, int hspacing, int vspacing) {
+QGridLayout* panelGrid(QFrame* p, int hSpacing, int vSpacing) {
     auto* g = new QGridLayout(p);
-    g->setContentsMargins(style::panelmarginx, style::panelmarginy, style::panelmarginx,
-                          style::panelmarginy + 2);
-    g->setHorizontalSpacing(hspacing);
-    g->setVerticalSpacing(vspacing);
+    g->setContentsMargins(style::panelMarginX, style::panelMarginY, style::panelMarginX,
+                          style::panelMarginY + 2);
+    g->setHorizontalSpacing(hSpacing);
+    g->setVerticalSpacing(vSpacing);
     return g;
 }
 
-QGroupBox* radiogroup(QWidget* parent, const QString& name, const QString& title,
+QGroupBox* radioGroup(QWidget* parent, const QString& name, const QString& title,
                       const QStringList& items) {
     auto* g = new QGroupBox(title, parent);
     g->setObjectName(name);
@@ -576,22 +576,22 @@ QGroupBox* radiogroup(QWidget* parent, const QString& name, const QString& title
         r->setAccessibleName(title.isEmpty() ? item : title + ": " + item);
         lay->addWidget(r);
     }
-    tabstoponchecked(g);
+    tabStopOnChecked(g);
     return g;
 }
 
-void choosewithspace(QGroupBox* group) {
-    for (QRadioButton* r : radioitems(group)) {
+void chooseWithSpace(QGroupBox* group) {
+    for (QRadioButton* r : radioItems(group)) {
         r->installEventFilter(new ArrowsMoveFocus(r));
     }
 }
 
-QList<QRadioButton*> radioitems(const QWidget* group) {
+QList<QRadioButton*> radioItems(const QWidget* group) {
     return group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-int checkeditem(const QGroupBox* group) {
-    const auto radios = radioitems(group);
+int checkedItem(const QGroupBox* group) {
+    const auto radios = radioItems(group);
     for (int i = 0; i < radios.size(); ++i) {
         if (radios[i]->isChecked()) {
             return i;
@@ -600,14 +600,14 @@ int checkeditem(const QGroupBox* group) {
     return -1;
 }
 
-void checkitem(QGroupBox* group, int item) {
-    const auto radios = radioitems(group);
+void checkItem(QGroupBox* group, int item) {
+    const auto radios = radioItems(group);
     if (item >= 0 && item < radios.size()) {
         radios[item]->setChecked(true);
     }
 }
 
-void keepplace(QWidget* w) {
+void keepPlace(QWidget* w) {
     QSizePolicy sp = w->sizePolicy();
     sp.setRetainSizeWhenHidden(true);
     w->setSizePolicy(sp);
@@ -624,7 +624,7 @@ QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side) {
         row->addStretch(1);
     }
     row->addWidget(joiner(parent, "$"));
-    amount->setProperty(unitproperty, "$");
+    amount->setProperty(unitProperty, "$");
     row->addWidget(amount);
     if (!(side & Qt::AlignRight)) {
         row->addStretch(1);
@@ -632,7 +632,7 @@ QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side) {
     return row;
 }
 
-void setfont(QWidget* w, qreal scale, bool bold, bool italic) {
+void scaleFont(QWidget* w, qreal scale, bool bold, bool italic) {
     QFont f = w->font();
     if (scale != 1.0) {
         f.setPointSizeF(f.pointSizeF() * scale);
@@ -642,36 +642,36 @@ void setfont(QWidget* w, qreal scale, bool bold, bool italic) {
     w->setFont(f);
 }
 
-void setcolour(QWidget* w, const QColor& colour) {
+void setForeground(QWidget* w, const QColor& colour) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, colour);
     w->setPalette(pal);
 }
 
 bool elides(const QLabel* l) {
-    return l->property(elideproperty).toBool();
+    return l->property(elideProperty).toBool();
 }
 
-ElideLabel::ElideLabel(QWidget* parent, const QString& name, int minwidth) : QLabel(parent) {
+ElideLabel::ElideLabel(QWidget* parent, const QString& name, int minWidth) : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
-    setMinimumWidth(minwidth);
+    setMinimumWidth(minWidth);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setProperty(elideproperty, true);
+    setProperty(elideProperty, true);
 }
 
 QSize ElideLabel::sizeHint() const {
-    return onelinehint(*this);
+    return oneLineHint(*this);
 }
 
 QSize ElideLabel::minimumSizeHint() const {
-    return onelinehint(*this);
+    return oneLineHint(*this);
 }
 
 void ElideLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawFrame(&p);
-    drawelided(*this, p);
+    drawElided(*this, p);
 }
 
 void tell(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon) {
@@ -700,29 +700,29 @@ ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QColor& colou
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
-    setcolour(colour);
+    setForeground(colour);
 }
 
-void ClickLabel::setcolour(const QColor& colour) {
+void ClickLabel::setForeground(const QColor& colour) {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);
     setPalette(pal);
 }
 
-void ClickLabel::setelided(int minwidth) {
+void ClickLabel::setElided(int minWidth) {
     elided = true;
-    setProperty(elideproperty, true);
-    setMinimumWidth(minwidth);
+    setProperty(elideProperty, true);
+    setMinimumWidth(minWidth);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     update();
 }
 
 QSize ClickLabel::sizeHint() const {
-    return elided ? onelinehint(*this) : QLabel::sizeHint();
+    return elided ? oneLineHint(*this) : QLabel::sizeHint();
 }
 
 QSize ClickLabel::minimumSizeHint() const {
-    return elided ? onelinehint(*this) : QLabel::minimumSizeHint();
+    return elided ? oneLineHint(*this) : QLabel::minimumSizeHint();
 }
 
 void ClickLabel::paintEvent(QPaintEvent* event) {
@@ -731,12 +731,12 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     } else {
         QPainter p(this);
         drawFrame(&p);
-        drawelided(*this, p);
+        drawElided(*this, p);
     }
     if (hasFocus()) {
         // The text's own box, so the frame hugs the name and not the whole cell.
         const int w =
-            std::min(contentsRect().width(), fontMetrics().horizontalAdvance(oneline(text())));
+            std::min(contentsRect().width(), fontMetrics().horizontalAdvance(oneLine(text())));
         QRect r(contentsRect().topLeft(), QSize(w, contentsRect().height()));
         if (alignment() & Qt::AlignRight) {
             r.moveRight(contentsRect().right());
@@ -765,7 +765,7 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-QHBoxLayout* okrow(QDialog* dialog, const QString& caption, bool centred) {
+QHBoxLayout* okRow(QDialog* dialog, const QString& caption, bool centred) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     auto* ok = button(dialog, caption, caption);

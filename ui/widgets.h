@@ -21,9 +21,9 @@ namespace ui {
 QLabel* label(QWidget* parent, const QString& name, const QString& text = {});
 // A label that shows a value the game changes (cash, a price, a player's shooting). A screen
 // reader hears it as "<spoken>: <text>", so the player knows what the number is.
-QLabel* valuelabel(QWidget* parent, const QString& name, const QString& spoken);
+QLabel* valueLabel(QWidget* parent, const QString& name, const QString& spoken);
 // The same, for a number: right-aligned, so a column of numbers lines up on its last digit.
-QLabel* numberlabel(QWidget* parent, const QString& name, const QString& spoken);
+QLabel* numberLabel(QWidget* parent, const QString& name, const QString& spoken);
 // A fixed caption with no name of its own.
 QLabel* caption(QWidget* parent, const QString& text);
 // A column head or a caption that stands out: bold.
@@ -31,7 +31,7 @@ QLabel* heading(QWidget* parent, const QString& text);
 // The title a panel carries in its top left corner: bold, a size larger, in the titles' brown.
 QLabel* title(QWidget* parent, const QString& text);
 // A head over a column of numbers: bold and right-aligned like the numbers under it.
-QLabel* righthead(QWidget* parent, const QString& text);
+QLabel* rightHead(QWidget* parent, const QString& text);
 // A side note in quiet grey.
 QLabel* note(QWidget* parent, const QString& text);
 // A label for the eye only, that joins the values beside it ("$", "vs", a row number, a
@@ -42,42 +42,42 @@ QLabel* joiner(QWidget* parent, const QString& text, bool quiet = false);
 QPushButton* button(QWidget* parent, const QString& name, const QString& text);
 // One of the five marker-swap buttons ("1-2" .. "5-1") of the Team and Paintball Gear pages:
 // position a and its neighbour a % 5 + 1 hand each other their markers.
-QPushButton* markerswapbutton(QWidget* parent, const QString& name, int a);
+QPushButton* markerSwapButton(QWidget* parent, const QString& name, int a);
 // A framed panel, drawn as a card lighter than the page; white panels are the status and
 // commentary boxes.
 QFrame* panel(QWidget* parent, const QString& name, bool white = false);
 // A page's (or sub-page's) own column, with the league's margins and spacing.
-QVBoxLayout* pagecolumn(QWidget* page);
+QVBoxLayout* pageColumn(QWidget* page);
 // The panel's own layouts, with the league's margins and spacing.
-QVBoxLayout* panelcolumn(QFrame* panel, int spacing = 8);
-QGridLayout* panelgrid(QFrame* panel, int hspacing = 16, int vspacing = 8);
+QVBoxLayout* panelColumn(QFrame* panel, int spacing = 8);
+QGridLayout* panelGrid(QFrame* panel, int hSpacing = 16, int vSpacing = 8);
 // A radio group: the box named `name` holds one radio button per item, in order. Tab enters
 // it on its checked item, and the arrow keys move along it.
-QGroupBox* radiogroup(QWidget* parent, const QString& name, const QString& title,
+QGroupBox* radioGroup(QWidget* parent, const QString& name, const QString& title,
                       const QStringList& items);
 // The items of a radio group (or of any widget holding radio buttons side by side), in order.
-QList<QRadioButton*> radioitems(const QWidget* group);
+QList<QRadioButton*> radioItems(const QWidget* group);
 // Index of the checked item of a radio group, -1 for none.
-int checkeditem(const QGroupBox* group);
-void checkitem(QGroupBox* group, int item);
+int checkedItem(const QGroupBox* group);
+void checkItem(QGroupBox* group, int item);
 // For a group whose choice has weighty effects: the arrow keys only move the focus along it,
 // and Space or a click chooses.
-void choosewithspace(QGroupBox* group);
+void chooseWithSpace(QGroupBox* group);
 
 // A control that comes and goes keeps its place, so its neighbours never jump.
-void keepplace(QWidget* w);
+void keepPlace(QWidget* w);
 // A button with a long caption gets some room around it.
 void roomy(QPushButton* b);
 // "$" and the amount, side by side in one cell, at its left or right edge. A screen reader
 // hears the "$" with the amount ("Price: $500").
 QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side = Qt::AlignLeft);
 // The widget's font, `scale` times the size, bold and italic as asked.
-void setfont(QWidget* w, qreal scale, bool bold = false, bool italic = false);
-void setcolour(QWidget* w, const QColor& colour);
+void scaleFont(QWidget* w, qreal scale, bool bold = false, bool italic = false);
+void setForeground(QWidget* w, const QColor& colour);
 // True for a label that shortens its text with "..." where its room runs out.
 bool elides(const QLabel* l);
 
-// The kind of label valuelabel() makes: screen readers hear it with what it is.
+// The kind of label valueLabel() makes: screen readers hear it with what it is.
 class ValueLabel : public QLabel {
     Q_OBJECT
 public:
@@ -89,15 +89,15 @@ public:
 class ElideLabel : public QLabel {
     Q_OBJECT
 public:
-    ElideLabel(QWidget* parent, const QString& name, int minwidth = 40);
+    ElideLabel(QWidget* parent, const QString& name, int minWidth = 40);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
-inline ElideLabel* elidelabel(QWidget* parent, const QString& name, int minwidth = 40) {
-    return new ElideLabel(parent, name, minwidth);
+inline ElideLabel* elideLabel(QWidget* parent, const QString& name, int minWidth = 40) {
+    return new ElideLabel(parent, name, minWidth);
 }
 
 // A message box with one OK button. The texts are the game's own, shown as plain text.
@@ -114,9 +114,9 @@ class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     ClickLabel(QWidget* parent, const QString& name, const QColor& colour);
-    void setcolour(const QColor& colour);
+    void setForeground(const QColor& colour);
     // For names that may be long: never widen the layout, end the text with "...".
-    void setelided(int minwidth);
+    void setElided(int minWidth);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -133,19 +133,19 @@ private:
 };
 
 // Tells the screen readers how to read value labels and links; once per run.
-void installaccessibility();
+void installAccessibility();
 
 // Gives `w` the keyboard focus and has it drawn, as if the player had tabbed there.
-void focuscontrol(QWidget* w);
+void focusControl(QWidget* w);
 // The first control of `page` that Tab reaches and that can be used now, an edit field only
 // when there is no other; none when none.
-QWidget* firstcontrol(QWidget* page);
+QWidget* firstControl(QWidget* page);
 // Keeps the keyboard focus of `window` where the player can see and use it: when the
 // control that has it hides (a button that is used up, a panel that closes), the focus goes
 // to the nearest control still showing on the same page, and when a dialog or a message
 // box over the window closes, back where the player was.
 // Tab enters each of its sets of radio buttons on the checked one.
-void keepfocusvisible(QWidget* window);
+void keepFocusVisible(QWidget* window);
 // A menu bar that shows which item the keyboard is on (the platform style draws it only
 // while the mouse is over it).
 class MenuBar : public QMenuBar {
@@ -158,12 +158,12 @@ protected:
 };
 // Opens the menu bar for the keyboard, as a lone Alt does: its first item highlighted, the
 // arrow keys moving along it, Esc back where the player was.
-void openmenubar(QMenuBar* bar);
+void openMenuBar(QMenuBar* bar);
 
 // Writes a label the game changes (a score, the clock, cash, a price, a commentary line) and
 // tells assistive technology that what it reads there has changed, so a screen reader can
 // follow the match as it runs. Every label whose text changes during play is written here.
-void settext(QLabel* label, const QString& text);
+void setTextAndTellReaders(QLabel* label, const QString& text);
 // The same for a line that is news each time it is written (the commentary): the reader
 // hears it even when it reads as the line before.
 void announce(QLabel* label, const QString& text);
@@ -178,12 +178,12 @@ inline QString money(qint64 v) {
 }
 // A place in the table: "1st", "2nd", "3rd", "4th" .. "11th", "12th", "13th", "21st".
 QString ordinal(int n);
-inline QString qs(const std::string& s) {
+inline QString toQString(const std::string& s) {
     return QString::fromStdString(s);
 }
 
 // The row with a dialog's one button ("OK" or "ok", also its name), which closes it with
 // the result OK; centred under the dialog, or to its right.
-QHBoxLayout* okrow(QDialog* dialog, const QString& caption, bool centred);
+QHBoxLayout* okRow(QDialog* dialog, const QString& caption, bool centred);
 
 } // namespace ui

@@ -18,80 +18,80 @@ using game::WeekReport;
 
 class HistoryTest : public ::testing::Test {
 protected:
-    Game g{gametest::steppingclock()};
+    Game g{gameTest::steppingClock()};
 
-    game::TGameState& s() { return g.mutablestate(); }
+    game::GameState& s() { return g.mutableState(); }
 
     // The match ends own:opp and the week is settled.
     WeekReport play(int own, int opp) {
-        s().ownscore = own;
-        s().oppscore = opp;
-        s().matchrunning = true;
-        return g.settlematch();
+        s().ownScore = own;
+        s().oppScore = opp;
+        s().matchRunning = true;
+        return g.settleMatch();
     }
 
     // A club that earns from everything, so every income of the week has something to show.
-    void everyincome() {
+    void everyIncome() {
         s().cash = 100'000;
-        s().lablevel = 2;
-        s().labincome = 400;
-        s().peyotelevel = 1;
-        s().peyoteincome = 50;
+        s().labLevel = 2;
+        s().labIncome = 400;
+        s().peyoteLevel = 1;
+        s().peyoteIncome = 50;
         s().sponsor = 2;
-        s().sponsorname = s().sponsornames[2];
-        s().sponsorbase = s().sponsorvalue[2];
-        g.setshootinglevel(2);
-        g.settacticslevel(1);
+        s().sponsorName = s().sponsorNames[2];
+        s().sponsorBase = s().sponsorValue[2];
+        g.setShootingLevel(2);
+        g.setTacticsLevel(1);
     }
 };
 
 TEST_F(HistoryTest, AWeekRecordsTheMatchTheMoneyAndTheStanding) {
-    everyincome();
-    s().seasonlength = 1000;
+    everyIncome();
+    s().seasonLength = 1000;
     const std::vector<std::pair<int, int>> scores{{30, 5}, {10, 10}, {0, 45}, {25, 20}, {5, 5}};
     for (const auto& [own, opp] : scores) {
         const auto before = g.state();
-        const int ownrow = g.rowof(1);
-        const std::int32_t bill = g.trainingcost();
+        const int ownRow = g.rowOf(1);
+        const std::int32_t bill = g.trainingCost();
         const WeekReport report = play(own, opp);
-        ASSERT_FALSE(report.gameover());
+        ASSERT_FALSE(report.gameOver());
         ASSERT_FALSE(g.history().weeks().empty());
         const WeekRecord& w = g.history().weeks().back();
 
         EXPECT_EQ(w.season, before.season);
         EXPECT_EQ(w.week, before.week);
         EXPECT_EQ(w.opponent, before.opponent);
-        EXPECT_EQ(w.home, before.pairhome[before.ownmatch] == 1);
-        EXPECT_EQ(w.ownscore, own);
-        EXPECT_EQ(w.oppscore, opp);
+        EXPECT_EQ(w.home, before.pairHome[before.ownPairing] == 1);
+        EXPECT_EQ(w.ownScore, own);
+        EXPECT_EQ(w.oppScore, opp);
         EXPECT_EQ(w.result, own > opp ? Outcome::win : own == opp ? Outcome::tie : Outcome::loss);
         // The points are the ones the table credited.
-        EXPECT_EQ(w.points, g.state().tablepoints[g.rowof(1)] - before.tablepoints[ownrow]);
+        EXPECT_EQ(w.points, g.state().tablePoints[g.rowOf(1)] - before.tablePoints[ownRow]);
         EXPECT_EQ(w.training, bill);
         EXPECT_EQ(w.plantation, 50);
         EXPECT_TRUE(
-            gametest::inrange(w.sponsor, g.donationrange(2).lowest, g.donationrange(2).highest));
+            gameTest::inRange(w.sponsor, g.donationRange(2).lowest, g.donationRange(2).highest));
         EXPECT_EQ(w.theft, w.lab == 0);
         // Every dollar of the week is accounted for.
-        EXPECT_EQ(static_cast<std::int64_t>(before.cash) + w.resultmoney - w.training + w.sponsor +
+        EXPECT_EQ(static_cast<std::int64_t>(before.cash) + w.resultMoney - w.training + w.sponsor +
                       w.plantation + w.lab,
                   w.cash);
         EXPECT_EQ(w.cash, g.state().cash);
-        EXPECT_EQ(w.place, g.rowof(1));
+        EXPECT_EQ(w.place, g.rowOf(1));
     }
     EXPECT_EQ(g.history().weeks().size(), scores.size());
     EXPECT_TRUE(g.history().seasons().empty());
 }
 
 TEST_F(HistoryTest, TheftsAndLabIncomeAreTellApartLikeTheResultDialogDoes) {
-    everyincome();
-    s().seasonlength = 1000;
+    everyIncome();
+    s().seasonLength = 1000;
     int thefts = 0;
     for (int i = 0; i < 200; ++i) {
         const WeekReport report = play(10, 0);
         ASSERT_FALSE(g.history().weeks().empty());
         const WeekRecord& w = g.history().weeks().back();
-        const bool stolen = report.yourlab.rfind("Some dude", 0) == 0;
+        const bool stolen = report.labLine.rfind("Some dude", 0) == 0;
         EXPECT_EQ(w.theft, stolen);
         if (stolen) {
             ++thefts;
@@ -106,7 +106,7 @@ TEST_F(HistoryTest, TheftsAndLabIncomeAreTellApartLikeTheResultDialogDoes) {
 
 TEST_F(HistoryTest, ASeasonEndIsRecordedWithItsPlacePrizeAndTrophies) {
     s().cash = 100'000;
-    s().seasonlength = 4;
+    s().seasonLength = 4;
     std::vector<WeekReport> reports;
     // Win everything, so the season ends high in the table.
     for (int i = 0; i < 3; ++i) {
@@ -117,7 +117,7 @@ TEST_F(HistoryTest, ASeasonEndIsRecordedWithItsPlacePrizeAndTrophies) {
     ASSERT_EQ(g.history().seasons().size(), 1U);
     const auto& season = g.history().seasons().front();
     EXPECT_EQ(season.season, 1);
-    EXPECT_EQ(season.finalplace, ended.finalplace);
+    EXPECT_EQ(season.finalPlace, ended.finalPlace);
     EXPECT_EQ(season.prize, ended.prize);
     EXPECT_FALSE(season.relegated);
     EXPECT_EQ(season.trophies, g.state().trophies);
@@ -130,7 +130,7 @@ TEST_F(HistoryTest, ASeasonEndIsRecordedWithItsPlacePrizeAndTrophies) {
     for (std::size_t i = 0; i < weeks.size(); ++i) {
         EXPECT_EQ(weeks[i].week, static_cast<std::int32_t>(i) + 1);
     }
-    EXPECT_EQ(weeks.back().place, ended.finalplace);
+    EXPECT_EQ(weeks.back().place, ended.finalPlace);
     EXPECT_EQ(weeks.back().cash, g.state().cash);
 
     play(0, 0);
@@ -138,16 +138,16 @@ TEST_F(HistoryTest, ASeasonEndIsRecordedWithItsPlacePrizeAndTrophies) {
     EXPECT_EQ(g.history().weeks().back().season, 2);
     EXPECT_EQ(g.history().weeks().back().week, 1);
     EXPECT_EQ(g.history().season(2).size(), 1U);
-    EXPECT_EQ(g.history().seasonsplayed(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(g.history().seasonsPlayed(), (std::vector<std::int32_t>{1, 2}));
 }
 
 TEST_F(HistoryTest, ARelegationEndsTheRecordWithTheSeason) {
     s().cash = 100'000;
-    s().seasonlength = 3;
+    s().seasonLength = 3;
     // Last by a distance: no result of the final week can lift the team.
     for (int i = 1; i <= game::teams; ++i) {
-        s().tableteam[i] = i == game::teams ? 1 : i + 1;
-        s().tablepoints[i] = i == game::teams ? 0 : 100;
+        s().tableTeam[i] = i == game::teams ? 1 : i + 1;
+        s().tablePoints[i] = i == game::teams ? 0 : 100;
     }
     play(0, 40);
     const WeekReport last = play(0, 40);
@@ -155,22 +155,22 @@ TEST_F(HistoryTest, ARelegationEndsTheRecordWithTheSeason) {
     ASSERT_EQ(g.history().seasons().size(), 1U);
     EXPECT_TRUE(g.history().seasons().front().relegated);
     EXPECT_EQ(g.history().seasons().front().prize, 0);
-    EXPECT_EQ(g.history().seasons().front().finalplace, last.season->finalplace);
+    EXPECT_EQ(g.history().seasons().front().finalPlace, last.season->finalPlace);
     ASSERT_EQ(g.history().weeks().size(), 2U);
-    EXPECT_EQ(g.history().weeks().back().place, last.season->finalplace);
+    EXPECT_EQ(g.history().weeks().back().place, last.season->finalPlace);
     // No training was booked in the week that ended the run.
     EXPECT_EQ(g.history().weeks().back().training, 0);
 }
 
 TEST_F(HistoryTest, ABankruptcyRecordsTheLastWeekWithItsDebtAndStanding) {
-    s().seasonlength = 1000;
+    s().seasonLength = 1000;
     play(20, 0);
     s().cash = 0;
-    s().sponsorbase = 0;
-    s().lablevel = 0;
-    s().peyotelevel = 0;
-    g.setshootinglevel(3);
-    g.settacticslevel(3);
+    s().sponsorBase = 0;
+    s().labLevel = 0;
+    s().peyoteLevel = 0;
+    g.setShootingLevel(3);
+    g.setTacticsLevel(3);
     const WeekReport report = play(0, 40);
     ASSERT_TRUE(report.bankrupt);
     ASSERT_FALSE(g.history().weeks().empty());
@@ -180,14 +180,14 @@ TEST_F(HistoryTest, ABankruptcyRecordsTheLastWeekWithItsDebtAndStanding) {
     EXPECT_EQ(w.result, Outcome::loss);
     // The run is over, but the record knows where the team stood: the place a sort gives.
     Game after = g;
-    after.sorttable();
-    EXPECT_EQ(w.place, after.rowof(1));
+    after.sortTable();
+    EXPECT_EQ(w.place, after.rowOf(1));
     EXPECT_EQ(g.history().weeks().size(), 2U);
 }
 
 TEST_F(HistoryTest, ANewGameStartsANewRecord) {
     s().cash = 100'000;
-    s().seasonlength = 3;
+    s().seasonLength = 3;
     for (int i = 0; i < 3; ++i) {
         play(10, 0);
     }
@@ -196,7 +196,7 @@ TEST_F(HistoryTest, ANewGameStartsANewRecord) {
 
     // From the menu, and the reset itself (a new difficulty runs it too, before any match).
     for (const auto& start :
-         {+[](Game& game) { game.menunewgame(); }, +[](Game& game) { game.newgame(); }}) {
+         {+[](Game& game) { game.menuNewGame(); }, +[](Game& game) { game.newGame(); }}) {
         play(10, 0);
         ASSERT_FALSE(g.history().weeks().empty());
         start(g);
@@ -212,17 +212,17 @@ TEST_F(HistoryTest, ANewGameStartsANewRecord) {
 
 TEST_F(HistoryTest, ALongRunKeepsEverySeasonApart) {
     s().cash = 1'000'000;
-    s().seasonlength = 6;
+    s().seasonLength = 6;
     // Five seasons of five weeks end in 25 matches; a few more show a season that never ends.
     int seasons = 0;
     for (int match = 0; match < 40 && seasons < 5; ++match) {
         const WeekReport r = play(30, 0);
-        ASSERT_FALSE(r.gameover());
+        ASSERT_FALSE(r.gameOver());
         seasons += r.season ? 1 : 0;
     }
     ASSERT_EQ(seasons, 5);
     const auto& h = g.history();
-    EXPECT_EQ(h.seasonsplayed(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(h.seasonsPlayed(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
     for (std::int32_t n = 1; n <= 5; ++n) {
         const auto weeks = h.season(n);
         ASSERT_EQ(weeks.size(), 5U) << "season " << n;

@@ -9,36 +9,36 @@
 #include <vector>
 
 using game::Game;
-using gametest::fixedclock;
+using gameTest::fixedClock;
 
 TEST(Round, EveryTeamPlacedOnceWithTheOwnMatchAndOpponentRight) {
-    Game g(fixedclock());
-    std::array<int, 6> inmatch{};
+    Game g(fixedClock());
+    std::array<int, 6> inMatch{};
     int home = 0;
     const int rounds = 20'000;
     for (int n = 0; n < rounds; ++n) {
-        g.drawround();
+        g.drawRound();
         const auto& s = g.state();
         std::array<int, game::teams + 1> seen{};
         for (int e = 1; e <= game::pairings; ++e) {
-            ++seen[static_cast<std::size_t>(s.pairhome[e])];
-            ++seen[static_cast<std::size_t>(s.pairaway[e])];
+            ++seen[static_cast<std::size_t>(s.pairHome[e])];
+            ++seen[static_cast<std::size_t>(s.pairAway[e])];
         }
         for (int t = 1; t <= game::teams; ++t) {
             ASSERT_EQ(seen[static_cast<std::size_t>(t)], 1) << "team " << t;
         }
-        ASSERT_GE(s.ownmatch, 1);
-        ASSERT_LE(s.ownmatch, 5);
-        const int h = s.pairhome[s.ownmatch];
-        const int a = s.pairaway[s.ownmatch];
+        ASSERT_GE(s.ownPairing, 1);
+        ASSERT_LE(s.ownPairing, 5);
+        const int h = s.pairHome[s.ownPairing];
+        const int a = s.pairAway[s.ownPairing];
         ASSERT_TRUE(h == 1 || a == 1);
         EXPECT_EQ(s.opponent, h == 1 ? a : h);
-        ++inmatch[static_cast<std::size_t>(s.ownmatch)];
+        ++inMatch[static_cast<std::size_t>(s.ownPairing)];
         home += h == 1;
     }
     EXPECT_NEAR(home, rounds / 2, rounds / 40);
     for (int e = 1; e <= 5; ++e) {
-        EXPECT_NEAR(inmatch[static_cast<std::size_t>(e)], rounds / 5, rounds / 50) << "match " << e;
+        EXPECT_NEAR(inMatch[static_cast<std::size_t>(e)], rounds / 5, rounds / 50) << "match " << e;
     }
 }
 
@@ -50,16 +50,16 @@ struct Table {
 };
 
 Table sorted(Game& g, const Table& in) {
-    auto& s = g.mutablestate();
+    auto& s = g.mutableState();
     for (int i = 1; i <= game::teams; ++i) {
-        s.tableteam[i] = in.teams[static_cast<std::size_t>(i - 1)];
-        s.tablepoints[i] = in.points[static_cast<std::size_t>(i - 1)];
+        s.tableTeam[i] = in.teams[static_cast<std::size_t>(i - 1)];
+        s.tablePoints[i] = in.points[static_cast<std::size_t>(i - 1)];
     }
-    g.sorttable();
+    g.sortTable();
     Table out;
     for (int i = 1; i <= game::teams; ++i) {
-        out.teams.push_back(s.tableteam[i]);
-        out.points.push_back(s.tablepoints[i]);
+        out.teams.push_back(s.tableTeam[i]);
+        out.points.push_back(s.tablePoints[i]);
     }
     return out;
 }
@@ -67,7 +67,7 @@ Table sorted(Game& g, const Table& in) {
 } // namespace
 
 TEST(LeagueTable, SortIsDescendingAndKeepsTiesInTheirOldOrder) {
-    Game g(fixedclock());
+    Game g(fixedClock());
     struct Case {
         const char* name;
         Table in;
@@ -92,7 +92,7 @@ TEST(LeagueTable, SortIsDescendingAndKeepsTiesInTheirOldOrder) {
 }
 
 TEST(LeagueTable, PointsMoveWithTheirTeamUnderAnySort) {
-    Game g(fixedclock());
+    Game g(fixedClock());
     auto& dice = g.dice();
     for (int n = 0; n < 500; ++n) {
         Table in;
@@ -122,32 +122,32 @@ TEST(LeagueTable, PointsMoveWithTheirTeamUnderAnySort) {
 }
 
 TEST(LeagueTable, SortDoesNotRefresh) {
-    Game g(fixedclock());
+    Game g(fixedClock());
     const auto before = g.dice().draws();
-    g.sorttable();
+    g.sortTable();
     EXPECT_EQ(g.dice().draws(), before);
 }
 
 TEST(Teams, StrengthAndShownName) {
-    Game g(fixedclock());
-    auto& s = g.mutablestate();
+    Game g(fixedClock());
+    auto& s = g.mutableState();
     for (int p = 1; p <= 5; ++p) {
         s.player[4][p].shooting = 20 + p;
         s.player[4][p].tactics = 30;
         s.player[4][p].marker = 11; // markers never count
     }
-    EXPECT_EQ(g.teamstrength(4), 115 + 150);
-    s.yourteamname = "<b>Mudhens</b>";
-    EXPECT_EQ(g.displayname(1), "<b>Mudhens</b>");
-    EXPECT_EQ(g.displayname(4), "Toronto Amateurs");
-    EXPECT_EQ(s.teamnames[1], "Your team");
+    EXPECT_EQ(g.teamStrength(4), 115 + 150);
+    s.yourTeamName = "<b>Mudhens</b>";
+    EXPECT_EQ(g.displayName(1), "<b>Mudhens</b>");
+    EXPECT_EQ(g.displayName(4), "Toronto Amateurs");
+    EXPECT_EQ(s.teamNames[1], "Your team");
 }
 
 TEST(Teams, FavouriteOfAPairingOrEvenChances) {
-    Game g(fixedclock());
-    auto& s = g.mutablestate();
-    s.pairhome[2] = 3;
-    s.pairaway[2] = 1;
+    Game g(fixedClock());
+    auto& s = g.mutableState();
+    s.pairHome[2] = 3;
+    s.pairAway[2] = 1;
     for (int p = 1; p <= 5; ++p) {
         s.player[3][p] = s.player[1][p];
     }
@@ -159,31 +159,31 @@ TEST(Teams, FavouriteOfAPairingOrEvenChances) {
 }
 
 TEST(Teams, SupportersFavouritePlayer) {
-    Game g(fixedclock());
-    auto& s = g.mutablestate();
-    EXPECT_EQ(g.favouriteplayer(), 1) << "all scores 0";
+    Game g(fixedClock());
+    auto& s = g.mutableState();
+    EXPECT_EQ(g.favouritePlayer(), 1) << "all scores 0";
     s.player[1][2].tags = 2;
-    s.player[1][5].flagstaken = 1; // worth 2, a tie with position 2
-    EXPECT_EQ(g.favouriteplayer(), 2);
-    s.player[1][5].flagshung = 1;
-    EXPECT_EQ(g.favouriteplayer(), 5);
+    s.player[1][5].flagsTaken = 1; // worth 2, a tie with position 2
+    EXPECT_EQ(g.favouritePlayer(), 2);
+    s.player[1][5].flagsHung = 1;
+    EXPECT_EQ(g.favouritePlayer(), 5);
 }
 
 TEST(Refresh, TrainingPointPriceInIntegers) {
-    Game g(fixedclock());
-    auto& s = g.mutablestate();
+    Game g(fixedClock());
+    auto& s = g.mutableState();
     struct Case {
         int shooting, tactics, lowest, highest;
     };
-    // 42 -> tpbase 28 (not 27); 24 + 27 -> 34, r in 0..7, price 94..119.
+    // 42 -> trainingPointBase 28 (not 27); 24 + 27 -> 34, r in 0..7, price 94..119.
     for (auto c : {Case{21, 21, (7 * (28 - 6)) / 2, (7 * 28) / 2}, Case{24, 27, 94, 119}}) {
-        s.coachshooting = c.shooting;
-        s.coachtactics = c.tactics;
+        s.coachShooting = c.shooting;
+        s.coachTactics = c.tactics;
         int lo = 1 << 30, hi = 0;
         for (int n = 0; n < 2000; ++n) {
-            g.refresh();
-            lo = std::min(lo, s.tpprice);
-            hi = std::max(hi, s.tpprice);
+            g.refreshPrices();
+            lo = std::min(lo, s.trainingPointPrice);
+            hi = std::max(hi, s.trainingPointPrice);
         }
         EXPECT_EQ(lo, c.lowest) << c.shooting + c.tactics;
         EXPECT_EQ(hi, c.highest) << c.shooting + c.tactics;
@@ -191,52 +191,52 @@ TEST(Refresh, TrainingPointPriceInIntegers) {
 }
 
 TEST(Refresh, DrawsOneForTrainingPointsAndFiveForBoosts) {
-    Game g(fixedclock());
-    auto& s = g.mutablestate();
+    Game g(fixedClock());
+    auto& s = g.mutableState();
     auto before = g.dice().draws();
-    g.refresh();
+    g.refreshPrices();
     EXPECT_EQ(g.dice().draws() - before, 6u);
-    // A coach so weak that tpbase div 4 is 0 draws nothing for the points.
-    s.coachshooting = 2;
-    s.coachtactics = 2;
+    // A coach so weak that trainingPointBase div 4 is 0 draws nothing for the points.
+    s.coachShooting = 2;
+    s.coachTactics = 2;
     before = g.dice().draws();
-    g.refresh();
+    g.refreshPrices();
     EXPECT_EQ(g.dice().draws() - before, 5u);
-    EXPECT_EQ(s.tpprice, (7 * 2) / 2);
+    EXPECT_EQ(s.trainingPointPrice, (7 * 2) / 2);
 }
 
 TEST(Refresh, BoostPricesAreThreeAndAHalfToFiveAndAHalfTimesTheSum) {
-    Game g(fixedclock());
-    auto& s = g.mutablestate();
+    Game g(fixedClock());
+    auto& s = g.mutableState();
     s.player[1][3].shooting = 20;
     s.player[1][3].tactics = 25;
     std::set<int> prices;
     for (int n = 0; n < 300; ++n) {
-        g.refresh();
-        prices.insert(s.boostprice[3]);
+        g.refreshPrices();
+        prices.insert(s.boostPrice[3]);
     }
     EXPECT_EQ(prices, (std::set<int>{157, 202, 247}));
 }
 
 TEST(Refresh, SalePriceIsTwoThirdsOrNothing) {
-    Game g(fixedclock());
-    auto& s = g.mutablestate();
-    s.gearslot = 2;
+    Game g(fixedClock());
+    auto& s = g.mutableState();
+    s.gearSlot = 2;
     s.player[1][2].marker = 4;
-    s.markerprice[4] = 100;
-    g.refresh();
-    EXPECT_EQ(s.sellprice, 66);
-    s.markerprice[4] = 109;
-    g.refresh();
-    EXPECT_EQ(s.sellprice, 72);
+    s.markerPrice[4] = 100;
+    g.refreshPrices();
+    EXPECT_EQ(s.sellPrice, 66);
+    s.markerPrice[4] = 109;
+    g.refreshPrices();
+    EXPECT_EQ(s.sellPrice, 72);
     s.player[1][2].marker = 0;
-    g.refresh();
-    EXPECT_EQ(s.sellprice, 0);
+    g.refreshPrices();
+    EXPECT_EQ(s.sellPrice, 0);
 }
 
 TEST(Refresh, WithdrawsTheChemistCandidate) {
-    Game g(fixedclock());
-    g.mutablestate().chemistcandidate = true;
-    g.refresh();
-    EXPECT_FALSE(g.state().chemistcandidate);
+    Game g(fixedClock());
+    g.mutableState().chemistCandidateWaiting = true;
+    g.refreshPrices();
+    EXPECT_FALSE(g.state().chemistCandidateWaiting);
 }

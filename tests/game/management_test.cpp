@@ -13,62 +13,65 @@
 #include <vector>
 
 using game::Game;
-using game::TGameState;
-using gametest::fixedclock;
-using gametest::inrange;
-using gametest::int32max;
-using gametest::Purchase;
-using gametest::steppingclock;
+using game::GameState;
+using gameTest::fixedClock;
+using gameTest::inRange;
+using gameTest::int32Max;
+using gameTest::Purchase;
+using gameTest::steppingClock;
 
 namespace {
 
 // The three prices a deal for a player with this sum of values can carry.
-bool isboostprice(std::int32_t price, std::int32_t sum) {
+bool isBoostPrice(std::int32_t price, std::int32_t sum) {
     return price == (7 * sum) / 2 || price == (9 * sum) / 2 || price == (11 * sum) / 2;
 }
 
 class Management : public ::testing::Test {
 protected:
-    Game g{fixedclock()};
-    TGameState& s = g.mutablestate();
+    Game g{fixedClock()};
+    GameState& s = g.mutableState();
 };
 
 // --- every purchase at exactly its price and one dollar short -------------------------
 
 const std::vector<Purchase> purchases = {
-    {"deal", [](Game&) {}, [](const TGameState& s) { return s.boostprice[2]; },
-     [](Game& g) { return g.deal(2); }, [](const TGameState& s) { return s.boostshoot[2]; }},
-    {"player search", [](Game&) {}, [](const TGameState&) { return 100; },
-     [](Game& g) { return g.searchplayer(); },
-     [](const TGameState& s) { return s.playercandidate ? 1 : 0; }},
+    {"deal", [](Game&) {}, [](const GameState& s) { return s.boostPrice[2]; },
+     [](Game& g) { return g.deal(2); }, [](const GameState& s) { return s.boostShooting[2]; }},
+    {"player search", [](Game&) {}, [](const GameState&) { return 100; },
+     [](Game& g) { return g.searchPlayer(); },
+     [](const GameState& s) { return s.playerCandidateWaiting ? 1 : 0; }},
     {"player hire",
      [](Game& g) {
-         g.mutablestate().cash = 100;
-         g.searchplayer();
+         g.mutableState().cash = 100;
+         g.searchPlayer();
      },
-     [](const TGameState& s) { return s.scoutprice; }, [](Game& g) { return g.hireplayer(3); },
-     [](const TGameState& s) { return s.playercandidate ? 0 : 1; }},
-    {"coach search", [](Game&) {}, [](const TGameState&) { return 150; },
-     [](Game& g) { return g.searchcoach(); },
-     [](const TGameState& s) { return s.coachcandidate ? 1 : 0; }},
+     [](const GameState& s) { return s.candidatePlayerPrice; },
+     [](Game& g) { return g.hirePlayer(3); },
+     [](const GameState& s) { return s.playerCandidateWaiting ? 0 : 1; }},
+    {"coach search", [](Game&) {}, [](const GameState&) { return 150; },
+     [](Game& g) { return g.searchCoach(); },
+     [](const GameState& s) { return s.coachCandidateWaiting ? 1 : 0; }},
     {"coach hire",
      [](Game& g) {
-         g.mutablestate().cash = 150;
-         g.searchcoach();
+         g.mutableState().cash = 150;
+         g.searchCoach();
      },
-     [](const TGameState& s) { return s.scoutcoachprice; }, [](Game& g) { return g.hirecoach(); },
-     [](const TGameState& s) { return s.coachcandidate ? 0 : 1; }},
-    {"training points", [](Game&) {}, [](const TGameState& s) { return s.tpprice; },
-     [](Game& g) { return g.buytrainingpoints(); }, [](const TGameState& s) { return s.tppool; }},
-    {"marker", [](Game& g) { g.mutablestate().player[1][1].marker = 0; },
-     [](const TGameState& s) { return s.markerprice[7]; }, [](Game& g) { return g.buymarker(7); },
-     [](const TGameState& s) { return s.player[1][1].marker; }},
-    {"orb", [](Game&) {}, [](const TGameState& s) { return s.orbprice[5]; },
-     [](Game& g) { return g.buyorb(5); }, [](const TGameState& s) { return s.orbowned[5]; }},
+     [](const GameState& s) { return s.candidateCoachPrice; },
+     [](Game& g) { return g.hireCoach(); },
+     [](const GameState& s) { return s.coachCandidateWaiting ? 0 : 1; }},
+    {"training points", [](Game&) {}, [](const GameState& s) { return s.trainingPointPrice; },
+     [](Game& g) { return g.buyTrainingPoints(); },
+     [](const GameState& s) { return s.trainingPointPool; }},
+    {"marker", [](Game& g) { g.mutableState().player[1][1].marker = 0; },
+     [](const GameState& s) { return s.markerPrice[7]; }, [](Game& g) { return g.buyMarker(7); },
+     [](const GameState& s) { return s.player[1][1].marker; }},
+    {"orb", [](Game&) {}, [](const GameState& s) { return s.orbPrice[5]; },
+     [](Game& g) { return g.buyOrb(5); }, [](const GameState& s) { return s.orbOwned[5]; }},
 };
 
 TEST(ManagementPurchases, AnExactPriceIsAcceptedAndADollarShortChangesNothing) {
-    gametest::expectexactpriceonly(purchases);
+    gameTest::expectExactPriceOnly(purchases);
 }
 
 // --- tactics --------------------------------------------------------------------------
@@ -76,35 +79,35 @@ TEST(ManagementPurchases, AnExactPriceIsAcceptedAndADollarShortChangesNothing) {
 TEST_F(Management, ASwapMovesThePlayersAndLeavesThePositionsSettings) {
     s.cash = 100000;
     ASSERT_TRUE(g.deal(2));
-    g.setflagpriority(1, 0);
-    g.setflagpriority(2, 2);
-    g.selectgearslot(2);
-    s.player[1][1].attr6 = 6;
-    s.player[1][1].attr7 = 7;
+    g.setFlagPriority(1, 0);
+    g.setFlagPriority(2, 2);
+    g.selectGearSlot(2);
+    s.player[1][1].spare6 = 6;
+    s.player[1][1].spare7 = 7;
     s.player[1][1].tags = 3;
-    s.player[1][2].flagshung = 4;
-    s.owntagged[2] = 1;
-    const TGameState before = s;
+    s.player[1][2].flagsHung = 4;
+    s.ownTagged[2] = 1;
+    const GameState before = s;
 
-    g.swappositions(1);
+    g.swapPositions(1);
 
     EXPECT_EQ(s.roster[1][1], before.roster[1][2]);
     EXPECT_EQ(s.roster[1][2], before.roster[1][1]);
     EXPECT_EQ(s.player[1][1], before.player[1][2]);
     EXPECT_EQ(s.player[1][2], before.player[1][1]);
     for (int p = 1; p <= game::positions; ++p) {
-        EXPECT_EQ(s.boostshoot[p], before.boostshoot[p]);
-        EXPECT_EQ(s.boosttactics[p], before.boosttactics[p]);
-        EXPECT_EQ(s.flagprioshoot[p], before.flagprioshoot[p]);
-        EXPECT_EQ(s.flagpriotactics[p], before.flagpriotactics[p]);
-        EXPECT_EQ(s.flagprioitem[p], before.flagprioitem[p]);
-        EXPECT_EQ(s.owntagged[p], before.owntagged[p]);
+        EXPECT_EQ(s.boostShooting[p], before.boostShooting[p]);
+        EXPECT_EQ(s.boostTactics[p], before.boostTactics[p]);
+        EXPECT_EQ(s.flagPriorityShooting[p], before.flagPriorityShooting[p]);
+        EXPECT_EQ(s.flagPriorityTactics[p], before.flagPriorityTactics[p]);
+        EXPECT_EQ(s.flagPriorityItem[p], before.flagPriorityItem[p]);
+        EXPECT_EQ(s.ownTagged[p], before.ownTagged[p]);
     }
-    EXPECT_EQ(s.gearslot, 2);
+    EXPECT_EQ(s.gearSlot, 2);
     // The refresh priced the deals for the new occupants.
     for (int p = 1; p <= game::positions; ++p) {
         EXPECT_TRUE(
-            isboostprice(s.boostprice[p], s.player[1][p].shooting + s.player[1][p].tactics));
+            isBoostPrice(s.boostPrice[p], s.player[1][p].shooting + s.player[1][p].tactics));
     }
 }
 
@@ -112,7 +115,7 @@ TEST_F(Management, SwapFourFiveExchangesMarkersAndCountsWithTheNames) {
     s.player[1][4] = {30, 31, 0, 0, 6, 0, 0, 2, 1, 1};
     s.player[1][5] = {22, 23, 0, 0, 1, 0, 0, 0, 0, 0};
     const auto name4 = s.roster[1][4];
-    g.swappositions(4);
+    g.swapPositions(4);
     EXPECT_EQ(s.roster[1][5], name4);
     EXPECT_EQ(s.player[1][5].marker, 6);
     EXPECT_EQ(s.player[1][5].tags, 2);
@@ -121,33 +124,33 @@ TEST_F(Management, SwapFourFiveExchangesMarkersAndCountsWithTheNames) {
 
     // There is no swap past the last position.
     const auto draws = g.dice().draws();
-    const TGameState kept = s;
-    g.swappositions(5);
-    g.swappositions(0);
+    const GameState kept = s;
+    g.swapPositions(5);
+    g.swapPositions(0);
     EXPECT_EQ(g.dice().draws(), draws);
     EXPECT_EQ(s.roster[1], kept.roster[1]);
 }
 
 TEST_F(Management, ADealIsOnePerPositionAndDrawsNoNewPrices) {
     s.cash = 1'000'000;
-    const auto tpprice = s.tpprice;
-    const auto boostprices = s.boostprice;
+    const auto trainingPointPrice = s.trainingPointPrice;
+    const auto boostPrices = s.boostPrice;
     ASSERT_TRUE(g.deal(3));
     EXPECT_FALSE(g.deal(3)) << "a second deal before the boost ends";
-    EXPECT_EQ(s.tpprice, tpprice);
-    EXPECT_EQ(s.boostprice, boostprices);
+    EXPECT_EQ(s.trainingPointPrice, trainingPointPrice);
+    EXPECT_EQ(s.boostPrice, boostPrices);
 
     // A swap redraws the price but the position keeps its deal.
-    g.swappositions(3);
-    EXPECT_NE(s.boostshoot[3], 0);
+    g.swapPositions(3);
+    EXPECT_NE(s.boostShooting[3], 0);
     EXPECT_FALSE(g.deal(3));
 
     std::set<std::int32_t> shoot, tactics;
     for (int i = 0; i < 400; ++i) {
-        s.boostshoot[1] = s.boosttactics[1] = 0;
+        s.boostShooting[1] = s.boostTactics[1] = 0;
         ASSERT_TRUE(g.deal(1));
-        shoot.insert(s.boostshoot[1]);
-        tactics.insert(s.boosttactics[1]);
+        shoot.insert(s.boostShooting[1]);
+        tactics.insert(s.boostTactics[1]);
     }
     EXPECT_EQ(*shoot.begin(), 5);
     EXPECT_EQ(*shoot.rbegin(), 14);
@@ -170,27 +173,27 @@ TEST_F(Management, FlagPriorityModifiersComeFromTheValuesAtTheMomentOfChoice) {
         SCOPED_TRACE(testing::Message() << r.shooting << "/" << r.tactics << " item " << r.item);
         s.player[1][4].shooting = r.shooting;
         s.player[1][4].tactics = r.tactics;
-        g.setflagpriority(4, r.item);
-        EXPECT_EQ(s.flagprioshoot[4], r.shoot);
-        EXPECT_EQ(s.flagpriotactics[4], r.flag);
-        EXPECT_EQ(s.flagprioitem[4], r.item);
+        g.setFlagPriority(4, r.item);
+        EXPECT_EQ(s.flagPriorityShooting[4], r.shoot);
+        EXPECT_EQ(s.flagPriorityTactics[4], r.flag);
+        EXPECT_EQ(s.flagPriorityItem[4], r.item);
     }
 
-    g.setflagpriority(2, 0);
+    g.setFlagPriority(2, 0);
     s.player[1][2].shooting += 40;
-    const auto shoot = s.flagprioshoot[2];
+    const auto shoot = s.flagPriorityShooting[2];
     const auto draws = g.dice().draws();
-    g.setflagpriority(2, 3); // no such item
-    g.setflagpriority(6, 0); // no such position
-    EXPECT_EQ(s.flagprioshoot[2], shoot) << "a rise in shooting keeps the old modifier";
-    EXPECT_EQ(s.flagprioitem[2], 0);
+    g.setFlagPriority(2, 3); // no such item
+    g.setFlagPriority(6, 0); // no such position
+    EXPECT_EQ(s.flagPriorityShooting[2], shoot) << "a rise in shooting keeps the old modifier";
+    EXPECT_EQ(s.flagPriorityItem[2], 0);
     EXPECT_EQ(g.dice().draws(), draws);
 }
 
 // --- scouting -------------------------------------------------------------------------
 
 // Squad values that sum to 249: base 24.
-void squadof249(TGameState& s) {
+void squadOf249(GameState& s) {
     for (int p = 1; p <= game::positions; ++p) {
         s.player[1][p].shooting = 25;
         s.player[1][p].tactics = 25;
@@ -199,34 +202,36 @@ void squadof249(TGameState& s) {
 }
 
 TEST(Scouting, PlayerCandidatesFollowTheSquadAndAskTheirPrice) {
-    Game g{steppingclock()};
-    auto& s = g.mutablestate();
-    squadof249(s);
+    Game g{steppingClock()};
+    auto& s = g.mutableState();
+    squadOf249(s);
     std::set<std::int32_t> values, markers;
     std::set<std::string> names;
     for (int i = 0; i < 2000; ++i) {
         s.cash = 100;
-        ASSERT_TRUE(g.searchplayer());
-        ASSERT_TRUE(s.playercandidate);
+        ASSERT_TRUE(g.searchPlayer());
+        ASSERT_TRUE(s.playerCandidateWaiting);
         EXPECT_EQ(s.cash, 0);
-        values.insert(s.scout[1]);
-        values.insert(s.scout[2]);
-        markers.insert(s.scout[5]);
-        EXPECT_EQ(s.scout[3], 0);
-        EXPECT_EQ(s.scout[4], 0);
+        values.insert(s.candidatePlayer.shooting);
+        values.insert(s.candidatePlayer.tactics);
+        markers.insert(s.candidatePlayer.marker);
+        EXPECT_EQ(s.candidatePlayer.spare3, 0);
+        EXPECT_EQ(s.candidatePlayer.spare4, 0);
         bool priced = false;
         for (int f1 = 12; f1 <= 17; ++f1) {
             for (int f2 = 12; f2 <= 17; ++f2) {
-                priced |= s.scoutprice == f1 * s.scout[1] + f2 * s.scout[2] + 100 * s.scout[5];
+                priced |= s.candidatePlayerPrice == f1 * s.candidatePlayer.shooting +
+                                                        f2 * s.candidatePlayer.tactics +
+                                                        100 * s.candidatePlayer.marker;
             }
         }
-        EXPECT_TRUE(priced) << s.scoutprice;
+        EXPECT_TRUE(priced) << s.candidatePlayerPrice;
         bool pooled = false;
         for (int e = 50; e <= 99; ++e) {
-            pooled |= s.scoutname == s.playerpool[e];
+            pooled |= s.candidatePlayerName == s.playerPool[e];
         }
-        EXPECT_TRUE(pooled) << s.scoutname;
-        names.insert(s.scoutname);
+        EXPECT_TRUE(pooled) << s.candidatePlayerName;
+        names.insert(s.candidatePlayerName);
     }
     EXPECT_EQ(*values.begin(), 20);
     EXPECT_EQ(*values.rbegin(), 43);
@@ -236,200 +241,201 @@ TEST(Scouting, PlayerCandidatesFollowTheSquadAndAskTheirPrice) {
 }
 
 TEST(Scouting, TheCheapestPlayerCosts580) {
-    Game g{steppingclock()};
-    auto& s = g.mutablestate();
+    Game g{steppingClock()};
+    auto& s = g.mutableState();
     for (int p = 1; p <= game::positions; ++p) {
         s.player[1][p].shooting = s.player[1][p].tactics = 1; // base 1: every value 20
     }
-    std::int32_t cheapest = int32max;
+    std::int32_t cheapest = int32Max;
     for (int i = 0; i < 3000; ++i) {
         s.cash = 100;
-        ASSERT_TRUE(g.searchplayer());
-        EXPECT_EQ(s.scout[1], 20);
-        EXPECT_EQ(s.scout[2], 20);
-        cheapest = std::min(cheapest, s.scoutprice);
+        ASSERT_TRUE(g.searchPlayer());
+        EXPECT_EQ(s.candidatePlayer.shooting, 20);
+        EXPECT_EQ(s.candidatePlayer.tactics, 20);
+        cheapest = std::min(cheapest, s.candidatePlayerPrice);
     }
     EXPECT_EQ(cheapest, 580);
 }
 
 TEST_F(Management, TwoPlayerSearchesInOneSecondFindTheSameManAndDrawNoPrices) {
     s.cash = 250;
-    const auto tpprice = s.tpprice;
-    const auto boostprices = s.boostprice;
-    ASSERT_TRUE(g.searchplayer());
-    const auto name = s.scoutname;
-    const auto scout = s.scout;
-    const auto price = s.scoutprice;
-    ASSERT_TRUE(g.searchplayer());
+    const auto trainingPointPrice = s.trainingPointPrice;
+    const auto boostPrices = s.boostPrice;
+    ASSERT_TRUE(g.searchPlayer());
+    const auto name = s.candidatePlayerName;
+    const auto candidate = s.candidatePlayer;
+    const auto price = s.candidatePlayerPrice;
+    ASSERT_TRUE(g.searchPlayer());
     EXPECT_EQ(s.cash, 50);
-    EXPECT_EQ(s.scoutname, name);
-    EXPECT_EQ(s.scout, scout);
-    EXPECT_EQ(s.scoutprice, price);
-    EXPECT_EQ(s.tpprice, tpprice);
-    EXPECT_EQ(s.boostprice, boostprices);
-    EXPECT_TRUE(s.playersearchopen);
+    EXPECT_EQ(s.candidatePlayerName, name);
+    EXPECT_EQ(s.candidatePlayer, candidate);
+    EXPECT_EQ(s.candidatePlayerPrice, price);
+    EXPECT_EQ(s.trainingPointPrice, trainingPointPrice);
+    EXPECT_EQ(s.boostPrice, boostPrices);
+    EXPECT_TRUE(s.playerSearchOpen);
 }
 
 TEST(Scouting, ASearchDependsOnlyOnTheSecondNotOnEarlierDraws) {
-    Game a{fixedclock()};
-    Game b{fixedclock()};
-    b.mutablestate().player[1] = a.state().player[1];
-    b.mutablestate().coachshooting = a.state().coachshooting;
-    b.mutablestate().coachtactics = a.state().coachtactics;
+    Game a{fixedClock()};
+    Game b{fixedClock()};
+    b.mutableState().player[1] = a.state().player[1];
+    b.mutableState().coachShooting = a.state().coachShooting;
+    b.mutableState().coachTactics = a.state().coachTactics;
     for (int i = 0; i < 7; ++i) {
-        b.refresh(); // b's sequence has moved on
+        b.refreshPrices(); // b's sequence has moved on
     }
-    ASSERT_TRUE(a.searchplayer());
-    ASSERT_TRUE(b.searchplayer());
-    EXPECT_EQ(a.state().scoutname, b.state().scoutname);
-    EXPECT_EQ(a.state().scout, b.state().scout);
-    EXPECT_EQ(a.state().scoutprice, b.state().scoutprice);
-    b.refresh();
-    ASSERT_TRUE(a.searchcoach());
-    ASSERT_TRUE(b.searchcoach());
-    EXPECT_EQ(a.state().scoutcoachname, b.state().scoutcoachname);
-    EXPECT_EQ(a.state().scoutcoachshooting, b.state().scoutcoachshooting);
-    EXPECT_EQ(a.state().scoutcoachtactics, b.state().scoutcoachtactics);
-    EXPECT_EQ(a.state().scoutcoachprice, b.state().scoutcoachprice);
+    ASSERT_TRUE(a.searchPlayer());
+    ASSERT_TRUE(b.searchPlayer());
+    EXPECT_EQ(a.state().candidatePlayerName, b.state().candidatePlayerName);
+    EXPECT_EQ(a.state().candidatePlayer, b.state().candidatePlayer);
+    EXPECT_EQ(a.state().candidatePlayerPrice, b.state().candidatePlayerPrice);
+    b.refreshPrices();
+    ASSERT_TRUE(a.searchCoach());
+    ASSERT_TRUE(b.searchCoach());
+    EXPECT_EQ(a.state().candidateCoachName, b.state().candidateCoachName);
+    EXPECT_EQ(a.state().candidateCoachShooting, b.state().candidateCoachShooting);
+    EXPECT_EQ(a.state().candidateCoachTactics, b.state().candidateCoachTactics);
+    EXPECT_EQ(a.state().candidateCoachPrice, b.state().candidateCoachPrice);
 }
 
 TEST_F(Management, HiringAPlayerTakesTheCandidateAndEndsThePositionsDeal) {
     s.cash = 1'000'000;
     ASSERT_TRUE(g.deal(3));
     ASSERT_TRUE(g.deal(4));
-    EXPECT_FALSE(g.hireplayer(3)) << "no candidate yet";
-    ASSERT_TRUE(g.searchplayer());
+    EXPECT_FALSE(g.hirePlayer(3)) << "no candidate yet";
+    ASSERT_TRUE(g.searchPlayer());
     auto& old = s.player[1][3];
-    old.attr3 = 3;
-    old.attr4 = 4;
-    old.attr6 = 6;
-    old.attr7 = 7;
+    old.spare3 = 3;
+    old.spare4 = 4;
+    old.spare6 = 6;
+    old.spare7 = 7;
     old.tags = 5;
-    old.flagstaken = 2;
-    old.flagshung = 1;
-    const auto boost4 = s.boostshoot[4];
+    old.flagsTaken = 2;
+    old.flagsHung = 1;
+    const auto boost4 = s.boostShooting[4];
     const auto cash = s.cash;
 
-    ASSERT_TRUE(g.hireplayer(3));
+    ASSERT_TRUE(g.hirePlayer(3));
     const auto& pl = s.player[1][3];
-    EXPECT_EQ(s.cash, cash - s.scoutprice);
-    EXPECT_EQ(s.roster[1][3], s.scoutname);
-    EXPECT_EQ(pl.shooting, s.scout[1]);
-    EXPECT_EQ(pl.tactics, s.scout[2]);
-    EXPECT_EQ(pl.marker, s.scout[5]);
-    EXPECT_EQ(pl.attr3, 0);
-    EXPECT_EQ(pl.attr4, 0);
-    EXPECT_EQ(pl.attr6, 6);
-    EXPECT_EQ(pl.attr7, 7);
-    EXPECT_EQ(pl.tags + pl.flagstaken + pl.flagshung, 0);
-    EXPECT_EQ(s.boostshoot[3], 0);
-    EXPECT_EQ(s.boosttactics[3], 0);
+    EXPECT_EQ(s.cash, cash - s.candidatePlayerPrice);
+    EXPECT_EQ(s.roster[1][3], s.candidatePlayerName);
+    EXPECT_EQ(pl.shooting, s.candidatePlayer.shooting);
+    EXPECT_EQ(pl.tactics, s.candidatePlayer.tactics);
+    EXPECT_EQ(pl.marker, s.candidatePlayer.marker);
+    EXPECT_EQ(pl.spare3, 0);
+    EXPECT_EQ(pl.spare4, 0);
+    EXPECT_EQ(pl.spare6, 6);
+    EXPECT_EQ(pl.spare7, 7);
+    EXPECT_EQ(pl.tags + pl.flagsTaken + pl.flagsHung, 0);
+    EXPECT_EQ(s.boostShooting[3], 0);
+    EXPECT_EQ(s.boostTactics[3], 0);
     EXPECT_TRUE(g.deal(3)) << "the Deal is on offer again";
-    EXPECT_EQ(s.boostshoot[4], boost4);
-    EXPECT_TRUE(isboostprice(s.boostprice[3], pl.shooting + pl.tactics));
-    EXPECT_FALSE(s.playercandidate);
-    EXPECT_TRUE(s.playersearchopen) << "a hire for position 3 keeps the search";
-    EXPECT_FALSE(g.hireplayer(2)) << "the candidate is gone";
+    EXPECT_EQ(s.boostShooting[4], boost4);
+    EXPECT_TRUE(isBoostPrice(s.boostPrice[3], pl.shooting + pl.tactics));
+    EXPECT_FALSE(s.playerCandidateWaiting);
+    EXPECT_TRUE(s.playerSearchOpen) << "a hire for position 3 keeps the search";
+    EXPECT_FALSE(g.hirePlayer(2)) << "the candidate is gone";
 
-    ASSERT_TRUE(g.searchplayer());
-    ASSERT_TRUE(g.hireplayer(1));
-    EXPECT_FALSE(s.playersearchopen);
+    ASSERT_TRUE(g.searchPlayer());
+    ASSERT_TRUE(g.hirePlayer(1));
+    EXPECT_FALSE(s.playerSearchOpen);
     const auto left = s.cash;
-    EXPECT_FALSE(g.searchplayer());
+    EXPECT_FALSE(g.searchPlayer());
     EXPECT_EQ(s.cash, left);
 }
 
 TEST(Scouting, CoachCandidatesFollowThePresentCoach) {
-    Game g{steppingclock()};
-    auto& s = g.mutablestate();
-    s.coachshooting = 24;
-    s.coachtactics = 27; // base 25
+    Game g{steppingClock()};
+    auto& s = g.mutableState();
+    s.coachShooting = 24;
+    s.coachTactics = 27; // base 25
     std::set<std::int32_t> values;
     for (int i = 0; i < 1500; ++i) {
         s.cash = 150;
-        s.coachsearchopen = true;
-        ASSERT_TRUE(g.searchcoach());
+        s.coachSearchOpen = true;
+        ASSERT_TRUE(g.searchCoach());
         EXPECT_EQ(s.cash, 0);
-        EXPECT_TRUE(s.coachcandidate);
-        EXPECT_FALSE(s.coachsearchopen);
-        values.insert(s.scoutcoachshooting);
-        values.insert(s.scoutcoachtactics);
+        EXPECT_TRUE(s.coachCandidateWaiting);
+        EXPECT_FALSE(s.coachSearchOpen);
+        values.insert(s.candidateCoachShooting);
+        values.insert(s.candidateCoachTactics);
         bool priced = false;
         for (int f1 = 10; f1 <= 15; ++f1) {
             for (int f2 = 10; f2 <= 15; ++f2) {
-                priced |= s.scoutcoachprice == f1 * s.scoutcoachshooting + f2 * s.scoutcoachtactics;
+                priced |= s.candidateCoachPrice ==
+                          f1 * s.candidateCoachShooting + f2 * s.candidateCoachTactics;
             }
         }
-        EXPECT_TRUE(priced) << s.scoutcoachprice;
+        EXPECT_TRUE(priced) << s.candidateCoachPrice;
         bool pooled = false;
         for (int e = 50; e <= 59; ++e) {
-            pooled |= s.scoutcoachname == s.playerpool[e];
+            pooled |= s.candidateCoachName == s.playerPool[e];
         }
-        EXPECT_TRUE(pooled) << s.scoutcoachname;
+        EXPECT_TRUE(pooled) << s.candidateCoachName;
     }
     EXPECT_EQ(*values.begin(), 20);
     EXPECT_EQ(*values.rbegin(), 44);
 
     s.cash = 1000;
-    EXPECT_FALSE(g.searchcoach()) << "one coach search a week";
+    EXPECT_FALSE(g.searchCoach()) << "one coach search a week";
     EXPECT_EQ(s.cash, 1000);
 }
 
 TEST_F(Management, ANewCoachBringsNewTrainingPrices) {
-    g.setshootinglevel(2);
-    g.settacticslevel(3);
+    g.setShootingLevel(2);
+    g.setTacticsLevel(3);
     std::set<std::int32_t> seen[4];
     for (int i = 0; i < 500; ++i) {
-        s.coachcandidate = true;
-        s.scoutcoachname = s.playerpool[55];
-        s.scoutcoachshooting = 30;
-        s.scoutcoachtactics = 22;
-        s.scoutcoachprice = 40;
+        s.coachCandidateWaiting = true;
+        s.candidateCoachName = s.playerPool[55];
+        s.candidateCoachShooting = 30;
+        s.candidateCoachTactics = 22;
+        s.candidateCoachPrice = 40;
         s.cash = 40;
-        ASSERT_TRUE(g.hirecoach());
+        ASSERT_TRUE(g.hireCoach());
         EXPECT_EQ(s.cash, 0);
-        EXPECT_FALSE(s.coachcandidate);
-        EXPECT_EQ(s.coachname, s.playerpool[55]);
-        EXPECT_EQ(s.coachshooting, 30);
-        EXPECT_EQ(s.coachtactics, 22);
+        EXPECT_FALSE(s.coachCandidateWaiting);
+        EXPECT_EQ(s.coachName, s.playerPool[55]);
+        EXPECT_EQ(s.coachShooting, 30);
+        EXPECT_EQ(s.coachTactics, 22);
         for (int l = 1; l <= 3; ++l) {
-            EXPECT_TRUE(inrange(s.shootprice[l], 60 * l, 60 * l + 9)) << s.shootprice[l];
-            EXPECT_TRUE(inrange(s.tacticsprice[l], 44 * l, 44 * l + 9)) << s.tacticsprice[l];
+            EXPECT_TRUE(inRange(s.shootingPrice[l], 60 * l, 60 * l + 9)) << s.shootingPrice[l];
+            EXPECT_TRUE(inRange(s.tacticsPrice[l], 44 * l, 44 * l + 9)) << s.tacticsPrice[l];
         }
-        seen[0].insert(s.shootprice[1]);
-        seen[1].insert(s.tacticsprice[3]);
-        // The refresh priced training points from the new coach: tpbase 34, 94..119.
-        EXPECT_TRUE(inrange(s.tpprice, 94, 119)) << s.tpprice;
-        seen[2].insert(s.tpprice);
+        seen[0].insert(s.shootingPrice[1]);
+        seen[1].insert(s.tacticsPrice[3]);
+        // The refresh priced training points from the new coach: trainingPointBase 34, 94..119.
+        EXPECT_TRUE(inRange(s.trainingPointPrice, 94, 119)) << s.trainingPointPrice;
+        seen[2].insert(s.trainingPointPrice);
     }
     EXPECT_EQ(seen[0].size(), 10u);
     EXPECT_EQ(seen[1].size(), 10u);
     EXPECT_GT(seen[2].size(), 1u);
-    EXPECT_EQ(s.shootinglevel, 2) << "the chosen levels stay";
-    EXPECT_EQ(s.tacticslevel, 3);
-    EXPECT_FALSE(g.hirecoach()) << "no candidate left";
+    EXPECT_EQ(s.shootingLevel, 2) << "the chosen levels stay";
+    EXPECT_EQ(s.tacticsLevel, 3);
+    EXPECT_FALSE(g.hireCoach()) << "no candidate left";
 }
 
 // --- training -------------------------------------------------------------------------
 
 TEST_F(Management, TrainingPointsCostTheSameUntilTheNextRefresh) {
-    const auto price = s.tpprice;
+    const auto price = s.trainingPointPrice;
     ASSERT_GT(price, 0);
     s.cash = 3 * price;
-    const auto pool = s.tppool;
+    const auto pool = s.trainingPointPool;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(g.buytrainingpoints());
-        EXPECT_EQ(s.tpprice, price);
+        ASSERT_TRUE(g.buyTrainingPoints());
+        EXPECT_EQ(s.trainingPointPrice, price);
     }
     EXPECT_EQ(s.cash, 0);
-    EXPECT_EQ(s.tppool, pool + 30);
-    EXPECT_FALSE(g.buytrainingpoints());
-    EXPECT_EQ(s.tppool, pool + 30);
+    EXPECT_EQ(s.trainingPointPool, pool + 30);
+    EXPECT_FALSE(g.buyTrainingPoints());
+    EXPECT_EQ(s.trainingPointPool, pool + 30);
 
-    s.tppool = int32max - 3;
+    s.trainingPointPool = int32Max - 3;
     s.cash = price;
-    ASSERT_TRUE(g.buytrainingpoints());
-    EXPECT_EQ(s.tppool, int32max);
+    ASSERT_TRUE(g.buyTrainingPoints());
+    EXPECT_EQ(s.trainingPointPool, int32Max);
 }
 
 TEST_F(Management, TrainingLevelsTakeOnlyTheFourItems) {
@@ -438,10 +444,10 @@ TEST_F(Management, TrainingLevelsTakeOnlyTheFourItems) {
         std::int32_t kept;
     };
     for (const Row r : {Row{3, 3}, Row{0, 0}, Row{4, 0}, Row{-1, 0}, Row{1, 1}, Row{7, 1}}) {
-        g.setshootinglevel(r.level);
-        g.settacticslevel(r.level);
-        EXPECT_EQ(s.shootinglevel, r.kept) << r.level;
-        EXPECT_EQ(s.tacticslevel, r.kept) << r.level;
+        g.setShootingLevel(r.level);
+        g.setTacticsLevel(r.level);
+        EXPECT_EQ(s.shootingLevel, r.kept) << r.level;
+        EXPECT_EQ(s.tacticsLevel, r.kept) << r.level;
     }
 }
 
@@ -449,101 +455,101 @@ TEST_F(Management, TrainingLevelsTakeOnlyTheFourItems) {
 
 TEST_F(Management, AMarkerIsNeverTradedIn) {
     s.player[1][1].marker = 2;
-    s.cash = s.markerprice[4];
+    s.cash = s.markerPrice[4];
     const auto draws = g.dice().draws();
-    EXPECT_FALSE(g.buymarker(4));
+    EXPECT_FALSE(g.buyMarker(4));
     EXPECT_EQ(s.player[1][1].marker, 2);
-    EXPECT_EQ(s.cash, s.markerprice[4]);
+    EXPECT_EQ(s.cash, s.markerPrice[4]);
     EXPECT_EQ(g.dice().draws(), draws);
 }
 
 TEST_F(Management, TheSalePaysTwoThirdsOfThisWeeksPrice) {
     s.cash = 5000;
     s.player[1][2].marker = 0;
-    g.selectgearslot(2);
-    ASSERT_TRUE(g.buymarker(3));
+    g.selectGearSlot(2);
+    ASSERT_TRUE(g.buyMarker(3));
     // A new week's prices: the marker's kind now costs 109.
-    s.markerprice[3] = 109;
-    g.refresh();
-    EXPECT_EQ(s.sellprice, 72);
+    s.markerPrice[3] = 109;
+    g.refreshPrices();
+    EXPECT_EQ(s.sellPrice, 72);
     const auto cash = s.cash;
-    ASSERT_TRUE(g.sellmarker());
+    ASSERT_TRUE(g.sellMarker());
     EXPECT_EQ(s.cash, cash + 72);
     EXPECT_EQ(s.player[1][2].marker, 0);
-    EXPECT_EQ(s.sellprice, 0);
-    EXPECT_FALSE(s.sellopen);
-    EXPECT_FALSE(g.sellmarker());
+    EXPECT_EQ(s.sellPrice, 0);
+    EXPECT_FALSE(s.sellOpen);
+    EXPECT_FALSE(g.sellMarker());
     EXPECT_EQ(s.cash, cash + 72);
 }
 
 TEST_F(Management, ASaleHoldsTheLimitOfTheCash) {
     s.player[1][1].marker = 11;
-    s.markerprice[11] = 16000;
-    g.selectgearslot(1);
-    s.cash = int32max - 10;
-    ASSERT_TRUE(g.sellmarker());
-    EXPECT_EQ(s.cash, int32max);
+    s.markerPrice[11] = 16000;
+    g.selectGearSlot(1);
+    s.cash = int32Max - 10;
+    ASSERT_TRUE(g.sellMarker());
+    EXPECT_EQ(s.cash, int32Max);
 }
 
 TEST_F(Management, SellIsOfferedOnlyAfterASelectOrABuy) {
     for (int p = 1; p <= game::positions; ++p) {
         s.player[1][p].marker = p;
     }
-    g.selectgearslot(1);
-    ASSERT_TRUE(s.sellopen);
-    ASSERT_TRUE(g.sellmarker());
-    EXPECT_FALSE(s.sellopen);
+    g.selectGearSlot(1);
+    ASSERT_TRUE(s.sellOpen);
+    ASSERT_TRUE(g.sellMarker());
+    EXPECT_FALSE(s.sellOpen);
 
     // "1-2" brings position 2's marker to the selected, now empty slot: it is priced but
     // not on offer until the slot is selected again.
-    g.swapmarkers(1);
+    g.swapMarkers(1);
     EXPECT_EQ(s.player[1][1].marker, 2);
     EXPECT_EQ(s.player[1][2].marker, 0);
-    EXPECT_EQ(s.sellprice, (2 * s.markerprice[2]) / 3);
-    EXPECT_FALSE(s.sellopen);
+    EXPECT_EQ(s.sellPrice, (2 * s.markerPrice[2]) / 3);
+    EXPECT_FALSE(s.sellOpen);
     const auto cash = s.cash;
-    EXPECT_FALSE(g.sellmarker());
+    EXPECT_FALSE(g.sellMarker());
     EXPECT_EQ(s.cash, cash);
 
     // Selecting the empty position 2 neither opens nor closes the offer.
-    g.selectgearslot(2);
-    EXPECT_FALSE(s.sellopen);
-    g.selectgearslot(1);
-    EXPECT_TRUE(s.sellopen);
-    g.selectgearslot(2);
-    EXPECT_TRUE(s.sellopen) << "left as it was";
-    EXPECT_EQ(s.sellprice, 0);
-    EXPECT_FALSE(g.sellmarker()) << "nothing to sell";
+    g.selectGearSlot(2);
+    EXPECT_FALSE(s.sellOpen);
+    g.selectGearSlot(1);
+    EXPECT_TRUE(s.sellOpen);
+    g.selectGearSlot(2);
+    EXPECT_TRUE(s.sellOpen) << "left as it was";
+    EXPECT_EQ(s.sellPrice, 0);
+    EXPECT_FALSE(g.sellMarker()) << "nothing to sell";
     EXPECT_EQ(s.cash, cash);
 
     // A buy opens it too.
-    g.selectgearslot(1);
-    ASSERT_TRUE(g.sellmarker());
+    g.selectGearSlot(1);
+    ASSERT_TRUE(g.sellMarker());
     s.cash = 1000;
-    ASSERT_TRUE(g.buymarker(1));
-    EXPECT_TRUE(s.sellopen);
+    ASSERT_TRUE(g.buyMarker(1));
+    EXPECT_TRUE(s.sellOpen);
     EXPECT_EQ(s.player[1][1].marker, 1);
-    EXPECT_EQ(s.sellprice, (2 * s.markerprice[1]) / 3);
+    EXPECT_EQ(s.sellPrice, (2 * s.markerPrice[1]) / 3);
 }
 
 TEST_F(Management, MarkerSwapsMoveOnlyMarkers) {
     for (int p = 1; p <= game::positions; ++p) {
         s.player[1][p].marker = p + 5;
     }
-    const TGameState before = s;
-    g.swapmarkers(5);
+    const GameState before = s;
+    g.swapMarkers(5);
     EXPECT_EQ(s.player[1][5].marker, 6);
     EXPECT_EQ(s.player[1][1].marker, 10);
     EXPECT_EQ(s.player[1][5].shooting, before.player[1][5].shooting);
     EXPECT_EQ(s.roster[1], before.roster[1]);
-    EXPECT_EQ(s.gearslot, before.gearslot);
-    EXPECT_EQ(s.sellprice, (2 * s.markerprice[10]) / 3) << "the refresh prices the slot";
-    g.swapmarkers(5);
+    EXPECT_EQ(s.gearSlot, before.gearSlot);
+    EXPECT_EQ(s.sellPrice, (2 * s.markerPrice[10]) / 3) << "the refresh prices the slot";
+    g.swapMarkers(5);
     for (int a = 1; a <= 4; ++a) {
-        g.swapmarkers(a);
+        g.swapMarkers(a);
         EXPECT_EQ(s.player[1][a].marker, before.player[1][a + 1].marker);
         EXPECT_EQ(s.player[1][a + 1].marker, before.player[1][a].marker);
-        g.swapmarkers(a);
+        g.swapMarkers(a);
     }
     EXPECT_EQ(s.player[1], before.player[1]);
 }
@@ -551,13 +557,13 @@ TEST_F(Management, MarkerSwapsMoveOnlyMarkers) {
 TEST_F(Management, AnOrbIsBoughtOnce) {
     s.cash = 100000;
     const auto draws = g.dice().draws();
-    ASSERT_TRUE(g.buyorb(4));
-    EXPECT_EQ(s.cash, 100000 - s.orbprice[4]);
-    EXPECT_EQ(s.orbowned[4], 1);
-    EXPECT_FALSE(g.buyorb(4));
-    EXPECT_EQ(s.cash, 100000 - s.orbprice[4]);
+    ASSERT_TRUE(g.buyOrb(4));
+    EXPECT_EQ(s.cash, 100000 - s.orbPrice[4]);
+    EXPECT_EQ(s.orbOwned[4], 1);
+    EXPECT_FALSE(g.buyOrb(4));
+    EXPECT_EQ(s.cash, 100000 - s.orbPrice[4]);
     for (int k = 1; k <= game::orbs; ++k) {
-        EXPECT_EQ(s.orbowned[k], k == 4 ? 1 : 0);
+        EXPECT_EQ(s.orbOwned[k], k == 4 ? 1 : 0);
     }
     EXPECT_EQ(g.dice().draws(), draws) << "buying an orb draws no new prices";
 }
@@ -565,58 +571,58 @@ TEST_F(Management, AnOrbIsBoughtOnce) {
 } // namespace
 
 TEST(TrainingCost, TheTwoChosenLevelsAtTheirPrices) {
-    Game g{fixedclock()};
-    auto& s = g.mutablestate();
-    s.shootprice = {0, 50, 100, 150};
-    s.tacticsprice = {0, 44, 88, 132};
+    Game g{fixedClock()};
+    auto& s = g.mutableState();
+    s.shootingPrice = {0, 50, 100, 150};
+    s.tacticsPrice = {0, 44, 88, 132};
     struct Case {
         int shooting, tactics, cost;
     };
     for (auto c : {Case{0, 0, 0}, Case{1, 0, 50}, Case{0, 3, 132}, Case{2, 1, 144}, Case{3, 3, 282},
                    Case{7, -1, 0}}) {
-        s.shootinglevel = c.shooting;
-        s.tacticslevel = c.tactics;
-        EXPECT_EQ(g.trainingcost(), c.cost) << c.shooting << "/" << c.tactics;
+        s.shootingLevel = c.shooting;
+        s.tacticsLevel = c.tactics;
+        EXPECT_EQ(g.trainingCost(), c.cost) << c.shooting << "/" << c.tactics;
     }
 }
 
 TEST(MidMatch, ADealAndASwapCountFromTheNextTick) {
-    Game g{steppingclock()};
-    auto& s = g.mutablestate();
+    Game g{steppingClock()};
+    auto& s = g.mutableState();
     // Ten players alike, so the edges of a minute are the deal's alone, whoever meets whom.
     for (int p = 1; p <= game::positions; ++p) {
         s.player[1][p] = s.player[s.opponent][p] = s.player[1][1];
     }
     s.cash = 1'000'000;
-    ASSERT_TRUE(g.startmatch());
-    g.nextaction(); // minute 1 under way without any deal
-    EXPECT_EQ(s.tacticsedge, 0);
+    ASSERT_TRUE(g.startMatch());
+    g.tick(); // minute 1 under way without any deal
+    EXPECT_EQ(s.tacticsEdge, 0);
     for (int p = 1; p <= game::positions; ++p) {
         ASSERT_TRUE(g.deal(p));
     }
-    g.nextaction();
-    g.nextaction();
-    if (!s.matchrunning) {
+    g.tick();
+    g.tick();
+    if (!s.matchRunning) {
         GTEST_SKIP() << "the match ended in its first minute";
     }
-    g.nextaction(); // phase 1 of minute 2 reads the deals
-    const int a = s.ownactor;
-    EXPECT_EQ(s.tacticsedge, (3 * s.boosttactics[a]) / 2);
-    EXPECT_EQ(s.shootedge, (3 * (s.boostshoot[a] + s.flagprioshoot[a])) / 2);
+    g.tick(); // phase 1 of minute 2 reads the deals
+    const int a = s.ownActor;
+    EXPECT_EQ(s.tacticsEdge, (3 * s.boostTactics[a]) / 2);
+    EXPECT_EQ(s.shootingEdge, (3 * (s.boostShooting[a] + s.flagPriorityShooting[a])) / 2);
 
     // A swap between two ticks: the next minute compares the player now at the position.
     const int other = a == 5 ? 4 : a + 1;
     s.player[1][other].tactics += 10;
-    g.swappositions(std::min(a, other));
-    while (s.matchrunning && s.phase != 3) {
-        g.nextaction();
+    g.swapPositions(std::min(a, other));
+    while (s.matchRunning && s.phase != 3) {
+        g.tick();
     }
-    if (!s.matchrunning) {
+    if (!s.matchRunning) {
         GTEST_SKIP() << "the match ended before the next minute";
     }
-    g.nextaction();
-    const int b = s.ownactor;
+    g.tick();
+    const int b = s.ownActor;
     // The stronger player now stands at position a, the deal stays with each position.
     const int extra = b == a ? 10 : 0;
-    EXPECT_EQ(s.tacticsedge, (3 * (s.boosttactics[b] + extra)) / 2);
+    EXPECT_EQ(s.tacticsEdge, (3 * (s.boostTactics[b] + extra)) / 2);
 }

@@ -17,7 +17,7 @@
 namespace {
 
 using game::Game;
-using game::TGameState;
+using game::GameState;
 using game::TickReport;
 
 class MatchTest : public ::testing::Test {
@@ -27,33 +27,33 @@ protected:
     game::SteppingClock clock{1'000'000};
     Game g{clock};
 
-    TGameState& s() { return g.mutablestate(); }
+    GameState& s() { return g.mutableState(); }
     int opp() { return g.state().opponent; }
-    std::string ownname(int p) { return g.state().roster[1][p]; }
-    std::string oppname(int p) { return g.state().roster[opp()][p]; }
+    std::string ownName(int p) { return g.state().roster[1][p]; }
+    std::string oppName(int p) { return g.state().roster[opp()][p]; }
 
-    void SetUp() override { ASSERT_TRUE(g.startmatch()); }
+    void SetUp() override { ASSERT_TRUE(g.startMatch()); }
 
     // Every player of a side alike, so the edges do not depend on who acts.
-    void sides(int ownshoot, int ownmarker, int owntactics, int oppshoot, int oppmarker,
-               int opptactics) {
+    void sides(int ownShootingBoost, int ownMarker, int ownTactics, int oppShootingBoost,
+               int oppMarker, int oppTactics) {
         for (int p = 1; p <= game::positions; ++p) {
-            s().player[1][p].shooting = ownshoot;
-            s().player[1][p].marker = ownmarker;
-            s().player[1][p].tactics = owntactics;
-            s().player[opp()][p].shooting = oppshoot;
-            s().player[opp()][p].marker = oppmarker;
-            s().player[opp()][p].tactics = opptactics;
+            s().player[1][p].shooting = ownShootingBoost;
+            s().player[1][p].marker = ownMarker;
+            s().player[1][p].tactics = ownTactics;
+            s().player[opp()][p].shooting = oppShootingBoost;
+            s().player[opp()][p].marker = oppMarker;
+            s().player[opp()][p].tactics = oppTactics;
         }
     }
 
     // The second or third tick of a minute in which kind `kind` was chosen.
-    void minute(int kind, int ownactor, int oppactor, int shootedge, int tacticsedge) {
-        s().actiontype = kind;
-        s().ownactor = ownactor;
-        s().oppactor = oppactor;
-        s().shootedge = shootedge;
-        s().tacticsedge = tacticsedge;
+    void minute(int kind, int ownActor, int oppActor, int shootingEdge, int tacticsEdge) {
+        s().actionType = static_cast<game::Action>(kind);
+        s().ownActor = ownActor;
+        s().oppActor = oppActor;
+        s().shootingEdge = shootingEdge;
+        s().tacticsEdge = tacticsEdge;
         s().clock = 7;
     }
 
@@ -62,9 +62,9 @@ protected:
     // the stepping clock; the others go on along the sequence: fresh numbers either way.
     template <typename Check> void repeat(int phase, int trials, Check check) {
         s().phase = phase - 1;
-        const TGameState base = g.state();
+        const GameState base = g.state();
         for (int i = 0; i < trials; ++i) {
-            const TickReport r = g.nextaction();
+            const TickReport r = g.tick();
             check(r, g.state());
             restore(base, r.ended);
         }
@@ -72,7 +72,7 @@ protected:
 
     // A tick that does not end the match only changes the match fields and the own
     // players' statistics; copying just those keeps thousands of trials quick.
-    void restore(const TGameState& base, bool ended) {
+    void restore(const GameState& base, bool ended) {
         if (ended) {
             s() = base;
             return;
@@ -81,26 +81,26 @@ protected:
         st.player[1] = base.player[1];
         st.clock = base.clock;
         st.phase = base.phase;
-        st.ownscore = base.ownscore;
-        st.oppscore = base.oppscore;
-        st.matchover = base.matchover;
-        st.owncarrier = base.owncarrier;
-        st.oppcarrier = base.oppcarrier;
-        st.owntagged = base.owntagged;
-        st.opptagged = base.opptagged;
-        st.actiontype = base.actiontype;
-        st.ownactor = base.ownactor;
-        st.oppactor = base.oppactor;
+        st.ownScore = base.ownScore;
+        st.oppScore = base.oppScore;
+        st.matchOver = base.matchOver;
+        st.ownCarrier = base.ownCarrier;
+        st.oppCarrier = base.oppCarrier;
+        st.ownTagged = base.ownTagged;
+        st.oppTagged = base.oppTagged;
+        st.actionType = base.actionType;
+        st.ownActor = base.ownActor;
+        st.oppActor = base.oppActor;
         st.roll = base.roll;
-        st.shootedge = base.shootedge;
-        st.tacticsedge = base.tacticsedge;
+        st.shootingEdge = base.shootingEdge;
+        st.tacticsEdge = base.tacticsEdge;
     }
 
     // Fraction of `trials` ticks of `phase` for which `hit` holds.
     template <typename Hit> double frequency(int phase, int trials, Hit hit) {
         int hits = 0;
         repeat(phase, trials,
-               [&](const TickReport& r, const TGameState& st) { hits += hit(r, st) ? 1 : 0; });
+               [&](const TickReport& r, const GameState& st) { hits += hit(r, st) ? 1 : 0; });
         return static_cast<double>(hits) / trials;
     }
 };
@@ -108,42 +108,42 @@ protected:
 // --- start and clock ---------------------------------------------------------------------
 
 TEST_F(MatchTest, StartRefusedWithoutMarkerOrWhileRunning) {
-    EXPECT_FALSE(g.startmatch()) << "a second start during a match";
+    EXPECT_FALSE(g.startMatch()) << "a second start during a match";
 
-    g.stopmatch();
-    const TGameState armed = g.state();
+    g.stopMatch();
+    const GameState armed = g.state();
     // Every position is checked, the first and the last as much as those in between.
     for (int p = 1; p <= game::positions; ++p) {
         SCOPED_TRACE("no marker at position " + std::to_string(p));
         s() = armed;
         s().player[1][p].marker = 0;
-        s().ownscore = 30;
+        s().ownScore = 30;
         s().clock = 9;
-        EXPECT_FALSE(g.startmatch());
-        EXPECT_FALSE(g.state().matchrunning);
-        EXPECT_EQ(g.state().ownscore, 30);
+        EXPECT_FALSE(g.startMatch());
+        EXPECT_FALSE(g.state().matchRunning);
+        EXPECT_EQ(g.state().ownScore, 30);
         EXPECT_EQ(g.state().clock, 9);
 
         const auto phase = g.state().phase;
-        const TickReport idle = g.nextaction();
+        const TickReport idle = g.tick();
         EXPECT_FALSE(idle.line || idle.ended);
         EXPECT_EQ(g.state().phase, phase) << "no tick without a match";
     }
     s() = armed;
-    EXPECT_TRUE(g.startmatch()) << "everyone armed";
+    EXPECT_TRUE(g.startMatch()) << "everyone armed";
 }
 
 TEST_F(MatchTest, StartResetsTheMatchFields) {
-    g.stopmatch();
-    s().ownscore = s().oppscore = 40;
-    s().owncarrier = 3;
-    s().owntagged[2] = s().opptagged[5] = 1;
-    s().matchover = 1;
-    ASSERT_TRUE(g.startmatch());
+    g.stopMatch();
+    s().ownScore = s().oppScore = 40;
+    s().ownCarrier = 3;
+    s().ownTagged[2] = s().oppTagged[5] = 1;
+    s().matchOver = true;
+    ASSERT_TRUE(g.startMatch());
     const auto& st = g.state();
-    EXPECT_TRUE(st.matchrunning);
-    EXPECT_EQ(st.ownscore + st.oppscore + st.owncarrier + st.oppcarrier + st.matchover, 0);
-    EXPECT_EQ(st.owntagged[2] + st.opptagged[5], 0);
+    EXPECT_TRUE(st.matchRunning);
+    EXPECT_EQ(st.ownScore + st.oppScore + st.ownCarrier + st.oppCarrier + st.matchOver, 0);
+    EXPECT_EQ(st.ownTagged[2] + st.oppTagged[5], 0);
     EXPECT_EQ(st.phase, 0);
     EXPECT_EQ(st.clock, 1);
 }
@@ -152,7 +152,7 @@ TEST_F(MatchTest, MinuteWrapsAndEndsAfterItsThirdTickOfMinute15) {
     // Minute 14's third tick is over: the next tick opens minute 15 with a new line.
     s().clock = 14;
     s().phase = 3;
-    TickReport r = g.nextaction();
+    TickReport r = g.tick();
     EXPECT_EQ(g.state().clock, 15);
     EXPECT_EQ(g.state().phase, 1);
     ASSERT_TRUE(r.line);
@@ -164,22 +164,22 @@ TEST_F(MatchTest, MinuteWrapsAndEndsAfterItsThirdTickOfMinute15) {
     s().clock = 15;
     s().phase = 2;
     const auto week = g.state().week;
-    r = g.nextaction();
+    r = g.tick();
     EXPECT_TRUE(r.ended);
     EXPECT_EQ(g.state().clock, 15);
-    EXPECT_FALSE(g.state().matchrunning);
+    EXPECT_FALSE(g.state().matchRunning);
     EXPECT_EQ(g.state().week, week + 1);
-    EXPECT_EQ(r.week.yoscore, std::to_string(g.state().ownscore));
+    EXPECT_EQ(r.week.ownScoreText, std::to_string(g.state().ownScore));
 }
 
 // --- phase 1 -----------------------------------------------------------------------------
 
 struct KindCase {
     const char* name;
-    int tacticsmargin; // own tactics minus the opponent's, before the factor 1.5
-    int flagprio;
-    int owncarrier;
-    int oppcarrier;
+    int tacticsMargin; // own tactics minus the opponent's, before the factor 1.5
+    int flagPriority;
+    int ownCarrier;
+    int oppCarrier;
     std::vector<std::pair<int, int>> kinds; // (highest roll, kind), rising
 };
 
@@ -209,14 +209,14 @@ TEST_F(MatchTest, KindTableBoundaries) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        sides(25, 1, 25 + c.tacticsmargin, 25, 1, 25);
+        sides(25, 1, 25 + c.tacticsMargin, 25, 1, 25);
         for (int p = 1; p <= game::positions; ++p) {
-            s().flagpriotactics[p] = c.flagprio;
+            s().flagPriorityTactics[p] = c.flagPriority;
         }
-        s().owncarrier = c.owncarrier;
-        s().oppcarrier = c.oppcarrier;
+        s().ownCarrier = c.ownCarrier;
+        s().oppCarrier = c.oppCarrier;
         std::set<int> seen;
-        repeat(1, 1500, [&](const TickReport&, const TGameState& st) {
+        repeat(1, 1500, [&](const TickReport&, const GameState& st) {
             int expected = 0;
             for (const auto& [last, kind] : c.kinds) {
                 if (st.roll <= last) {
@@ -224,7 +224,7 @@ TEST_F(MatchTest, KindTableBoundaries) {
                     break;
                 }
             }
-            ASSERT_EQ(st.actiontype, expected) << "roll " << st.roll;
+            ASSERT_EQ(static_cast<int>(st.actionType), expected) << "roll " << st.roll;
             seen.insert(st.roll);
         });
         // Every boundary roll was met: both ends of every row.
@@ -237,9 +237,9 @@ TEST_F(MatchTest, KindTableBoundaries) {
 }
 
 struct EdgeCase {
-    int ownshoot, ownmarker, boost, prio, oppshoot, oppmarker;
-    int owntactics, tboost, opptactics;
-    int shootedge, tacticsedge;
+    int ownShootingBoost, ownMarker, boost, prio, oppShootingBoost, oppMarker;
+    int ownTactics, tboost, oppTactics;
+    int shootingEdge, tacticsEdge;
 };
 
 TEST_F(MatchTest, EdgesTruncateTowardZero) {
@@ -250,62 +250,63 @@ TEST_F(MatchTest, EdgesTruncateTowardZero) {
         {25, 1, 0, 0, 20, 2, 20, 0, 25, 3, -7},
     };
     for (const auto& c : cases) {
-        sides(c.ownshoot, c.ownmarker, c.owntactics, c.oppshoot, c.oppmarker, c.opptactics);
+        sides(c.ownShootingBoost, c.ownMarker, c.ownTactics, c.oppShootingBoost, c.oppMarker,
+              c.oppTactics);
         for (int p = 1; p <= game::positions; ++p) {
-            s().boostshoot[p] = c.boost;
-            s().flagprioshoot[p] = c.prio;
-            s().boosttactics[p] = c.tboost;
+            s().boostShooting[p] = c.boost;
+            s().flagPriorityShooting[p] = c.prio;
+            s().boostTactics[p] = c.tboost;
         }
-        repeat(1, 5, [&](const TickReport&, const TGameState& st) {
-            EXPECT_EQ(st.shootedge, c.shootedge);
-            EXPECT_EQ(st.tacticsedge, c.tacticsedge);
+        repeat(1, 5, [&](const TickReport&, const GameState& st) {
+            EXPECT_EQ(st.shootingEdge, c.shootingEdge);
+            EXPECT_EQ(st.tacticsEdge, c.tacticsEdge);
         });
     }
 }
 
 TEST_F(MatchTest, OrbsAddTheirDrawsInOrderBeforeTheRoll) {
     sides(25, 1, 25, 25, 1, 25); // both edges 0 before the orbs
-    s().orbowned[game::orbaccuracy] = s().orbowned[game::orbwisdom] = 1;
-    s().orbowned[game::orbchaos] = 1;
+    s().orbOwned[game::orbAccuracy] = s().orbOwned[game::orbWisdom] = 1;
+    s().orbOwned[game::orbChaos] = 1;
     // Replay each minute with a fixed second: the four orb draws and then the roll must be
     // the five draws that come just before the line's own draw (kinds 1-4) or last (5-8).
     for (std::int64_t second = 50; second < 90; ++second) {
         clock.set(second);
         s().phase = 0;
         const auto before = g.dice().draws();
-        g.nextaction();
+        g.tick();
         const auto& st = g.state();
         const auto used = g.dice().draws() - before;
-        const auto linedraws = st.actiontype <= 4 ? 1u : 0u;
+        const auto lineDraws = static_cast<int>(st.actionType) <= 4 ? 1u : 0u;
         game::Random replay([second] { return second; });
         replay.reseed();
-        for (std::uint64_t i = 0; i < used - linedraws - 5; ++i) {
+        for (std::uint64_t i = 0; i < used - lineDraws - 5; ++i) {
             replay(1);
         }
         const int accuracy = replay(6);
         const int wisdom = replay(6);
-        const int chaosshoot = replay(8);
-        const int chaostactics = replay(8);
-        EXPECT_EQ(st.shootedge, accuracy + chaosshoot);
-        EXPECT_EQ(st.tacticsedge, wisdom + chaostactics);
+        const int chaosShooting = replay(8);
+        const int chaosTactics = replay(8);
+        EXPECT_EQ(st.shootingEdge, accuracy + chaosShooting);
+        EXPECT_EQ(st.tacticsEdge, wisdom + chaosTactics);
         EXPECT_EQ(st.roll, replay(100));
-        s().ownscore = s().oppscore = 0;
-        s().owntagged = s().opptagged = {};
-        s().owncarrier = s().oppcarrier = 0;
+        s().ownScore = s().oppScore = 0;
+        s().ownTagged = s().oppTagged = {};
+        s().ownCarrier = s().oppCarrier = 0;
     }
 }
 
 TEST_F(MatchTest, ActorsAreUntaggedAndPositionSixIsUnavailable) {
     // Only own position 5 can act; the next position would be 6, so 4 in 10 minutes the
     // opponent is drawn among the untagged positions 1, 2, 4, 5.
-    s().owntagged = {0, 1, 1, 1, 1, 0};
-    s().opptagged[3] = 1;
+    s().ownTagged = {0, 1, 1, 1, 1, 0};
+    s().oppTagged[3] = 1;
     std::map<int, int> count;
     const int trials = 4000;
-    repeat(1, trials, [&](const TickReport&, const TGameState& st) {
-        ASSERT_EQ(st.ownactor, 5);
-        ASSERT_NE(st.oppactor, 3);
-        ++count[st.oppactor];
+    repeat(1, trials, [&](const TickReport&, const GameState& st) {
+        ASSERT_EQ(st.ownActor, 5);
+        ASSERT_NE(st.oppActor, 3);
+        ++count[st.oppActor];
     });
     EXPECT_NEAR(count[5] / double(trials), 0.7, 0.03);
     for (int p : {1, 2, 4}) {
@@ -319,8 +320,8 @@ struct OddsCase {
     const char* name;
     int kind;
     int phase;
-    int shootedge;
-    int tacticsedge;
+    int shootingEdge;
+    int tacticsEdge;
     double odds; // of the outcome below
 };
 
@@ -344,19 +345,19 @@ TEST_F(MatchTest, ResolutionOddsAtTheSampleEdges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        minute(c.kind, 2, 3, c.shootedge, c.tacticsedge);
-        s().owncarrier = c.kind == 7 ? 4 : 0;
-        s().oppcarrier = c.kind == 8 ? 1 : 0;
-        const double f = frequency(c.phase, 3000, [&](const TickReport&, const TGameState& st) {
+        minute(c.kind, 2, 3, c.shootingEdge, c.tacticsEdge);
+        s().ownCarrier = c.kind == 7 ? 4 : 0;
+        s().oppCarrier = c.kind == 8 ? 1 : 0;
+        const double f = frequency(c.phase, 3000, [&](const TickReport&, const GameState& st) {
             switch (c.kind) {
             case 1:
             case 4:
-                return st.opptagged[3] != 0;
+                return st.oppTagged[3] != 0;
             case 2:
             case 3:
-                return st.owntagged[2] != 0;
+                return st.ownTagged[2] != 0;
             default:
-                return st.matchover != 0;
+                return st.matchOver;
             }
         });
         if (c.odds == 0.0 || c.odds == 1.0) {
@@ -380,8 +381,8 @@ TEST_F(MatchTest, InSightSecondTickPicksItsLineByItsDraw) {
         std::string low;
     };
     sides(25, 1, 25, 25, 1, 25);
-    const std::string o = ownname(2);
-    const std::string a = oppname(3);
+    const std::string o = ownName(2);
+    const std::string a = oppName(3);
     const Row rows[] = {
         {1, 4, o + " decides to get closer and trash " + a, o + " thinks he can tag " + a},
         {2, 7, a + " thinks he can tag " + o, a + " decides to get closer and trash " + o},
@@ -393,24 +394,24 @@ TEST_F(MatchTest, InSightSecondTickPicksItsLineByItsDraw) {
         for (std::int64_t second = 1; second <= trials; ++second) {
             clock.set(second);
             s().phase = 0;
-            s().owntagged = s().opptagged = {};
-            s().owncarrier = s().oppcarrier = 0;
+            s().ownTagged = s().oppTagged = {};
+            s().ownCarrier = s().oppCarrier = 0;
             const auto before = g.dice().draws();
-            g.nextaction(); // the first tick: reseeds from `second`, then draws
-            const auto firsttick = g.dice().draws() - before;
+            g.tick(); // the first tick: reseeds from `second`, then draws
+            const auto firstTick = g.dice().draws() - before;
             minute(row.kind, 2, 3, 0, 0); // whatever it chose, this minute is in sight
             s().phase = 1;
-            const TickReport r = g.nextaction();
-            ASSERT_EQ(g.dice().draws() - before, firsttick + 1) << "one draw for the line";
+            const TickReport r = g.tick();
+            ASSERT_EQ(g.dice().draws() - before, firstTick + 1) << "one draw for the line";
 
-            game::Random replay(game::fixedclock(second));
+            game::Random replay(game::fixedClock(second));
             replay.reseed();
-            for (std::uint64_t i = 0; i < firsttick; ++i) {
+            for (std::uint64_t i = 0; i < firstTick; ++i) {
                 replay(1);
             }
-            const bool drawnhigh = replay(10) >= row.from;
-            ASSERT_EQ(r.line, drawnhigh ? row.high : row.low) << "second " << second;
-            high += drawnhigh ? 1 : 0;
+            const bool drawnHigh = replay(10) >= row.from;
+            ASSERT_EQ(r.line, drawnHigh ? row.high : row.low) << "second " << second;
+            high += drawnHigh ? 1 : 0;
         }
         EXPECT_NEAR(high / double(trials), (10 - row.from) / 10.0, 0.03);
     }
@@ -423,18 +424,18 @@ TEST_F(MatchTest, RunForTheFlag) {
     int taken = 0;
     int hit = 0;
     const int trials = 4000;
-    repeat(2, trials, [&](const TickReport& r, const TGameState& st) {
-        if (st.owncarrier == 2) {
+    repeat(2, trials, [&](const TickReport& r, const GameState& st) {
+        if (st.ownCarrier == 2) {
             ++taken;
-            EXPECT_EQ(r.line, ownname(2) + " takes the flag !!!");
-            EXPECT_EQ(st.ownscore, 10);
-            EXPECT_EQ(st.player[1][2].flagstaken, 1);
-            EXPECT_TRUE(r.ownscored);
-        } else if (st.owntagged[2] != 0) {
+            EXPECT_EQ(r.line, ownName(2) + " takes the flag !!!");
+            EXPECT_EQ(st.ownScore, 10);
+            EXPECT_EQ(st.player[1][2].flagsTaken, 1);
+            EXPECT_TRUE(r.ownScored);
+        } else if (st.ownTagged[2] != 0) {
             ++hit;
-            EXPECT_EQ(r.line, ownname(2) + " took a hit in the mask");
-            EXPECT_EQ(st.oppscore, 5);
-            EXPECT_TRUE(r.oppscored);
+            EXPECT_EQ(r.line, ownName(2) + " took a hit in the mask");
+            EXPECT_EQ(st.oppScore, 5);
+            EXPECT_TRUE(r.oppScored);
         } else {
             EXPECT_FALSE(r.line);
         }
@@ -444,95 +445,97 @@ TEST_F(MatchTest, RunForTheFlag) {
 
     // The opponent's runner hit in the mask is a tag for the user's actor of the minute.
     minute(6, 4, 1, 0, 30); // random(-15): taken only 9 in 15
-    repeat(2, 500, [&](const TickReport& r, const TGameState& st) {
-        if (st.opptagged[1] != 0) {
-            EXPECT_EQ(r.line, oppname(1) + " took a hit in the mask");
+    repeat(2, 500, [&](const TickReport& r, const GameState& st) {
+        if (st.oppTagged[1] != 0) {
+            EXPECT_EQ(r.line, oppName(1) + " took a hit in the mask");
             EXPECT_EQ(st.player[1][4].tags, 1);
-            EXPECT_EQ(st.ownscore, 5);
-        } else if (st.oppcarrier == 1) {
-            EXPECT_EQ(r.line, oppname(1) + " takes the flag !!!");
-            EXPECT_EQ(st.oppscore, 10);
+            EXPECT_EQ(st.ownScore, 5);
+        } else if (st.oppCarrier == 1) {
+            EXPECT_EQ(r.line, oppName(1) + " takes the flag !!!");
+            EXPECT_EQ(st.oppScore, 10);
         }
     });
 }
 
 TEST_F(MatchTest, TaggedCarrierFreesTheFlagForAnotherRunner) {
-    s().owncarrier = 2;
-    s().player[1][2].flagstaken = 1;
+    s().ownCarrier = 2;
+    s().player[1][2].flagsTaken = 1;
     minute(3, 2, 5, 0, -5); // random(15) never passes 15: tagged for sure
     s().phase = 2;
-    TickReport r = g.nextaction();
-    EXPECT_EQ(r.line, ownname(2) + " is tagged by " + oppname(5) + ". " + ownname(2) +
+    TickReport r = g.tick();
+    EXPECT_EQ(r.line, ownName(2) + " is tagged by " + oppName(5) + ". " + ownName(2) +
                           " never saw it coming!!!");
-    EXPECT_EQ(g.state().owncarrier, 0);
-    EXPECT_EQ(g.state().owntagged[2], 1);
-    EXPECT_EQ(g.state().oppscore, 5);
+    EXPECT_EQ(g.state().ownCarrier, 0);
+    EXPECT_EQ(g.state().ownTagged[2], 1);
+    EXPECT_EQ(g.state().oppScore, 5);
 
     // Another player takes the freed flag; he is the new carrier.
     minute(5, 4, 1, 0, 200);
-    bool tookit = false;
-    repeat(2, 200, [&](const TickReport&, const TGameState& st) {
-        if (st.owncarrier == 4) {
-            tookit = true;
-            EXPECT_EQ(st.player[1][4].flagstaken, 1);
-            EXPECT_EQ(st.player[1][2].flagstaken, 1);
+    bool tookIt = false;
+    repeat(2, 200, [&](const TickReport&, const GameState& st) {
+        if (st.ownCarrier == 4) {
+            tookIt = true;
+            EXPECT_EQ(st.player[1][4].flagsTaken, 1);
+            EXPECT_EQ(st.player[1][2].flagsTaken, 1);
         }
     });
-    EXPECT_TRUE(tookit);
+    EXPECT_TRUE(tookIt);
 
     // And a new minute may start a run again.
     sides(25, 1, 25, 25, 1, 25);
     std::set<int> kinds;
-    repeat(1, 300, [&](const TickReport&, const TGameState& st) { kinds.insert(st.actiontype); });
+    repeat(1, 300, [&](const TickReport&, const GameState& st) {
+        kinds.insert(static_cast<int>(st.actionType));
+    });
     EXPECT_TRUE(kinds.count(5));
     EXPECT_FALSE(kinds.count(7));
 }
 
 TEST_F(MatchTest, FifthTagEndsTheMatchOnItsTick) {
-    s().opptagged = {0, 1, 1, 1, 1, 0};
-    s().ownscore = 20;
+    s().oppTagged = {0, 1, 1, 1, 1, 0};
+    s().ownScore = 20;
     minute(1, 3, 5, 200, 0); // random(220) > 20 nearly always
-    const std::string line = oppname(5) + " is tagged by " + ownname(3);
+    const std::string line = oppName(5) + " is tagged by " + ownName(3);
     bool ended = false;
-    repeat(3, 50, [&](const TickReport& r, const TGameState& st) {
-        if (st.opptagged[5] == 0) {
+    repeat(3, 50, [&](const TickReport& r, const GameState& st) {
+        if (st.oppTagged[5] == 0) {
             return;
         }
         ended = true;
-        EXPECT_EQ(st.ownscore, 45) << "5 for the tag and 20 for the last player";
+        EXPECT_EQ(st.ownScore, 45) << "5 for the tag and 20 for the last player";
         EXPECT_TRUE(r.ended);
         EXPECT_EQ(st.clock, 7);
-        EXPECT_EQ(r.week.yoscore, "45");
+        EXPECT_EQ(r.week.ownScoreText, "45");
         EXPECT_EQ(r.line, line);
     });
     EXPECT_TRUE(ended);
 
     // The own side's fifth tag likewise.
-    s().owntagged = {0, 1, 1, 0, 1, 1};
+    s().ownTagged = {0, 1, 1, 0, 1, 1};
     minute(2, 3, 1, -200, 0);
-    repeat(3, 20, [&](const TickReport& r, const TGameState& st) {
-        if (st.owntagged[3] != 0) {
-            EXPECT_EQ(st.oppscore, 25);
+    repeat(3, 20, [&](const TickReport& r, const GameState& st) {
+        if (st.ownTagged[3] != 0) {
+            EXPECT_EQ(st.oppScore, 25);
             EXPECT_TRUE(r.ended);
         }
     });
 }
 
 TEST_F(MatchTest, HangingTheFlagEndsTheMatchInTheSecondTick) {
-    s().owncarrier = 4;
+    s().ownCarrier = 4;
     minute(7, 1, 2, 0, 100);
     bool hung = false;
-    repeat(2, 20, [&](const TickReport& r, const TGameState& st) {
+    repeat(2, 20, [&](const TickReport& r, const GameState& st) {
         if (!r.ended) {
             return;
         }
         hung = true;
-        EXPECT_EQ(r.line, ownname(4) + " hangs the flag !!! ");
-        EXPECT_EQ(st.player[1][4].flagshung, 1);
-        EXPECT_EQ(st.ownscore, 20);
+        EXPECT_EQ(r.line, ownName(4) + " hangs the flag !!! ");
+        EXPECT_EQ(st.player[1][4].flagsHung, 1);
+        EXPECT_EQ(st.ownScore, 20);
         EXPECT_EQ(st.clock, 7);
         EXPECT_EQ(st.phase, 2);
-        EXPECT_FALSE(st.matchrunning);
+        EXPECT_FALSE(st.matchRunning);
     });
     EXPECT_TRUE(hung);
 }
@@ -540,14 +543,14 @@ TEST_F(MatchTest, HangingTheFlagEndsTheMatchInTheSecondTick) {
 // --- real play ---------------------------------------------------------------------------
 
 // The lines a tick may show, from the state before and after it.
-std::set<std::string> allowedlines(const TGameState& before, const TGameState& st) {
+std::set<std::string> allowedLines(const GameState& before, const GameState& st) {
     const int opp = before.opponent; // the settlement has drawn the next round
-    const std::string o = st.roster[1][st.ownactor];
-    const std::string a = st.roster[opp][st.oppactor];
-    const std::string c = st.roster[1][before.owncarrier];
-    const std::string d = st.roster[opp][before.oppcarrier];
+    const std::string o = st.roster[1][st.ownActor];
+    const std::string a = st.roster[opp][st.oppActor];
+    const std::string c = st.roster[1][before.ownCarrier];
+    const std::string d = st.roster[opp][before.oppCarrier];
     if (st.phase == 1) {
-        switch (st.actiontype) {
+        switch (static_cast<int>(st.actionType)) {
         case 7:
             return {c + " makes a move to hang the flag !  "};
         case 8:
@@ -571,7 +574,7 @@ std::set<std::string> allowedlines(const TGameState& before, const TGameState& s
         }
     }
     if (st.phase == 2) {
-        switch (st.actiontype) {
+        switch (static_cast<int>(st.actionType)) {
         case 7:
             return {c + " hangs the flag !!! "};
         case 8:
@@ -590,7 +593,7 @@ std::set<std::string> allowedlines(const TGameState& before, const TGameState& s
             return {a + " looks around but sees nobody"};
         }
     }
-    switch (st.actiontype) {
+    switch (static_cast<int>(st.actionType)) {
     case 1:
         return {a + " is tagged by " + o, "But " + o + " misses "};
     case 2:
@@ -615,16 +618,16 @@ int count(const game::Table<std::uint8_t, game::positions>& tagged) {
 }
 
 TEST_F(MatchTest, RealPlayKeepsLinesScoresAndTicksRight) {
-    int fulllength = 0;
-    int endedearly = 0;
-    std::set<int> kindsseen;
+    int fullLength = 0;
+    int endedEarly = 0;
+    std::set<int> kindsSeen;
     for (int match = 0; match < 150; ++match) {
-        if (!g.state().matchrunning) {
-            ASSERT_TRUE(g.startmatch());
+        if (!g.state().matchRunning) {
+            ASSERT_TRUE(g.startMatch());
         }
-        TGameState start = g.state();
-        int owntakes = 0;
-        int opptakes = 0;
+        GameState start = g.state();
+        int ownTakes = 0;
+        int oppTakes = 0;
         int ticks = 0;
         TickReport r;
         do {
@@ -633,95 +636,95 @@ TEST_F(MatchTest, RealPlayKeepsLinesScoresAndTicksRight) {
                 std::swap(s().player[1][1], s().player[1][2]);
                 std::swap(s().roster[1][1], s().roster[1][2]);
             }
-            const TGameState before = g.state();
-            r = g.nextaction();
+            const GameState before = g.state();
+            r = g.tick();
             ++ticks;
             ASSERT_LE(ticks, 45);
-            const TGameState& st = g.state();
+            const GameState& st = g.state();
             const bool ended = r.ended;
             if (st.phase == 1) {
                 ASSERT_TRUE(r.line);
-                ASSERT_EQ(before.owntagged[st.ownactor], 0);
-                ASSERT_EQ(before.opptagged[st.oppactor], 0);
-                kindsseen.insert(st.actiontype);
+                ASSERT_EQ(before.ownTagged[st.ownActor], 0);
+                ASSERT_EQ(before.oppTagged[st.oppActor], 0);
+                kindsSeen.insert(static_cast<int>(st.actionType));
             }
             if (r.line) {
-                ASSERT_TRUE(allowedlines(before, st).count(*r.line)) << *r.line;
+                ASSERT_TRUE(allowedLines(before, st).count(*r.line)) << *r.line;
             }
-            EXPECT_EQ(r.ownscored, st.ownscore != before.ownscore);
-            EXPECT_EQ(r.oppscored, st.oppscore != before.oppscore);
-            ASSERT_TRUE(st.owncarrier == 0 || st.oppcarrier == 0);
-            if (st.owncarrier != 0) {
-                ASSERT_EQ(st.owntagged[st.owncarrier], 0);
+            EXPECT_EQ(r.ownScored, st.ownScore != before.ownScore);
+            EXPECT_EQ(r.oppScored, st.oppScore != before.oppScore);
+            ASSERT_TRUE(st.ownCarrier == 0 || st.oppCarrier == 0);
+            if (st.ownCarrier != 0) {
+                ASSERT_EQ(st.ownTagged[st.ownCarrier], 0);
             }
-            if (st.oppcarrier != 0) {
-                ASSERT_EQ(st.opptagged[st.oppcarrier], 0);
+            if (st.oppCarrier != 0) {
+                ASSERT_EQ(st.oppTagged[st.oppCarrier], 0);
             }
-            owntakes += st.owncarrier != 0 && before.owncarrier == 0 ? 1 : 0;
-            opptakes += st.oppcarrier != 0 && before.oppcarrier == 0 ? 1 : 0;
+            ownTakes += st.ownCarrier != 0 && before.ownCarrier == 0 ? 1 : 0;
+            oppTakes += st.oppCarrier != 0 && before.oppCarrier == 0 ? 1 : 0;
             ASSERT_EQ(ticks, 3 * (st.clock - 1) + st.phase);
             if (ended) {
                 break;
             }
         } while (true);
 
-        const TGameState& st = g.state();
+        const GameState& st = g.state();
         int tags = 0;
         int hung = 0;
         int taken = 0;
         for (int p = 1; p <= game::positions; ++p) {
             tags += st.player[1][p].tags - start.player[1][p].tags;
-            taken += st.player[1][p].flagstaken - start.player[1][p].flagstaken;
-            hung += st.player[1][p].flagshung - start.player[1][p].flagshung;
+            taken += st.player[1][p].flagsTaken - start.player[1][p].flagsTaken;
+            hung += st.player[1][p].flagsHung - start.player[1][p].flagsHung;
         }
-        const int opptagged = count(st.opptagged);
-        const int owntagged = count(st.owntagged);
-        EXPECT_EQ(tags, opptagged);
-        EXPECT_EQ(taken, owntakes);
-        const bool opphung = r.line && r.line->find(" hangs the flag !!! ") != std::string::npos &&
-                             st.actiontype == 8;
-        EXPECT_EQ(st.ownscore,
-                  5 * opptagged + 10 * owntakes + 20 * hung + (opptagged == 5 ? 20 : 0));
-        EXPECT_EQ(st.oppscore,
-                  5 * owntagged + 10 * opptakes + (opphung ? 20 : 0) + (owntagged == 5 ? 20 : 0));
-        if (st.matchover != 0) {
-            ++endedearly;
-            EXPECT_TRUE(hung == 1 || opphung || opptagged == 5 || owntagged == 5);
+        const int oppTagged = count(st.oppTagged);
+        const int ownTagged = count(st.ownTagged);
+        EXPECT_EQ(tags, oppTagged);
+        EXPECT_EQ(taken, ownTakes);
+        const bool oppHung = r.line && r.line->find(" hangs the flag !!! ") != std::string::npos &&
+                             st.actionType == game::Action::oppHang;
+        EXPECT_EQ(st.ownScore,
+                  5 * oppTagged + 10 * ownTakes + 20 * hung + (oppTagged == 5 ? 20 : 0));
+        EXPECT_EQ(st.oppScore,
+                  5 * ownTagged + 10 * oppTakes + (oppHung ? 20 : 0) + (ownTagged == 5 ? 20 : 0));
+        if (st.matchOver) {
+            ++endedEarly;
+            EXPECT_TRUE(hung == 1 || oppHung || oppTagged == 5 || ownTagged == 5);
         } else {
-            ++fulllength;
+            ++fullLength;
             EXPECT_EQ(ticks, 45);
         }
-        if (r.week.gameover()) {
-            g.newgame(); // relegated: play on in a new game
+        if (r.week.gameOver()) {
+            g.newGame(); // relegated: play on in a new game
         }
     }
-    EXPECT_GT(fulllength, 0);
-    EXPECT_GT(endedearly, 0);
-    EXPECT_EQ(kindsseen.size(), 8u);
+    EXPECT_GT(fullLength, 0);
+    EXPECT_GT(endedEarly, 0);
+    EXPECT_EQ(kindsSeen.size(), 8u);
 }
 
 TEST_F(MatchTest, OddStatesNeitherCrashNorHang) {
     // A side with nobody left at the start of a minute ends the match.
-    s().owntagged = {0, 1, 1, 1, 1, 1};
+    s().ownTagged = {0, 1, 1, 1, 1, 1};
     s().phase = 0;
-    EXPECT_TRUE(g.nextaction().ended);
+    EXPECT_TRUE(g.tick().ended);
 
     // Edges near the 32-bit limits, an opponent not yet derived, actors never chosen.
-    ASSERT_TRUE(g.startmatch());
+    ASSERT_TRUE(g.startMatch());
     for (int kind = 1; kind <= 8; ++kind) {
         for (int e : {INT_MIN, -1000, 0, 1000, INT_MAX}) {
             minute(kind, 1, 5, e, e);
-            s().owncarrier = kind == 7 ? 1 : 0;
-            s().oppcarrier = kind == 8 ? 5 : 0;
-            repeat(2, 3, [](const TickReport&, const TGameState&) {});
-            repeat(3, 3, [](const TickReport&, const TGameState&) {});
+            s().ownCarrier = kind == 7 ? 1 : 0;
+            s().oppCarrier = kind == 8 ? 5 : 0;
+            repeat(2, 3, [](const TickReport&, const GameState&) {});
+            repeat(3, 3, [](const TickReport&, const GameState&) {});
         }
     }
     s().opponent = 0;
-    s().ownscore = INT_MAX;
-    repeat(1, 20, [](const TickReport&, const TGameState& st) { EXPECT_GE(st.ownscore, 0); });
-    s().ownactor = 0;
-    repeat(2, 3, [](const TickReport& r, const TGameState&) { EXPECT_FALSE(r.line); });
+    s().ownScore = INT_MAX;
+    repeat(1, 20, [](const TickReport&, const GameState& st) { EXPECT_GE(st.ownScore, 0); });
+    s().ownActor = 0;
+    repeat(2, 3, [](const TickReport& r, const GameState&) { EXPECT_FALSE(r.line); });
 }
 
 } // namespace

@@ -11,13 +11,13 @@
 
 using game::Game;
 using game::SeasonLengthEntry;
-using gametest::playmatch;
+using gameTest::playMatch;
 
 namespace {
 
-bool anydeal(const Game& g) {
+bool anyDeal(const Game& g) {
     for (int p = 1; p <= game::positions; ++p) {
-        if (g.hasdeal(p)) {
+        if (g.hasDeal(p)) {
             return true;
         }
     }
@@ -29,81 +29,81 @@ bool anydeal(const Game& g) {
 TEST(OffersAgree, WhatTheQueriesOfferIsExactlyWhatTheRulesAllow) {
     for (unsigned seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
-        Game g(gametest::steppingclock(gametest::someday + seed));
-        g.mutablestate().seasonlength = 1000; // no season end, no relegation in the way
+        Game g(gameTest::steppingClock(gameTest::someday + seed));
+        g.mutableState().seasonLength = 1000; // no season end, no relegation in the way
         std::mt19937 pick(seed);
         for (int step = 0; step < 160 && !testing::Test::HasFatalFailure(); ++step) {
             // Money is never the reason for a refusal here.
-            g.mutablestate().cash = 1'000'000;
+            g.mutableState().cash = 1'000'000;
             const int p = static_cast<int>(pick() % game::positions) + 1;
             switch (pick() % 9) {
             case 0: {
-                const bool dealt = g.hasdeal(p);
+                const bool dealt = g.hasDeal(p);
                 EXPECT_EQ(g.deal(p), !dealt) << "deal at " << p;
-                EXPECT_TRUE(g.hasdeal(p));
+                EXPECT_TRUE(g.hasDeal(p));
                 break;
             }
             case 1: {
-                const bool open = g.playersearchopen();
-                EXPECT_EQ(g.searchplayer(), open);
-                EXPECT_EQ(g.playersearchopen(), open) << "a search leaves the search open";
+                const bool open = g.playerSearchOpen();
+                EXPECT_EQ(g.searchPlayer(), open);
+                EXPECT_EQ(g.playerSearchOpen(), open) << "a search leaves the search open";
                 if (open) {
-                    EXPECT_TRUE(g.playeronoffer());
+                    EXPECT_TRUE(g.playerOnOffer());
                 }
                 break;
             }
             case 2: {
-                const bool onoffer = g.playeronoffer();
-                const bool open = g.playersearchopen();
-                EXPECT_EQ(g.hireplayer(p), onoffer);
-                EXPECT_FALSE(g.playeronoffer());
-                if (onoffer) {
-                    EXPECT_FALSE(g.hasdeal(p)) << "the deal left with the man he replaced";
-                    EXPECT_EQ(g.playersearchopen(), open && p != 1)
+                const bool onOffer = g.playerOnOffer();
+                const bool open = g.playerSearchOpen();
+                EXPECT_EQ(g.hirePlayer(p), onOffer);
+                EXPECT_FALSE(g.playerOnOffer());
+                if (onOffer) {
+                    EXPECT_FALSE(g.hasDeal(p)) << "the deal left with the man he replaced";
+                    EXPECT_EQ(g.playerSearchOpen(), open && p != 1)
                         << "only a hire for the first position closes the search";
                 }
                 break;
             }
             case 3: {
-                const bool open = g.coachsearchopen();
-                EXPECT_EQ(g.searchcoach(), open);
-                EXPECT_FALSE(g.coachsearchopen()) << "one coach search a week";
+                const bool open = g.coachSearchOpen();
+                EXPECT_EQ(g.searchCoach(), open);
+                EXPECT_FALSE(g.coachSearchOpen()) << "one coach search a week";
                 if (open) {
-                    EXPECT_TRUE(g.coachonoffer());
+                    EXPECT_TRUE(g.coachOnOffer());
                 }
                 break;
             }
             case 4: {
-                const bool onoffer = g.coachonoffer();
-                EXPECT_EQ(g.hirecoach(), onoffer);
-                EXPECT_FALSE(g.coachonoffer());
+                const bool onOffer = g.coachOnOffer();
+                EXPECT_EQ(g.hireCoach(), onOffer);
+                EXPECT_FALSE(g.coachOnOffer());
                 break;
             }
             case 5: {
-                const bool open = g.optionsopen();
-                EXPECT_EQ(g.setdifficultyitem(static_cast<int>(pick() % 5)), open);
+                const bool open = g.optionsOpen();
+                EXPECT_EQ(g.setDifficultyItem(static_cast<int>(pick() % 5)), open);
                 if (open) {
-                    EXPECT_FALSE(anydeal(g)) << "a new game ends every deal";
+                    EXPECT_FALSE(anyDeal(g)) << "a new game ends every deal";
                 }
                 break;
             }
             case 6: {
-                const bool open = g.optionsopen();
-                EXPECT_EQ(g.enterseasonlength("1000"),
+                const bool open = g.optionsOpen();
+                EXPECT_EQ(g.enterSeasonLength("1000"),
                           open ? SeasonLengthEntry::ok : SeasonLengthEntry::locked);
                 break;
             }
             case 7:
-                playmatch(g);
-                EXPECT_FALSE(g.optionsopen());
-                EXPECT_FALSE(anydeal(g)) << "the match ended every deal";
-                EXPECT_TRUE(g.playersearchopen() && g.coachsearchopen()) << "a new week";
-                EXPECT_FALSE(g.playeronoffer() || g.coachonoffer()) << "last week's candidates";
+                playMatch(g);
+                EXPECT_FALSE(g.optionsOpen());
+                EXPECT_FALSE(anyDeal(g)) << "the match ended every deal";
+                EXPECT_TRUE(g.playerSearchOpen() && g.coachSearchOpen()) << "a new week";
+                EXPECT_FALSE(g.playerOnOffer() || g.coachOnOffer()) << "last week's candidates";
                 break;
             default:
-                g.menunewgame();
-                EXPECT_TRUE(g.optionsopen());
-                EXPECT_FALSE(anydeal(g));
+                g.menuNewGame();
+                EXPECT_TRUE(g.optionsOpen());
+                EXPECT_FALSE(anyDeal(g));
                 break;
             }
         }
@@ -111,27 +111,27 @@ TEST(OffersAgree, WhatTheQueriesOfferIsExactlyWhatTheRulesAllow) {
 }
 
 TEST(OffersAgree, ADealIsThereFromTheDealToTheEndOfItsMatch) {
-    Game g(gametest::steppingclock());
-    g.mutablestate().cash = 1'000'000;
+    Game g(gameTest::steppingClock());
+    g.mutableState().cash = 1'000'000;
     ASSERT_TRUE(g.deal(2));
     for (int p = 1; p <= game::positions; ++p) {
-        EXPECT_EQ(g.hasdeal(p), p == 2) << p;
+        EXPECT_EQ(g.hasDeal(p), p == 2) << p;
     }
     // Positions outside the team have none, and cannot get one.
     for (const int p : {0, 6, -1}) {
-        EXPECT_FALSE(g.hasdeal(p));
+        EXPECT_FALSE(g.hasDeal(p));
         EXPECT_FALSE(g.deal(p));
     }
     // It holds through the match it was made for, and ends with it.
-    ASSERT_TRUE(g.startmatch());
-    EXPECT_TRUE(g.hasdeal(2));
+    ASSERT_TRUE(g.startMatch());
+    EXPECT_TRUE(g.hasDeal(2));
     game::TickReport tick;
     for (int n = 0; n < 100 && !tick.ended; ++n) {
-        tick = g.nextaction();
+        tick = g.tick();
         if (!tick.ended) {
-            EXPECT_TRUE(g.hasdeal(2));
+            EXPECT_TRUE(g.hasDeal(2));
         }
     }
     ASSERT_TRUE(tick.ended);
-    EXPECT_FALSE(g.hasdeal(2));
+    EXPECT_FALSE(g.hasDeal(2));
 }

@@ -9,41 +9,41 @@
 
 using game::Game;
 using game::SeasonLengthEntry;
-using gametest::playmatch;
-using gametest::steppingclock;
+using gameTest::playMatch;
+using gameTest::steppingClock;
 
 namespace {
 
 // What a refused option must leave alone.
 struct Snapshot {
-    std::int32_t difficulty, seasonlength, cash, week, season, tpprice;
+    std::int32_t difficulty, seasonLength, cash, week, season, trainingPointPrice;
     std::uint64_t draws;
     explicit Snapshot(Game& g)
-        : difficulty(g.state().difficulty), seasonlength(g.state().seasonlength),
+        : difficulty(g.state().difficulty), seasonLength(g.state().seasonLength),
           cash(g.state().cash), week(g.state().week), season(g.state().season),
-          tpprice(g.state().tpprice), draws(g.dice().draws()) {}
+          trainingPointPrice(g.state().trainingPointPrice), draws(g.dice().draws()) {}
     bool operator==(const Snapshot&) const = default;
 };
 
 class OptionsLock : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(g.optionsopen()) << "a new run starts with the options open";
-        playmatch(g);
-        ASSERT_FALSE(g.optionsopen()) << "the end of the first match locks them";
+        ASSERT_TRUE(g.optionsOpen()) << "a new run starts with the options open";
+        playMatch(g);
+        ASSERT_FALSE(g.optionsOpen()) << "the end of the first match locks them";
     }
-    Game g{steppingclock()};
+    Game g{steppingClock()};
 };
 
 } // namespace
 
 TEST_F(OptionsLock, EveryDifficultyItemIsRefusedAfterTheFirstMatch) {
-    for (int item = 0; item < static_cast<int>(game::rules::difficultyofitem.size()); ++item) {
+    for (int item = 0; item < static_cast<int>(game::rules::difficultyOfItem.size()); ++item) {
         SCOPED_TRACE(item);
         const Snapshot before(g);
-        EXPECT_FALSE(g.setdifficultyitem(item));
+        EXPECT_FALSE(g.setDifficultyItem(item));
         EXPECT_EQ(Snapshot(g), before) << "a refused level changes nothing and draws nothing";
-        EXPECT_FALSE(g.optionsopen());
+        EXPECT_FALSE(g.optionsOpen());
     }
 }
 
@@ -52,52 +52,52 @@ TEST_F(OptionsLock, EveryGamesPerSeasonEntryIsRefusedAfterTheFirstMatch) {
     for (const char* text : {"20", "500", "1000", "19", "abc", ""}) {
         SCOPED_TRACE(text);
         const Snapshot before(g);
-        EXPECT_EQ(g.enterseasonlength(text), SeasonLengthEntry::locked);
+        EXPECT_EQ(g.enterSeasonLength(text), SeasonLengthEntry::locked);
         EXPECT_EQ(Snapshot(g), before);
     }
 }
 
 TEST_F(OptionsLock, TheMenusNewGameOpensThemAgain) {
-    g.menunewgame();
-    ASSERT_TRUE(g.optionsopen());
-    EXPECT_EQ(g.enterseasonlength("40"), SeasonLengthEntry::ok);
-    EXPECT_EQ(g.state().seasonlength, 40);
-    EXPECT_TRUE(g.setdifficultyitem(0));
-    EXPECT_EQ(g.state().difficulty, game::rules::difficultyofitem[0]);
-    EXPECT_EQ(g.state().seasonlength, 40) << "a new level keeps the season length";
-    EXPECT_TRUE(g.optionsopen()) << "a new game from the options leaves them open";
+    g.menuNewGame();
+    ASSERT_TRUE(g.optionsOpen());
+    EXPECT_EQ(g.enterSeasonLength("40"), SeasonLengthEntry::ok);
+    EXPECT_EQ(g.state().seasonLength, 40);
+    EXPECT_TRUE(g.setDifficultyItem(0));
+    EXPECT_EQ(g.state().difficulty, game::rules::difficultyOfItem[0]);
+    EXPECT_EQ(g.state().seasonLength, 40) << "a new level keeps the season length";
+    EXPECT_TRUE(g.optionsOpen()) << "a new game from the options leaves them open";
 
     // And the next match locks them again.
-    playmatch(g);
-    EXPECT_FALSE(g.setdifficultyitem(4));
-    EXPECT_EQ(g.state().difficulty, game::rules::difficultyofitem[0]);
+    playMatch(g);
+    EXPECT_FALSE(g.setDifficultyItem(4));
+    EXPECT_EQ(g.state().difficulty, game::rules::difficultyOfItem[0]);
 }
 
 TEST(OptionsBeforeTheFirstMatch, ANewGameByLevelLeavesThemOpen) {
     // A level change is a new game too, but only the end of a match locks the options.
-    Game g{steppingclock()};
-    EXPECT_TRUE(g.setdifficultyitem(3));
-    EXPECT_TRUE(g.optionsopen());
-    EXPECT_EQ(g.enterseasonlength("25"), SeasonLengthEntry::ok);
-    EXPECT_TRUE(g.setdifficultyitem(2));
-    EXPECT_EQ(g.state().seasonlength, 25);
+    Game g{steppingClock()};
+    EXPECT_TRUE(g.setDifficultyItem(3));
+    EXPECT_TRUE(g.optionsOpen());
+    EXPECT_EQ(g.enterSeasonLength("25"), SeasonLengthEntry::ok);
+    EXPECT_TRUE(g.setDifficultyItem(2));
+    EXPECT_EQ(g.state().seasonLength, 25);
 }
 
 TEST(DifficultyItems, ReadBackTheLevelInForce) {
-    Game g{steppingclock()};
-    for (int item = 0; item < static_cast<int>(game::rules::difficultyofitem.size()); ++item) {
-        ASSERT_TRUE(g.setdifficultyitem(item));
-        EXPECT_EQ(g.difficultyitem(), item);
+    Game g{steppingClock()};
+    for (int item = 0; item < static_cast<int>(game::rules::difficultyOfItem.size()); ++item) {
+        ASSERT_TRUE(g.setDifficultyItem(item));
+        EXPECT_EQ(g.difficultyItem(), item);
     }
     // No item stands for level 3, nor for a level set by hand outside the table.
     for (const std::int32_t level : {0, 3, 8}) {
-        g.mutablestate().difficulty = level;
-        EXPECT_EQ(g.difficultyitem(), -1) << level;
+        g.mutableState().difficulty = level;
+        EXPECT_EQ(g.difficultyItem(), -1) << level;
     }
     // Items the group does not have are refused.
-    g.mutablestate().difficulty = 5;
+    g.mutableState().difficulty = 5;
     for (const int item : {-1, 5}) {
-        EXPECT_FALSE(g.setdifficultyitem(item));
+        EXPECT_FALSE(g.setDifficultyItem(item));
         EXPECT_EQ(g.state().difficulty, 5);
     }
 }

@@ -6,7 +6,7 @@
 
 using game::Game;
 using game::SeasonLengthEntry;
-using gametest::fixedclock;
+using gameTest::fixedClock;
 
 // Every way of typing the games per season, with what the rules make of it: taken (and the
 // season length becomes the number), off limits, or not a number at all; anything refused
@@ -17,7 +17,7 @@ TEST(Options, GamesPerSeasonEntry) {
         const char* what;
         std::string text;
         SeasonLengthEntry result;
-        std::int32_t seasonlength = kept;
+        std::int32_t seasonLength = kept;
     };
     using enum SeasonLengthEntry;
     const Case cases[] = {
@@ -27,13 +27,13 @@ TEST(Options, GamesPerSeasonEntry) {
         {"plus sign again", "+300", ok, 300},
         {"leading zero", "0020", ok, 20},
         {"leading zeros", "000000000000000000000000025", ok, 25},
-        {"below the limits", "19", offlimits},
-        {"above the limits", "1001", offlimits},
-        {"negative", "-20", offlimits},
-        {"negative again", "-25", offlimits},
-        {"minus zero", "-0", offlimits},
-        {"largest 32-bit number", "2147483647", offlimits},
-        {"smallest 32-bit number", "-2147483648", offlimits},
+        {"below the limits", "19", offLimits},
+        {"above the limits", "1001", offLimits},
+        {"negative", "-20", offLimits},
+        {"negative again", "-25", offLimits},
+        {"minus zero", "-0", offLimits},
+        {"largest 32-bit number", "2147483647", offLimits},
+        {"smallest 32-bit number", "-2147483648", offLimits},
         {"just beyond 32 bits", "2147483648", invalid},
         {"just below 32 bits", "-2147483649", invalid},
         {"eleven digits", "99999999999", invalid},
@@ -63,35 +63,35 @@ TEST(Options, GamesPerSeasonEntry) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Game g(fixedclock());
-        g.mutablestate().seasonlength = 40; // neither an edge nor any entry's number
-        EXPECT_EQ(g.enterseasonlength(c.text), c.result);
-        EXPECT_EQ(g.state().seasonlength, c.seasonlength == kept ? 40 : c.seasonlength);
+        Game g(fixedClock());
+        g.mutableState().seasonLength = 40; // neither an edge nor any entry's number
+        EXPECT_EQ(g.enterSeasonLength(c.text), c.result);
+        EXPECT_EQ(g.state().seasonLength, c.seasonLength == kept ? 40 : c.seasonLength);
     }
 }
 
 TEST(Options, DifficultyItemsStartANewGameAtTheirLevel) {
     const int levels[] = {2, 4, 5, 6, 7};
     for (int item = 0; item < 5; ++item) {
-        Game g(fixedclock());
-        g.mutablestate().cash = 5;
-        g.mutablestate().week = 7;
-        g.mutablestate().seasonlength = 40;
-        g.setdifficultyitem(item);
+        Game g(fixedClock());
+        g.mutableState().cash = 5;
+        g.mutableState().week = 7;
+        g.mutableState().seasonLength = 40;
+        g.setDifficultyItem(item);
         EXPECT_EQ(g.state().difficulty, levels[item]);
         EXPECT_EQ(g.state().cash, 2000);
         EXPECT_EQ(g.state().week, 1);
         EXPECT_EQ(g.state().season, 1);
-        EXPECT_EQ(g.state().seasonlength, 40);
+        EXPECT_EQ(g.state().seasonLength, 40);
     }
 }
 
 TEST(Options, TeamNameIsKeptAsTypedAndTeamOneKeepsItsTableName) {
-    Game g(fixedclock());
+    Game g(fixedClock());
     for (const char* name : {"", "<i>x</i> & \"y\"", "A very long name that goes on and on"}) {
-        g.setteamname(name);
-        EXPECT_EQ(g.state().yourteamname, name);
-        EXPECT_EQ(g.displayname(1), name);
-        EXPECT_EQ(g.state().teamnames[1], "Your team");
+        g.setTeamName(name);
+        EXPECT_EQ(g.state().yourTeamName, name);
+        EXPECT_EQ(g.displayName(1), name);
+        EXPECT_EQ(g.state().teamNames[1], "Your team");
     }
 }

@@ -10,13 +10,13 @@
 namespace {
 
 using game::Game;
-using game::TGameState;
-using gametest::fixedclock;
+using game::GameState;
+using gameTest::fixedClock;
 
 class Permissions : public ::testing::Test {
 protected:
-    Game g{fixedclock()};
-    TGameState& s = g.mutablestate();
+    Game g{fixedClock()};
+    GameState& s = g.mutableState();
 };
 
 // The sponsors' offers in each state the page can show, and what each sponsor may do there.
@@ -38,132 +38,133 @@ TEST_F(Permissions, WhoMayBeAskedAndWhoDumped) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         s.sponsor = r.sponsor;
-        s.sponsorasked = r.asked;
-        EXPECT_EQ(g.askedsponsor(), r.standing);
+        s.sponsorAsked = r.asked;
+        EXPECT_EQ(g.askedSponsor(), r.standing);
         for (int k = 1; k <= game::sponsors; ++k) {
             SCOPED_TRACE(k);
-            EXPECT_EQ(g.mayapply(k), r.standing == 0);
-            EXPECT_EQ(g.maydump(k), r.sponsor == k);
+            EXPECT_EQ(g.mayApply(k), r.standing == 0);
+            EXPECT_EQ(g.mayDump(k), r.sponsor == k);
 
             // The actions keep to the same answers, with cash enough for any fee.
             s.cash = 5000;
-            const bool applied = g.applysponsor(k).tookeffect;
+            const bool applied = g.applyForSponsor(k).tookEffect;
             EXPECT_EQ(applied, r.standing == 0);
             s.sponsor = r.sponsor;
-            s.sponsorasked = r.asked;
+            s.sponsorAsked = r.asked;
             s.cash = 5000;
-            EXPECT_EQ(g.dumpsponsor(k), r.sponsor == k);
+            EXPECT_EQ(g.dumpSponsor(k), r.sponsor == k);
             s.sponsor = r.sponsor;
-            s.sponsorasked = r.asked;
+            s.sponsorAsked = r.asked;
         }
     }
     for (int k : {0, -1, game::sponsors + 1}) {
-        EXPECT_FALSE(g.mayapply(k)) << k;
-        EXPECT_FALSE(g.maydump(k)) << k;
+        EXPECT_FALSE(g.mayApply(k)) << k;
+        EXPECT_FALSE(g.mayDump(k)) << k;
     }
 }
 
 TEST_F(Permissions, AnOrbIsForSaleUntilBought) {
     for (int k = 1; k <= game::orbs; ++k) {
-        EXPECT_TRUE(g.orbforsale(k)) << k;
+        EXPECT_TRUE(g.orbForSale(k)) << k;
     }
-    s.cash = s.orbprice[4];
-    ASSERT_TRUE(g.buyorb(4));
+    s.cash = s.orbPrice[4];
+    ASSERT_TRUE(g.buyOrb(4));
     for (int k = 1; k <= game::orbs; ++k) {
-        EXPECT_EQ(g.orbforsale(k), k != 4) << k;
+        EXPECT_EQ(g.orbForSale(k), k != 4) << k;
     }
     s.cash = 1'000'000;
-    EXPECT_FALSE(g.buyorb(4)) << "one of a kind";
+    EXPECT_FALSE(g.buyOrb(4)) << "one of a kind";
     EXPECT_EQ(s.cash, 1'000'000);
-    EXPECT_FALSE(g.orbforsale(0));
-    EXPECT_FALSE(g.orbforsale(game::orbs + 1));
+    EXPECT_FALSE(g.orbForSale(0));
+    EXPECT_FALSE(g.orbForSale(game::orbs + 1));
 
-    g.newgame();
-    EXPECT_TRUE(g.orbforsale(4)) << "a new game stocks the shop again";
+    g.newGame();
+    EXPECT_TRUE(g.orbForSale(4)) << "a new game stocks the shop again";
 }
 
 TEST_F(Permissions, SellIsOpenFromASelectOrBuyUntilASale) {
     // Position 1 starts with a marker and the offer open.
     ASSERT_NE(s.player[1][1].marker, 0);
-    EXPECT_TRUE(g.sellopen());
-    ASSERT_TRUE(g.sellmarker());
-    EXPECT_FALSE(g.sellopen());
-    EXPECT_FALSE(g.sellmarker()) << "nothing left to sell";
+    EXPECT_TRUE(g.sellOpen());
+    ASSERT_TRUE(g.sellMarker());
+    EXPECT_FALSE(g.sellOpen());
+    EXPECT_FALSE(g.sellMarker()) << "nothing left to sell";
 
     // Another armed position is selected: the offer opens again, and Sell works.
     s.player[1][2].marker = 3;
-    g.selectgearslot(2);
-    EXPECT_TRUE(g.sellopen());
+    g.selectGearSlot(2);
+    EXPECT_TRUE(g.sellOpen());
     // An empty slot selected afterwards leaves the offer standing, but it pays nothing.
     s.player[1][3].marker = 0;
-    g.selectgearslot(3);
-    EXPECT_TRUE(g.sellopen());
+    g.selectGearSlot(3);
+    EXPECT_TRUE(g.sellOpen());
     const auto cash = s.cash;
-    EXPECT_FALSE(g.sellmarker());
+    EXPECT_FALSE(g.sellMarker());
     EXPECT_EQ(s.cash, cash);
 
     // Closed, a swap that brings a marker into the slot keeps it closed.
-    s.sellopen = false;
-    g.swapmarkers(2); // 2-3: position 2's marker comes to the selected position 3
+    s.sellOpen = false;
+    g.swapMarkers(2); // 2-3: position 2's marker comes to the selected position 3
     ASSERT_NE(s.player[1][3].marker, 0);
-    EXPECT_FALSE(g.sellopen());
-    EXPECT_FALSE(g.sellmarker());
+    EXPECT_FALSE(g.sellOpen());
+    EXPECT_FALSE(g.sellMarker());
 }
 
 TEST_F(Permissions, AChemistIsOnOfferFromHisSearchUntilTheNextRefresh) {
-    EXPECT_FALSE(g.chemistonoffer()) << "the start-up refresh withdrew any candidate";
+    EXPECT_FALSE(g.chemistOnOffer()) << "the start-up refresh withdrew any candidate";
     s.cash = 100'000;
-    ASSERT_TRUE(g.searchchemist());
-    EXPECT_TRUE(g.chemistonoffer());
-    g.refresh();
-    EXPECT_FALSE(g.chemistonoffer());
-    EXPECT_FALSE(g.hirechemist());
+    ASSERT_TRUE(g.searchChemist());
+    EXPECT_TRUE(g.chemistOnOffer());
+    g.refreshPrices();
+    EXPECT_FALSE(g.chemistOnOffer());
+    EXPECT_FALSE(g.hireChemist());
 
     // A hand-set candidate outside the pool is never on offer, so never hired.
-    ASSERT_TRUE(g.searchchemist());
-    s.candidatechemist = game::chemistpoolsize + 1;
-    EXPECT_FALSE(g.chemistonoffer());
+    ASSERT_TRUE(g.searchChemist());
+    s.candidateChemistIndex = game::chemistPoolSize + 1;
+    EXPECT_FALSE(g.chemistOnOffer());
     const auto cash = s.cash;
-    EXPECT_FALSE(g.hirechemist());
+    EXPECT_FALSE(g.hireChemist());
     EXPECT_EQ(s.cash, cash);
 
-    s.candidatechemist = 1;
-    ASSERT_TRUE(g.chemistonoffer());
-    EXPECT_TRUE(g.hirechemist());
-    EXPECT_FALSE(g.chemistonoffer()) << "hired: the offer is taken";
+    s.candidateChemistIndex = 1;
+    ASSERT_TRUE(g.chemistOnOffer());
+    EXPECT_TRUE(g.hireChemist());
+    EXPECT_FALSE(g.chemistOnOffer()) << "hired: the offer is taken";
 }
 
 TEST(Tables, EachChemistPageKeepsItsOwnWordingOfTheDegrees) {
-    using game::tables::labdegree;
-    using game::tables::searchdegree;
+    using game::tables::labDegree;
+    using game::tables::searchDegree;
     for (std::int32_t d = 1; d <= game::rules::degrees; ++d) {
-        EXPECT_FALSE(labdegree(d).empty()) << d;
+        EXPECT_FALSE(labDegree(d).empty()) << d;
         if (d != 5) {
-            EXPECT_EQ(labdegree(d), searchdegree(d)) << d;
+            EXPECT_EQ(labDegree(d), searchDegree(d)) << d;
         }
     }
-    EXPECT_EQ(labdegree(5), "Master degree in Chemestry");
-    EXPECT_EQ(searchdegree(5), "Masters degree in Chemestry");
-    EXPECT_EQ(labdegree(1), "school dropout");
-    EXPECT_EQ(searchdegree(6), "Ph.D. in Chemestry");
+    EXPECT_EQ(labDegree(5), "Master degree in Chemestry");
+    EXPECT_EQ(searchDegree(5), "Masters degree in Chemestry");
+    EXPECT_EQ(labDegree(1), "school dropout");
+    EXPECT_EQ(searchDegree(6), "Ph.D. in Chemestry");
     for (std::int32_t d : {0, -1, 7, std::numeric_limits<std::int32_t>::min()}) {
-        EXPECT_TRUE(labdegree(d).empty()) << d;
-        EXPECT_TRUE(searchdegree(d).empty()) << d;
+        EXPECT_TRUE(labDegree(d).empty()) << d;
+        EXPECT_TRUE(searchDegree(d).empty()) << d;
     }
 }
 
 // A hired chemist's degree is one the laboratory page can word: the search never draws
 // beyond the table, however good the chemist already is.
 TEST(Tables, SearchedDegreesStayWithinTheWording) {
-    Game g{gametest::steppingclock()};
-    auto& s = g.mutablestate();
-    s.chemistdegree = game::rules::degrees;
-    s.chemistexp = game::rules::mostexperience;
+    Game g{gameTest::steppingClock()};
+    auto& s = g.mutableState();
+    s.chemistDegree = game::rules::degrees;
+    s.chemistExperience = game::rules::mostExperience;
     for (int i = 0; i < 500; ++i) {
         s.cash = 1000;
-        ASSERT_TRUE(g.searchchemist());
-        EXPECT_FALSE(game::tables::searchdegree(s.candidatedegree).empty()) << s.candidatedegree;
-        EXPECT_LE(s.candidateexp, game::rules::mostexperience);
+        ASSERT_TRUE(g.searchChemist());
+        EXPECT_FALSE(game::tables::searchDegree(s.candidateChemistDegree).empty())
+            << s.candidateChemistDegree;
+        EXPECT_LE(s.candidateChemistExperience, game::rules::mostExperience);
     }
 }
 

@@ -6,17 +6,17 @@
 
 #include <gtest/gtest.h>
 
-namespace gametest {
+namespace gameTest {
 
 // The tick that ends the match also settles the week.
-inline void playmatch(game::Game& g) {
-    ASSERT_TRUE(g.startmatch());
+inline void playMatch(game::Game& g) {
+    ASSERT_TRUE(g.startMatch());
     for (int tick = 0; tick < 100; ++tick) {
-        if (g.nextaction().ended) {
+        if (g.tick().ended) {
             return;
         }
     }
     FAIL() << "the match did not end";
 }
 
-} // namespace gametest
+} // namespace gameTest

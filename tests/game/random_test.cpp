@@ -8,7 +8,7 @@
 #include <vector>
 
 using game::Random;
-using gametest::fixedclock;
+using gameTest::fixedClock;
 
 namespace {
 
@@ -23,8 +23,8 @@ std::vector<std::int32_t> draw(Random& r, std::int32_t n, int count) {
 } // namespace
 
 TEST(Random, ZeroDrawsNothingAndLeavesTheSequenceAlone) {
-    Random a(fixedclock());
-    Random b(fixedclock());
+    Random a(fixedClock());
+    Random b(fixedClock());
     a.reseed();
     b.reseed();
     for (int i = 0; i < 5; ++i) {
@@ -35,7 +35,7 @@ TEST(Random, ZeroDrawsNothingAndLeavesTheSequenceAlone) {
 }
 
 TEST(Random, PositiveAndNegativeBoundsCoverTheirRangeUniformly) {
-    Random r(fixedclock());
+    Random r(fixedClock());
     r.reseed();
     for (std::int32_t n : {7, -7}) {
         std::array<int, 7> seen{};
@@ -55,7 +55,7 @@ TEST(Random, PositiveAndNegativeBoundsCoverTheirRangeUniformly) {
 }
 
 TEST(Random, ExtremeBoundsStayInRange) {
-    Random r(fixedclock());
+    Random r(fixedClock());
     r.reseed();
     for (int i = 0; i < 1000; ++i) {
         const auto lo = r(std::numeric_limits<std::int32_t>::min());
@@ -67,9 +67,9 @@ TEST(Random, ExtremeBoundsStayInRange) {
 }
 
 TEST(Random, SameSecondSameSequenceOtherSecondOtherSequence) {
-    Random a(fixedclock(42));
-    Random b(fixedclock(42));
-    Random c(fixedclock(43));
+    Random a(fixedClock(42));
+    Random b(fixedClock(42));
+    Random c(fixedClock(43));
     a.reseed();
     b.reseed();
     c.reseed();

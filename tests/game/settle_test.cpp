@@ -17,7 +17,7 @@
 namespace {
 
 using game::Game;
-using game::TGameState;
+using game::GameState;
 using game::WeekReport;
 
 // The number that follows `prefix` in `text`; fails the test if the text starts otherwise.
@@ -34,26 +34,26 @@ protected:
     game::SteppingClock clock{2'000'000};
     Game g{clock};
 
-    TGameState& s() { return g.mutablestate(); }
-    int points(int team) { return g.state().tablepoints[g.rowof(team)]; }
+    GameState& s() { return g.mutableState(); }
+    int points(int team) { return g.state().tablePoints[g.rowOf(team)]; }
 
     // A finished match with the given score; nothing else of the week costs or pays.
     void finished(int own, int opp) {
-        s().ownscore = own;
-        s().oppscore = opp;
-        s().matchrunning = true;
+        s().ownScore = own;
+        s().oppScore = opp;
+        s().matchRunning = true;
     }
 
     // Settles the arranged week `trials` times, each time from the same state with fresh
     // numbers, and hands the state before, the report and the state after to `check`.
     void repeat(
         int trials,
-        const std::function<void(const TGameState&, const WeekReport&, const TGameState&)>& check) {
-        const TGameState base = g.state();
+        const std::function<void(const GameState&, const WeekReport&, const GameState&)>& check) {
+        const GameState base = g.state();
         for (int i = 0; i < trials; ++i) {
             s() = base;
             g.dice().reseed();
-            const WeekReport r = g.settlematch();
+            const WeekReport r = g.settleMatch();
             check(base, r, g.state());
         }
         s() = base;
@@ -71,8 +71,8 @@ protected:
     // week's results cannot reorder it.
     void table(const std::vector<int>& order) {
         for (int i = 1; i <= game::teams; ++i) {
-            s().tableteam[i] = order[i - 1];
-            s().tablepoints[i] = (game::teams + 1 - i) * 100;
+            s().tableTeam[i] = order[i - 1];
+            s().tablePoints[i] = (game::teams + 1 - i) * 100;
         }
     }
 };
@@ -82,7 +82,7 @@ protected:
 struct ResultRow {
     const char* name;
     int own, opp;
-    int ownpoints, opppoints;
+    int ownPoints, oppPoints;
     int lo, hi;
     const char* prefix;
     const char* suffix;
@@ -100,25 +100,25 @@ TEST_F(SettleTest, ResultRowsPayPointsMoneyAndText) {
         finished(row.own, row.opp);
         s().unbeaten = 4;
         const int opponent = g.state().opponent;
-        const int ownbefore = points(1);
-        const int oppbefore = points(opponent);
+        const int ownBefore = points(1);
+        const int oppBefore = points(opponent);
         std::int64_t least = INT_MAX;
         std::int64_t most = INT_MIN;
-        repeat(600, [&](const TGameState& before, const WeekReport& r, const TGameState& st) {
-            const auto money = after(r.lblresult, row.prefix);
-            EXPECT_EQ(r.lblresult, row.prefix + std::to_string(money) + row.suffix);
+        repeat(600, [&](const GameState& before, const WeekReport& r, const GameState& st) {
+            const auto money = after(r.resultLine, row.prefix);
+            EXPECT_EQ(r.resultLine, row.prefix + std::to_string(money) + row.suffix);
             least = std::min(least, money);
             most = std::max(most, money);
             EXPECT_EQ(st.cash - before.cash, money) << "nothing else pays or costs this week";
-            EXPECT_EQ(points(1) - ownbefore, row.ownpoints);
-            EXPECT_EQ(points(opponent) - oppbefore, row.opppoints);
+            EXPECT_EQ(points(1) - ownBefore, row.ownPoints);
+            EXPECT_EQ(points(opponent) - oppBefore, row.oppPoints);
             EXPECT_EQ(st.unbeaten, row.unbeaten);
-            EXPECT_EQ(r.yourteam, before.yourteamname);
-            EXPECT_EQ(r.opponentteam, before.teamnames[opponent]);
-            EXPECT_EQ(r.yoscore, std::to_string(row.own));
-            EXPECT_EQ(r.opscore, std::to_string(row.opp));
-            EXPECT_EQ(r.texpences, "0");
-            EXPECT_EQ(r.sponsordonates + r.cactus + r.yourlab, "");
+            EXPECT_EQ(r.ownTeamName, before.yourTeamName);
+            EXPECT_EQ(r.opponentTeamName, before.teamNames[opponent]);
+            EXPECT_EQ(r.ownScoreText, std::to_string(row.own));
+            EXPECT_EQ(r.opponentScoreText, std::to_string(row.opp));
+            EXPECT_EQ(r.trainingCostLine, "0");
+            EXPECT_EQ(r.sponsorLine + r.plantationLine + r.labLine, "");
             EXPECT_FALSE(r.season || r.bankrupt);
         });
         EXPECT_GE(least, row.lo);
@@ -131,36 +131,36 @@ TEST_F(SettleTest, ResultRowsPayPointsMoneyAndText) {
 TEST_F(SettleTest, WeekEndsBoostsDrawsPricesAndReopensOffers) {
     finished(5, 5);
     for (int p = 1; p <= game::positions; ++p) {
-        s().boostshoot[p] = 7;
-        s().boosttactics[p] = 3;
+        s().boostShooting[p] = 7;
+        s().boostTactics[p] = 3;
     }
-    s().playersearchopen = s().coachsearchopen = false;
-    s().playercandidate = s().coachcandidate = true;
-    s().sponsorasked = 2;
-    repeat(200, [&](const TGameState& before, const WeekReport&, const TGameState& st) {
-        EXPECT_FALSE(st.matchrunning);
+    s().playerSearchOpen = s().coachSearchOpen = false;
+    s().playerCandidateWaiting = s().coachCandidateWaiting = true;
+    s().sponsorAsked = 2;
+    repeat(200, [&](const GameState& before, const WeekReport&, const GameState& st) {
+        EXPECT_FALSE(st.matchRunning);
         EXPECT_EQ(st.week, before.week + 1);
         for (int p = 1; p <= game::positions; ++p) {
-            EXPECT_EQ(st.boostshoot[p] + st.boosttactics[p], 0);
+            EXPECT_EQ(st.boostShooting[p] + st.boostTactics[p], 0);
         }
-        EXPECT_TRUE(st.playersearchopen && st.coachsearchopen);
-        EXPECT_FALSE(st.playercandidate || st.coachcandidate || st.optionsenabled);
-        EXPECT_EQ(st.sponsorasked, 0) << "no sponsor signed: all four may be asked again";
-        EXPECT_GE(st.markerprice[1], 90);
-        EXPECT_LE(st.markerprice[1], 109);
-        EXPECT_GE(st.markerprice[10], 8000) << "the weekly rule, not the start-up one";
-        EXPECT_LE(st.markerprice[10], 8199);
-        EXPECT_GE(st.markerprice[11], 15000);
-        EXPECT_LE(st.markerprice[11], 16999);
-        EXPECT_GE(st.orbprice[5], 4500);
-        EXPECT_LE(st.orbprice[5], 7499);
-        EXPECT_EQ(st.markerprice[0], 0);
+        EXPECT_TRUE(st.playerSearchOpen && st.coachSearchOpen);
+        EXPECT_FALSE(st.playerCandidateWaiting || st.coachCandidateWaiting || st.optionsEnabled);
+        EXPECT_EQ(st.sponsorAsked, 0) << "no sponsor signed: all four may be asked again";
+        EXPECT_GE(st.markerPrice[1], 90);
+        EXPECT_LE(st.markerPrice[1], 109);
+        EXPECT_GE(st.markerPrice[10], 8000) << "the weekly rule, not the start-up one";
+        EXPECT_LE(st.markerPrice[10], 8199);
+        EXPECT_GE(st.markerPrice[11], 15000);
+        EXPECT_LE(st.markerPrice[11], 16999);
+        EXPECT_GE(st.orbPrice[5], 4500);
+        EXPECT_LE(st.orbPrice[5], 7499);
+        EXPECT_EQ(st.markerPrice[0], 0);
     });
 
     // A signed sponsor keeps the offers closed.
-    s().sponsorbase = 200;
-    repeat(1, [](const TGameState&, const WeekReport&, const TGameState& st) {
-        EXPECT_EQ(st.sponsorasked, 2);
+    s().sponsorBase = 200;
+    repeat(1, [](const GameState&, const WeekReport&, const GameState& st) {
+        EXPECT_EQ(st.sponsorAsked, 2);
     });
 }
 
@@ -169,10 +169,10 @@ TEST_F(SettleTest, WeekEndsBoostsDrawsPricesAndReopensOffers) {
 TEST_F(SettleTest, SimulatedMatchesFollowStrength) {
     finished(0, 10);
     for (int e = 1; e <= game::pairings; ++e) {
-        s().pairhome[e] = 2 * e - 1;
-        s().pairaway[e] = 2 * e;
+        s().pairHome[e] = 2 * e - 1;
+        s().pairAway[e] = 2 * e;
     }
-    s().ownmatch = 1;
+    s().ownPairing = 1;
     s().opponent = 2;
     team(3, 40, 26); // 30 stronger than team 4 at home
     team(4, 34, 26);
@@ -188,9 +188,9 @@ TEST_F(SettleTest, SimulatedMatchesFollowStrength) {
     for (int t = 1; t <= game::teams; ++t) {
         before[t] = points(t);
     }
-    int homewins = 0;
+    int homeWins = 0;
     const int trials = 2000;
-    repeat(trials, [&](const TGameState&, const WeekReport&, const TGameState&) {
+    repeat(trials, [&](const GameState&, const WeekReport&, const GameState&) {
         EXPECT_EQ(points(2) - before[2], 3) << "only the user's result counts for the opponent";
         EXPECT_EQ(points(3) - before[3], 3);
         EXPECT_EQ(points(4) - before[4], 0);
@@ -200,7 +200,7 @@ TEST_F(SettleTest, SimulatedMatchesFollowStrength) {
         EXPECT_EQ(points(10) - before[10], 3);
         const int home = points(5) - before[5];
         EXPECT_EQ(home + points(6) - before[6], 3);
-        homewins += home == 3 ? 1 : 0;
+        homeWins += home == 3 ? 1 : 0;
     });
     // Each round goes home with 435 in 900; the match takes 8 of 15 rounds.
     const double p = 435.0 / 900.0;
@@ -212,7 +212,7 @@ TEST_F(SettleTest, SimulatedMatchesFollowStrength) {
         }
         expected += c * std::pow(p, k) * std::pow(1 - p, 15 - k);
     }
-    EXPECT_NEAR(homewins / double(trials), expected, 0.035);
+    EXPECT_NEAR(homeWins / double(trials), expected, 0.035);
 }
 
 // --- season end --------------------------------------------------------------------------
@@ -227,15 +227,15 @@ TEST_F(SettleTest, SeasonEndsWhenTheWeekReachesTheSeasonLength) {
         SCOPED_TRACE(c.week);
         finished(20, 10);
         s().week = c.week;
-        s().seasonlength = c.length;
+        s().seasonLength = c.length;
         table({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        repeat(1, [&](const TGameState&, const WeekReport& r, const TGameState& st) {
+        repeat(1, [&](const GameState&, const WeekReport& r, const GameState& st) {
             EXPECT_EQ(r.season.has_value(), c.ends);
             EXPECT_EQ(st.week, c.ends ? 1 : c.week + 1);
             EXPECT_EQ(st.season, c.ends ? 2 : 1);
             // The week goes on after the season end: offers open, next round drawn.
-            EXPECT_FALSE(st.optionsenabled);
-            EXPECT_FALSE(r.gameover());
+            EXPECT_FALSE(st.optionsEnabled);
+            EXPECT_FALSE(r.gameOver());
         });
     }
 }
@@ -243,9 +243,9 @@ TEST_F(SettleTest, SeasonEndsWhenTheWeekReachesTheSeasonLength) {
 TEST_F(SettleTest, PrizesPerPlace) {
     struct Case {
         int place;
-        int prizebase; // 0: none
+        int prizeBase; // 0: none
     };
-    const TGameState start = g.state();
+    const GameState start = g.state();
     for (const Case c : {Case{1, 3000}, Case{2, 1500}, Case{3, 900}, Case{4, 0}, Case{8, 0},
                          Case{9, 0}, Case{10, 0}}) {
         SCOPED_TRACE(c.place);
@@ -254,53 +254,53 @@ TEST_F(SettleTest, PrizesPerPlace) {
         order.insert(order.begin() + (c.place - 1), 1);
         table(order);
         s().trophies = {0, 4, 5, 6};
-        const TGameState base = g.state();
+        const GameState base = g.state();
         std::set<int> prizes;
         for (int trial = 0; trial < 150; ++trial) {
             s() = base;
             WeekReport r;
-            g.closeseason(r);
+            g.closeSeason(r);
             ASSERT_TRUE(r.season);
             const auto& season = *r.season;
             const auto& st = g.state();
-            EXPECT_EQ(season.finalplace, c.place);
+            EXPECT_EQ(season.finalPlace, c.place);
             EXPECT_EQ(season.result,
                       "Your team ends 1 season in " + std::to_string(c.place) + " place");
             EXPECT_EQ(st.week, 1);
             if (c.place >= 9) {
                 EXPECT_TRUE(season.relegated);
-                EXPECT_EQ(season.congrat, "A sad day for your team");
+                EXPECT_EQ(season.heading, "A sad day for your team");
                 EXPECT_EQ(season.money,
                           "Your players are sorry they couldn't make it in paintball");
-                EXPECT_EQ(season.label1, "It's all over");
+                EXPECT_EQ(season.itsAllOver, "It's all over");
                 EXPECT_EQ(st.season, 1);
                 EXPECT_EQ(st.cash, base.cash);
                 EXPECT_EQ(st.trophies, base.trophies);
                 break;
             }
             EXPECT_FALSE(season.relegated);
-            EXPECT_EQ(season.congrat, "Congratulations !!!");
-            EXPECT_EQ(season.label1, "");
+            EXPECT_EQ(season.heading, "Congratulations !!!");
+            EXPECT_EQ(season.itsAllOver, "");
             EXPECT_EQ(st.season, 2);
             for (int i = 1; i <= game::teams; ++i) {
-                EXPECT_EQ(st.tablepoints[i], 0);
-                EXPECT_EQ(st.tableteam[i], order[i - 1]) << "the new season keeps the final order";
+                EXPECT_EQ(st.tablePoints[i], 0);
+                EXPECT_EQ(st.tableTeam[i], order[i - 1]) << "the new season keeps the final order";
             }
             auto trophies = base.trophies;
-            if (c.prizebase == 0) {
+            if (c.prizeBase == 0) {
                 EXPECT_EQ(season.prize, 0);
                 EXPECT_EQ(season.money, "");
             } else {
                 ++trophies[c.place];
-                EXPECT_GE(season.prize, c.prizebase);
-                EXPECT_LE(season.prize, c.prizebase + 199);
+                EXPECT_GE(season.prize, c.prizeBase);
+                EXPECT_LE(season.prize, c.prizeBase + 199);
                 EXPECT_EQ(season.money, "You get $" + std::to_string(season.prize));
                 prizes.insert(season.prize);
             }
             EXPECT_EQ(st.trophies, trophies);
             EXPECT_EQ(st.cash, base.cash + season.prize);
         }
-        if (c.prizebase != 0) {
+        if (c.prizeBase != 0) {
             EXPECT_GT(prizes.size(), 50u);
         }
     }
@@ -310,19 +310,19 @@ TEST_F(SettleTest, RelegationEndsTheRunAndTheWeek) {
     finished(0, 20);
     s().week = 19;
     table({2, 3, 4, 5, 6, 7, 8, 9, 10, 1});
-    s().playersearchopen = false;
-    repeat(20, [](const TGameState& before, const WeekReport& r, const TGameState& st) {
+    s().playerSearchOpen = false;
+    repeat(20, [](const GameState& before, const WeekReport& r, const GameState& st) {
         ASSERT_TRUE(r.season);
         EXPECT_TRUE(r.season->relegated);
-        EXPECT_TRUE(r.gameover());
+        EXPECT_TRUE(r.gameOver());
         // Nothing of the week after the season end: no training, no offers, no new round.
         for (int t = 2; t <= game::teams; ++t) {
             EXPECT_EQ(st.player[t], before.player[t]);
         }
-        EXPECT_FALSE(st.playersearchopen);
-        EXPECT_TRUE(st.optionsenabled);
-        EXPECT_EQ(st.pairhome, before.pairhome);
-        EXPECT_EQ(r.texpences, "");
+        EXPECT_FALSE(st.playerSearchOpen);
+        EXPECT_TRUE(st.optionsEnabled);
+        EXPECT_EQ(st.pairHome, before.pairHome);
+        EXPECT_EQ(r.trainingCostLine, "");
     });
 }
 
@@ -339,12 +339,12 @@ TEST_F(SettleTest, CatchUpLiftsOnlyThoseMoreThanTwentyBehind) {
     s().player[4][4].tactics = 40;
     s().player[4][5].marker = 1;
     table({2, 3, 1, 4, 5, 6, 7, 8, 9, 10});
-    const TGameState base = g.state();
+    const GameState base = g.state();
     std::set<int> lifted;
     for (int trial = 0; trial < 200; ++trial) {
         s() = base;
         WeekReport r;
-        g.closeseason(r);
+        g.closeSeason(r);
         const auto& rival = g.state().player[4];
         EXPECT_GE(rival[1].shooting, 41);
         EXPECT_LE(rival[1].shooting, 50);
@@ -364,9 +364,9 @@ TEST_F(SettleTest, CatchUpLiftsOnlyThoseMoreThanTwentyBehind) {
 struct TrainingCase {
     const char* name;
     int level, coach, pool;
-    bool lore, trainingpool;
+    bool lore, trainingPool;
     bool gains;     // some player gains over the trials
-    int mostatonce; // the largest gain of one attribute in one week
+    int mostAtOnce; // the largest gain of one attribute in one week
 };
 
 TEST_F(SettleTest, TrainingUsesThePoolInPlayerOrder) {
@@ -382,14 +382,14 @@ TEST_F(SettleTest, TrainingUsesThePoolInPlayerOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         finished(10, 10);
-        s().shootinglevel = s().tacticslevel = c.level;
-        s().coachshooting = s().coachtactics = c.coach;
-        s().tppool = c.pool;
-        s().orbowned[game::orblore] = c.lore ? 1 : 0;
-        s().orbowned[game::orbtrainingpool] = c.trainingpool ? 1 : 0;
+        s().shootingLevel = s().tacticsLevel = c.level;
+        s().coachShooting = s().coachTactics = c.coach;
+        s().trainingPointPool = c.pool;
+        s().orbOwned[game::orbLore] = c.lore ? 1 : 0;
+        s().orbOwned[game::orbTrainingPool] = c.trainingPool ? 1 : 0;
         bool gained = false;
         int most = 0;
-        repeat(300, [&](const TGameState& before, const WeekReport&, const TGameState& st) {
+        repeat(300, [&](const GameState& before, const WeekReport&, const GameState& st) {
             int total = 0;
             for (int p = 1; p <= game::positions; ++p) {
                 for (const int d : {st.player[1][p].shooting - before.player[1][p].shooting,
@@ -400,11 +400,12 @@ TEST_F(SettleTest, TrainingUsesThePoolInPlayerOrder) {
                 }
             }
             gained = gained || total > 0;
-            EXPECT_GE(st.tppool, 0);
-            EXPECT_EQ(total, before.tppool + (c.trainingpool ? 10 : 0) - st.tppool);
+            EXPECT_GE(st.trainingPointPool, 0);
+            EXPECT_EQ(total,
+                      before.trainingPointPool + (c.trainingPool ? 10 : 0) - st.trainingPointPool);
         });
         EXPECT_EQ(gained, c.gains);
-        EXPECT_EQ(most, c.mostatonce);
+        EXPECT_EQ(most, c.mostAtOnce);
     }
 }
 
@@ -422,21 +423,21 @@ TEST_F(SettleTest, RivalsTrainByDifficulty) {
             s().player[3][p].marker = 4;
         }
         std::int64_t gained = 0;
-        std::int64_t markerups = 0;
+        std::int64_t markerUps = 0;
         const int weeks = 200;
-        repeat(weeks, [&](const TGameState& before, const WeekReport&, const TGameState& st) {
+        repeat(weeks, [&](const GameState& before, const WeekReport&, const GameState& st) {
             for (int t = 2; t <= game::teams; ++t) {
                 for (int p = 1; p <= game::positions; ++p) {
                     const auto& a = st.player[t][p];
                     const auto& b = before.player[t][p];
                     gained += a.shooting - b.shooting + a.tactics - b.tactics;
-                    markerups += a.marker - b.marker;
+                    markerUps += a.marker - b.marker;
                     EXPECT_LE(a.marker, 11);
                 }
             }
         });
         EXPECT_NEAR(gained / (weeks * 90.0), c.gain, 0.02);
-        EXPECT_NEAR(markerups / (weeks * 40.0), 1.0 / 20, 0.01) << "team 2 is at the best marker";
+        EXPECT_NEAR(markerUps / (weeks * 40.0), 1.0 / 20, 0.01) << "team 2 is at the best marker";
     }
 }
 
@@ -444,59 +445,59 @@ TEST_F(SettleTest, RivalsTrainByDifficulty) {
 
 TEST_F(SettleTest, AccountsBookEveryIncomeAndCost) {
     finished(30, 10);
-    s().shootinglevel = 2;
-    s().tacticslevel = 3;
-    s().shootprice[2] = 111;
-    s().tacticsprice[3] = 222;
-    s().sponsorbase = 300;
-    s().sponsorname = "Rex software";
-    s().peyotelevel = 1;
-    s().peyoteincome = 250;
-    s().lablevel = 1;
-    s().securitylevel = 10; // random(50) never passes 50: no theft
-    s().labincome = 250;
-    s().orbowned[game::orbkravon] = 1;
-    std::int64_t labsum = 0;
+    s().shootingLevel = 2;
+    s().tacticsLevel = 3;
+    s().shootingPrice[2] = 111;
+    s().tacticsPrice[3] = 222;
+    s().sponsorBase = 300;
+    s().sponsorName = "Rex software";
+    s().peyoteLevel = 1;
+    s().peyoteIncome = 250;
+    s().labLevel = 1;
+    s().securityLevel = 10; // random(50) never passes 50: no theft
+    s().labIncome = 250;
+    s().orbOwned[game::orbKravon] = 1;
+    std::int64_t labSum = 0;
     const int trials = 1000;
-    repeat(trials, [&](const TGameState& before, const WeekReport& r, const TGameState& st) {
-        EXPECT_EQ(r.texpences, "333");
-        const auto donation = after(r.sponsordonates, "Rex software donates: $");
+    repeat(trials, [&](const GameState& before, const WeekReport& r, const GameState& st) {
+        EXPECT_EQ(r.trainingCostLine, "333");
+        const auto donation = after(r.sponsorLine, "Rex software donates: $");
         EXPECT_GE(donation, 300);
         EXPECT_LE(donation, 359);
-        EXPECT_EQ(r.cactus, "Peyote cactus production brings $250");
-        const auto lab = after(r.yourlab, "Kravon lab brings $");
+        EXPECT_EQ(r.plantationLine, "Peyote cactus production brings $250");
+        const auto lab = after(r.labLine, "Kravon lab brings $");
         // 250 less and plus up to 49, then 30 for each full hundred.
         EXPECT_GE(lab - 60, 201);
         EXPECT_LE(lab - 60, 299);
-        labsum += lab;
-        const auto money = after(r.lblresult, "Your team wins the game and gets $");
+        labSum += lab;
+        const auto money = after(r.resultLine, "Your team wins the game and gets $");
         EXPECT_EQ(st.cash - before.cash, money - 333 + donation + 250 + lab);
     });
-    EXPECT_NEAR(labsum / double(trials), 310, 3);
+    EXPECT_NEAR(labSum / double(trials), 310, 3);
 }
 
 struct TheftCase {
-    int securitylevel;
+    int securityLevel;
     double odds;
 };
 
 TEST_F(SettleTest, TheftOddsFollowSecurity) {
     for (const TheftCase c :
          {TheftCase{0, 49.0 / 100}, TheftCase{10, 0}, TheftCase{20, 0}, TheftCase{31, 4.0 / 55}}) {
-        SCOPED_TRACE(c.securitylevel);
+        SCOPED_TRACE(c.securityLevel);
         finished(0, 0);
-        s().lablevel = 1;
-        s().labincome = 100;
-        s().securitylevel = c.securitylevel;
+        s().labLevel = 1;
+        s().labIncome = 100;
+        s().securityLevel = c.securityLevel;
         int thefts = 0;
         const int trials = 1500;
-        repeat(trials, [&](const TGameState& before, const WeekReport& r, const TGameState& st) {
-            const auto money = after(r.lblresult, "Your team ties the game and gets ");
-            if (r.yourlab == "Some dude broke into the lab and stole Kravon.") {
+        repeat(trials, [&](const GameState& before, const WeekReport& r, const GameState& st) {
+            const auto money = after(r.resultLine, "Your team ties the game and gets ");
+            if (r.labLine == "Some dude broke into the lab and stole Kravon.") {
                 ++thefts;
                 EXPECT_EQ(st.cash - before.cash, money);
             } else {
-                EXPECT_EQ(st.cash - before.cash, money + after(r.yourlab, "Kravon lab brings $"));
+                EXPECT_EQ(st.cash - before.cash, money + after(r.labLine, "Kravon lab brings $"));
             }
         });
         EXPECT_NEAR(thefts / double(trials), c.odds, 0.03);
@@ -506,25 +507,25 @@ TEST_F(SettleTest, TheftOddsFollowSecurity) {
 TEST_F(SettleTest, TheftSkipsTheBankruptcyTest) {
     finished(0, 5);
     s().cash = -100000;
-    s().lablevel = 1;
-    s().labincome = 100;
-    s().optionsenabled = true;
+    s().labLevel = 1;
+    s().labIncome = 100;
+    s().optionsEnabled = true;
     int thefts = 0;
     int bankrupt = 0;
-    repeat(200, [&](const TGameState& before, const WeekReport& r, const TGameState& st) {
+    repeat(200, [&](const GameState& before, const WeekReport& r, const GameState& st) {
         EXPECT_LT(st.cash, 0);
-        if (r.yourlab == "Some dude broke into the lab and stole Kravon.") {
+        if (r.labLine == "Some dude broke into the lab and stole Kravon.") {
             ++thefts;
             EXPECT_FALSE(r.bankrupt);
-            EXPECT_FALSE(st.optionsenabled) << "the week went on";
+            EXPECT_FALSE(st.optionsEnabled) << "the week went on";
         } else {
             ++bankrupt;
             EXPECT_TRUE(r.bankrupt);
-            EXPECT_TRUE(r.gameover());
-            EXPECT_EQ(r.gameover1, "You got no more cash to manage the team.");
-            EXPECT_EQ(r.gameover2, "It sucks, but the game is over!");
-            EXPECT_TRUE(st.optionsenabled) << "nothing after the test runs";
-            EXPECT_EQ(st.pairhome, before.pairhome);
+            EXPECT_TRUE(r.gameOver());
+            EXPECT_EQ(r.gameOverHeading, "You got no more cash to manage the team.");
+            EXPECT_EQ(r.gameOverText, "It sucks, but the game is over!");
+            EXPECT_TRUE(st.optionsEnabled) << "nothing after the test runs";
+            EXPECT_EQ(st.pairHome, before.pairHome);
         }
     });
     EXPECT_GT(thefts, 50);
@@ -533,17 +534,17 @@ TEST_F(SettleTest, TheftSkipsTheBankruptcyTest) {
 
 TEST_F(SettleTest, CashOfExactlyZeroGoesOn) {
     finished(0, 5);
-    s().shootinglevel = 1;
-    s().tacticslevel = 2;
+    s().shootingLevel = 1;
+    s().tacticsLevel = 2;
     // Settle once to learn the week's balance for one second of the clock, then replay
     // the same second from a cash that ends exactly at 0, and at -1.
-    const TGameState base = g.state();
+    const GameState base = g.state();
     const auto settle = [&](std::int32_t cash) {
         s() = base;
         s().cash = cash;
         clock.set(777);
         g.dice().reseed();
-        return g.settlematch();
+        return g.settleMatch();
     };
     settle(5000);
     const std::int32_t balance = g.state().cash - 5000;
@@ -552,7 +553,7 @@ TEST_F(SettleTest, CashOfExactlyZeroGoesOn) {
     WeekReport r = settle(-balance);
     EXPECT_EQ(g.state().cash, 0);
     EXPECT_FALSE(r.bankrupt);
-    EXPECT_FALSE(g.state().optionsenabled);
+    EXPECT_FALSE(g.state().optionsEnabled);
 
     r = settle(-balance - 1);
     EXPECT_EQ(g.state().cash, -1);
@@ -562,16 +563,16 @@ TEST_F(SettleTest, CashOfExactlyZeroGoesOn) {
 TEST_F(SettleTest, CashSaturatesAtTheLimits) {
     finished(20, 0);
     s().cash = INT_MAX - 5;
-    s().sponsorbase = 400;
-    repeat(5, [](const TGameState&, const WeekReport& r, const TGameState& st) {
+    s().sponsorBase = 400;
+    repeat(5, [](const GameState&, const WeekReport& r, const GameState& st) {
         EXPECT_EQ(st.cash, INT_MAX);
         EXPECT_FALSE(r.bankrupt);
     });
     finished(0, 20);
-    s().sponsorbase = 0;
+    s().sponsorBase = 0;
     s().cash = INT_MIN + 5;
-    s().shootinglevel = 3;
-    repeat(5, [](const TGameState&, const WeekReport& r, const TGameState& st) {
+    s().shootingLevel = 3;
+    repeat(5, [](const GameState&, const WeekReport& r, const GameState& st) {
         EXPECT_EQ(st.cash, INT_MIN);
         EXPECT_TRUE(r.bankrupt);
     });
@@ -585,42 +586,42 @@ TEST_F(SettleTest, WholeSeasonThroughTheRules) {
     for (int p = 1; p <= game::positions; ++p) {
         s().player[1][p].marker = 11;
     }
-    s().shootinglevel = 1;
-    s().tacticslevel = 1;
+    s().shootingLevel = 1;
+    s().tacticsLevel = 1;
     for (int match = 1; match <= 19; ++match) {
         SCOPED_TRACE(match);
-        const TGameState before = g.state();
+        const GameState before = g.state();
         std::int64_t total = 0;
         for (int i = 1; i <= game::teams; ++i) {
-            total += before.tablepoints[i];
+            total += before.tablePoints[i];
         }
-        ASSERT_TRUE(g.startmatch());
+        ASSERT_TRUE(g.startMatch());
         game::TickReport tick;
         int ticks = 0;
         do {
-            tick = g.nextaction();
+            tick = g.tick();
             ASSERT_LE(++ticks, 45);
         } while (!tick.ended);
         const auto& r = tick.week;
         const auto& st = g.state();
-        ASSERT_FALSE(r.gameover());
-        EXPECT_FALSE(st.matchrunning);
+        ASSERT_FALSE(r.gameOver());
+        EXPECT_FALSE(st.matchRunning);
 
         // The table: every team once, sorted, and this week's points on it.
-        std::set<int> teamsseen;
-        std::int64_t tablesum = 0;
+        std::set<int> teamsSeen;
+        std::int64_t tableSum = 0;
         for (int i = 1; i <= game::teams; ++i) {
-            teamsseen.insert(st.tableteam[i]);
-            tablesum += st.tablepoints[i];
+            teamsSeen.insert(st.tableTeam[i]);
+            tableSum += st.tablePoints[i];
             if (i > 1) {
-                EXPECT_GE(st.tablepoints[i - 1], st.tablepoints[i]);
+                EXPECT_GE(st.tablePoints[i - 1], st.tablePoints[i]);
             }
         }
-        EXPECT_EQ(teamsseen.size(), 10u);
+        EXPECT_EQ(teamsSeen.size(), 10u);
         std::set<int> paired;
         for (int e = 1; e <= game::pairings; ++e) {
-            paired.insert(st.pairhome[e]);
-            paired.insert(st.pairaway[e]);
+            paired.insert(st.pairHome[e]);
+            paired.insert(st.pairAway[e]);
         }
         EXPECT_EQ(paired.size(), 10u);
         EXPECT_GE(st.opponent, 2);
@@ -631,26 +632,26 @@ TEST_F(SettleTest, WholeSeasonThroughTheRules) {
                 EXPECT_LE(st.player[t][p].marker, 11);
             }
         }
-        EXPECT_GE(st.tppool, 0);
+        EXPECT_GE(st.trainingPointPool, 0);
 
         // The money: exactly what the dialog says.
-        const std::int64_t matchmoney =
-            std::stoll(r.lblresult.substr(r.lblresult.find_first_of("0123456789")));
+        const std::int64_t matchMoney =
+            std::stoll(r.resultLine.substr(r.resultLine.find_first_of("0123456789")));
         const std::int64_t prize = r.season ? r.season->prize : 0;
-        EXPECT_EQ(st.cash - before.cash, matchmoney - std::stoll(r.texpences) + prize);
+        EXPECT_EQ(st.cash - before.cash, matchMoney - std::stoll(r.trainingCostLine) + prize);
 
         if (match < 19) {
             EXPECT_FALSE(r.season);
             EXPECT_EQ(st.week, match + 1);
-            const std::int64_t added = tablesum - total;
+            const std::int64_t added = tableSum - total;
             EXPECT_TRUE(added == 14 || added == 15) << added;
         } else {
             ASSERT_TRUE(r.season) << "a season of 20 weeks holds 19 matches";
-            EXPECT_EQ(r.season->finalplace, 1);
+            EXPECT_EQ(r.season->finalPlace, 1);
             EXPECT_EQ(st.trophies[1], 1);
             EXPECT_EQ(st.week, 1);
             EXPECT_EQ(st.season, 2);
-            EXPECT_EQ(tablesum, 0);
+            EXPECT_EQ(tableSum, 0);
         }
     }
 }

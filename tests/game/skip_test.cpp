@@ -15,7 +15,7 @@ namespace {
 
 using game::Game;
 using game::TickReport;
-using gametest::someday;
+using gameTest::someday;
 
 // The wall clock in milliseconds; the game reads its whole seconds. The test moves it on
 // by the Normal interval before every tick, as the timer's ticks would find it.
@@ -31,8 +31,8 @@ struct Wall {
 // Everything a match leaves behind that the player can see.
 struct Outcome {
     std::vector<std::string> lines; // every commentary line, in order ("" opens a minute)
-    std::vector<bool> ownscored, oppscored;
-    std::int32_t ownscore = 0, oppscore = 0, clock = 0, phase = 0;
+    std::vector<bool> ownScored, oppScored;
+    std::int32_t ownScore = 0, oppScore = 0, clock = 0, phase = 0;
     std::vector<std::int32_t> stats; // tags, flags taken and hung of the five own players
     std::vector<std::int32_t> table; // league points of the ten teams
     std::int32_t cash = 0, week = 0;
@@ -45,8 +45,8 @@ void take(Outcome& o, const TickReport& t) {
     if (t.line) {
         o.lines.push_back(*t.line);
     }
-    o.ownscored.push_back(t.ownscored);
-    o.oppscored.push_back(t.oppscored);
+    o.ownScored.push_back(t.ownScored);
+    o.oppScored.push_back(t.oppScored);
     if (t.ended) {
         o.ended = true;
         o.week_ = t.week;
@@ -55,17 +55,17 @@ void take(Outcome& o, const TickReport& t) {
 
 void finish(Outcome& o, Game& g) {
     const auto& s = g.state();
-    o.ownscore = s.ownscore;
-    o.oppscore = s.oppscore;
+    o.ownScore = s.ownScore;
+    o.oppScore = s.oppScore;
     o.clock = s.clock;
     o.phase = s.phase;
     for (int p = 1; p <= game::positions; ++p) {
         o.stats.push_back(s.player[1][p].tags);
-        o.stats.push_back(s.player[1][p].flagstaken);
-        o.stats.push_back(s.player[1][p].flagshung);
+        o.stats.push_back(s.player[1][p].flagsTaken);
+        o.stats.push_back(s.player[1][p].flagsHung);
     }
     for (int t = 1; t <= game::teams; ++t) {
-        o.table.push_back(s.tablepoints[t]);
+        o.table.push_back(s.tablePoints[t]);
     }
     o.cash = s.cash;
     o.week = s.week;
@@ -74,12 +74,12 @@ void finish(Outcome& o, Game& g) {
     }
 }
 
-void expectsame(const Outcome& timer, const Outcome& skip) {
+void expectSame(const Outcome& timer, const Outcome& skip) {
     EXPECT_EQ(skip.lines, timer.lines);
-    EXPECT_EQ(skip.ownscored, timer.ownscored);
-    EXPECT_EQ(skip.oppscored, timer.oppscored);
-    EXPECT_EQ(skip.ownscore, timer.ownscore);
-    EXPECT_EQ(skip.oppscore, timer.oppscore);
+    EXPECT_EQ(skip.ownScored, timer.ownScored);
+    EXPECT_EQ(skip.oppScored, timer.oppScored);
+    EXPECT_EQ(skip.ownScore, timer.ownScore);
+    EXPECT_EQ(skip.oppScore, timer.oppScore);
     EXPECT_EQ(skip.clock, timer.clock);
     EXPECT_EQ(skip.phase, timer.phase);
     EXPECT_EQ(skip.stats, timer.stats);
@@ -92,16 +92,16 @@ void expectsame(const Outcome& timer, const Outcome& skip) {
     const auto& b = skip.week_;
     EXPECT_EQ(b.season.has_value(), a.season.has_value());
     EXPECT_EQ(b.bankrupt, a.bankrupt);
-    for (auto field :
-         {&game::WeekReport::gameover1, &game::WeekReport::gameover2, &game::WeekReport::yourteam,
-          &game::WeekReport::opponentteam, &game::WeekReport::yoscore, &game::WeekReport::opscore,
-          &game::WeekReport::lblresult, &game::WeekReport::texpences,
-          &game::WeekReport::sponsordonates, &game::WeekReport::cactus,
-          &game::WeekReport::yourlab}) {
+    for (auto field : {&game::WeekReport::gameOverHeading, &game::WeekReport::gameOverText,
+                       &game::WeekReport::ownTeamName, &game::WeekReport::opponentTeamName,
+                       &game::WeekReport::ownScoreText, &game::WeekReport::opponentScoreText,
+                       &game::WeekReport::resultLine, &game::WeekReport::trainingCostLine,
+                       &game::WeekReport::sponsorLine, &game::WeekReport::plantationLine,
+                       &game::WeekReport::labLine}) {
         EXPECT_EQ(b.*field, a.*field);
     }
     if (a.season && b.season) {
-        EXPECT_EQ(b.season->finalplace, a.season->finalplace);
+        EXPECT_EQ(b.season->finalPlace, a.season->finalPlace);
         EXPECT_EQ(b.season->result, a.season->result);
         EXPECT_EQ(b.season->money, a.season->money);
     }
@@ -111,27 +111,27 @@ void expectsame(const Outcome& timer, const Outcome& skip) {
 
 // A club with something of everything the match reads: orbs, deals, flag priorities.
 void arrange(Game& g, std::int64_t variant) {
-    auto& s = g.mutablestate();
+    auto& s = g.mutableState();
     if (variant % 3 == 1) {
-        s.orbowned[game::orbaccuracy] = 1;
-        s.orbowned[game::orbchaos] = 1;
+        s.orbOwned[game::orbAccuracy] = 1;
+        s.orbOwned[game::orbChaos] = 1;
     }
     if (variant % 3 == 2) {
-        s.orbowned[game::orbwisdom] = 1;
-        s.boostshoot[2] = 6;
-        s.boosttactics[4] = 5;
-        s.flagprioshoot[1] = -4;
-        s.flagpriotactics[1] = 4;
+        s.orbOwned[game::orbWisdom] = 1;
+        s.boostShooting[2] = 6;
+        s.boostTactics[4] = 5;
+        s.flagPriorityShooting[1] = -4;
+        s.flagPriorityTactics[1] = 4;
     }
     // The last week of the season now and then, so the season end is part of it.
     if (variant % 4 == 3) {
-        s.week = s.seasonlength - 1;
+        s.week = s.seasonLength - 1;
     }
 }
 
 struct SkipPoint {
     const char* name;
-    int ticksbefore; // ticks the timer plays before the skip
+    int ticksBefore; // ticks the timer plays before the skip
 };
 
 void PrintTo(const SkipPoint& p, std::ostream* os) {
@@ -141,45 +141,45 @@ void PrintTo(const SkipPoint& p, std::ostream* os) {
 class Skip : public ::testing::TestWithParam<SkipPoint> {};
 
 TEST_P(Skip, PlaysTheMatchTheTimerWouldHavePlayedAtNormalSpeed) {
-    const int before = GetParam().ticksbefore;
+    const int before = GetParam().ticksBefore;
     int compared = 0;
     for (std::int64_t variant = 0; variant < 24; ++variant) {
         SCOPED_TRACE(variant);
         const std::int64_t start = someday + 977 * variant;
-        Wall timerwall(start), skipwall(start);
-        Game bytimer(timerwall.clock());
-        Game byskip(skipwall.clock());
-        arrange(bytimer, variant);
-        arrange(byskip, variant);
-        bytimer.refresh();
-        byskip.refresh();
-        ASSERT_TRUE(bytimer.startmatch());
-        ASSERT_TRUE(byskip.startmatch());
+        Wall timerWall(start), skipWall(start);
+        Game byTimer(timerWall.clock());
+        Game bySkip(skipWall.clock());
+        arrange(byTimer, variant);
+        arrange(bySkip, variant);
+        byTimer.refreshPrices();
+        bySkip.refreshPrices();
+        ASSERT_TRUE(byTimer.startMatch());
+        ASSERT_TRUE(bySkip.startMatch());
 
         Outcome timer, skip;
-        for (int t = 0; t < before && bytimer.state().matchrunning; ++t) {
-            *timerwall.ms += game::rules::normalinterval;
-            *skipwall.ms += game::rules::normalinterval;
-            bytimer.nextaction();
-            byskip.nextaction();
+        for (int t = 0; t < before && byTimer.state().matchRunning; ++t) {
+            *timerWall.ms += game::rules::normalInterval;
+            *skipWall.ms += game::rules::normalInterval;
+            byTimer.tick();
+            bySkip.tick();
         }
-        if (!bytimer.state().matchrunning) {
+        if (!byTimer.state().matchRunning) {
             continue; // over before the skip point: nothing left to skip
         }
         ++compared;
-        while (bytimer.state().matchrunning) {
-            *timerwall.ms += game::rules::normalinterval;
-            take(timer, bytimer.nextaction());
+        while (byTimer.state().matchRunning) {
+            *timerWall.ms += game::rules::normalInterval;
+            take(timer, byTimer.tick());
         }
         // The skip's wall stands still: it plays the rest at once, yet as the timer would.
-        for (const auto& t : byskip.skiptoend()) {
+        for (const auto& t : bySkip.skipToEnd()) {
             take(skip, t);
         }
-        EXPECT_FALSE(byskip.state().matchrunning);
-        EXPECT_FALSE(byskip.skipping());
-        finish(timer, bytimer);
-        finish(skip, byskip);
-        expectsame(timer, skip);
+        EXPECT_FALSE(bySkip.state().matchRunning);
+        EXPECT_FALSE(bySkip.skipping());
+        finish(timer, byTimer);
+        finish(skip, bySkip);
+        expectSame(timer, skip);
     }
     EXPECT_GT(compared, 0);
 }
@@ -194,14 +194,14 @@ INSTANTIATE_TEST_SUITE_P(From, Skip,
 TEST(SkipClock, LaterReseedsReadTheRealClockAgain) {
     Wall wall(someday);
     Game g(wall.clock());
-    ASSERT_TRUE(g.startmatch());
-    g.skiptoend();
-    ASSERT_FALSE(g.state().matchrunning);
+    ASSERT_TRUE(g.startMatch());
+    g.skipToEnd();
+    ASSERT_FALSE(g.state().matchRunning);
 
     // A search after the match reseeds from the second it really is.
     *wall.ms += 7'000;
     g.dice().reseed();
-    game::Random fresh(gametest::fixedclock(wall.second()));
+    game::Random fresh(gameTest::fixedClock(wall.second()));
     fresh.reseed();
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(g.dice()(1'000'000), fresh(1'000'000));
@@ -209,10 +209,10 @@ TEST(SkipClock, LaterReseedsReadTheRealClockAgain) {
 }
 
 TEST(SkipClock, NothingToSkipBetweenMatches) {
-    Game g(gametest::fixedclock());
+    Game g(gameTest::fixedClock());
     const auto draws = g.dice().draws();
     const auto reseeds = g.dice().reseeds();
-    EXPECT_TRUE(g.skiptoend().empty());
+    EXPECT_TRUE(g.skipToEnd().empty());
     EXPECT_FALSE(g.skipping());
     EXPECT_EQ(g.dice().draws(), draws);
     EXPECT_EQ(g.dice().reseeds(), reseeds);
@@ -221,15 +221,15 @@ TEST(SkipClock, NothingToSkipBetweenMatches) {
 TEST(SkipClock, AMatchAbandonedDuringASkipLeavesTheClockAlone) {
     Wall wall(someday);
     Game g(wall.clock());
-    ASSERT_TRUE(g.startmatch());
-    g.skipmatch();
+    ASSERT_TRUE(g.startMatch());
+    g.skipMatch();
     ASSERT_TRUE(g.skipping());
-    g.nextaction();
-    g.menunewgame(); // a new game drops the match
+    g.tick();
+    g.menuNewGame(); // a new game drops the match
     EXPECT_FALSE(g.skipping());
     *wall.ms += 3'000;
     g.dice().reseed();
-    game::Random fresh(gametest::fixedclock(wall.second()));
+    game::Random fresh(gameTest::fixedClock(wall.second()));
     fresh.reseed();
     EXPECT_EQ(g.dice()(1'000'000), fresh(1'000'000));
 }

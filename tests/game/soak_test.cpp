@@ -20,8 +20,8 @@ struct Summary {
     int titles = 0;   // first places
     int runs = 1;     // games played, counting each restart
     int weeks = 0;
-    std::int32_t finalcash = 0;
-    std::int32_t bestcash = 0;
+    std::int32_t finalCash = 0;
+    std::int32_t bestCash = 0;
 };
 
 // A manager with a plan of his own: his choices come from his own dice, so the league's
@@ -38,42 +38,42 @@ public:
             act(g);
         }
         // Invest first in what pays every week.
-        if (afford(g, s.peyotecost)) {
-            g.upgradepeyote();
+        if (afford(g, s.peyoteCost)) {
+            g.upgradePlantation();
         }
-        if (afford(g, s.labcost)) {
-            g.labupgrade();
+        if (afford(g, s.labCost)) {
+            g.upgradeLab();
         }
-        const int level = s.cash > 6000 ? upto(4) - 1 : 0;
-        g.setshootinglevel(level);
-        g.settacticslevel(level);
+        const int level = s.cash > 6000 ? upTo(4) - 1 : 0;
+        g.setShootingLevel(level);
+        g.setTacticsLevel(level);
         for (int p = 1; p <= game::positions; ++p) {
             if (s.player[1][p].marker == 0) {
-                g.selectgearslot(p);
-                for (int k = game::markerkinds; k >= 1; --k) {
-                    if (afford(g, s.markerprice[k]) && g.buymarker(k)) {
+                g.selectGearSlot(p);
+                for (int k = game::markerKinds; k >= 1; --k) {
+                    if (afford(g, s.markerPrice[k]) && g.buyMarker(k)) {
                         break;
                     }
                 }
-                g.buymarker(1); // a basic gun whatever the reserve: nobody plays unarmed
+                g.buyMarker(1); // a basic gun whatever the reserve: nobody plays unarmed
             }
         }
     }
 
     // A few things done while the match runs: they count from the next tick on.
-    void midmatch(game::Game& g) {
+    void midMatch(game::Game& g) {
         switch (pick() % 4) {
         case 0:
-            g.swappositions(upto(4));
+            g.swapPositions(upTo(4));
             break;
         case 1:
-            g.setflagpriority(upto(5), upto(3) - 1);
+            g.setFlagPriority(upTo(5), upTo(3) - 1);
             break;
         case 2:
-            g.swapmarkers(upto(5));
+            g.swapMarkers(upTo(5));
             break;
         case 3:
-            if (afford(g, g.state().boostprice[1])) {
+            if (afford(g, g.state().boostPrice[1])) {
                 g.deal(1);
             }
             break;
@@ -85,80 +85,80 @@ private:
     bool afford(const game::Game& g, std::int64_t price) const {
         return g.state().cash - price >= reserve;
     }
-    int upto(int n) { return 1 + static_cast<int>(pick() % static_cast<unsigned>(n)); }
+    int upTo(int n) { return 1 + static_cast<int>(pick() % static_cast<unsigned>(n)); }
 
     void act(game::Game& g) {
         const auto& s = g.state();
-        const int p = upto(5);
-        const int k = upto(11);
-        const int o = upto(6);
-        const int sp = upto(4);
+        const int p = upTo(5);
+        const int k = upTo(11);
+        const int o = upTo(6);
+        const int sp = upTo(4);
         switch (pick() % 22) {
         case 0:
-            g.swappositions(upto(4));
+            g.swapPositions(upTo(4));
             break;
         case 1:
-            afford(g, s.boostprice[p]) && g.deal(p);
+            afford(g, s.boostPrice[p]) && g.deal(p);
             break;
         case 2:
-            g.setflagpriority(p, upto(3) - 1);
+            g.setFlagPriority(p, upTo(3) - 1);
             break;
         case 3:
-            afford(g, 100) && g.searchplayer();
+            afford(g, 100) && g.searchPlayer();
             break;
         case 4:
-            afford(g, s.scoutprice) && g.hireplayer(p);
+            afford(g, s.candidatePlayerPrice) && g.hirePlayer(p);
             break;
         case 5:
-            afford(g, 150) && g.searchcoach();
+            afford(g, 150) && g.searchCoach();
             break;
         case 6:
-            afford(g, s.scoutcoachprice) && g.hirecoach();
+            afford(g, s.candidateCoachPrice) && g.hireCoach();
             break;
         case 7:
-            afford(g, s.tpprice) && g.buytrainingpoints();
+            afford(g, s.trainingPointPrice) && g.buyTrainingPoints();
             break;
         case 8:
-            g.setshootinglevel(upto(4) - 1);
+            g.setShootingLevel(upTo(4) - 1);
             break;
         case 9:
-            g.settacticslevel(upto(4) - 1);
+            g.setTacticsLevel(upTo(4) - 1);
             break;
         case 10:
-            g.selectgearslot(p);
+            g.selectGearSlot(p);
             break;
         case 11:
-            afford(g, s.markerprice[k]) && g.buymarker(k);
+            afford(g, s.markerPrice[k]) && g.buyMarker(k);
             break;
         case 12:
-            g.sellmarker();
+            g.sellMarker();
             break;
         case 13:
-            g.swapmarkers(p);
+            g.swapMarkers(p);
             break;
         case 14:
-            afford(g, s.orbprice[o]) && g.buyorb(o);
+            afford(g, s.orbPrice[o]) && g.buyOrb(o);
             break;
         case 15:
-            afford(g, s.labcost) && g.labupgrade();
+            afford(g, s.labCost) && g.upgradeLab();
             break;
         case 16:
-            afford(g, s.securitycost) && g.securityupgrade();
+            afford(g, s.securityCost) && g.upgradeSecurity();
             break;
         case 17:
-            afford(g, 100) && g.searchchemist();
+            afford(g, 100) && g.searchChemist();
             break;
         case 18:
-            afford(g, s.candidateprice) && g.hirechemist();
+            afford(g, s.candidatePrice) && g.hireChemist();
             break;
         case 19:
-            afford(g, 1500) && g.applysponsor(sp).tookeffect;
+            afford(g, 1500) && g.applyForSponsor(sp).tookEffect;
             break;
         case 20:
-            g.dumpsponsor(sp);
+            g.dumpSponsor(sp);
             break;
         case 21:
-            afford(g, s.peyotecost) && g.upgradepeyote();
+            afford(g, s.peyoteCost) && g.upgradePlantation();
             break;
         }
     }
@@ -168,22 +168,22 @@ private:
 
 // Plays `seasons` seasons of `length` games at `difficulty`; fails on the first broken
 // invariant.
-Summary play(int difficultyitem, int length, int seasons, unsigned seed) {
-    game::Game g(gametest::steppingclock(gametest::someday + seed));
+Summary play(int difficultyItem, int length, int seasons, unsigned seed) {
+    game::Game g(gameTest::steppingClock(gameTest::someday + seed));
     Manager manager(seed);
     Summary sum;
-    g.setdifficultyitem(difficultyitem);
-    EXPECT_EQ(g.enterseasonlength(std::to_string(length)), game::SeasonLengthEntry::ok);
+    g.setDifficultyItem(difficultyItem);
+    EXPECT_EQ(g.enterSeasonLength(std::to_string(length)), game::SeasonLengthEntry::ok);
     const auto check = [&](const char* when) {
-        const auto broken = gametest::brokeninvariant(g);
+        const auto broken = gameTest::brokenInvariant(g);
         EXPECT_EQ(broken, "") << when << " in season " << g.state().season << ", week "
                               << g.state().week << " (seed " << seed << ")";
         return broken.empty();
     };
     // A season of `length` games holds length - 1 matches; restarts cost a season at most.
-    const int weeklimit = 3 * seasons * length;
+    const int weekLimit = 3 * seasons * length;
     while (sum.seasons < seasons) {
-        if (sum.weeks + sum.runs > weeklimit) {
+        if (sum.weeks + sum.runs > weekLimit) {
             ADD_FAILURE() << "the seasons do not end (seed " << seed << ")";
             return sum;
         }
@@ -196,20 +196,20 @@ Summary play(int difficultyitem, int length, int seasons, unsigned seed) {
         if (!check("after the manager's week")) {
             return sum;
         }
-        if (!g.startmatch()) {
+        if (!g.startMatch()) {
             // Too poor to arm every player: nothing is left but to start over.
-            EXPECT_LT(g.state().cash, g.state().markerprice[1]);
-            g.menunewgame();
+            EXPECT_LT(g.state().cash, g.state().markerPrice[1]);
+            g.menuNewGame();
             ++sum.runs;
             continue;
         }
         game::TickReport r;
         int ticks = 0;
         do {
-            r = g.nextaction();
+            r = g.tick();
             ++ticks;
             if (ticks % 7 == 0) {
-                manager.midmatch(g); // the window stays usable while the match runs
+                manager.midMatch(g); // the window stays usable while the match runs
             }
         } while (!r.ended && ticks < 45);
         if (!r.ended) {
@@ -217,28 +217,28 @@ Summary play(int difficultyitem, int length, int seasons, unsigned seed) {
             return sum;
         }
         ++sum.weeks;
-        sum.bestcash = std::max(sum.bestcash, g.state().cash);
+        sum.bestCash = std::max(sum.bestCash, g.state().cash);
         if (r.week.season) {
             ++sum.seasons;
-            sum.titles += r.week.season->finalplace == 1;
+            sum.titles += r.week.season->finalPlace == 1;
             sum.survived += !r.week.season->relegated;
         }
-        if (r.week.gameover()) {
-            g.menunewgame();
+        if (r.week.gameOver()) {
+            g.menuNewGame();
             ++sum.runs;
         }
         if (!check("after the week's settlement")) {
             return sum;
         }
     }
-    sum.finalcash = g.state().cash;
+    sum.finalCash = g.state().cash;
     return sum;
 }
 
 void print(const char* what, const Summary& s) {
     std::printf("%-34s seasons %4d survived %4d titles %3d runs %3d weeks %6d final cash %11d "
                 "best cash %11d\n",
-                what, s.seasons, s.survived, s.titles, s.runs, s.weeks, s.finalcash, s.bestcash);
+                what, s.seasons, s.survived, s.titles, s.runs, s.weeks, s.finalCash, s.bestCash);
 }
 
 } // namespace
@@ -246,7 +246,7 @@ void print(const char* what, const Summary& s) {
 // One difficulty a test, so that the five run side by side.
 struct Difficulty {
     const char* name; // as the options show it
-    const char* testname;
+    const char* testName;
     int item;
 };
 
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Soak, SoakAtDifficulty,
                                            Difficulty{"Pro league", "ProLeague", 2},
                                            Difficulty{"Major league", "MajorLeague", 3},
                                            Difficulty{"Impossible", "Impossible", 4}),
-                         [](const auto& row) { return std::string(row.param.testname); });
+                         [](const auto& row) { return std::string(row.param.testName); });
 
 TEST(Soak, FiveSeasonsOfAThousandGames) {
     const auto s = play(1, 1000, 5, 77u);

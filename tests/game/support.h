@@ -11,21 +11,21 @@
 #include <memory>
 #include <vector>
 
-namespace gametest {
+namespace gameTest {
 
 constexpr std::int64_t someday = 1'700'000'000;
-constexpr std::int32_t int32max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
 
-inline bool inrange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
+inline bool inRange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
     return v >= lo && v <= hi;
 }
 
-inline game::Clock fixedclock(std::int64_t seconds = someday) {
-    return game::fixedclock(seconds);
+inline game::Clock fixedClock(std::int64_t seconds = someday) {
+    return game::fixedClock(seconds);
 }
 
 // One second later at every reading, so every reseed starts a new sequence.
-inline game::Clock steppingclock(std::int64_t start = someday) {
+inline game::Clock steppingClock(std::int64_t start = someday) {
     return game::SteppingClock(start);
 }
 
@@ -34,18 +34,18 @@ inline game::Clock steppingclock(std::int64_t start = someday) {
 struct Purchase {
     const char* name;
     std::function<void(game::Game&)> arrange; // the position before the purchase
-    std::function<std::int32_t(const game::TGameState&)> price;
+    std::function<std::int32_t(const game::GameState&)> price;
     std::function<bool(game::Game&)> act;
-    std::function<std::int64_t(const game::TGameState&)> effect; // what the purchase changes
+    std::function<std::int64_t(const game::GameState&)> effect; // what the purchase changes
 };
 
-inline void expectexactpriceonly(const std::vector<Purchase>& purchases) {
+inline void expectExactPriceOnly(const std::vector<Purchase>& purchases) {
     for (const auto& row : purchases) {
         SCOPED_TRACE(row.name);
         {
-            game::Game g{fixedclock()};
+            game::Game g{fixedClock()};
             row.arrange(g);
-            auto& s = g.mutablestate();
+            auto& s = g.mutableState();
             s.cash = row.price(s);
             const auto before = row.effect(s);
             EXPECT_TRUE(row.act(g));
@@ -53,9 +53,9 @@ inline void expectexactpriceonly(const std::vector<Purchase>& purchases) {
             EXPECT_NE(row.effect(s), before);
         }
         {
-            game::Game g{fixedclock()};
+            game::Game g{fixedClock()};
             row.arrange(g);
-            auto& s = g.mutablestate();
+            auto& s = g.mutableState();
             s.cash = row.price(s) - 1;
             const auto before = row.effect(s);
             const auto draws = g.dice().draws();
@@ -67,4 +67,4 @@ inline void expectexactpriceonly(const std::vector<Purchase>& purchases) {
     }
 }
 
-} // namespace gametest
+} // namespace gameTest

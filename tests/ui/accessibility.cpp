@@ -6,7 +6,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-namespace uitest {
+namespace uiTest {
 
 namespace {
 AccessibilityEvents* recording = nullptr;
@@ -14,7 +14,7 @@ AccessibilityEvents* recording = nullptr;
 
 namespace {
 // Offscreen no reader ever arrives; the platform's own switch does what its arrival would.
-void setaccessibility(bool on) {
+void setAccessibility(bool on) {
     QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
     if (platform && platform->accessibility()) {
         platform->accessibility()->setActive(on);
@@ -22,16 +22,16 @@ void setaccessibility(bool on) {
 }
 } // namespace
 
-void switchonaccessibility() {
-    setaccessibility(true);
+void switchOnAccessibility() {
+    setAccessibility(true);
 }
 
-void switchoffaccessibility() {
-    setaccessibility(false);
+void switchOffAccessibility() {
+    setAccessibility(false);
 }
 
-AccessibilityEvents::AccessibilityEvents() : wason(QAccessible::isActive()) {
-    switchonaccessibility();
+AccessibilityEvents::AccessibilityEvents() : wasOn(QAccessible::isActive()) {
+    switchOnAccessibility();
     recording = this;
     previous = QAccessible::installUpdateHandler(&AccessibilityEvents::handle);
 }
@@ -39,8 +39,8 @@ AccessibilityEvents::AccessibilityEvents() : wason(QAccessible::isActive()) {
 AccessibilityEvents::~AccessibilityEvents() {
     QAccessible::installUpdateHandler(previous);
     recording = nullptr;
-    if (!wason) {
-        switchoffaccessibility();
+    if (!wasOn) {
+        switchOffAccessibility();
     }
 }
 
@@ -74,7 +74,7 @@ QStringList AccessibilityEvents::names(const QObject* object, QAccessible::Event
     return out;
 }
 
-QStringList AccessibilityEvents::objectnames(QAccessible::Event type) const {
+QStringList AccessibilityEvents::objectNames(QAccessible::Event type) const {
     QStringList out;
     for (const auto& e : seen) {
         if (e.object && e.type == type) {
@@ -88,17 +88,17 @@ QAccessibleInterface* accessible(QObject* object) {
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
 
-QString accessiblename(QObject* object) {
+QString accessibleName(QObject* object) {
     QAccessibleInterface* iface = accessible(object);
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-QAccessible::Role accessiblerole(QObject* object) {
+QAccessible::Role accessibleRole(QObject* object) {
     QAccessibleInterface* iface = accessible(object);
     return iface ? iface->role() : QAccessible::NoRole;
 }
 
-QAccessible::State accessiblestate(QObject* object) {
+QAccessible::State accessibleState(QObject* object) {
     QAccessibleInterface* iface = accessible(object);
     return iface ? iface->state() : QAccessible::State();
 }
@@ -117,15 +117,15 @@ bool bare(const QString& name) {
     return mark.match(name).hasMatch();
 }
 
-void eachaccessible(QAccessibleInterface* root,
+void eachAccessible(QAccessibleInterface* root,
                     const std::function<void(QAccessibleInterface*)>& visit) {
     if (root == nullptr) {
         return;
     }
     visit(root);
     for (int c = 0; c < root->childCount(); ++c) {
-        eachaccessible(root->child(c), visit);
+        eachAccessible(root->child(c), visit);
     }
 }
 
-} // namespace uitest
+} // namespace uiTest

@@ -14,13 +14,13 @@
 
 class QWidget;
 
-namespace uitest {
+namespace uiTest {
 
 // Switches accessibility on for the rest of the run, as an attached reader would: the
 // toolkit then builds the accessible tree and sends its own events.
-void switchonaccessibility();
+void switchOnAccessibility();
 // The reader leaves again: no more events, as in a run without one.
-void switchoffaccessibility();
+void switchOffAccessibility();
 
 // Records every accessibility event while it lives (only one at a time). Accessibility is on
 // meanwhile; when it was off before, it is switched off again at the end.
@@ -42,14 +42,14 @@ public:
     // The names `object` had at each event of `type`, in order.
     QStringList names(const QObject* object, QAccessible::Event type) const;
     // The objectNames of the controls that sent an event of `type`, in order.
-    QStringList objectnames(QAccessible::Event type) const;
+    QStringList objectNames(QAccessible::Event type) const;
     void clear() { seen.clear(); }
 
 private:
     static void handle(QAccessibleEvent* event);
     std::vector<Event> seen;
     QAccessible::UpdateHandler previous = nullptr;
-    bool wason = false; // accessibility was on before the recording
+    bool wasOn = false; // accessibility was on before the recording
 };
 
 // A window test of `Fixture` with a reader attached that records all it is told while the
@@ -74,9 +74,9 @@ protected:
 // The control as the reader meets it, in the reader's tree; none for a null object.
 QAccessibleInterface* accessible(QObject* object);
 // What a reader hears for a control: its accessible name, role and states.
-QString accessiblename(QObject* object);
-QAccessible::Role accessiblerole(QObject* object);
-QAccessible::State accessiblestate(QObject* object);
+QString accessibleName(QObject* object);
+QAccessible::Role accessibleRole(QObject* object);
+QAccessible::State accessibleState(QObject* object);
 
 // True for a name a reader cannot make sense of: empty, or only digits and signs.
 bool meaningless(const QString& name);
@@ -85,7 +85,7 @@ bool meaningless(const QString& name);
 bool bare(const QString& name);
 
 // Hands `root` and every node below it in the reader's tree to `visit`, parents first.
-void eachaccessible(QAccessibleInterface* root,
+void eachAccessible(QAccessibleInterface* root,
                     const std::function<void(QAccessibleInterface*)>& visit);
 
-} // namespace uitest
+} // namespace uiTest

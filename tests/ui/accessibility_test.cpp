@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <utility>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
         }
         return out;
     }
-    Accessibility() : WindowTest(steppingclock()) {}
+    Accessibility() : WindowTest(steppingClock()) {}
 
     // Every named label of the window with its text now.
     QMap<QLabel*, QString> snapshot() {
@@ -56,7 +56,7 @@ protected:
                 continue;
             }
             const QStringList heard = events.names(l, QAccessible::NameChanged);
-            if (heard.isEmpty() || heard.last() != accessiblename(l)) {
+            if (heard.isEmpty() || heard.last() != accessibleName(l)) {
                 out << QString("%1: %2 became \"%3\", the reader heard %4")
                            .arg(when, l->objectName(), l->text(),
                                 heard.isEmpty() ? "nothing" : "\"" + heard.last() + "\"");
@@ -78,10 +78,10 @@ TEST_F(Accessibility, EveryLabelThatChangesDuringAMatchTellsTheReader) {
     answers().dialog("Tresults");
     before = snapshot();
     events.clear();
-    ASSERT_NO_FATAL_FAILURE(playtoend([&](int tick) {
+    ASSERT_NO_FATAL_FAILURE(playToEnd([&](int tick) {
         faults << silent(before, events, QString("tick %1").arg(tick));
         // After the last tick the record stays, for the header below.
-        if (state().matchrunning) {
+        if (state().matchRunning) {
             before = snapshot();
             events.clear();
         }
@@ -101,14 +101,14 @@ TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
     click("btnclose");
     auto before = snapshot();
     events.clear();
-    form().showpage(get<QWidget>(form(), "TabSheet3"));
+    form().showPage(get<QWidget>(form(), "TabSheet3"));
     const auto cash = state().cash;
     click("buytp");
     ASSERT_LT(state().cash, cash) << "the training points were bought";
-    const QStringList heardcash =
+    const QStringList heardCash =
         events.names(get<QLabel>(form(), "lblcash"), QAccessible::NameChanged);
-    ASSERT_FALSE(heardcash.isEmpty());
-    EXPECT_EQ(heardcash.last(), "Cash: " + QString::number(state().cash));
+    ASSERT_FALSE(heardCash.isEmpty());
+    EXPECT_EQ(heardCash.last(), "Cash: " + QString::number(state().cash));
     QStringList faults = silent(before, events, "purchase");
 
     // The header's team name is heard as the player typed it, under what it is.
@@ -126,9 +126,9 @@ TEST_F(Accessibility, ALabelIsHeardOnceForEachNewTextAndACommentaryLineEachTime)
     AccessibilityEvents events;
     auto* named = get<QLabel>(form(), "lblcash");
     auto* plain = ui::label(&form(), "plainlabel");
-    ui::settext(named, "77");
-    ui::settext(named, "77"); // the same text again: nothing new to hear
-    ui::settext(plain, "seventy-seven");
+    ui::setTextAndTellReaders(named, "77");
+    ui::setTextAndTellReaders(named, "77"); // the same text again: nothing new to hear
+    ui::setTextAndTellReaders(plain, "seventy-seven");
     EXPECT_EQ(events.names(named, QAccessible::NameChanged), QStringList{"Cash: 77"});
     EXPECT_EQ(events.count(plain, QAccessible::NameChanged), 1) << "heard once, not twice";
 
@@ -145,9 +145,9 @@ TEST_F(Accessibility, ALabelIsHeardOnceForEachNewTextAndACommentaryLineEachTime)
 class Names : public Accessibility {
 protected:
     // A reader is attached for the test only; the tests after it run without one.
-    void SetUp() override { switchonaccessibility(); }
+    void SetUp() override { switchOnAccessibility(); }
     void TearDown() override {
-        switchoffaccessibility();
+        switchOffAccessibility();
         Accessibility::TearDown();
     }
     // The controls showing on `root` that the keyboard reaches with a name a reader cannot
@@ -165,7 +165,7 @@ protected:
             }
             auto* bar = qobject_cast<QTabBar*>(w);
             const QString what = bar ? w->parent()->objectName() + " tabs" : w->objectName();
-            const QString name = accessiblename(w);
+            const QString name = accessibleName(w);
             if (meaningless(name)) {
                 fault(w, what, name);
             }
@@ -186,7 +186,7 @@ protected:
     // Every page and sub-page in front once.
     QStringList walk(const QString& when) {
         QStringList out;
-        eachview([&](QWidget* page, const QString& where) {
+        eachView([&](QWidget* page, const QString& where) {
             out << nameless(page, when + " " + where);
         });
         out << nameless(form().menuBar(), when + " menu");
@@ -203,7 +203,7 @@ TEST_F(Names, EveryControlOnEveryPageHasANameToSpeak) {
     faults << walk("candidates");
     click("Start");
     form().timer()->stop();
-    form().nextaction();
+    form().tick();
     faults << walk("match");
     form().timer()->stop();
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
@@ -212,12 +212,12 @@ TEST_F(Names, EveryControlOnEveryPageHasANameToSpeak) {
 TEST_F(Names, EveryDialogAndQuestionHasANameToSpeak) {
     QStringList faults;
     const auto look = [&faults](QDialog& d) {
-        const QString name = accessiblename(&d);
+        const QString name = accessibleName(&d);
         if (meaningless(name)) {
             faults << QString("%1 is heard as \"%2\"").arg(d.metaObject()->className(), name);
         }
     };
-    everydialog(look);
+    everyDialog(look);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 

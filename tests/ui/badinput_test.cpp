@@ -13,7 +13,7 @@
 #include <ostream>
 #include <vector>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
@@ -43,28 +43,28 @@ protected:
         QWidget* front = pages->currentWidget();
         bool fits = true;
         for (int i = 0; i < pages->count(); ++i) {
-            form().showpage(pages->widget(i));
+            form().showPage(pages->widget(i));
             QApplication::processEvents(); // let every layout take the new texts in
             const QSize need = central->minimumSizeHint();
             fits = fits && need.width() <= central->width() && need.height() <= central->height();
         }
-        form().showpage(front);
+        form().showPage(front);
         QApplication::processEvents();
         auto* status = get<QWidget>(form(), "Panel26");
         return {form().size(), QRect(status->mapTo(&form(), QPoint(0, 0)), status->size()), fits};
     }
 
     // Every label that names team 1 by the player's name.
-    std::vector<QLabel*> namelabels() {
+    std::vector<QLabel*> nameLabels() {
         const auto& s = state();
         std::vector<QLabel*> out{
             get<QLabel>(form(), "yteamname"),
-            get<QLabel>(form(), QString("team%1").arg(form().game().rowof(1))),
-            get<QLabel>(form(), s.pairhome[s.ownmatch] == 1 ? "hometeam" : "awayteam")};
+            get<QLabel>(form(), QString("team%1").arg(form().game().rowOf(1))),
+            get<QLabel>(form(), s.pairHome[s.ownPairing] == 1 ? "hometeam" : "awayteam")};
         for (int e = 1; e <= game::pairings; ++e) {
-            if (s.pairhome[e] == 1 || s.pairaway[e] == 1) {
+            if (s.pairHome[e] == 1 || s.pairAway[e] == 1) {
                 out.push_back(get<QLabel>(
-                    form(), QString("rteam%1").arg(s.pairhome[e] == 1 ? 2 * e - 1 : 2 * e)));
+                    form(), QString("rteam%1").arg(s.pairHome[e] == 1 ? 2 * e - 1 : 2 * e)));
             }
             if (form().game().favourite(e) == 1) {
                 out.push_back(get<QLabel>(form(), QString("win%1").arg(e)));
@@ -75,7 +75,7 @@ protected:
 };
 
 // A tooltip as the player reads it: markup rendered, or the text itself.
-QString readtip(const QString& tip) {
+QString readTip(const QString& tip) {
     if (!Qt::mightBeRichText(tip)) {
         return tip;
     }
@@ -89,7 +89,7 @@ struct Entry {
     QString text;
 };
 
-const Entry oddtexts[] = {
+const Entry oddTexts[] = {
     {"empty", ""},
     {"blanks", "   "},
     {"plus", "+"},
@@ -116,19 +116,19 @@ const Entry oddtexts[] = {
 TEST_F(BadInput, TeamNameIsShownAsTypedEverywhereAndKeepsTheFrame) {
     const Frame before = frame();
     EXPECT_TRUE(before.fits) << "the window is cut off before anything was typed";
-    for (const auto& c : oddtexts) {
+    for (const auto& c : oddTexts) {
         SCOPED_TRACE(c.what);
         type("text", c.text);
         // What the field holds is what the player typed, up to the field's length.
         const QString typed = edit("text")->text();
         EXPECT_EQ(typed, c.text.left(edit("text")->maxLength()));
-        EXPECT_EQ(state().yourteamname, typed.toStdString());
-        EXPECT_EQ(state().teamnames[1], "Your team");
-        for (auto* l : namelabels()) {
+        EXPECT_EQ(state().yourTeamName, typed.toStdString());
+        EXPECT_EQ(state().teamNames[1], "Your team");
+        for (auto* l : nameLabels()) {
             EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
             EXPECT_EQ(l->text(), typed) << l->objectName().toStdString();
             if (!l->toolTip().isEmpty()) {
-                EXPECT_TRUE(readtip(l->toolTip()).contains(typed)) << l->objectName().toStdString();
+                EXPECT_TRUE(readTip(l->toolTip()).contains(typed)) << l->objectName().toStdString();
             }
         }
         for (auto* l : form().findChildren<QLabel*>()) {
@@ -145,7 +145,7 @@ TEST_F(BadInput, TeamNameIsShownAsTypedEverywhereAndKeepsTheFrame) {
         EXPECT_EQ(l->text(), "<b>x</b>");
     });
     click("Start");
-    playtoend();
+    playToEnd();
 }
 
 // The rules judge the entry (their table holds every way of typing it); the window must hand
@@ -156,7 +156,7 @@ TEST_F(BadInput, GamesPerSeasonEntryIsAnsweredInOneBox) {
         const char* what;
         QString entry;
         const char* message;
-        std::int32_t seasonlength; // after the entry
+        std::int32_t seasonLength; // after the entry
     };
     const Case cases[] = {
         {"upper bound", "1000", "ok", 1000},
@@ -171,25 +171,25 @@ TEST_F(BadInput, GamesPerSeasonEntryIsAnsweredInOneBox) {
         {"plus sign, handed on", "+300", "ok", 300},
     };
     const Frame before = frame();
-    bool byenter = false;
+    bool byEnter = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto tpprice = state().tpprice;
+        const auto trainingPointPrice = state().trainingPointPrice;
         const auto seen = answers().seen.size();
         type("deadline", c.entry);
         answers().box(c.message);
         // Taken alike by Enter in the field and by the button.
-        if ((byenter = !byenter)) {
+        if ((byEnter = !byEnter)) {
             QTest::keyClick(edit("deadline"), Qt::Key_Return);
         } else {
             click("denter");
         }
         EXPECT_EQ(answers().pending(), 0);
         EXPECT_EQ(answers().seen.size(), seen + 1) << "one message, no other";
-        EXPECT_EQ(state().seasonlength, c.seasonlength);
+        EXPECT_EQ(state().seasonLength, c.seasonLength);
         EXPECT_EQ(edit("deadline")->text(), c.entry.left(edit("deadline")->maxLength()))
             << "the field keeps what was typed";
-        EXPECT_EQ(state().tpprice, tpprice) << "the entry refreshes nothing";
+        EXPECT_EQ(state().trainingPointPrice, trainingPointPrice) << "the entry refreshes nothing";
         EXPECT_EQ(state().week, 1) << "and starts no new game";
         EXPECT_EQ(frame(), before);
     }

@@ -13,22 +13,22 @@
 #include <QAccessible>
 #include <QRegularExpression>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
 class Dialogs : public WindowTest {
 protected:
     std::vector<QDialog*> all() {
-        return {&windows.results(), &windows.endseason(), &windows.trophyroom(),
-                &windows.gameover(), &windows.about()};
+        return {&windows.results(), &windows.endSeason(), &windows.trophyRoom(),
+                &windows.gameOver(), &windows.about()};
     }
 };
 
 TEST_F(Dialogs, EveryDialogIsNamed) {
     QStringList names;
     for (QDialog* d : all()) {
-        const QString name = accessiblename(d);
+        const QString name = accessibleName(d);
         EXPECT_FALSE(name.trimmed().isEmpty()) << d->objectName().toStdString();
         names << name;
     }
@@ -50,13 +50,13 @@ TEST_F(Dialogs, TheResultReadsOnlyTheIncomesTheWeekBrought) {
         {"a theft and the sponsor", "Some dude broke into the lab and stole Kravon.", "",
          "Rex software donates: $1010"},
     };
-    Tresults& dialog = windows.results();
+    ResultDialog& dialog = windows.results();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game::WeekReport week;
-        week.yourlab = c.lab;
-        week.cactus = c.peyote;
-        week.sponsordonates = c.sponsor;
+        week.labLine = c.lab;
+        week.plantationLine = c.peyote;
+        week.sponsorLine = c.sponsor;
         dialog.fill(week);
         const struct {
             const char* label;
@@ -70,14 +70,14 @@ TEST_F(Dialogs, TheResultReadsOnlyTheIncomesTheWeekBrought) {
             for (const auto& line : lines) {
                 auto* l = get<QLabel>(dialog, line.label);
                 ASSERT_NE(l, nullptr);
-                EXPECT_EQ(l->text(), qs(line.text)) << line.label;
+                EXPECT_EQ(l->text(), toQString(line.text)) << line.label;
                 QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
                 ASSERT_NE(a, nullptr);
                 EXPECT_EQ(a->state().invisible, line.text.empty())
                     << line.label << ": an empty line must not be read as a bare caption";
                 if (!line.text.empty()) {
                     EXPECT_EQ(a->text(QAccessible::Name),
-                              QString(line.spoken) + ": " + qs(line.text));
+                              QString(line.spoken) + ": " + toQString(line.text));
                 }
             }
         });
@@ -87,48 +87,48 @@ TEST_F(Dialogs, TheResultReadsOnlyTheIncomesTheWeekBrought) {
 
 TEST_F(Dialogs, TheWeeksDialogsKeepTheirTextsAndReadThem) {
     game::WeekReport week;
-    week.yoscore = "45";
-    week.opscore = "5";
-    week.lblresult = "Your team wins the game and gets $320 for it";
+    week.ownScoreText = "45";
+    week.opponentScoreText = "5";
+    week.resultLine = "Your team wins the game and gets $320 for it";
     windows.results().fill(week);
-    EXPECT_EQ(accessiblename(get<QLabel>(windows.results(), "yoscore")), "Your score: 45");
-    EXPECT_EQ(accessiblename(get<QLabel>(windows.results(), "lblresult")),
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), "yoscore")), "Your score: 45");
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), "lblresult")),
               "Result: Your team wins the game and gets $320 for it");
 
-    windows.gameover().fill("You got no more cash to manage the team.",
+    windows.gameOver().fill("You got no more cash to manage the team.",
                             "It sucks, but the game is over!");
-    EXPECT_EQ(uitest::text(windows.gameover(), "Label1"),
+    EXPECT_EQ(uiTest::text(windows.gameOver(), "Label1"),
               "You got no more cash to manage the team.");
-    EXPECT_EQ(uitest::text(windows.gameover(), "Label2"), "It sucks, but the game is over!");
+    EXPECT_EQ(uiTest::text(windows.gameOver(), "Label2"), "It sucks, but the game is over!");
 
     game::SeasonReport season;
-    season.congrat = "Congratulations !!!";
+    season.heading = "Congratulations !!!";
     season.result = "Your team ends 1 season in 2 place";
     season.money = "You get $1590";
-    windows.endseason().fill(season);
-    EXPECT_EQ(accessiblename(get<QLabel>(windows.endseason(), "result")),
+    windows.endSeason().fill(season);
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.endSeason(), "result")),
               "Final place: Your team ends 1 season in 2 place");
-    EXPECT_EQ(accessiblename(get<QLabel>(windows.endseason(), "money")), "Prize: You get $1590");
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.endSeason(), "money")), "Prize: You get $1590");
 
-    windows.trophyroom().fill({0, 3, 0, 1});
-    EXPECT_EQ(accessiblename(get<QLabel>(windows.trophyroom(), "ft")), "1 place trophy: 3");
-    EXPECT_EQ(accessiblename(get<QLabel>(windows.trophyroom(), "tt")), "3 place trophy: 1");
+    windows.trophyRoom().fill({0, 3, 0, 1});
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.trophyRoom(), "ft")), "1 place trophy: 3");
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.trophyRoom(), "tt")), "3 place trophy: 1");
 }
 
 TEST_F(Dialogs, TheAboutBoxsCreditLineIsReadAsItStands) {
     auto* credit = get<QLabel>(windows.about(), "Label2");
     ASSERT_NE(credit, nullptr);
     ASSERT_FALSE(credit->text().isEmpty());
-    EXPECT_EQ(accessiblename(credit), credit->text());
+    EXPECT_EQ(accessibleName(credit), credit->text());
 }
 
 TEST_F(Dialogs, PicturesAreNamedForWhatTheyShow) {
     for (QDialog* d : {static_cast<QDialog*>(&windows.results()),
-                       static_cast<QDialog*>(&windows.trophyroom())}) {
+                       static_cast<QDialog*>(&windows.trophyRoom())}) {
         for (int i = 1; i <= 3; ++i) {
             auto* picture = get<QLabel>(*d, QString("Image%1").arg(i));
             ASSERT_NE(picture, nullptr);
-            const QString name = accessiblename(picture);
+            const QString name = accessibleName(picture);
             EXPECT_FALSE(name.isEmpty());
             EXPECT_FALSE(name.contains(QRegularExpression("^(result|trophy)\\d$")))
                 << d->objectName().toStdString() << ": " << name.toStdString();

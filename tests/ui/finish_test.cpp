@@ -23,12 +23,12 @@
 #include <QTimer>
 #include <set>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
 // Sixty characters, as wide as a name typed in the options can reasonably get.
-const QString longname = "The Northern Vornhelm Paintball Club and Marker League of 99";
+const QString longName = "The Northern Vornhelm Paintball Club and Marker League of 99";
 
 // Every label showing on `root` whose text is wider than its room. Labels that wrap or that
 // end a long name with "..." are built to cope, and are left out.
@@ -53,9 +53,9 @@ QStringList clipped(const QWidget& root, const QString& where) {
 
 class Finish : public WindowTest {
 protected:
-    Finish() : WindowTest(steppingclock()) {}
+    Finish() : WindowTest(steppingClock()) {}
 
-    game::TGameState& arrange() { return form().game().mutablestate(); }
+    game::GameState& arrange() { return form().game().mutableState(); }
     QTimer* timer() { return form().timer(); }
     QWidget* page(int index) { return form().pages()->widget(index); }
     void settle() {
@@ -65,14 +65,14 @@ protected:
     // Every page and every sub-page in front once; what is cut off on each.
     QStringList walk(const QString& when) {
         QStringList out;
-        eachview([&](QWidget* view, const QString& where) {
+        eachView([&](QWidget* view, const QString& where) {
             settle();
             out << clipped(*view, when + " " + where);
         });
         return out;
     }
     // Presses Tab from the focus on, up to `presses` times; every widget that got the focus.
-    std::set<QWidget*> tabaround(int presses = 250) {
+    std::set<QWidget*> tabAround(int presses = 250) {
         std::set<QWidget*> seen;
         for (int i = 0; i < presses; ++i) {
             QWidget* now = QApplication::focusWidget();
@@ -105,9 +105,9 @@ protected:
         }
         return want;
     }
-    void expectreachable(QWidget* on, const QString& where) {
+    void expectReachable(QWidget* on, const QString& where) {
         form().pages()->tabBar()->setFocus(Qt::TabFocusReason);
-        auto seen = tabaround();
+        auto seen = tabAround();
         for (QWidget* w : std::set<QWidget*>(seen)) {
             if (qobject_cast<QRadioButton*>(w)) {
                 seen.insert(w->parentWidget()); // the group was entered
@@ -125,7 +125,7 @@ protected:
         QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
     }
     QString current() { return form().pages()->currentWidget()->objectName(); }
-    bool optionsshown() { return isshown("optionspanel"); }
+    bool optionsShown() { return isShown("optionspanel"); }
 };
 
 TEST_F(Finish, NoLabelIsCutOffOnAnyPage) {
@@ -136,14 +136,14 @@ TEST_F(Finish, NoLabelIsCutOffOnAnyPage) {
     click("coachsearch");
     click("dxButton13");
     faults << walk("candidates");
-    type("text", longname);
+    type("text", longName);
     faults << walk("long name");
     click("Start");
     timer()->stop(); // the ticks come from the test
-    for (int tick = 0; tick < 6 && state().matchrunning; ++tick) {
-        form().nextaction();
+    for (int tick = 0; tick < 6 && state().matchRunning; ++tick) {
+        form().tick();
     }
-    ASSERT_TRUE(state().matchrunning);
+    ASSERT_TRUE(state().matchRunning);
     faults << walk("match");
     get<QPushButton>(form(), "pause")->click();
     faults << walk("paused");
@@ -151,13 +151,13 @@ TEST_F(Finish, NoLabelIsCutOffOnAnyPage) {
 }
 
 TEST_F(Finish, NoLabelIsCutOffInTheWeeksDialogs) {
-    type("text", longname);
+    type("text", longName);
     // Money coming in from every side: the lab, the plantation and the unbeaten run.
-    ASSERT_TRUE(form().game().labupgrade());
-    ASSERT_TRUE(form().game().upgradepeyote());
+    ASSERT_TRUE(form().game().upgradeLab());
+    ASSERT_TRUE(form().game().upgradePlantation());
     arrange().unbeaten = 10;
     QStringList faults;
-    everydialog([&faults](QDialog& d) {
+    everyDialog([&faults](QDialog& d) {
         d.layout()->activate();
         faults << clipped(d, d.objectName());
     });
@@ -167,10 +167,10 @@ TEST_F(Finish, NoLabelIsCutOffInTheWeeksDialogs) {
 TEST_F(Finish, TabReachesEveryButtonOfTheStartPage) {
     ASSERT_TRUE(activate());
     ASSERT_EQ(current(), "TabSheet1");
-    ASSERT_TRUE(optionsshown());
+    ASSERT_TRUE(optionsShown());
     const auto want = reachables(page(0));
     ASSERT_GE(want.size(), 2u) << "Enter and Close at least";
-    expectreachable(page(0), "start page");
+    expectReachable(page(0), "start page");
 }
 
 TEST_F(Finish, TabReachesEveryButtonLinkAndChoiceOnEveryPage) {
@@ -179,7 +179,7 @@ TEST_F(Finish, TabReachesEveryButtonLinkAndChoiceOnEveryPage) {
     click("playersearch");
     click("coachsearch");
     click("dxButton13");
-    eachview([this](QWidget* view, const QString& where) { expectreachable(view, where); });
+    eachView([this](QWidget* view, const QString& where) { expectReachable(view, where); });
 }
 
 TEST_F(Finish, ReturnAndSpacePressTheFocusedButtonAndLink) {
@@ -196,19 +196,19 @@ TEST_F(Finish, ReturnAndSpacePressTheFocusedButtonAndLink) {
     EXPECT_EQ(state().player[1][1].marker, before);
 
     // Into a radio group with Tab, along it with the arrow keys: the choice is made.
-    form().showpage(page(1));
+    form().showPage(page(1));
     get<QTabWidget>(form(), "PageControl4")->setCurrentIndex(2);
-    auto* regular = ui::radioitems(get<QGroupBox>(form(), "pr2"))[1];
+    auto* regular = ui::radioItems(get<QGroupBox>(form(), "pr2"))[1];
     regular->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down);
-    EXPECT_EQ(state().flagprioitem[2], 2);
-    EXPECT_TRUE(ui::radioitems(get<QGroupBox>(form(), "pr2"))[2]->isChecked());
+    EXPECT_EQ(state().flagPriorityItem[2], 2);
+    EXPECT_TRUE(ui::radioItems(get<QGroupBox>(form(), "pr2"))[2]->isChecked());
 
-    form().showpage(page(4));
+    form().showPage(page(4));
     auto* link = get<QLabel>(form(), "pla3");
     link->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
-    EXPECT_EQ(state().gearslot, 3);
+    EXPECT_EQ(state().gearSlot, 3);
 }
 
 TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
@@ -232,11 +232,11 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
     EXPECT_FALSE(timer()->isActive());
     // A window opened and closed over the pause does not end it.
     answers().dialog("TForm4");
-    form().TrophyroomClick();
+    form().showTrophyRoom();
     EXPECT_FALSE(timer()->isActive());
     EXPECT_EQ(state().clock, clock);
     EXPECT_EQ(state().phase, phase);
-    EXPECT_TRUE(state().matchrunning);
+    EXPECT_TRUE(state().matchRunning);
 
     // Going on: the timer runs again, at the speed chosen during the pause, and its next
     // tick (played here by hand, as the timer would) goes on from where the match stood.
@@ -244,7 +244,7 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
     pause->click();
     EXPECT_TRUE(timer()->isActive());
     EXPECT_EQ(timer()->interval(), 300);
-    form().nextaction();
+    form().tick();
     pause->click();
     EXPECT_EQ(state().clock, clock);
     EXPECT_EQ(state().phase, phase + 1);
@@ -263,7 +263,7 @@ TEST_F(Finish, ThePauseEndsWithTheMatch) {
     click("Start");
     pause->click();
     answers().dialog("Tresults");
-    ASSERT_NO_FATAL_FAILURE(playtoend()); // the last ticks, played from here
+    ASSERT_NO_FATAL_FAILURE(playToEnd()); // the last ticks, played from here
     EXPECT_FALSE(shown(pause));
     EXPECT_FALSE(pause->isChecked());
     click("Start");
@@ -283,25 +283,25 @@ TEST_F(Finish, ShortcutsRunTheWeekButNeverWhileTyping) {
     press(Qt::Key_Escape);
     EXPECT_EQ(name->text(), "Your teams");
     EXPECT_EQ(current(), "TabSheet1");
-    EXPECT_TRUE(optionsshown());
-    EXPECT_FALSE(state().matchrunning);
+    EXPECT_TRUE(optionsShown());
+    EXPECT_FALSE(state().matchRunning);
 
     // Elsewhere: Ctrl+3 brings Training to the front as code does, the options stay open.
     get<QPushButton>(form(), "btnclose")->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_3, Qt::ControlModifier);
     EXPECT_EQ(current(), "TabSheet3");
     press(Qt::Key_S);
-    EXPECT_FALSE(state().matchrunning) << "S starts only on the Next game page";
+    EXPECT_FALSE(state().matchRunning) << "S starts only on the Next game page";
     press(Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(current(), "TabSheet1");
-    EXPECT_TRUE(optionsshown());
+    EXPECT_TRUE(optionsShown());
     press(Qt::Key_Escape);
-    EXPECT_FALSE(optionsshown());
+    EXPECT_FALSE(optionsShown());
 
     press(Qt::Key_9, Qt::ControlModifier);
     EXPECT_EQ(current(), "TabSheet9");
     press(Qt::Key_S);
-    EXPECT_TRUE(state().matchrunning);
+    EXPECT_TRUE(state().matchRunning);
     EXPECT_TRUE(timer()->isActive());
     const auto phase = state().phase;
     press(Qt::Key_S); // a match under way is not started again
@@ -312,9 +312,9 @@ TEST_F(Finish, ShortcutsRunTheWeekButNeverWhileTyping) {
 TEST_F(Finish, EveryControlHasAnAccessibleName) {
     std::vector<const QWidget*> roots{&form(),
                                       &windows.results(),
-                                      &windows.endseason(),
-                                      &windows.trophyroom(),
-                                      &windows.gameover(),
+                                      &windows.endSeason(),
+                                      &windows.trophyRoom(),
+                                      &windows.gameOver(),
                                       &windows.about()};
     QStringList nameless;
     for (const QWidget* root : roots) {
@@ -346,7 +346,7 @@ TEST_F(Finish, EveryControlHasAnAccessibleName) {
     EXPECT_EQ(link->role(), QAccessible::Link);
     ASSERT_NE(link->actionInterface(), nullptr);
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(text("currentteam"), QString::fromStdString(state().teamnames[state().tableteam[3]]));
+    EXPECT_EQ(text("currentteam"), QString::fromStdString(state().teamNames[state().tableTeam[3]]));
 }
 
 TEST_F(Finish, ControlsWithAnUnclearEffectExplainThemselves) {
@@ -367,7 +367,7 @@ TEST_F(Finish, ControlsWithAnUnclearEffectExplainThemselves) {
         EXPECT_FALSE(w->toolTip().isEmpty()) << n.toStdString();
     }
     for (const char* group : {"shooting", "tactics", "pr1", "RadioGroup1"}) {
-        for (auto* item : ui::radioitems(get<QGroupBox>(form(), group))) {
+        for (auto* item : ui::radioItems(get<QGroupBox>(form(), group))) {
             EXPECT_FALSE(item->toolTip().isEmpty()) << group << " " << item->text().toStdString();
         }
     }

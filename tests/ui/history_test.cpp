@@ -21,23 +21,23 @@ namespace {
 
 using ui::SeasonHistory;
 using ui::WeekChart;
-using uitest::WindowTest;
+using uiTest::WindowTest;
 
 class HistoryWindowTest : public WindowTest {
 protected:
     // The match ends own:opp and the week is settled, as the last tick would.
     void play(int own, int opp) {
         auto& s = arrange();
-        s.ownscore = own;
-        s.oppscore = opp;
-        s.matchrunning = true;
-        form().game().settlematch();
+        s.ownScore = own;
+        s.oppScore = opp;
+        s.matchRunning = true;
+        form().game().settleMatch();
     }
 
     // Season 1 of three weeks, won; season 2 two weeks in.
-    void tworuns() {
+    void twoRuns() {
         arrange().cash = 50'000;
-        arrange().seasonlength = 4;
+        arrange().seasonLength = 4;
         for (const auto& [own, opp] : {std::pair{30, 0}, {10, 10}, {25, 5}, {0, 40}, {15, 5}}) {
             play(own, opp);
         }
@@ -60,11 +60,11 @@ protected:
 };
 
 TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
-    tworuns();
+    twoRuns();
     const auto& history = form().game().history();
     SeasonHistory w(form().game());
     ASSERT_EQ(w.seasons(), (std::vector<std::int32_t>{1, 2}));
-    auto* choice = uitest::get<QComboBox>(w, "historyseason");
+    auto* choice = uiTest::get<QComboBox>(w, "historyseason");
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->count(), 2);
     // The season being played comes first to the eye.
@@ -89,19 +89,19 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
             const auto& cells = shown[i];
             ASSERT_EQ(cells.size(), heads.size());
             EXPECT_EQ(cells[col("Week")], QString::number(rec.week));
-            EXPECT_EQ(cells[col("Opponent")], qs(state().teamnames[rec.opponent]));
+            EXPECT_EQ(cells[col("Opponent")], toQString(state().teamNames[rec.opponent]));
             EXPECT_EQ(cells[col("Where")], rec.home ? "Home" : "Away");
             EXPECT_EQ(cells[col("Score")],
-                      QString::number(rec.ownscore) + " : " + QString::number(rec.oppscore));
+                      QString::number(rec.ownScore) + " : " + QString::number(rec.oppScore));
             EXPECT_EQ(cells[col("Points")], QString::number(rec.points));
-            EXPECT_EQ(cells[col("Paid")], "$" + QString::number(rec.resultmoney));
+            EXPECT_EQ(cells[col("Paid")], "$" + QString::number(rec.resultMoney));
             EXPECT_EQ(cells[col("Training")], "$" + QString::number(rec.training));
             EXPECT_EQ(cells[col("Cash")], "$" + QString::number(rec.cash));
             EXPECT_EQ(cells[col("Place")], QString::number(rec.place));
         }
         // Both charts hold the same weeks as the list.
-        auto* cash = uitest::get<WeekChart>(w, "cashchart");
-        auto* place = uitest::get<WeekChart>(w, "placechart");
+        auto* cash = uiTest::get<WeekChart>(w, "cashchart");
+        auto* place = uiTest::get<WeekChart>(w, "placechart");
         ASSERT_NE(cash, nullptr);
         ASSERT_NE(place, nullptr);
         ASSERT_EQ(cash->points().size(), weeks.size());
@@ -119,7 +119,7 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
     // How the finished season ended.
     const auto* done = history.finished(1);
     ASSERT_NE(done, nullptr);
-    const QString outcome = uitest::text(w, "historyoutcome");
+    const QString outcome = uiTest::text(w, "historyoutcome");
     EXPECT_TRUE(outcome.startsWith("Finished ")) << outcome.toStdString();
     EXPECT_EQ(outcome.contains("prize $" + QString::number(done->prize)), done->prize > 0);
 }
@@ -128,21 +128,21 @@ TEST_F(HistoryWindowTest, BeforeTheFirstMatchTheSeasonIsOnOfferAndEmpty) {
     SeasonHistory w(form().game());
     EXPECT_EQ(w.seasons(), (std::vector<std::int32_t>{1}));
     EXPECT_TRUE(rows(w).empty());
-    auto* cash = uitest::get<WeekChart>(w, "cashchart");
+    auto* cash = uiTest::get<WeekChart>(w, "cashchart");
     ASSERT_NE(cash, nullptr);
     EXPECT_TRUE(cash->points().empty());
-    EXPECT_EQ(uitest::text(w, "historyoutcome"), "In play: no match played yet");
+    EXPECT_EQ(uiTest::text(w, "historyoutcome"), "In play: no match played yet");
 }
 
 TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
-    tworuns();
+    twoRuns();
     SeasonHistory w(form().game());
     // Shown beside the main window, as a modeless one, so it gets its real size.
     w.setModal(false);
     w.show();
-    auto* cash = uitest::get<WeekChart>(w, "cashchart");
-    auto* place = uitest::get<WeekChart>(w, "placechart");
-    auto* list = uitest::get<QTreeWidget>(w, "historylist");
+    auto* cash = uiTest::get<WeekChart>(w, "cashchart");
+    auto* place = uiTest::get<WeekChart>(w, "placechart");
+    auto* list = uiTest::get<QTreeWidget>(w, "historylist");
     ASSERT_NE(cash, nullptr);
     ASSERT_NE(place, nullptr);
     ASSERT_NE(list, nullptr);
@@ -152,7 +152,7 @@ TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
     // The pointer over the chart's right end: the last week.
     QTest::mouseMove(cash, QPoint(cash->width() - 14, cash->height() / 2));
     EXPECT_EQ(cash->picked(), 1);
-    EXPECT_EQ(uitest::text(w, "cashchartreadout"), "Week 2: $" + QString::number(weeks[1].cash));
+    EXPECT_EQ(uiTest::text(w, "cashchartreadout"), "Week 2: $" + QString::number(weeks[1].cash));
     EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 1);
     EXPECT_EQ(place->picked(), 1);
 
@@ -160,7 +160,7 @@ TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
     place->setFocus();
     QTest::keyClick(place, Qt::Key_Home);
     EXPECT_EQ(place->picked(), 0);
-    EXPECT_EQ(uitest::text(w, "placechartreadout"),
+    EXPECT_EQ(uiTest::text(w, "placechartreadout"),
               "Week 1: place " + QString::number(weeks[0].place));
     EXPECT_EQ(cash->picked(), 0);
     QTest::keyClick(place, Qt::Key_Right);
@@ -180,23 +180,23 @@ TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
 }
 
 TEST_F(HistoryWindowTest, TheKeyboardWalksFromTheSeasonToTheChartsAndTheList) {
-    tworuns();
+    twoRuns();
     SeasonHistory w(form().game());
     w.setModal(false);
     w.show();
     ASSERT_TRUE(activate(w));
-    auto* choice = uitest::get<QComboBox>(w, "historyseason");
+    auto* choice = uiTest::get<QComboBox>(w, "historyseason");
     ASSERT_NE(choice, nullptr);
     choice->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), choice);
     const QStringList order{"cashchart", "placechart", "historylist"};
     for (const QString& next : order) {
-        QTest::keyClick(keytarget(w), Qt::Key_Tab);
+        QTest::keyClick(keyTarget(w), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
     }
     // A chart that gets the focus points at the last week at once.
-    auto* cash = uitest::get<WeekChart>(w, "cashchart");
+    auto* cash = uiTest::get<WeekChart>(w, "cashchart");
     ASSERT_NE(cash, nullptr);
     EXPECT_EQ(cash->picked(), 1);
     w.hide();
@@ -220,7 +220,7 @@ TEST(WeekChartTest, DrawsAtEveryLengthAndPixelRatio) {
                 SCOPED_TRACE(std::to_string(n) + " weeks at " + std::to_string(ratio));
                 WeekChart chart(nullptr, "chart", kind);
                 chart.resize(420, 210);
-                chart.setpoints(weeks(n, kind));
+                chart.setPoints(weeks(n, kind));
                 QImage img(QSize(420, 210) * ratio, QImage::Format_ARGB32_Premultiplied);
                 img.setDevicePixelRatio(ratio);
                 img.fill(Qt::transparent);
@@ -259,28 +259,28 @@ TEST(WeekChartTest, AnEmptyChartStillDrawsItsAxes) {
 }
 
 TEST_F(HistoryWindowTest, OpensFromTheMenuItsShortcutAndTheLeaguePage) {
-    tworuns();
-    auto* item = uitest::get<QAction>(form(), "Seasonhistory1");
+    twoRuns();
+    auto* item = uiTest::get<QAction>(form(), "Seasonhistory1");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text().remove(QChar('&')), "Season history");
     EXPECT_FALSE(item->shortcut().isEmpty());
     // After Options, before About.
     const auto actions = form().menuBar()->actions();
-    EXPECT_EQ(actions.indexOf(item), actions.indexOf(uitest::get<QAction>(form(), "Options")) + 1);
+    EXPECT_EQ(actions.indexOf(item), actions.indexOf(uiTest::get<QAction>(form(), "Options")) + 1);
 
-    int rowsseen = -1;
-    uitest::answers().dialog("ui::SeasonHistory", [&rowsseen](QDialog& d) {
-        if (auto* list = uitest::get<QTreeWidget>(d, "historylist")) {
-            rowsseen = list->topLevelItemCount();
+    int rowsSeen = -1;
+    uiTest::answers().dialog("SeasonHistory", [&rowsSeen](QDialog& d) {
+        if (auto* list = uiTest::get<QTreeWidget>(d, "historylist")) {
+            rowsSeen = list->topLevelItemCount();
         }
     });
     trigger("Seasonhistory1");
-    EXPECT_EQ(rowsseen, 2);
+    EXPECT_EQ(rowsSeen, 2);
 
-    uitest::answers().dialog("ui::SeasonHistory");
-    form().showpage(uitest::get<QWidget>(form(), "TabSheet7"));
+    uiTest::answers().dialog("SeasonHistory");
+    form().showPage(uiTest::get<QWidget>(form(), "TabSheet7"));
     click("historybutton");
-    EXPECT_EQ(uitest::answers().pending(), 0);
+    EXPECT_EQ(uiTest::answers().pending(), 0);
 }
 
 } // namespace

@@ -17,24 +17,24 @@
 #include <QTabWidget>
 #include <QTest>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
 class Keyboard : public WindowTest {
 protected:
-    Keyboard() : WindowTest(steppingclock()) {}
+    Keyboard() : WindowTest(steppingClock()) {}
     void SetUp() override { ASSERT_TRUE(activate()); }
     QWidget* focus() { return QApplication::focusWidget(); }
     // The window has the keyboard back once a dialog over it has closed.
-    bool backon(QWidget* w) {
+    bool backOn(QWidget* w) {
         return QTest::qWaitFor([&] { return focus() == w; });
     }
-    void waitforwindow() {
+    void waitForWindow() {
         EXPECT_TRUE(QTest::qWaitFor([&] { return focus() && focus()->window() == &form(); }))
             << "the keyboard never came back to the window";
     }
-    std::string focusname() {
+    std::string focusName() {
         return focus() ? focus()->objectName().toStdString() : std::string("(none)");
     }
     // A key pressed where the focus is, as the player would.
@@ -43,26 +43,26 @@ protected:
     }
     // Where the player can see the focus: on a control that shows and that the style draws
     // with its focus frame.
-    void expectvisiblefocus(const char* when) {
+    void expectVisibleFocus(const char* when) {
         ASSERT_NE(focus(), nullptr) << when;
-        EXPECT_TRUE(focus()->isVisible()) << when << ": the focus is on hidden " << focusname();
-        EXPECT_TRUE(focus()->isEnabled()) << when << ": " << focusname();
+        EXPECT_TRUE(focus()->isVisible()) << when << ": the focus is on hidden " << focusName();
+        EXPECT_TRUE(focus()->isEnabled()) << when << ": " << focusName();
         EXPECT_NE(focus(), form().pages()->tabBar()) << when << ": back on the tab bar";
         EXPECT_TRUE(form().testAttribute(Qt::WA_KeyboardFocusChange))
             << when << ": the focus is not drawn";
     }
-    QList<QRadioButton*> levels() { return ui::radioitems(get<QGroupBox>(form(), "RadioGroup1")); }
+    QList<QRadioButton*> levels() { return ui::radioItems(get<QGroupBox>(form(), "RadioGroup1")); }
     // The five levels, from the first.
-    static constexpr qsizetype levelcount = 5;
+    static constexpr qsizetype levelCount = 5;
     // A game that has moved on, to tell it from a fresh one.
-    void moveon() {
+    void moveOn() {
         arrange().week = 7;
         arrange().cash = 12345;
-        form().refreshscreen();
+        form().refreshScreen();
     }
     bool kept() { return state().week == 7 && state().cash == 12345; }
     // Tab from the tab bar until the focus lands in `group`; the item it lands on.
-    QWidget* tabinto(QWidget* group) {
+    QWidget* tabInto(QWidget* group) {
         form().pages()->tabBar()->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 200 && focus(); ++i) {
             press(Qt::Key_Tab);
@@ -93,11 +93,11 @@ TEST_F(Keyboard, ReturnAndEscAnswerNoToBothQuestionsThatEndTheGame) {
          {Case{"Are you sure?", Qt::Key_Return}, Case{"Are you sure?", Qt::Key_Escape},
           Case{"This will start a new game. Go ahead?", Qt::Key_Return},
           Case{"This will start a new game. Go ahead?", Qt::Key_Escape}}) {
-        ASSERT_EQ(levels().size(), levelcount);
+        ASSERT_EQ(levels().size(), levelCount);
         SCOPED_TRACE(std::string(c.question) + (c.key == Qt::Key_Return ? " Return" : " Esc"));
-        moveon();
+        moveOn();
         const auto difficulty = state().difficulty;
-        answers().keybox(c.question, c.key);
+        answers().keyBox(c.question, c.key);
         if (QString(c.question) == "Are you sure?") {
             trigger("Newgame1");
         } else {
@@ -106,14 +106,14 @@ TEST_F(Keyboard, ReturnAndEscAnswerNoToBothQuestionsThatEndTheGame) {
         EXPECT_EQ(answers().pending(), 0);
         EXPECT_TRUE(kept());
         EXPECT_EQ(state().difficulty, difficulty);
-        EXPECT_EQ(ui::checkeditem(get<QGroupBox>(form(), "RadioGroup1")), 1);
+        EXPECT_EQ(ui::checkedItem(get<QGroupBox>(form(), "RadioGroup1")), 1);
     }
 }
 
 TEST_F(Keyboard, ArrowKeysInTheDifficultyGroupMoveTheFocusWithoutChoosing) {
-    moveon();
-    ASSERT_EQ(levels().size(), levelcount);
-    ASSERT_EQ(tabinto(get<QGroupBox>(form(), "RadioGroup1")), levels()[1]);
+    moveOn();
+    ASSERT_EQ(levels().size(), levelCount);
+    ASSERT_EQ(tabInto(get<QGroupBox>(form(), "RadioGroup1")), levels()[1]);
     // Down, Down, Return: no question, no new game.
     press(Qt::Key_Down);
     press(Qt::Key_Down);
@@ -132,7 +132,7 @@ TEST_F(Keyboard, ArrowKeysInTheDifficultyGroupMoveTheFocusWithoutChoosing) {
     press(Qt::Key_Space);
     EXPECT_TRUE(kept());
     EXPECT_TRUE(levels()[1]->isChecked());
-    EXPECT_TRUE(backon(levels()[3])) << focusname();
+    EXPECT_TRUE(backOn(levels()[3])) << focusName();
     // Yes starts the new game at the chosen level.
     answers().box("This will start a new game. Go ahead?", QMessageBox::Yes);
     press(Qt::Key_Space);
@@ -142,19 +142,19 @@ TEST_F(Keyboard, ArrowKeysInTheDifficultyGroupMoveTheFocusWithoutChoosing) {
 
 TEST_F(Keyboard, TabEntersARadioGroupOnItsCheckedItemAndLeavesItWithTheNextTab) {
     auto* difficulty = get<QGroupBox>(form(), "RadioGroup1");
-    ASSERT_EQ(levels().size(), levelcount);
-    EXPECT_EQ(tabinto(difficulty), levels()[1]) << "on Amateur league, which is checked";
+    ASSERT_EQ(levels().size(), levelCount);
+    EXPECT_EQ(tabInto(difficulty), levels()[1]) << "on Amateur league, which is checked";
     press(Qt::Key_Tab);
     ASSERT_NE(focus(), nullptr);
     EXPECT_NE(focus()->parentWidget(), difficulty) << "Tab leaves the group";
 
     click("btnclose");
-    form().showpage(get<QWidget>(form(), "TabSheet9"));
+    form().showPage(get<QWidget>(form(), "TabSheet9"));
     auto* normal = get<QRadioButton>(form(), "normalaction");
     auto* slow = get<QRadioButton>(form(), "slowaction");
-    EXPECT_EQ(tabinto(normal->parentWidget()), normal);
+    EXPECT_EQ(tabInto(normal->parentWidget()), normal);
     slow->click();
-    EXPECT_EQ(tabinto(normal->parentWidget()), slow) << "the choice moved, and the Tab stop";
+    EXPECT_EQ(tabInto(normal->parentWidget()), slow) << "the choice moved, and the Tab stop";
     press(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_NE(focus(), nullptr);
     EXPECT_NE(focus()->parentWidget(), normal->parentWidget()) << "Shift+Tab leaves it too";
@@ -189,22 +189,22 @@ TEST_F(Keyboard, AfterADialogTheFocusIsBackWhereThePlayerWas) {
     trophies->setFocus(Qt::TabFocusReason);
     answers().dialog("TForm4");
     press(Qt::Key_Space);
-    EXPECT_TRUE(backon(trophies)) << focusname();
-    expectvisiblefocus("after the trophy room");
+    EXPECT_TRUE(backOn(trophies)) << focusName();
+    expectVisibleFocus("after the trophy room");
 
     answers().dialog("TAbout");
     trigger("About1");
-    EXPECT_TRUE(backon(trophies)) << focusname();
-    expectvisiblefocus("after About");
+    EXPECT_TRUE(backOn(trophies)) << focusName();
+    expectVisibleFocus("after About");
 
     answers().box("Are you sure?", QMessageBox::No);
     trigger("Newgame1");
-    EXPECT_TRUE(backon(trophies)) << focusname();
+    EXPECT_TRUE(backOn(trophies)) << focusName();
     // Yes: the options come back over the roster, and the focus stays on the page.
     answers().box("Are you sure?", QMessageBox::Yes);
     trigger("Newgame1");
-    waitforwindow();
-    expectvisiblefocus("after a new game");
+    waitForWindow();
+    expectVisibleFocus("after a new game");
 }
 
 TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {
@@ -213,38 +213,38 @@ TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {
     auto* start = get<QPushButton>(form(), "Start");
     start->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    ASSERT_TRUE(state().matchrunning);
+    ASSERT_TRUE(state().matchRunning);
     // Start has gone for the match; the keyboard stays on the page.
-    expectvisiblefocus("at the kick-off");
-    EXPECT_TRUE(get<QWidget>(form(), "TabSheet9")->isAncestorOf(focus())) << focusname();
+    expectVisibleFocus("at the kick-off");
+    EXPECT_TRUE(get<QWidget>(form(), "TabSheet9")->isAncestorOf(focus())) << focusName();
     answers().dialog("Tresults");
-    ASSERT_NO_FATAL_FAILURE(playtoend());
-    EXPECT_TRUE(backon(start)) << focusname();
-    expectvisiblefocus("after the result");
+    ASSERT_NO_FATAL_FAILURE(playToEnd());
+    EXPECT_TRUE(backOn(start)) << focusName();
+    expectVisibleFocus("after the result");
 
     // Watching another page: its first control.
     click("Start");
     press(Qt::Key_5, Qt::ControlModifier);
     answers().dialog("Tresults");
-    ASSERT_NO_FATAL_FAILURE(playtoend());
-    waitforwindow();
-    expectvisiblefocus("after the result, on the Gear page");
-    EXPECT_TRUE(get<QWidget>(form(), "TabSheet5")->isAncestorOf(focus())) << focusname();
+    ASSERT_NO_FATAL_FAILURE(playToEnd());
+    waitForWindow();
+    expectVisibleFocus("after the result, on the Gear page");
+    EXPECT_TRUE(get<QWidget>(form(), "TabSheet5")->isAncestorOf(focus())) << focusName();
 
     // On the options, not in the name field: a key meant as a command would type there.
     click("Start");
     trigger("Options");
     answers().dialog("Tresults");
-    ASSERT_NO_FATAL_FAILURE(playtoend());
-    waitforwindow();
-    expectvisiblefocus("after the result, on the options");
-    EXPECT_TRUE(get<QWidget>(form(), "optionspanel")->isAncestorOf(focus())) << focusname();
-    EXPECT_EQ(qobject_cast<QLineEdit*>(focus()), nullptr) << focusname();
+    ASSERT_NO_FATAL_FAILURE(playToEnd());
+    waitForWindow();
+    expectVisibleFocus("after the result, on the options");
+    EXPECT_TRUE(get<QWidget>(form(), "optionspanel")->isAncestorOf(focus())) << focusName();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(focus()), nullptr) << focusName();
 }
 
 TEST_F(Keyboard, AButtonThatHidesItselfHandsTheFocusToANeighbourOnItsPage) {
     click("btnclose");
-    setcash(100000);
+    setCash(100000);
     struct Case {
         const char* page;
         const char* before; // what the player clicked to get there
@@ -255,7 +255,7 @@ TEST_F(Keyboard, AButtonThatHidesItselfHandsTheFocusToANeighbourOnItsPage) {
                           Case{"TabSheet6", nullptr, "apply2"}}) {
         SCOPED_TRACE(c.button);
         auto* page = get<QWidget>(form(), c.page);
-        form().showpage(page);
+        form().showPage(page);
         if (c.before) {
             click(c.before);
         } else {
@@ -266,14 +266,14 @@ TEST_F(Keyboard, AButtonThatHidesItselfHandsTheFocusToANeighbourOnItsPage) {
         used->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         ASSERT_FALSE(used->isVisible()) << "the button is used up";
-        expectvisiblefocus(c.button);
-        EXPECT_TRUE(page->isAncestorOf(focus())) << focusname();
+        expectVisibleFocus(c.button);
+        EXPECT_TRUE(page->isAncestorOf(focus())) << focusName();
     }
 }
 
 TEST_F(Keyboard, ClosingTheWindowAsksFirstWithNoAsTheDefault) {
-    moveon();
-    answers().keybox("Leave the league? Every season you played is lost.", Qt::Key_Return);
+    moveOn();
+    answers().keyBox("Leave the league? Every season you played is lost.", Qt::Key_Return);
     EXPECT_FALSE(form().close());
     EXPECT_TRUE(form().isVisible());
     answers().box("Leave the league? Every season you played is lost.", QMessageBox::No);
@@ -288,7 +288,7 @@ TEST_F(Keyboard, AGameOverClosesTheWindowWithoutAQuestion) {
     arrange().cash = -100000;
     click("Start");
     answers().dialog("TForm5");
-    ASSERT_NO_FATAL_FAILURE(playtoend());
+    ASSERT_NO_FATAL_FAILURE(playToEnd());
     EXPECT_FALSE(form().isVisible());
     EXPECT_EQ(answers().seen, QStringList{"TForm5"});
 }

@@ -8,41 +8,41 @@
 #include <QRadioButton>
 #include <QTimer>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
 // Reseeds within a match must draw different numbers, so the clock moves on.
 class Match : public WindowTest {
 protected:
-    Match() : WindowTest(steppingclock()) {}
+    Match() : WindowTest(steppingClock()) {}
 
-    game::TGameState& arrange() { return form().game().mutablestate(); }
+    game::GameState& arrange() { return form().game().mutableState(); }
     QTimer* timer() { return get<QTimer>(form(), "Timer1"); }
-    bool idle() { return isshown("Start"); }
-    QString statusof(bool carrier, bool tagged) {
+    bool idle() { return isShown("Start"); }
+    QString statusOf(bool carrier, bool tagged) {
         return carrier ? "got the flag" : tagged ? "tagged" : "";
     }
     // The board shows what the state says, as a tick leaves it.
-    void expectboard() {
+    void expectBoard() {
         EXPECT_EQ(text("lbltime"), QString::number(state().clock));
         for (int p = 1; p <= 5; ++p) {
             EXPECT_EQ(text(QString("ystatus%1").arg(p)),
-                      statusof(state().owncarrier == p, state().owntagged[p] != 0));
+                      statusOf(state().ownCarrier == p, state().ownTagged[p] != 0));
             EXPECT_EQ(text(QString("ostatus%1").arg(p)),
-                      statusof(state().oppcarrier == p, state().opptagged[p] != 0));
+                      statusOf(state().oppCarrier == p, state().oppTagged[p] != 0));
         }
     }
     // Ticks until the match is over and its dialogs closed; the number of ticks, or 0
     // when the window never came back to idle.
-    int playout(bool checkboard = false) {
+    int playOut(bool checkBoard = false) {
         for (int tick = 1; tick <= 60; ++tick) {
-            form().nextaction();
-            if (!state().matchrunning) {
+            form().tick();
+            if (!state().matchRunning) {
                 return tick;
             }
-            if (checkboard) {
-                expectboard();
+            if (checkBoard) {
+                expectBoard();
             }
         }
         ADD_FAILURE() << "the match never ended";
@@ -63,20 +63,20 @@ TEST_F(Match, StartRefusedWhileAPlayerHasNoMarker) {
                       "No marker alert");
         click("Start");
         EXPECT_EQ(answers().pending(), 0);
-        EXPECT_TRUE(isshown("Start"));
+        EXPECT_TRUE(isShown("Start"));
         EXPECT_FALSE(timer()->isActive());
-        EXPECT_FALSE(state().matchrunning);
+        EXPECT_FALSE(state().matchRunning);
         for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
-            EXPECT_FALSE(isshown(hidden)) << hidden;
+            EXPECT_FALSE(isShown(hidden)) << hidden;
         }
     }
 }
 
 TEST_F(Match, StartShowsTheBoardAndRunsTheTimer) {
     click("Start");
-    EXPECT_FALSE(isshown("Start"));
+    EXPECT_FALSE(isShown("Start"));
     for (const char* panel : {"Panel39", "Panel40", "Panel41"}) {
-        EXPECT_TRUE(isshown(panel)) << panel;
+        EXPECT_TRUE(isShown(panel)) << panel;
     }
     EXPECT_EQ(text("yscore"), "");
     EXPECT_EQ(text("oscore"), "");
@@ -104,42 +104,42 @@ TEST_F(Match, AWholeMatchEndsWithTheResultDialog) {
     click("Start");
 
     QStringList shown;
-    game::TGameState during;
+    game::GameState during;
     answers().dialog("Tresults", [&](QDialog& d) {
         during = state();
         for (const char* l : {"yourteam", "opponentteam", "yoscore", "opscore", "lblresult"}) {
-            shown << uitest::text(d, l);
+            shown << uiTest::text(d, l);
         }
         // Behind the dialog the board still shows the match as it ended.
         EXPECT_FALSE(timer()->isActive());
-        EXPECT_FALSE(isshown("Start"));
+        EXPECT_FALSE(isShown("Start"));
         // The 20 points for tagging the fifth opponent show in the dialog only.
-        bool fifthtag = true;
+        bool fifthTag = true;
         for (int p = 1; p <= 5; ++p) {
-            fifthtag = fifthtag && state().opptagged[p] != 0;
+            fifthTag = fifthTag && state().oppTagged[p] != 0;
         }
         EXPECT_EQ(text("yscore").isEmpty() ? 0 : text("yscore").toInt(),
-                  state().ownscore - (fifthtag ? 20 : 0));
+                  state().ownScore - (fifthTag ? 20 : 0));
     });
-    const int ticks = playout(true);
+    const int ticks = playOut(true);
     EXPECT_GE(ticks, 1);
     EXPECT_LE(ticks, 45);
     ASSERT_EQ(shown.size(), 5);
     EXPECT_EQ(shown[0], "<b>Bold</b> & Co");
-    EXPECT_EQ(shown[1], QString::fromStdString(state().teamnames[opponent]));
-    EXPECT_EQ(shown[2], QString::number(during.ownscore));
-    EXPECT_EQ(shown[3], QString::number(during.oppscore));
+    EXPECT_EQ(shown[1], QString::fromStdString(state().teamNames[opponent]));
+    EXPECT_EQ(shown[2], QString::number(during.ownScore));
+    EXPECT_EQ(shown[3], QString::number(during.oppScore));
     EXPECT_FALSE(shown[4].isEmpty());
 
     // Back to idle for the next week.
-    EXPECT_TRUE(isshown("Start"));
+    EXPECT_TRUE(isShown("Start"));
     EXPECT_FALSE(timer()->isActive());
     EXPECT_EQ(text("action1"), "");
     EXPECT_EQ(text("yscore"), "");
     EXPECT_EQ(text("oscore"), "");
     EXPECT_EQ(text("lbltime"), "");
     for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
-        EXPECT_FALSE(isshown(hidden)) << hidden;
+        EXPECT_FALSE(isShown(hidden)) << hidden;
     }
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(text(QString("ystatus%1").arg(p)), "");
@@ -156,13 +156,13 @@ TEST_F(Match, AWholeMatchEndsWithTheResultDialog) {
     for (int i = 1; i <= 10; ++i) {
         points += text(QString("teampoints%1").arg(i)).toInt();
         EXPECT_EQ(text(QString("team%1").arg(i)),
-                  QString::fromStdString(form().game().displayname(state().tableteam[i])));
+                  QString::fromStdString(form().game().displayName(state().tableTeam[i])));
     }
     EXPECT_GE(points, 4 * 3 + 2) << "four drawn results and the user's match";
 
     // A second week can start.
     click("Start");
-    EXPECT_TRUE(state().matchrunning);
+    EXPECT_TRUE(state().matchRunning);
 }
 
 TEST_F(Match, ARefreshBetweenTicksKeepsTheBoard) {
@@ -170,75 +170,75 @@ TEST_F(Match, ARefreshBetweenTicksKeepsTheBoard) {
     // Play until something is on the board: a score or a player's state.
     auto eventful = [this] {
         for (int p = 1; p <= 5; ++p) {
-            if (state().owntagged[p] || state().opptagged[p]) {
+            if (state().ownTagged[p] || state().oppTagged[p]) {
                 return true;
             }
         }
-        return state().owncarrier != 0 || state().oppcarrier != 0;
+        return state().ownCarrier != 0 || state().oppCarrier != 0;
     };
     for (int tick = 0; tick < 44 && !eventful(); ++tick) {
-        form().nextaction();
+        form().tick();
     }
-    ASSERT_TRUE(state().matchrunning);
+    ASSERT_TRUE(state().matchRunning);
     ASSERT_TRUE(eventful()) << "a whole match without a tag or a flag";
 
     type("text", "Foxes"); // refreshes the screen
     for (const char* panel : {"Panel39", "Panel40", "Panel41"}) {
-        EXPECT_TRUE(isshown(panel)) << panel;
+        EXPECT_TRUE(isShown(panel)) << panel;
     }
-    EXPECT_EQ(text("yscore"), QString::number(state().ownscore));
-    EXPECT_EQ(text("oscore"), QString::number(state().oppscore));
-    expectboard();
-    EXPECT_FALSE(isshown("Start"));
+    EXPECT_EQ(text("yscore"), QString::number(state().ownScore));
+    EXPECT_EQ(text("oscore"), QString::number(state().oppScore));
+    expectBoard();
+    EXPECT_FALSE(isShown("Start"));
 
     answers().dialog("Tresults");
-    playout();
+    playOut();
 }
 
 TEST_F(Match, NewGameDuringAMatchTakesItOffTheBoard) {
     click("Start");
     for (int tick = 0; tick < 4; ++tick) {
-        form().nextaction();
+        form().tick();
     }
-    ASSERT_TRUE(state().matchrunning);
+    ASSERT_TRUE(state().matchRunning);
     answers().box("Are you sure?", QMessageBox::Yes, "New game");
     trigger("Newgame1");
-    EXPECT_FALSE(state().matchrunning);
+    EXPECT_FALSE(state().matchRunning);
     EXPECT_FALSE(timer()->isActive());
-    EXPECT_TRUE(isshown("Start"));
+    EXPECT_TRUE(isShown("Start"));
     EXPECT_EQ(text("action1"), "");
     for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
-        EXPECT_FALSE(isshown(hidden)) << hidden;
+        EXPECT_FALSE(isShown(hidden)) << hidden;
     }
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(text(QString("ystatus%1").arg(p)), "");
         EXPECT_EQ(text(QString("ostatus%1").arg(p)), "");
     }
     // A tick left in the queue finds no match and settles nothing.
-    form().nextaction();
+    form().tick();
     EXPECT_EQ(state().week, 1);
     EXPECT_FALSE(timer()->isActive());
 }
 
 TEST_F(Match, AWholeSeasonEndsWithItsDialogAndGoesOn) {
-    strongteam();
+    strongTeam();
     for (int match = 1; match <= 18; ++match) {
         SCOPED_TRACE(match);
         click("Start");
         answers().dialog("Tresults");
-        ASSERT_GT(playout(), 0);
+        ASSERT_GT(playOut(), 0);
         ASSERT_EQ(text("weeknumber"), QString::number(match + 1));
     }
     // The 19th match ends the season of 20 weeks.
     QStringList season;
     answers().dialog("Tendseason", [&season](QDialog& d) {
         for (const char* l : {"congrat", "result", "money", "Label1"}) {
-            season << uitest::text(d, l);
+            season << uiTest::text(d, l);
         }
     });
     answers().dialog("Tresults");
     click("Start");
-    ASSERT_GT(playout(), 0);
+    ASSERT_GT(playOut(), 0);
     ASSERT_EQ(answers().seen.size(), 20);
     EXPECT_EQ(answers().seen[18], "Tendseason");
     EXPECT_EQ(answers().seen[19], "Tresults");
@@ -253,11 +253,11 @@ TEST_F(Match, AWholeSeasonEndsWithItsDialogAndGoesOn) {
     EXPECT_EQ(season[3], "");
     EXPECT_EQ(state().trophies[place], 1);
     const char* counter[] = {"", "ft", "st", "tt"};
-    EXPECT_EQ(uitest::text(windows.trophyroom(), counter[place]), "1");
+    EXPECT_EQ(uiTest::text(windows.trophyRoom(), counter[place]), "1");
 
     EXPECT_EQ(text("lblseason"), "2");
     EXPECT_EQ(text("weeknumber"), "1");
-    EXPECT_TRUE(isshown("Start"));
+    EXPECT_TRUE(isShown("Start"));
     for (int i = 1; i <= 10; ++i) {
         EXPECT_EQ(text(QString("teampoints%1").arg(i)), "0");
     }
@@ -265,16 +265,16 @@ TEST_F(Match, AWholeSeasonEndsWithItsDialogAndGoesOn) {
 
 TEST_F(Match, RelegationEndsTheRunAfterItsDialog) {
     // The season's last week, with the user's team hopelessly last.
-    arrange().week = arrange().seasonlength - 1;
+    arrange().week = arrange().seasonLength - 1;
     for (int i = 1; i <= 10; ++i) {
-        arrange().tablepoints[i] = arrange().tableteam[i] == 1 ? 0 : 100;
+        arrange().tablePoints[i] = arrange().tableTeam[i] == 1 ? 0 : 100;
     }
-    QString congrat;
+    QString heading;
     answers().dialog("Tendseason",
-                     [&congrat](QDialog& d) { congrat = uitest::text(d, "congrat"); });
+                     [&heading](QDialog& d) { heading = uiTest::text(d, "congrat"); });
     click("Start");
-    playout();
-    EXPECT_EQ(congrat, "A sad day for your team");
+    playOut();
+    EXPECT_EQ(heading, "A sad day for your team");
     EXPECT_FALSE(form().isVisible()) << "the main window closes";
     EXPECT_EQ(answers().seen, QStringList({"Tendseason"})) << "and no result dialog follows";
     EXPECT_FALSE(timer()->isActive());
@@ -284,10 +284,10 @@ TEST_F(Match, BankruptcyEndsTheRunAfterItsDialog) {
     arrange().cash = -100000;
     QStringList lines;
     answers().dialog("TForm5", [&lines](QDialog& d) {
-        lines << uitest::text(d, "Label1") << uitest::text(d, "Label2");
+        lines << uiTest::text(d, "Label1") << uiTest::text(d, "Label2");
     });
     click("Start");
-    playout();
+    playOut();
     EXPECT_EQ(lines, QStringList({"You got no more cash to manage the team.",
                                   "It sucks, but the game is over!"}));
     EXPECT_FALSE(form().isVisible());
@@ -297,7 +297,7 @@ TEST_F(Match, BankruptcyEndsTheRunAfterItsDialog) {
 TEST_F(Match, TheClockWaitsWhileAWindowIsOpenOverTheMatch) {
     click("btnclose");
     click("Start");
-    form().nextaction();
+    form().tick();
     bool ticking = true;
     answers().dialog("TForm4", [&](QDialog&) { ticking = timer()->isActive(); });
     click("Button1");
@@ -309,7 +309,7 @@ TEST_F(Match, TheClockWaitsWhileAWindowIsOpenOverTheMatch) {
     const auto phase = state().phase;
     answers().box("Are you sure?", QMessageBox::No, "New game");
     trigger("Newgame1");
-    EXPECT_TRUE(state().matchrunning);
+    EXPECT_TRUE(state().matchRunning);
     EXPECT_TRUE(timer()->isActive());
     EXPECT_EQ(state().clock, clock);
     EXPECT_EQ(state().phase, phase);

@@ -21,13 +21,13 @@
 #include <set>
 #include <vector>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
 class MatchLog : public WindowTest {
 protected:
-    explicit MatchLog(game::Clock clock = steppingclock()) : WindowTest(std::move(clock)) {}
+    explicit MatchLog(game::Clock clock = steppingClock()) : WindowTest(std::move(clock)) {}
 
     QTimer* timer() { return get<QTimer>(form(), "Timer1"); }
     QTextEdit* log() { return get<QTextEdit>(form(), "matchlog"); }
@@ -42,7 +42,7 @@ protected:
     }
 
     // The log's lines as the player reads them: "<minute>'<tab><line>".
-    QStringList loglines() {
+    QStringList logLines() {
         QStringList lines;
         if (log()->document()->isEmpty()) {
             return lines;
@@ -53,7 +53,7 @@ protected:
         return lines;
     }
     // The colour and weight the line's text (after its minute) is shown in.
-    QTextCharFormat lineformat(int i) {
+    QTextCharFormat lineFormat(int i) {
         const QTextBlock b = log()->document()->findBlockByNumber(i);
         QTextCursor c(b);
         c.setPosition(b.position() + b.text().indexOf('\t') + 2);
@@ -64,32 +64,32 @@ protected:
     }
     void start() {
         click("Start");
-        ASSERT_TRUE(state().matchrunning);
+        ASSERT_TRUE(state().matchRunning);
         timer()->stop(); // the ticks come from the test
     }
 };
 
 TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {
-    form().showpage(page());
-    EXPECT_TRUE(loglines().isEmpty());
+    form().showPage(page());
+    EXPECT_TRUE(logLines().isEmpty());
     start();
     QStringList shown;
     std::vector<bool> scored;
     QString last;
     bool overflowed = false;
     // The last tick's line shows while the week's dialogs are open.
-    QString finalline;
-    answers().dialog("Tresults", [&](QDialog&) { finalline = text("action1"); });
-    for (int tick = 0; tick < 60 && state().matchrunning; ++tick) {
-        const auto before = state().ownscore + state().oppscore;
-        form().nextaction();
-        const QString now = state().matchrunning ? text("action1") : finalline;
+    QString finalLine;
+    answers().dialog("Tresults", [&](QDialog&) { finalLine = text("action1"); });
+    for (int tick = 0; tick < 60 && state().matchRunning; ++tick) {
+        const auto before = state().ownScore + state().oppScore;
+        form().tick();
+        const QString now = state().matchRunning ? text("action1") : finalLine;
         if (now != last && !now.isEmpty()) {
             shown << entry(state().clock, now);
-            scored.push_back(state().ownscore + state().oppscore != before);
+            scored.push_back(state().ownScore + state().oppScore != before);
             // The newest line is at the bottom and in view.
-            EXPECT_EQ(loglines().value(loglines().size() - 1), shown.back());
-            if (!state().matchrunning) {
+            EXPECT_EQ(logLines().value(logLines().size() - 1), shown.back());
+            if (!state().matchRunning) {
                 break;
             }
             QScrollBar* bar = log()->verticalScrollBar();
@@ -98,34 +98,34 @@ TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {
         }
         last = now;
     }
-    ASSERT_FALSE(state().matchrunning);
+    ASSERT_FALSE(state().matchRunning);
     EXPECT_EQ(answers().pending(), 0);
     EXPECT_TRUE(overflowed) << "the log never filled its room, so nothing was scrolled";
 
     // The board is idle again; the log still holds the whole match.
-    ASSERT_EQ(loglines(), shown);
+    ASSERT_EQ(logLines(), shown);
     EXPECT_TRUE(log()->isVisible()) << "the last match stays readable until the next";
     EXPECT_TRUE(log()->isReadOnly());
 
     // A line that scored stands out in the board's lit colour, the others do not.
-    bool anyscored = false;
+    bool anyScored = false;
     for (int i = 0; i < shown.size(); ++i) {
-        const auto f = lineformat(i);
-        const bool lit = f.foreground().color() == ui::style::boardlit;
+        const auto f = lineFormat(i);
+        const bool lit = f.foreground().color() == ui::style::boardLit;
         EXPECT_EQ(lit, scored[static_cast<std::size_t>(i)]) << shown[i].toStdString();
         EXPECT_EQ(f.fontWeight() == QFont::Bold, lit) << shown[i].toStdString();
-        anyscored = anyscored || lit;
+        anyScored = anyScored || lit;
     }
-    EXPECT_TRUE(anyscored) << "a whole match without a tag";
+    EXPECT_TRUE(anyScored) << "a whole match without a tag";
 
     // The next match starts with an empty log; a new game empties it as well.
     start();
-    EXPECT_TRUE(loglines().isEmpty());
-    form().nextaction();
-    EXPECT_EQ(loglines(), QStringList{entry(1, text("action1"))});
+    EXPECT_TRUE(logLines().isEmpty());
+    form().tick();
+    EXPECT_EQ(logLines(), QStringList{entry(1, text("action1"))});
     answers().box("Are you sure?", QMessageBox::Yes);
     trigger("Newgame1");
-    EXPECT_TRUE(loglines().isEmpty());
+    EXPECT_TRUE(logLines().isEmpty());
 }
 
 TEST_F(MatchLog, TheLogShowsNamesAsTyped) {
@@ -137,16 +137,16 @@ TEST_F(MatchLog, TheLogShowsNamesAsTyped) {
     arrange().roster[1][5] = name.toStdString();
     start();
     for (int tick = 0; tick < 3; ++tick) {
-        form().nextaction();
+        form().tick();
     }
-    const QString all = loglines().join("\n");
+    const QString all = logLines().join("\n");
     EXPECT_TRUE(all.contains(name)) << all.toStdString();
     timer()->stop();
 }
 
 struct SkipWeek {
     const char* name;
-    bool lastweek; // the season ends with this match
+    bool lastWeek; // the season ends with this match
     bool broke;    // the week's accounts leave no cash: the run ends
     QStringList dialogs;
 };
@@ -160,56 +160,56 @@ TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
     for (const auto& week : weeks) {
         SCOPED_TRACE(week.name);
         answers().seen.clear();
-        EXPECT_FALSE(isshown("skip")) << "nothing to skip between matches";
-        if (week.lastweek) {
+        EXPECT_FALSE(isShown("skip")) << "nothing to skip between matches";
+        if (week.lastWeek) {
             // Won, on top of the table: the season ends and the next one follows.
-            strongteam();
-            arrange().week = arrange().seasonlength - 1;
+            strongTeam();
+            arrange().week = arrange().seasonLength - 1;
             for (int i = 1; i <= 10; ++i) {
-                arrange().tablepoints[i] = arrange().tableteam[i] == 1 ? 60 : 40 - 2 * i;
+                arrange().tablePoints[i] = arrange().tableTeam[i] == 1 ? 60 : 40 - 2 * i;
             }
         }
         if (week.broke) {
             arrange().cash = -100000;
-            arrange().lablevel = 0; // no lab, so no theft can spare the books
+            arrange().labLevel = 0; // no lab, so no theft can spare the books
         }
         click("Start");
-        ASSERT_TRUE(state().matchrunning);
-        EXPECT_TRUE(isshown("skip"));
-        EXPECT_TRUE(isshown("pause"));
+        ASSERT_TRUE(state().matchRunning);
+        EXPECT_TRUE(isShown("skip"));
+        EXPECT_TRUE(isShown("pause"));
         EXPECT_FALSE(skip()->toolTip().isEmpty());
         for (int tick = 0; tick < 4; ++tick) {
-            form().nextaction(); // a few minutes watched, the rest skipped
+            form().tick(); // a few minutes watched, the rest skipped
         }
-        const QStringList watched = loglines();
-        ASSERT_TRUE(state().matchrunning);
+        const QStringList watched = logLines();
+        ASSERT_TRUE(state().matchRunning);
 
-        QString dialogscore;
+        QString dialogScore;
         for (const auto& cls : week.dialogs) {
-            answers().dialog(cls, [this, &dialogscore, cls](QDialog& d) {
-                EXPECT_FALSE(state().matchrunning);
-                EXPECT_FALSE(isshown("skip")) << "a settled match cannot be skipped";
+            answers().dialog(cls, [this, &dialogScore, cls](QDialog& d) {
+                EXPECT_FALSE(state().matchRunning);
+                EXPECT_FALSE(isShown("skip")) << "a settled match cannot be skipped";
                 EXPECT_FALSE(timer()->isActive());
                 if (cls == "Tresults") {
-                    dialogscore = uitest::text(d, "yoscore");
+                    dialogScore = uiTest::text(d, "yoscore");
                 }
             });
         }
         click("skip");
         EXPECT_EQ(answers().pending(), 0);
         EXPECT_EQ(answers().seen, week.dialogs);
-        EXPECT_FALSE(state().matchrunning);
+        EXPECT_FALSE(state().matchRunning);
         EXPECT_FALSE(timer()->isActive());
-        EXPECT_FALSE(isshown("skip"));
+        EXPECT_FALSE(isShown("skip"));
         if (week.broke) {
             EXPECT_FALSE(form().isVisible()) << "no cash, no team";
         } else {
-            EXPECT_TRUE(isshown("Start"));
-            EXPECT_EQ(dialogscore, QString::number(state().ownscore));
+            EXPECT_TRUE(isShown("Start"));
+            EXPECT_EQ(dialogScore, QString::number(state().ownScore));
         }
 
         // The log holds the minutes watched and every line the skip played after them.
-        const QStringList lines = loglines();
+        const QStringList lines = logLines();
         ASSERT_GT(lines.size(), watched.size());
         EXPECT_EQ(lines.mid(0, watched.size()), watched);
         EXPECT_TRUE(lines.back().startsWith(QString("%1'\t").arg(state().clock)));
@@ -224,11 +224,11 @@ TEST_F(MatchLog, ASkipWhilePausedPlaysTheMatchOut) {
     answers().dialog("Tresults");
     click("skip");
     EXPECT_EQ(answers().pending(), 0);
-    EXPECT_FALSE(state().matchrunning);
+    EXPECT_FALSE(state().matchRunning);
     EXPECT_FALSE(pause->isChecked());
-    EXPECT_FALSE(isshown("pause"));
+    EXPECT_FALSE(isShown("pause"));
     EXPECT_FALSE(timer()->isActive());
-    EXPECT_FALSE(loglines().isEmpty());
+    EXPECT_FALSE(logLines().isEmpty());
     // The next week's match runs on the timer as usual.
     click("Start");
     EXPECT_TRUE(timer()->isActive());
@@ -238,7 +238,7 @@ TEST_F(MatchLog, ASkipWhilePausedPlaysTheMatchOut) {
 // A clock that never moves: ticks played back to back on it would replay one minute.
 class SkipOnAStillClock : public MatchLog {
 protected:
-    SkipOnAStillClock() : MatchLog(fixedclock()) {}
+    SkipOnAStillClock() : MatchLog(fixedClock()) {}
 };
 
 TEST_F(SkipOnAStillClock, EveryMinuteOfASkippedMatchHasItsOwnDraws) {
@@ -247,9 +247,9 @@ TEST_F(SkipOnAStillClock, EveryMinuteOfASkippedMatchHasItsOwnDraws) {
         answers().lenient([] { return true; });
         click("Start");
         click("skip");
-        ASSERT_FALSE(state().matchrunning);
+        ASSERT_FALSE(state().matchRunning);
         std::map<int, QStringList> minutes;
-        for (const auto& line : loglines()) {
+        for (const auto& line : logLines()) {
             minutes[line.section('\'', 0, 0).toInt()] << line.section('\t', 1);
         }
         ASSERT_FALSE(minutes.empty());
@@ -259,7 +259,7 @@ TEST_F(SkipOnAStillClock, EveryMinuteOfASkippedMatchHasItsOwnDraws) {
         }
         EXPECT_GT(kinds.size(), minutes.size() / 2)
             << "week " << week << ": the minutes of the skip replay each other\n"
-            << loglines().join("\n").toStdString();
+            << logLines().join("\n").toStdString();
     }
     answers().lenient({});
 }
@@ -270,23 +270,23 @@ TEST_F(MatchLog, TheSkipKeyIsQuietWhileTyping) {
     ASSERT_TRUE(activate());
 
     // Typing the team's name: E is a letter.
-    form().showpage(form().pages()->widget(0));
+    form().showPage(form().pages()->widget(0));
     trigger("Options");
     auto* name = get<QLineEdit>(form(), "text");
     name->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), name);
     QTest::keyClick(name, Qt::Key_E);
     EXPECT_TRUE(name->text().endsWith("e"));
-    EXPECT_TRUE(state().matchrunning);
+    EXPECT_TRUE(state().matchRunning);
     EXPECT_EQ(state().phase, 0);
 
     // On the Next game page E skips to the end.
-    form().showpage(page());
-    QWidget* focus = keytarget();
+    form().showPage(page());
+    QWidget* focus = keyTarget();
     answers().dialog("Tresults");
     QTest::keyClick(focus, Qt::Key_E);
     EXPECT_EQ(answers().pending(), 0);
-    EXPECT_FALSE(state().matchrunning);
+    EXPECT_FALSE(state().matchRunning);
 }
 
 // What assistive technology is told while a match runs.
@@ -300,22 +300,22 @@ TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
     start();
     game::TickReport tick;
     tick.line = "Dale Ferrow looks around but sees nobody";
-    page()->showtick(tick);
+    page()->showTick(tick);
     EXPECT_EQ(told(line), 1);
-    page()->showtick(tick); // the same words again: a new line all the same
+    page()->showTick(tick); // the same words again: a new line all the same
     EXPECT_EQ(told(line), 2);
-    EXPECT_EQ(loglines().size(), 2);
+    EXPECT_EQ(logLines().size(), 2);
     game::TickReport quiet; // a tick with no new line says nothing
-    page()->showtick(quiet);
+    page()->showTick(quiet);
     EXPECT_EQ(told(line), 2);
 
     // In play: one event for each line the tick brings.
     events->clear();
     int lines = 0;
-    for (int t = 0; t < 6 && state().matchrunning; ++t) {
-        const auto before = loglines().size();
-        form().nextaction();
-        lines += static_cast<int>(loglines().size() - before);
+    for (int t = 0; t < 6 && state().matchRunning; ++t) {
+        const auto before = logLines().size();
+        form().tick();
+        lines += static_cast<int>(logLines().size() - before);
     }
     EXPECT_EQ(told(line), lines);
     timer()->stop();
@@ -323,9 +323,9 @@ TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
 
 TEST_F(Heard, NoBareNumberOrVsStandsAloneOnTheBoard) {
     start();
-    form().nextaction();
+    form().tick();
     QStringList alone, heard;
-    eachaccessible(accessible(page()), [&](QAccessibleInterface* a) {
+    eachAccessible(accessible(page()), [&](QAccessibleInterface* a) {
         const QString name = a->text(QAccessible::Name).trimmed();
         if (bare(name)) {
             alone << name;
@@ -336,7 +336,7 @@ TEST_F(Heard, NoBareNumberOrVsStandsAloneOnTheBoard) {
     // The walk went down to the squads: each name is heard with its position.
     for (int p = 1; p <= 5; ++p) {
         EXPECT_TRUE(heard.contains(
-            QString("Your player, position %1: %2").arg(p).arg(qs(state().roster[1][p]))))
+            QString("Your player, position %1: %2").arg(p).arg(toQString(state().roster[1][p]))))
             << p;
     }
     // The log is there for a reader, under a name that says what it is.

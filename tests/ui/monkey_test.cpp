@@ -28,16 +28,16 @@
 #include <string>
 #include <vector>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
-constexpr int maxactions = 10000;
+constexpr int maxActions = 10000;
 // Far inside the test's timeout even on a slow machine; running out of time ends the run
 // early, it is no failure.
-constexpr auto timebudget = std::chrono::seconds(150);
+constexpr auto timeBudget = std::chrono::seconds(150);
 
-unsigned monkeyseed() {
+unsigned monkeySeed() {
     bool ok = false;
     const unsigned seed = qEnvironmentVariable("VORNHELM_MONKEY_SEED").toUInt(&ok);
     return ok ? seed : 4300u;
@@ -49,11 +49,11 @@ public:
         answers().lenient([this] {
             const bool yes = chance(2);
             if (yes) { // both confirmations start a new game on Yes
-                newgame();
+                newGame();
             }
             return yes;
         });
-        startgame();
+        startGame();
     }
     ~Monkey() {
         answers().lenient({});
@@ -63,9 +63,9 @@ public:
     // Plays until the action count or the time runs out, or an action breaks something.
     void run() {
         const auto start = std::chrono::steady_clock::now();
-        while (actions < maxactions) {
-            if (std::chrono::steady_clock::now() - start > timebudget) {
-                outoftime = true;
+        while (actions < maxActions) {
+            if (std::chrono::steady_clock::now() - start > timeBudget) {
+                outOfTime = true;
                 break;
             }
             ++actions;
@@ -78,26 +78,26 @@ public:
     void summary() const {
         std::printf("monkey, seed %u: %d actions, %d matches played, %d games started (%d after "
                     "a game over), %d seasons ended%s\n",
-                    seed, actions, matches, games, windowsets - 1, seasons,
-                    outoftime ? " (stopped early: out of time)" : "");
+                    seed, actions, matches, games, windowSets - 1, seasons,
+                    outOfTime ? " (stopped early: out of time)" : "");
     }
 
 private:
-    TForm1& form() { return windows->mainwindow(); }
-    const game::TGameState& state() { return form().state(); }
-    int upto(int n) { return static_cast<int>(dice() % static_cast<unsigned>(n)); }
-    bool chance(int n) { return upto(n) == 0; }
+    MainWindow& form() { return windows->mainWindow(); }
+    const game::GameState& state() { return form().state(); }
+    int upTo(int n) { return static_cast<int>(dice() % static_cast<unsigned>(n)); }
+    bool chance(int n) { return upTo(n) == 0; }
     template <typename T> T* any(const std::vector<T*>& v) {
-        return v.empty() ? nullptr : v[static_cast<std::size_t>(upto(static_cast<int>(v.size())))];
+        return v.empty() ? nullptr : v[static_cast<std::size_t>(upTo(static_cast<int>(v.size())))];
     }
 
-    void startgame() {
+    void startGame() {
         windows.reset();
-        ++windowsets;
-        newgame();
+        ++windowSets;
+        newGame();
         // Reseeds within a match must draw anew, and every game of the run differently.
         windows = std::make_unique<Windows>(
-            steppingclock(someday + 1'000'000LL * seed + 10'000LL * windowsets));
+            steppingClock(someday + 1'000'000LL * seed + 10'000LL * windowSets));
         windows->show();
     }
 
@@ -112,13 +112,13 @@ private:
 
     bool stuck() {
         const auto& s = state();
-        return unarmed() && !s.matchrunning &&
-               s.cash < *std::min_element(s.markerprice.begin() + 1, s.markerprice.end());
+        return unarmed() && !s.matchRunning &&
+               s.cash < *std::min_element(s.markerPrice.begin() + 1, s.markerPrice.end());
     }
 
     // Half the games get pocket money and grow rich; the others must live on what they
     // earn, and so now and then go bankrupt.
-    void newgame() {
+    void newGame() {
         ++games;
         patron = chance(2);
     }
@@ -136,7 +136,7 @@ private:
 
     // Bits of what a player might type: numbers good and bad, signs, blanks, markup, other
     // scripts, control characters, and now and then a great deal of text.
-    QString randomtext() {
+    QString randomText() {
         static const QStringList pieces{
             "20",       "1000",        "-7",    "+300", "2147483648",
             "0",        "+",           "-",     "--20", " ",
@@ -145,31 +145,31 @@ private:
             "\x7f",     "Foxes",       "Ωmega", "%1",   "\\",
             "'\"",      "&lt;"};
         QString out;
-        for (int n = upto(4); n > 0; --n) {
-            out += pieces[upto(static_cast<int>(pieces.size()))];
+        for (int n = upTo(4); n > 0; --n) {
+            out += pieces[upTo(static_cast<int>(pieces.size()))];
         }
         if (chance(25)) {
-            out += QString(1000 + upto(40000), QChar(u'W'));
+            out += QString(1000 + upTo(40000), QChar(u'W'));
         }
         return out;
     }
-    QString randomlength() {
+    QString randomLength() {
         // Mostly short seasons that are taken, so seasons end within the run.
         static const QStringList taken{"20", "+21", "0022", "23"};
-        return chance(2) ? taken[upto(static_cast<int>(taken.size()))] : randomtext();
+        return chance(2) ? taken[upTo(static_cast<int>(taken.size()))] : randomText();
     }
 
     // One random action; returns what it was, for the failure message.
     QString act(bool& tick) {
         tick = false;
-        if (state().matchrunning && form().timer()->isActive() && upto(100) < 70) {
+        if (state().matchRunning && form().timer()->isActive() && upTo(100) < 70) {
             tick = true;
-            form().nextaction();
+            form().tick();
             return "a tick of the match clock";
         }
         // Not every kind of action is at hand on every page: try another kind.
         for (int tries = 0; tries < 20; ++tries) {
-            if (auto what = tryaction(); !what.isEmpty()) {
+            if (auto what = tryAction(); !what.isEmpty()) {
                 // A skip plays the match's last tick too, and with it the week's accounts.
                 tick = what == "button skip";
                 return what;
@@ -179,8 +179,8 @@ private:
     }
 
     // An action of a random kind, or "" when there is nothing of that kind to do.
-    QString tryaction() {
-        const int roll = upto(100);
+    QString tryAction() {
+        const int roll = upTo(100);
         if (roll < 36) {
             auto buttons = usable<QPushButton>();
             // A player between matches goes for "Start Game" whenever he sees it, and one
@@ -212,22 +212,22 @@ private:
         } else if (roll < 72) {
             // The page tabs, or the tabs within a page (the gear shop's markers).
             auto* bar = form().pages()->tabBar();
-            int tab = upto(bar->count());
+            int tab = upTo(bar->count());
             // Between matches, or with the match paused, the player often goes to the Next
             // game page to play on, or to the gear shop when a player of his has no marker.
-            const bool waiting = !state().matchrunning || !form().timer()->isActive();
+            const bool waiting = !state().matchRunning || !form().timer()->isActive();
             if (waiting && chance(2)) {
                 const char* page = unarmed() ? "TabSheet5" : "TabSheet9";
                 tab = form().pages()->indexOf(get<QWidget>(form(), page));
             } else if (chance(3)) {
                 bar = any(usable<QTabBar>());
-                tab = upto(bar->count());
+                tab = upTo(bar->count());
             }
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
             return "tab " + bar->tabText(tab);
         } else if (roll < 78) {
             // A player who cannot arm his team any more has nothing left but a new game.
-            const int item = stuck() && chance(2) ? 0 : upto(200);
+            const int item = stuck() && chance(2) ? 0 : upTo(200);
             const char* name = item == 0 ? "Newgame1" : item < 8 ? "About1" : "Options";
             get<QAction>(form(), name)->trigger();
             return QString("menu ") + name;
@@ -235,13 +235,13 @@ private:
             auto* e = get<QLineEdit>(form(), "text");
             if (e->isVisible() && e->isEnabled()) {
                 if (chance(2)) {
-                    e->setText(randomtext());
+                    e->setText(randomText());
                 } else {
                     e->end(false);
                     if (chance(3)) {
                         QTest::keyClick(e, Qt::Key_Backspace);
                     }
-                    QTest::keyClicks(e, QString("ab<>&;1 ").sliced(upto(8), 1).repeated(upto(4)));
+                    QTest::keyClicks(e, QString("ab<>&;1 ").sliced(upTo(8), 1).repeated(upTo(4)));
                 }
                 QTest::keyClick(e, Qt::Key_Return);
                 return "team name typed";
@@ -249,15 +249,15 @@ private:
         } else if (roll < 97) {
             auto* e = get<QLineEdit>(form(), "deadline");
             if (e->isVisible() && e->isEnabled()) {
-                e->setText(randomlength());
+                e->setText(randomLength());
                 QTest::keyClick(e, Qt::Key_Return);
                 return "games per season " + e->text().left(20) + " entered";
             }
         } else if (patron) {
             // Pocket money of the monkey's own, so that a few thousand actions reach rich
             // clubs, high levels and every orb. It is no purchase: the cash check skips it.
-            auto& cash = form().game().mutablestate().cash;
-            cash = game::add32(cash, chance(40) ? 2'000'000'000 : 1000 + upto(20000));
+            auto& cash = form().game().mutableState().cash;
+            cash = game::add32(cash, chance(40) ? 2'000'000'000 : 1000 + upTo(20000));
             form().paint(); // the window shows the new cash, as it would on its next paint
             return "pocket money";
         }
@@ -267,50 +267,50 @@ private:
     // One action and its checks; false when the run must stop.
     bool step() {
         answers().seen.clear();
-        const std::int32_t cashbefore = state().cash;
-        const bool wasrunning = state().matchrunning;
+        const std::int32_t cashBefore = state().cash;
+        const bool wasRunning = state().matchRunning;
         bool tick = false;
         const QString what = act(tick);
         const std::string where =
             "action " + std::to_string(actions) + " (" + what.toStdString() + ")";
         seasons += static_cast<int>(answers().seen.count("Tendseason"));
-        if (wasrunning && tick && !state().matchrunning) {
+        if (wasRunning && tick && !state().matchRunning) {
             ++matches;
         }
         if (!form().isVisible()) {
             // Only the week's accounts end a run: no cash, or the last two places.
-            EXPECT_TRUE(tick && (state().cash < 0 || form().game().rowof(1) > 8))
+            EXPECT_TRUE(tick && (state().cash < 0 || form().game().rowOf(1) > 8))
                 << "the window closed after " << where;
-            startgame();
+            startGame();
             return !::testing::Test::HasFailure();
         }
-        return check(where, tick, cashbefore);
+        return check(where, tick, cashBefore);
     }
 
-    bool check(const std::string& where, bool tick, std::int32_t cashbefore) {
+    bool check(const std::string& where, bool tick, std::int32_t cashBefore) {
         const auto& s = state();
-        const std::string broken = gametest::brokeninvariant(form().game());
+        const std::string broken = gameTest::brokenInvariant(form().game());
         EXPECT_EQ(broken, "") << "after " << where;
         // Only a week's accounts, run by the tick that ends the match, take the cash below 0.
-        if (!tick && s.cash < 0 && s.cash < cashbefore) {
-            ADD_FAILURE() << where << " took the cash from " << cashbefore << " to " << s.cash;
+        if (!tick && s.cash < 0 && s.cash < cashBefore) {
+            ADD_FAILURE() << where << " took the cash from " << cashBefore << " to " << s.cash;
         }
         const std::pair<const char*, std::int32_t> values[] = {{"lblcash", s.cash},
                                                                {"weeknumber", s.week},
                                                                {"lblseason", s.season},
-                                                               {"tpnumber", s.tppool}};
+                                                               {"tpnumber", s.trainingPointPool}};
         for (const auto& [name, value] : values) {
             EXPECT_EQ(text(form(), name).toStdString(), std::to_string(value))
                 << name << " after " << where;
         }
-        EXPECT_EQ(text(form(), "yteamname").toStdString(), s.yourteamname) << "after " << where;
+        EXPECT_EQ(text(form(), "yteamname").toStdString(), s.yourTeamName) << "after " << where;
         EXPECT_EQ(form().size(), QSize(999, 710)) << "after " << where;
         // The clock runs exactly while a match runs and is not paused, and "Start Game"
         // shows exactly between matches.
         const bool paused = get<QPushButton>(form(), "pause")->isChecked();
-        EXPECT_EQ(form().timer()->isActive(), s.matchrunning && !paused) << "after " << where;
-        EXPECT_EQ(shown(get<QPushButton>(form(), "Start")), !s.matchrunning) << "after " << where;
-        EXPECT_EQ(get<QLineEdit>(form(), "text")->text().toStdString(), s.yourteamname)
+        EXPECT_EQ(form().timer()->isActive(), s.matchRunning && !paused) << "after " << where;
+        EXPECT_EQ(shown(get<QPushButton>(form(), "Start")), !s.matchRunning) << "after " << where;
+        EXPECT_EQ(get<QLineEdit>(form(), "text")->text().toStdString(), s.yourTeamName)
             << "after " << where;
         // Whatever was typed, no label reads its text as markup.
         for (auto* l : form().findChildren<QLabel*>()) {
@@ -328,17 +328,17 @@ private:
     std::unique_ptr<Windows> windows;
     int actions = 0;
     int matches = 0;
-    int windowsets = 0;
+    int windowSets = 0;
     int games = 0;
     bool patron = false;
     int seasons = 0;
-    bool outoftime = false;
+    bool outOfTime = false;
 };
 
 } // namespace
 
 TEST(Monkey, ThousandsOfRandomActionsKeepTheGameSound) {
-    const unsigned seed = monkeyseed();
+    const unsigned seed = monkeySeed();
     SCOPED_TRACE("VORNHELM_MONKEY_SEED=" + std::to_string(seed));
     Monkey monkey(seed);
     monkey.run();

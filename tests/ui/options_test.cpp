@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
@@ -24,29 +24,29 @@ protected:
         return levels()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)[item];
     }
     // The player clicks the tab of page `index`.
-    void clicktab(int index) {
+    void clickTab(int index) {
         auto* bar = form().pages()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
     QString current() { return form().pages()->currentWidget()->objectName(); }
-    bool optionsshown() { return isshown("optionspanel"); }
+    bool optionsShown() { return isShown("optionspanel"); }
     // The four that the options panel lies over are shown exactly when it is not.
-    void expectcovered(bool covered) {
-        EXPECT_EQ(optionsshown(), covered);
+    void expectCovered(bool covered) {
+        EXPECT_EQ(optionsShown(), covered);
         for (const char* name : {"Panel1", "Panel56", "Panel58", "Button1"}) {
-            EXPECT_EQ(isshown(name), !covered) << name;
+            EXPECT_EQ(isShown(name), !covered) << name;
         }
     }
     // A game that has moved on: to tell a reset from none.
-    void moveon() {
-        auto& s = form().game().mutablestate();
+    void moveOn() {
+        auto& s = form().game().mutableState();
         s.cash = 12345;
         s.week = 7;
         s.season = 3;
         s.trophies = {0, 1, 2, 3};
-        s.optionsenabled = false;
+        s.optionsEnabled = false;
     }
-    void expectfreshgame() {
+    void expectFreshGame() {
         EXPECT_EQ(state().cash, 2000);
         EXPECT_EQ(state().week, 1);
         EXPECT_EQ(state().season, 1);
@@ -59,29 +59,29 @@ protected:
 } // namespace
 
 TEST_F(Options, TrophyRoomButtonShowsExactlyWhenTheOptionsAreClosed) {
-    expectcovered(true);
+    expectCovered(true);
     click("btnclose");
-    expectcovered(false);
+    expectCovered(false);
     EXPECT_EQ(current(), "TabSheet1");
 
     // "Options" from another page brings the Team page to the front with the panel open...
-    clicktab(6);
+    clickTab(6);
     EXPECT_EQ(current(), "TabSheet7");
     trigger("Options");
-    expectcovered(true);
+    expectCovered(true);
     EXPECT_EQ(current(), "TabSheet1");
     // ... and closes it again where the player is.
     trigger("Options");
-    expectcovered(false);
+    expectCovered(false);
     EXPECT_EQ(current(), "TabSheet1");
 
     // A tab the player picks closes the panel; a page brought forward by code does not.
     trigger("Options");
-    form().showpage(get<QWidget>(form(), "TabSheet9"));
-    expectcovered(true);
-    form().showpage(get<QWidget>(form(), "TabSheet1"));
-    clicktab(7);
-    expectcovered(false);
+    form().showPage(get<QWidget>(form(), "TabSheet9"));
+    expectCovered(true);
+    form().showPage(get<QWidget>(form(), "TabSheet1"));
+    clickTab(7);
+    expectCovered(false);
     EXPECT_EQ(current(), "TabSheet8");
 }
 
@@ -89,27 +89,27 @@ TEST_F(Options, TeamNameFollowsEveryKeystroke) {
     auto* edit = get<QLineEdit>(form(), "text");
     edit->clear();
     QTest::keyClicks(edit, "Foxes");
-    EXPECT_EQ(state().yourteamname, "Foxes");
+    EXPECT_EQ(state().yourTeamName, "Foxes");
     EXPECT_EQ(text("yteamname"), "Foxes");
-    EXPECT_EQ(state().teamnames[1], "Your team");
+    EXPECT_EQ(state().teamNames[1], "Your team");
 
     // An empty name is a name too; the roster view still calls team 1 "Your team".
     type("text", "");
     EXPECT_EQ(text("yteamname"), "");
     EXPECT_EQ(text("team10"), "");
-    clicklabel("team10");
+    clickLabel("team10");
     EXPECT_EQ(text("currentteam"), "Your team");
 }
 
 TEST_F(Options, DifficultyChangeStartsANewGameOnYes) {
-    moveon();
-    form().game().mutablestate().optionsenabled = true;
+    moveOn();
+    form().game().mutableState().optionsEnabled = true;
     answers().box("This will start a new game. Go ahead?", QMessageBox::Yes, "Warning");
     level(0)->click(); // "Easy"
     EXPECT_EQ(state().difficulty, 2);
-    expectfreshgame();
-    EXPECT_EQ(ui::checkeditem(levels()), 0);
-    EXPECT_EQ(state().seasonlength, 20) << "the season length is kept";
+    expectFreshGame();
+    EXPECT_EQ(ui::checkedItem(levels()), 0);
+    EXPECT_EQ(state().seasonLength, 20) << "the season length is kept";
 
     // Back to the level in force: nothing is asked.
     level(0)->click();
@@ -117,19 +117,19 @@ TEST_F(Options, DifficultyChangeStartsANewGameOnYes) {
 }
 
 TEST_F(Options, DifficultyStaysOnNo) {
-    moveon();
-    form().game().mutablestate().optionsenabled = true;
+    moveOn();
+    form().game().mutableState().optionsEnabled = true;
     answers().box("This will start a new game. Go ahead?", QMessageBox::No, "Warning");
     level(4)->click(); // "Impossible"
     EXPECT_EQ(state().difficulty, 4);
     EXPECT_EQ(state().cash, 12345);
     EXPECT_EQ(state().week, 7);
     // The group shows the level in force again.
-    EXPECT_EQ(ui::checkeditem(levels()), 1);
+    EXPECT_EQ(ui::checkedItem(levels()), 1);
 }
 
 TEST_F(Options, NewGameOnYesResetsTheGameAndTheWindow) {
-    moveon();
+    moveOn();
     type("text", "Foxes"); // refreshes, so the disabled options show
     EXPECT_FALSE(get<QWidget>(form(), "Panel59")->isEnabled());
     EXPECT_FALSE(get<QWidget>(form(), "Panel61")->isEnabled());
@@ -137,30 +137,30 @@ TEST_F(Options, NewGameOnYesResetsTheGameAndTheWindow) {
     EXPECT_TRUE(get<QWidget>(form(), "Panel62")->isEnabled());
     get<QRadioButton>(form(), "slowaction")->click();
     EXPECT_EQ(get<QTimer>(form(), "Timer1")->interval(), 800);
-    form().showpage(get<QWidget>(form(), "TabSheet8"));
+    form().showPage(get<QWidget>(form(), "TabSheet8"));
 
     answers().box("Are you sure?", QMessageBox::Yes, "New game");
     trigger("Newgame1");
-    expectfreshgame();
+    expectFreshGame();
     EXPECT_TRUE(get<QWidget>(form(), "Panel59")->isEnabled());
     EXPECT_TRUE(get<QWidget>(form(), "Panel61")->isEnabled());
     EXPECT_TRUE(get<QRadioButton>(form(), "normalaction")->isChecked());
     EXPECT_EQ(get<QTimer>(form(), "Timer1")->interval(), 500);
-    EXPECT_EQ(state().yourteamname, "Foxes") << "the name is kept";
+    EXPECT_EQ(state().yourTeamName, "Foxes") << "the name is kept";
     EXPECT_EQ(text("yteamname"), "Foxes");
     EXPECT_EQ(current(), "TabSheet8") << "the page in front stays";
-    EXPECT_EQ(uitest::text(windows.trophyroom(), "ft"), "0");
-    EXPECT_EQ(uitest::text(windows.trophyroom(), "tt"), "0");
+    EXPECT_EQ(uiTest::text(windows.trophyRoom(), "ft"), "0");
+    EXPECT_EQ(uiTest::text(windows.trophyRoom(), "tt"), "0");
 }
 
 TEST_F(Options, NewGameOnNoChangesNothing) {
-    moveon();
+    moveOn();
     type("text", "Foxes");
     answers().box("Are you sure?", QMessageBox::No, "New game");
     trigger("Newgame1");
     EXPECT_EQ(state().cash, 12345);
     EXPECT_EQ(state().week, 7);
-    EXPECT_FALSE(state().optionsenabled);
+    EXPECT_FALSE(state().optionsEnabled);
     EXPECT_FALSE(get<QWidget>(form(), "Panel59")->isEnabled());
     EXPECT_FALSE(get<QWidget>(form(), "Panel61")->isEnabled());
 }

@@ -16,21 +16,21 @@
 
 namespace {
 
-using uitest::accessible;
-using uitest::accessiblename;
-using uitest::get;
+using uiTest::accessible;
+using uiTest::accessibleName;
+using uiTest::get;
 
-class PageReadout : public uitest::WindowTest {};
+class PageReadout : public uiTest::WindowTest {};
 
 TEST_F(PageReadout, TheShopsAndTheOrbTabsAreNamedByWhatTheySell) {
     auto* markers = get<QTabWidget>(form(), "tab3");
     auto* orbs = get<QTabWidget>(form(), "PageControl2");
     ASSERT_TRUE(markers != nullptr && orbs != nullptr);
-    EXPECT_EQ(accessiblename(markers), "Markers");
-    EXPECT_EQ(accessiblename(orbs), "Orbs");
+    EXPECT_EQ(accessibleName(markers), "Markers");
+    EXPECT_EQ(accessibleName(orbs), "Orbs");
 
     for (int k = 1; k <= game::orbs; ++k) {
-        const QString orb = qs(state().orbname[k]);
+        const QString orb = toQString(state().orbName[k]);
         orbs->setCurrentIndex(k - 1);
         // The tab list is heard by the tab in front, and each tab by its orb.
         auto* list = accessible(orbs->tabBar());
@@ -42,15 +42,15 @@ TEST_F(PageReadout, TheShopsAndTheOrbTabsAreNamedByWhatTheySell) {
         EXPECT_EQ(tab->text(QAccessible::Name), orb);
         EXPECT_EQ(orbs->tabToolTip(k - 1), orb);
     }
-    for (int k = 1; k <= game::markerkinds; ++k) {
+    for (int k = 1; k <= game::markerKinds; ++k) {
         markers->setCurrentIndex(k - 1);
-        EXPECT_EQ(accessiblename(markers->tabBar()), qs(state().markernames[k]));
+        EXPECT_EQ(accessibleName(markers->tabBar()), toQString(state().markerNames[k]));
     }
 }
 
 TEST_F(PageReadout, PicturesAreGraphicsThatSayWhatTheyShow) {
     QStringList pictures{"labpicture", "plantationpicture"};
-    for (int k = 1; k <= game::markerkinds; ++k) {
+    for (int k = 1; k <= game::markerKinds; ++k) {
         pictures << QString("markerpicture%1").arg(k);
     }
     for (int k = 1; k <= game::orbs; ++k) {
@@ -72,56 +72,56 @@ TEST_F(PageReadout, PicturesAreGraphicsThatSayWhatTheyShow) {
     }
     said.removeDuplicates();
     EXPECT_EQ(said.size(), pictures.size()) << "each picture is told apart from the others";
-    EXPECT_TRUE(accessiblename(get<QWidget>(form(), "labpicture")).contains("Kravon laboratory"));
-    EXPECT_TRUE(accessiblename(get<QWidget>(form(), "plantationpicture")).contains("peyote"));
+    EXPECT_TRUE(accessibleName(get<QWidget>(form(), "labpicture")).contains("Kravon laboratory"));
+    EXPECT_TRUE(accessibleName(get<QWidget>(form(), "plantationpicture")).contains("peyote"));
 }
 
 TEST_F(PageReadout, APriceIsHeardOnceWithWhatItIsThePriceOf) {
-    const auto once = [](const QString& heardname, const QString& what) {
-        EXPECT_EQ(heardname.count("Price"), 1) << heardname.toStdString();
-        EXPECT_TRUE(heardname.startsWith(what)) << heardname.toStdString();
+    const auto once = [](const QString& heardName, const QString& what) {
+        EXPECT_EQ(heardName.count("Price"), 1) << heardName.toStdString();
+        EXPECT_TRUE(heardName.startsWith(what)) << heardName.toStdString();
     };
-    for (int k = 1; k <= game::markerkinds; ++k) {
-        const QString heardname = accessiblename(get<QWidget>(form(), QString("price%1").arg(k)));
-        once(heardname, qs(state().markernames[k]));
-        EXPECT_TRUE(heardname.endsWith("$" + QString::number(state().markerprice[k])));
+    for (int k = 1; k <= game::markerKinds; ++k) {
+        const QString heardName = accessibleName(get<QWidget>(form(), QString("price%1").arg(k)));
+        once(heardName, toQString(state().markerNames[k]));
+        EXPECT_TRUE(heardName.endsWith("$" + QString::number(state().markerPrice[k])));
     }
     for (int k = 1; k <= game::orbs; ++k) {
-        const QString heardname = accessiblename(get<QWidget>(form(), QString("aprice%1").arg(k)));
-        once(heardname, qs(state().orbname[k]));
-        EXPECT_TRUE(heardname.endsWith("$" + QString::number(state().orbprice[k])));
+        const QString heardName = accessibleName(get<QWidget>(form(), QString("aprice%1").arg(k)));
+        once(heardName, toQString(state().orbName[k]));
+        EXPECT_TRUE(heardName.endsWith("$" + QString::number(state().orbPrice[k])));
     }
     // An amount shown after its own "$" is heard with it.
-    EXPECT_EQ(accessiblename(get<QWidget>(form(), "llcost")),
-              "Price of the next lab level: $" + QString::number(state().labcost));
-    EXPECT_EQ(accessiblename(get<QWidget>(form(), "peyoteup")),
-              "Price of the next upgrade: $" + QString::number(state().peyotecost));
+    EXPECT_EQ(accessibleName(get<QWidget>(form(), "llcost")),
+              "Price of the next lab level: $" + QString::number(state().labCost));
+    EXPECT_EQ(accessibleName(get<QWidget>(form(), "peyoteup")),
+              "Price of the next upgrade: $" + QString::number(state().peyoteCost));
 }
 
 TEST_F(PageReadout, NothingStandsAloneBetweenTheValuesItJoins) {
     for (const char* sheet : {"TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8"}) {
         SCOPED_TRACE(sheet);
-        int heardnodes = 0;
+        int heardNodes = 0;
         auto* page = get<QWidget>(form(), sheet);
         ASSERT_NE(page, nullptr);
-        eachview(page, [&](const QString&) {
-            uitest::eachaccessible(accessible(page), [&](QAccessibleInterface* node) {
+        eachView(page, [&](const QString&) {
+            uiTest::eachAccessible(accessible(page), [&](QAccessibleInterface* node) {
                 if (node->state().invisible) {
                     return;
                 }
-                ++heardnodes;
+                ++heardNodes;
                 const QString n = node->text(QAccessible::Name);
-                EXPECT_FALSE(uitest::bare(n))
+                EXPECT_FALSE(uiTest::bare(n))
                     << "\"" << n.toStdString() << "\" ("
                     << (node->object() ? node->object()->metaObject()->className() : "?") << ")";
             });
         });
-        EXPECT_GT(heardnodes, 0) << "the page is in front and read";
+        EXPECT_GT(heardNodes, 0) << "the page is in front and read";
     }
     // What the joiners said is in their neighbours' names.
-    EXPECT_EQ(accessiblename(get<QWidget>(form(), "team3")),
-              "Team in place 3: " + qs(form().game().displayname(state().tableteam[3])));
-    EXPECT_TRUE(accessiblename(get<QWidget>(form(), "rteam2")).startsWith("Away team, pairing 1"));
+    EXPECT_EQ(accessibleName(get<QWidget>(form(), "team3")),
+              "Team in place 3: " + toQString(form().game().displayName(state().tableTeam[3])));
+    EXPECT_TRUE(accessibleName(get<QWidget>(form(), "rteam2")).startsWith("Away team, pairing 1"));
 }
 
 // What the reader is told as the player buys, applies and searches: every label the action
@@ -142,14 +142,14 @@ TEST_F(PageReadout, WhatAnActionChangesIsAnnounced) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        setcash(100'000);
-        const uitest::AccessibilityEvents events;
+        setCash(100'000);
+        const uiTest::AccessibilityEvents events;
         if (form().findChild<QPushButton*>(r.control) != nullptr) {
             click(r.control);
         } else {
-            clicklabel(r.control);
+            clickLabel(r.control);
         }
-        const QStringList told = events.objectnames(QAccessible::NameChanged);
+        const QStringList told = events.objectNames(QAccessible::NameChanged);
         for (const auto& label : r.changed) {
             EXPECT_TRUE(told.contains(label))
                 << label.toStdString() << " not among " << told.join(" ").toStdString();
@@ -162,7 +162,7 @@ TEST_F(PageReadout, TheSelectedPlayerIsHeardAsSelected) {
     const auto selected = [this] {
         int found = 0;
         for (int p = 1; p <= game::positions; ++p) {
-            if (accessiblename(get<QWidget>(form(), QString("pla%1").arg(p)))
+            if (accessibleName(get<QWidget>(form(), QString("pla%1").arg(p)))
                     .startsWith("Selected")) {
                 found = found == 0 ? p : -1;
             }
@@ -170,9 +170,9 @@ TEST_F(PageReadout, TheSelectedPlayerIsHeardAsSelected) {
         return found;
     };
     EXPECT_EQ(selected(), 1);
-    clicklabel("pla4");
+    clickLabel("pla4");
     EXPECT_EQ(selected(), 4);
-    EXPECT_TRUE(isshown("Label63"));
+    EXPECT_TRUE(isShown("Label63"));
 }
 
 } // namespace

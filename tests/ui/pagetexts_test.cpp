@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <ostream>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
@@ -56,7 +56,7 @@ QList<Caption> numbered(const QString& pattern, int first, int last, const QStri
     return out;
 }
 
-const QStringList orbdescriptions[] = {
+const QStringList orbDescriptions[] = {
     {"Orb of Accuracy is believed to increase", "the accuracy of a team that uses it"},
     {"Orb of Wisdom is an ancient artifact", "that is supposed to positively affect",
      "tactics of a team that owns it"},
@@ -69,15 +69,15 @@ const QStringList orbdescriptions[] = {
 };
 
 QList<Page> pages() {
-    QList<Captions> gearcaptions{{"Panel34", {"Your artifacts:"}}};
+    QList<Captions> gearCaptions{{"Panel34", {"Your artifacts:"}}};
     for (int k = 0; k < 6; ++k) {
-        gearcaptions.push_back({QString("PageControl2:%1").arg(k), orbdescriptions[k]});
+        gearCaptions.push_back({QString("PageControl2:%1").arg(k), orbDescriptions[k]});
     }
     const QStringList swaps{"1-2", "2-3", "3-4", "4-5", "5-1"};
-    QList<Caption> teambuttons{
+    QList<Caption> teamButtons{
         {"Button1", "Trophy room"}, {"denter", "Enter"}, {"btnclose", "Close"}};
     for (int a = 1; a <= 5; ++a) {
-        teambuttons.push_back({QString("dxButton%1").arg(14 + a), swaps[a - 1]});
+        teamButtons.push_back({QString("dxButton%1").arg(14 + a), swaps[a - 1]});
     }
     return {
         {"Header", {{"Panel26", {"Cash:", "$", "Week:", "Season:"}}}, {}, {}, {}},
@@ -86,7 +86,7 @@ QList<Page> pages() {
            {"Shooting accuracy", "Tactics", "Marker", "tags", "flags taken", "flags hung",
             "Swap markers", "Your supporters favorite player", "-", "Difficulty level",
             "Games per season", "Your team's name"}}},
-         teambuttons,
+         teamButtons,
          {},
          {{"RadioGroup1", {"Easy", "Amateur league", "Pro league", "Major league", "Impossible"}}}},
         {"Tactics",
@@ -136,7 +136,7 @@ QList<Page> pages() {
          {},
          {}},
         {"Paintball Gear",
-         gearcaptions,
+         gearCaptions,
          numbered("buy%1", 1, 11, "Buy") + numbered("buya%1", 1, 6, "Buy") +
              QList<Caption>{{"sellweapon", "Sell marker"},
                             {"dxButton3", "1-2"},
@@ -231,7 +231,7 @@ TEST_P(PageTexts, AreTheGamesOwn) {
         auto* group = get<QGroupBox>(form(), c.group);
         ASSERT_NE(group, nullptr);
         QStringList items;
-        for (auto* item : ui::radioitems(group)) {
+        for (auto* item : ui::radioItems(group)) {
             items << item->text();
         }
         EXPECT_EQ(items, c.items) << c.group.toStdString();

@@ -60,10 +60,10 @@ double coverage(const QImage& image) {
 }
 
 // Complaints of the SVG reader (an unresolved gradient, a broken path) while a picture loads.
-QStringList svgwarnings;
+QStringList svgWarnings;
 void collect(QtMsgType, const QMessageLogContext& context, const QString& message) {
     if (context.category != nullptr && QByteArray(context.category).startsWith("qt.svg")) {
-        svgwarnings << message;
+        svgWarnings << message;
     }
 }
 
@@ -85,7 +85,7 @@ TEST_P(PictureTest, IsCompiledInAndReadsCleanly) {
         EXPECT_FALSE(text.contains(unsupported)) << unsupported;
     }
 
-    svgwarnings.clear();
+    svgWarnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collect);
     QSvgRenderer svg(text);
     QImage scratch(GetParam().size, QImage::Format_ARGB32_Premultiplied);
@@ -96,7 +96,7 @@ TEST_P(PictureTest, IsCompiledInAndReadsCleanly) {
     }
     qInstallMessageHandler(previous);
     ASSERT_TRUE(svg.isValid());
-    EXPECT_TRUE(svgwarnings.isEmpty()) << svgwarnings.join("\n").toStdString();
+    EXPECT_TRUE(svgWarnings.isEmpty()) << svgWarnings.join("\n").toStdString();
 
     // The picture is stretched to its label, so its own shape must be the label's.
     const QRectF box = svg.viewBoxF();
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(All, PictureTest, ::testing::ValuesIn(pictures()),
 // in a wide label leaves both sides empty and stays round.
 TEST(Pictures, KeepsItsProportionsInALabelOfOtherShape) {
     const QImage wide = ui::picture("orb1", {240, 120}, 1.0).toImage();
-    const auto columnpainted = [&wide](int x) {
+    const auto columnPainted = [&wide](int x) {
         for (int y = 0; y < wide.height(); ++y) {
             if (qAlpha(wide.pixel(x, y)) > 0) {
                 return true;
@@ -140,9 +140,9 @@ TEST(Pictures, KeepsItsProportionsInALabelOfOtherShape) {
         }
         return false;
     };
-    EXPECT_FALSE(columnpainted(50));
-    EXPECT_TRUE(columnpainted(120));
-    EXPECT_FALSE(columnpainted(190));
+    EXPECT_FALSE(columnPainted(50));
+    EXPECT_TRUE(columnPainted(120));
+    EXPECT_FALSE(columnPainted(190));
 }
 
 // An unknown name draws nothing instead of failing, so a typo shows as a blank label.
@@ -165,7 +165,7 @@ TEST(Pictures, ALabelShowsItsWholePictureFromItsFirstPaint) {
     };
     QWidget window;
     window.resize(300, 300);
-    QLabel* label = ui::picturelabel(&window, "logopicture", "logo", {160, 44});
+    QLabel* label = ui::pictureLabel(&window, "logopicture", "logo", {160, 44});
     window.show();
     EXPECT_EQ(painted(label), ui::picture("logo", {160, 44}).toImage());
 

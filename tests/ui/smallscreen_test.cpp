@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
@@ -37,11 +37,11 @@ protected:
     QScrollArea* scroller() { return get<QScrollArea>(form(), "contentscroller"); }
     // Whether `w` lies wholly inside the part of the content the window shows, and on the
     // screen.
-    bool inview(QWidget* w) {
+    bool inView(QWidget* w) {
         QWidget* view = scroller()->viewport();
         const QRect r(w->mapTo(view, QPoint(0, 0)), w->size());
-        const QRect onscreen(w->mapToGlobal(QPoint(0, 0)), w->size());
-        return view->rect().contains(r) && form().screen()->availableGeometry().contains(onscreen);
+        const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+        return view->rect().contains(r) && form().screen()->availableGeometry().contains(onScreen);
     }
 };
 
@@ -61,18 +61,18 @@ TEST_F(SmallScreen, TabBringsEveryButtonOfTheStartPageIntoView) {
     QWidget* close = get<QPushButton>(form(), "btnclose");
     bool reached = false;
     for (int i = 0; i < 100 && !reached; ++i) {
-        QTest::keyClick(keytarget(), Qt::Key_Tab);
+        QTest::keyClick(keyTarget(), Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
-        if (qobject_cast<QPushButton*>(now) && !inview(now)) {
+        if (qobject_cast<QPushButton*>(now) && !inView(now)) {
             unseen << now->objectName();
         }
         reached = now == close;
     }
     EXPECT_TRUE(reached) << "Tab never reaches Close";
-    EXPECT_TRUE(inview(close));
+    EXPECT_TRUE(inView(close));
     EXPECT_TRUE(unseen.isEmpty()) << unseen.join(", ").toStdString();
     QTest::keyClick(close, Qt::Key_Space);
-    EXPECT_FALSE(isshown("optionspanel"));
+    EXPECT_FALSE(isShown("optionspanel"));
 }
 
 } // namespace

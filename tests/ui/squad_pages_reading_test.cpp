@@ -11,13 +11,13 @@
 #include <QTabWidget>
 #include <optional>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
 // What a reader would say for this control, or "" when it passes over it.
 QString heard(QWidget* w) {
-    return accessiblestate(w).invisible ? QString() : accessiblename(w);
+    return accessibleState(w).invisible ? QString() : accessibleName(w);
 }
 
 class SquadPagesReading : public WindowTest {
@@ -25,7 +25,7 @@ protected:
     QWidget* page(const char* name) { return get<QWidget>(form(), name); }
 
     // Every label the player can see on the page in front, as the reader hears it.
-    void expectnobaremarks(QWidget* root, const char* where) {
+    void expectNoBareMarks(QWidget* root, const char* where) {
         int seen = 0;
         for (auto* l : root->findChildren<QLabel*>()) {
             if (!l->isVisible()) {
@@ -40,60 +40,60 @@ protected:
     }
 
     // Everything on offer and every sub-page in turn, so no label hides from the walk.
-    void showeverything() {
+    void showEverything() {
         auto& s = arrange();
-        s.playercandidate = true;
-        s.coachcandidate = true;
-        form().refreshscreen();
+        s.playerCandidateWaiting = true;
+        s.coachCandidateWaiting = true;
+        form().refreshScreen();
     }
 };
 
 } // namespace
 
 TEST_F(SquadPagesReading, NoMarkIsReadOutOnItsOwn) {
-    showeverything();
+    showEverything();
 
-    form().showpage(page("TabSheet1"));
-    expectnobaremarks(page("TabSheet1"), "Team, options open");
+    form().showPage(page("TabSheet1"));
+    expectNoBareMarks(page("TabSheet1"), "Team, options open");
     click("btnclose");
-    expectnobaremarks(page("TabSheet1"), "Team, squad");
+    expectNoBareMarks(page("TabSheet1"), "Team, squad");
 
-    form().showpage(page("TabSheet2"));
+    form().showPage(page("TabSheet2"));
     auto* tactics = get<QTabWidget>(form(), "PageControl4");
     ASSERT_NE(tactics, nullptr);
     for (int i = 0; i < tactics->count(); ++i) {
         tactics->setCurrentIndex(i);
-        expectnobaremarks(tactics->currentWidget(), qPrintable("Tactics, " + tactics->tabText(i)));
+        expectNoBareMarks(tactics->currentWidget(), qPrintable("Tactics, " + tactics->tabText(i)));
     }
 
-    form().showpage(page("TabSheet3"));
-    expectnobaremarks(page("TabSheet3"), "Training");
-    form().showpage(page("TabSheet4"));
-    expectnobaremarks(page("TabSheet4"), "Scout");
+    form().showPage(page("TabSheet3"));
+    expectNoBareMarks(page("TabSheet3"), "Training");
+    form().showPage(page("TabSheet4"));
+    expectNoBareMarks(page("TabSheet4"), "Scout");
 }
 
 TEST_F(SquadPagesReading, ValuesStillSayWhatTheyAre) {
     // Folding the marks away must not leave a value that only reads as a number.
-    showeverything();
-    form().showpage(page("TabSheet2"));
+    showEverything();
+    form().showPage(page("TabSheet2"));
     auto* tactics = get<QTabWidget>(form(), "PageControl4");
     ASSERT_NE(tactics, nullptr);
     tactics->setCurrentIndex(1);
     const QString price = heard(get<QLabel>(form(), "boostprice2"));
     EXPECT_TRUE(price.startsWith("Price of a deal, position 2: ")) << price.toStdString();
-    EXPECT_TRUE(price.endsWith(QString::number(state().boostprice[2]))) << price.toStdString();
+    EXPECT_TRUE(price.endsWith(QString::number(state().boostPrice[2]))) << price.toStdString();
 
     click("btnclose");
-    form().showpage(page("TabSheet1"));
+    form().showPage(page("TabSheet1"));
     EXPECT_EQ(heard(get<QLabel>(form(), "s3")),
               "Shooting accuracy, position 3: " + QString::number(state().player[1][3].shooting));
     EXPECT_EQ(heard(get<QLabel>(form(), "sf")), "Your supporters favorite player: " + text("sf"));
 
-    form().showpage(page("TabSheet4"));
+    form().showPage(page("TabSheet4"));
     EXPECT_EQ(heard(get<QLabel>(form(), "newprice")),
-              "Candidate's price: $" + QString::number(state().scoutprice));
+              "Candidate's price: $" + QString::number(state().candidatePlayerPrice));
     EXPECT_EQ(heard(get<QLabel>(form(), "cprice")),
-              "Candidate coach's price: $" + QString::number(state().scoutcoachprice));
+              "Candidate coach's price: $" + QString::number(state().candidateCoachPrice));
 }
 
 TEST_F(SquadPagesReading, PicturesAreDescribedNotNamedByTheirFiles) {
@@ -109,7 +109,7 @@ TEST_F(SquadPagesReading, PicturesAreDescribedNotNamedByTheirFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
-        form().showpage(page(c.page));
+        form().showPage(page(c.page));
         if (std::string(c.picture) == "trophypicture") {
             click("btnclose");
         }
@@ -125,15 +125,15 @@ namespace {
 // Every change a reader is told of while a test runs.
 class SquadPagesEvents : public Recording<SquadPagesReading> {
 protected:
-    bool told(const char* labelname) {
-        return events->count(get<QLabel>(form(), labelname), QAccessible::NameChanged) > 0;
+    bool told(const char* labelName) {
+        return events->count(get<QLabel>(form(), labelName), QAccessible::NameChanged) > 0;
     }
 };
 
 } // namespace
 
 TEST_F(SquadPagesEvents, ReadersHearWhatAnActionChanged) {
-    setcash(100000);
+    setCash(100000);
     click("btnclose");
 
     events->clear();
@@ -141,9 +141,9 @@ TEST_F(SquadPagesEvents, ReadersHearWhatAnActionChanged) {
     EXPECT_TRUE(told("pagrees4")) << "the deal's answer";
 
     events->clear();
-    const auto pool = state().tppool;
+    const auto pool = state().trainingPointPool;
     click("buytp");
-    ASSERT_GT(state().tppool, pool);
+    ASSERT_GT(state().trainingPointPool, pool);
     EXPECT_TRUE(told("tpnumber")) << "the pool after a purchase";
 
     events->clear();
@@ -153,7 +153,7 @@ TEST_F(SquadPagesEvents, ReadersHearWhatAnActionChanged) {
 
     arrange().player[1][1].marker = 2;
     arrange().player[1][2].marker = 5;
-    form().refreshscreen();
+    form().refreshScreen();
     events->clear();
     click("dxButton15"); // markers 1-2
     EXPECT_TRUE(told("m1") && told("m2")) << "the swapped markers";

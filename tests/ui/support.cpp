@@ -12,18 +12,18 @@
 #include <QTabWidget>
 #include <QTest>
 
-namespace uitest {
+namespace uiTest {
 
-game::Clock fixedclock(std::int64_t seconds) {
-    return game::fixedclock(seconds);
+game::Clock fixedClock(std::int64_t seconds) {
+    return game::fixedClock(seconds);
 }
 
-game::Clock steppingclock(std::int64_t start) {
+game::Clock steppingClock(std::int64_t start) {
     return game::SteppingClock(start);
 }
 
-QString text(const QObject& root, const QString& labelname) {
-    auto* l = get<QLabel>(root, labelname);
+QString text(const QObject& root, const QString& labelName) {
+    auto* l = get<QLabel>(root, labelName);
     return l ? l->text() : QString();
 }
 
@@ -42,12 +42,12 @@ void Answers::box(const QString& text, QMessageBox::StandardButton button, const
     queue.push_back({true, text, button, {}, title});
 }
 
-void Answers::keybox(const QString& text, Qt::Key key) {
+void Answers::keyBox(const QString& text, Qt::Key key) {
     queue.push_back({true, text, QMessageBox::NoButton, {}, {}, key});
 }
 
-void Answers::dialog(const QString& classname, std::function<void(QDialog&)> look) {
-    queue.push_back({false, classname, QMessageBox::Ok, std::move(look), {}});
+void Answers::dialog(const QString& className, std::function<void(QDialog&)> look) {
+    queue.push_back({false, className, QMessageBox::Ok, std::move(look), {}});
 }
 
 void Answers::poll() {
@@ -76,9 +76,9 @@ void Answers::poll() {
     since.start();
     auto* box = qobject_cast<QMessageBox*>(w);
     auto* dlg = qobject_cast<QDialog*>(w);
-    const QString what = box ? box->text() : QString(w->metaObject()->className());
+    const QString what = box ? box->text() : w->objectName();
     seen << what;
-    if (queue.empty() && answerunexpected(box, dlg)) {
+    if (queue.empty() && answerUnexpected(box, dlg)) {
         handling = nullptr;
         return;
     }
@@ -87,7 +87,7 @@ void Answers::poll() {
     } else {
         Expectation e = queue.front();
         queue.pop_front();
-        if (e.isbox != (box != nullptr) || e.match != what) {
+        if (e.isBox != (box != nullptr) || e.match != what) {
             ADD_FAILURE() << "expected " << e.match.toStdString() << ", got " << what.toStdString();
         } else if (box && !e.title.isEmpty() && box->windowTitle() != e.title) {
             ADD_FAILURE() << "box " << what.toStdString() << " has the caption "
@@ -122,7 +122,7 @@ void Answers::poll() {
     }
 }
 
-bool Answers::answerunexpected(QMessageBox* box, QDialog* dlg) {
+bool Answers::answerUnexpected(QMessageBox* box, QDialog* dlg) {
     if (!yes) {
         return false;
     }
@@ -177,50 +177,50 @@ bool shown(const QWidget* w) {
     return top == w ? w->isVisible() : w->isVisibleTo(top);
 }
 
-void WindowTest::click(const QString& buttonname) {
-    auto* b = get<QPushButton>(form(), buttonname);
+void WindowTest::click(const QString& buttonName) {
+    auto* b = get<QPushButton>(form(), buttonName);
     ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(shown(b) && b->isEnabled()) << buttonname.toStdString() << " not usable";
+    ASSERT_TRUE(shown(b) && b->isEnabled()) << buttonName.toStdString() << " not usable";
     b->click();
 }
 
-void WindowTest::clicklabel(const QString& labelname) {
-    auto* l = get<QLabel>(form(), labelname);
+void WindowTest::clickLabel(const QString& labelName) {
+    auto* l = get<QLabel>(form(), labelName);
     ASSERT_NE(l, nullptr);
     QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
 }
 
-} // namespace uitest
+} // namespace uiTest
 
-namespace uitest {
+namespace uiTest {
 
-void WindowTest::type(const QString& editname, const QString& text) {
-    auto* e = get<QLineEdit>(form(), editname);
+void WindowTest::type(const QString& editName, const QString& text) {
+    auto* e = get<QLineEdit>(form(), editName);
     ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(e->isEnabled()) << editname.toStdString() << " not usable";
+    ASSERT_TRUE(e->isEnabled()) << editName.toStdString() << " not usable";
     e->setText(text);
 }
 
-bool WindowTest::isshown(const QString& name) {
+bool WindowTest::isShown(const QString& name) {
     auto* w = get<QWidget>(form(), name);
     return w && shown(w);
 }
 
-void WindowTest::trigger(const QString& actionname) {
-    auto* a = get<QAction>(form(), actionname);
+void WindowTest::trigger(const QString& actionName) {
+    auto* a = get<QAction>(form(), actionName);
     ASSERT_NE(a, nullptr);
     a->trigger();
 }
 
-void WindowTest::strongteam() {
+void WindowTest::strongTeam() {
     for (int p = 1; p <= game::positions; ++p) {
         arrange().player[1][p].shooting = 95;
         arrange().player[1][p].tactics = 95;
     }
 }
 
-void WindowTest::eachview(QWidget* page, const std::function<void(const QString& tab)>& look) {
-    form().showpage(page);
+void WindowTest::eachView(QWidget* page, const std::function<void(const QString& tab)>& look) {
+    form().showPage(page);
     const auto tabs = page->findChildren<QTabWidget*>();
     if (tabs.isEmpty()) {
         look(QString());
@@ -235,12 +235,12 @@ void WindowTest::eachview(QWidget* page, const std::function<void(const QString&
     }
 }
 
-void WindowTest::eachview(const std::function<void(QWidget* page, const QString& where)>& look) {
+void WindowTest::eachView(const std::function<void(QWidget* page, const QString& where)>& look) {
     QTabWidget* pages = form().pages();
     for (int i = 0; i < pages->count(); ++i) {
         QWidget* page = pages->widget(i);
         const QString name = pages->tabText(i);
-        eachview(page, [&](const QString& tab) { look(page, name + tab); });
+        eachView(page, [&](const QString& tab) { look(page, name + tab); });
     }
 }
 
@@ -250,43 +250,43 @@ bool WindowTest::activate(QWidget& window) {
     return QTest::qWaitForWindowActive(&window);
 }
 
-QWidget* WindowTest::keytarget(QWidget& window) {
+QWidget* WindowTest::keyTarget(QWidget& window) {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus : &window;
 }
 
-void WindowTest::playtoend(const std::function<void(int tick)>& aftertick) {
+void WindowTest::playToEnd(const std::function<void(int tick)>& afterTick) {
     form().timer()->stop(); // the ticks come from here
-    for (int tick = 1; tick <= 60 && state().matchrunning; ++tick) {
-        form().nextaction();
-        if (aftertick) {
-            aftertick(tick);
+    for (int tick = 1; tick <= 60 && state().matchRunning; ++tick) {
+        form().tick();
+        if (afterTick) {
+            afterTick(tick);
         }
     }
-    ASSERT_FALSE(state().matchrunning) << "the match still runs after 60 ticks";
+    ASSERT_FALSE(state().matchRunning) << "the match still runs after 60 ticks";
 }
 
-void WindowTest::everydialog(const std::function<void(QDialog&)>& look) {
+void WindowTest::everyDialog(const std::function<void(QDialog&)>& look) {
     const auto before = answers().seen.size();
-    const auto playweek = [this] {
+    const auto playWeek = [this] {
         click("Start");
-        playtoend();
+        playToEnd();
     };
-    strongteam(); // wins the last match and stays up
-    arrange().week = arrange().seasonlength - 1;
+    strongTeam(); // wins the last match and stays up
+    arrange().week = arrange().seasonLength - 1;
     answers().dialog("Tendseason", look);
     answers().dialog("Tresults", look);
-    playweek();
-    ASSERT_FALSE(state().matchrunning);
+    playWeek();
+    ASSERT_FALSE(state().matchRunning);
     answers().dialog("TForm4", look);
-    form().TrophyroomClick();
+    form().showTrophyRoom();
     answers().dialog("TAbout", look);
     trigger("About1");
     arrange().cash = -100000;
     answers().dialog("TForm5", look);
-    playweek();
+    playWeek();
     EXPECT_EQ(answers().seen.mid(before),
               QStringList({"Tendseason", "Tresults", "TForm4", "TAbout", "TForm5"}));
 }
 
-} // namespace uitest
+} // namespace uiTest

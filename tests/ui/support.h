@@ -23,13 +23,13 @@ inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
-namespace uitest {
+namespace uiTest {
 
 constexpr std::int64_t someday = 1'700'000'000;
 // Always the same second.
-game::Clock fixedclock(std::int64_t seconds = someday);
+game::Clock fixedClock(std::int64_t seconds = someday);
 // One second later at every call, so reseeds in a match draw different numbers.
-game::Clock steppingclock(std::int64_t start = someday);
+game::Clock steppingClock(std::int64_t start = someday);
 
 // The control named `name` below `root`; fails the test when there is none.
 template <typename T> T* get(const QObject& root, const QString& name) {
@@ -37,7 +37,7 @@ template <typename T> T* get(const QObject& root, const QString& name) {
     EXPECT_NE(w, nullptr) << "no " << name.toStdString();
     return w;
 }
-QString text(const QObject& root, const QString& labelname);
+QString text(const QObject& root, const QString& labelName);
 // Shown as far as its own page goes: a control on a page behind another tab counts as
 // shown when that page, brought to the front, would show it.
 bool shown(const QWidget* w);
@@ -52,10 +52,10 @@ public:
              const QString& title = {});
     // A message box whose text is `text`, answered with a key as the player would: Return
     // presses its default button, Esc its escape button.
-    void keybox(const QString& text, Qt::Key key);
-    // A dialog of class `classname` (Tresults, Tendseason, TForm4, TForm5, TAbout); `look`
-    // may read its labels before it is closed with OK.
-    void dialog(const QString& classname, std::function<void(QDialog&)> look = {});
+    void keyBox(const QString& text, Qt::Key key);
+    // A dialog of class `className` (ResultDialog, SeasonEndDialog, TrophyRoom, GameOverDialog,
+    // AboutDialog); `look` may read its labels before it is closed with OK.
+    void dialog(const QString& className, std::function<void(QDialog&)> look = {});
 
     // When `yes` is set, a modal window nobody expected is answered instead of failing
     // the test: a Yes/No question with what `yes()` says, any other box with OK, a dialog
@@ -74,7 +74,7 @@ private:
     Answers();
     void poll();
     struct Expectation {
-        bool isbox;
+        bool isBox;
         QString match;
         QMessageBox::StandardButton button;
         std::function<void(QDialog&)> look;
@@ -82,7 +82,7 @@ private:
         int key = 0; // answered with this key instead of `button`
     };
     // Answers a box or dialog that no expectation names; false when not lenient.
-    bool answerunexpected(QMessageBox* box, QDialog* dlg);
+    bool answerUnexpected(QMessageBox* box, QDialog* dlg);
     std::deque<Expectation> queue;
     std::function<bool()> yes;
     QTimer timer;
@@ -113,54 +113,54 @@ private:
 // every expected modal window came.
 class WindowTest : public ::testing::Test {
 protected:
-    explicit WindowTest(game::Clock clock = fixedclock());
+    explicit WindowTest(game::Clock clock = fixedClock());
     ~WindowTest() override;
     void TearDown() override;
 
-    TForm1& form() { return windows.mainwindow(); }
+    MainWindow& form() { return windows.mainWindow(); }
     // The state, to arrange a position by hand.
-    game::TGameState& arrange() { return form().game().mutablestate(); }
+    game::GameState& arrange() { return form().game().mutableState(); }
     // The cash the player has, as the header shows it.
-    void setcash(std::int32_t cash) {
+    void setCash(std::int32_t cash) {
         arrange().cash = cash;
-        form().paintheader();
+        form().paintHeader();
     }
-    static QString qs(const std::string& s) { return QString::fromStdString(s); }
-    const game::TGameState& state() { return form().state(); }
-    QString text(const QString& labelname) { return uitest::text(form(), labelname); }
-    void click(const QString& buttonname);
+    static QString toQString(const std::string& s) { return QString::fromStdString(s); }
+    const game::GameState& state() { return form().state(); }
+    QString text(const QString& labelName) { return uiTest::text(form(), labelName); }
+    void click(const QString& buttonName);
     // A left click on a clickable name label.
-    void clicklabel(const QString& labelname);
+    void clickLabel(const QString& labelName);
     // The player replaces the text of an edit field.
-    void type(const QString& editname, const QString& text);
+    void type(const QString& editName, const QString& text);
     // Whether the control named `name` shows on its page.
-    bool isshown(const QString& name);
-    void trigger(const QString& actionname);
+    bool isShown(const QString& name);
+    void trigger(const QString& actionName);
     // The window in front with the keyboard, as the player has it; false when it never
     // became active.
     [[nodiscard]] bool activate() { return activate(form()); }
     [[nodiscard]] static bool activate(QWidget& window);
     // Where a key the player presses lands: the control with the focus, else the window.
-    static QWidget* keytarget(QWidget& window);
-    QWidget* keytarget() { return keytarget(form()); }
-    // Plays the running match to its end from the test, its timer stopped; `aftertick` sees
+    static QWidget* keyTarget(QWidget& window);
+    QWidget* keyTarget() { return keyTarget(form()); }
+    // Plays the running match to its end from the test, its timer stopped; `afterTick` sees
     // each tick's number (from 1) once it is played. Fails the test when the match still
     // runs after every tick a match has.
-    void playtoend(const std::function<void(int tick)>& aftertick = {});
+    void playToEnd(const std::function<void(int tick)>& afterTick = {});
     // Every own player strong enough to win nearly every match.
-    void strongteam();
+    void strongTeam();
     // Brings `page` to the front and in turn each tab of its own tab widgets, and hands
     // `look` where it stands each time: "" on a page without tabs, else "/<the tab>".
-    void eachview(QWidget* page, const std::function<void(const QString& tab)>& look);
+    void eachView(QWidget* page, const std::function<void(const QString& tab)>& look);
     // The same for every page of the window in turn; `where` is the page's tab, then the
     // tab on it ("Tactics/Flag priorities").
-    void eachview(const std::function<void(QWidget* page, const QString& where)>& look);
+    void eachView(const std::function<void(QWidget* page, const QString& where)>& look);
     // Brings up each of the game's dialogs once and hands it to `look` while it is open: the
     // season's last week won by a strong team (the season end, then the result), the trophy
     // room, About, and a week that leaves no cash (the game over).
-    void everydialog(const std::function<void(QDialog&)>& look);
+    void everyDialog(const std::function<void(QDialog&)>& look);
 
     Windows windows;
 };
 
-} // namespace uitest
+} // namespace uiTest

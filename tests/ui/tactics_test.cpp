@@ -10,14 +10,14 @@
 
 namespace {
 
-using uitest::get;
+using uiTest::get;
 
-const QStringList playerlabels{"firstplayer", "secondplayer", "thirdplayer", "fourthplayer",
+const QStringList playerLabels{"firstplayer", "secondplayer", "thirdplayer", "fourthplayer",
                                "fifthplayer"};
-const QStringList boostlabels{"firstboost", "secondboost", "thirdboost", "fourthboost",
+const QStringList boostLabels{"firstboost", "secondboost", "thirdboost", "fourthboost",
                               "fifthboost"};
 
-class Tactics : public uitest::WindowTest {
+class Tactics : public uiTest::WindowTest {
 protected:
     QString name(int p) { return QString::fromStdString(state().roster[1][p]); }
     QRadioButton* item(int p, int i) {
@@ -30,17 +30,17 @@ protected:
 TEST_F(Tactics, StartingState) {
     EXPECT_EQ(get<QTabWidget>(form(), "PageControl4")->currentIndex(), 2);
 
-    EXPECT_EQ(text("opteam"), QString::fromStdString(state().teamnames[state().opponent]));
+    EXPECT_EQ(text("opteam"), QString::fromStdString(state().teamNames[state().opponent]));
     const QStringList opponents{"fopponent", "sopponent", "topponent", "fourthopponent",
                                 "fifthopponent"};
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_EQ(text(playerlabels[p - 1]), name(p));
-        EXPECT_EQ(text(boostlabels[p - 1]), name(p));
+        EXPECT_EQ(text(playerLabels[p - 1]), name(p));
+        EXPECT_EQ(text(boostLabels[p - 1]), name(p));
         EXPECT_EQ(text(QString("pp%1").arg(p)), name(p));
         EXPECT_EQ(text(opponents[p - 1]),
                   QString::fromStdString(state().roster[state().opponent][p]));
-        EXPECT_EQ(text(QString("boostprice%1").arg(p)), QString::number(state().boostprice[p]));
-        EXPECT_TRUE(isshown(QString("boost%1").arg(p)));
+        EXPECT_EQ(text(QString("boostprice%1").arg(p)), QString::number(state().boostPrice[p]));
+        EXPECT_TRUE(isShown(QString("boost%1").arg(p)));
         EXPECT_EQ(text(QString("pagrees%1").arg(p)), "");
         ASSERT_NE(item(p, 1), nullptr);
         EXPECT_TRUE(item(p, 1)->isChecked());
@@ -52,21 +52,21 @@ TEST_F(Tactics, DealAtThePriceAndOneShort) {
     for (const int p : {1, 3, 5}) {
         for (const bool enough : {false, true}) {
             SCOPED_TRACE(testing::Message() << "position " << p << (enough ? " paid" : " short"));
-            const std::int32_t price = state().boostprice[p];
-            setcash(enough ? price : price - 1);
+            const std::int32_t price = state().boostPrice[p];
+            setCash(enough ? price : price - 1);
             click(QString("boost%1").arg(p));
             EXPECT_EQ(text("lblcash"), enough ? "0" : QString::number(price - 1));
-            EXPECT_EQ(isshown(QString("boost%1").arg(p)), !enough);
+            EXPECT_EQ(isShown(QString("boost%1").arg(p)), !enough);
             EXPECT_EQ(text(QString("pagrees%1").arg(p)),
                       enough ? name(p) + " will do his best" : QString());
-            EXPECT_EQ(state().boostshoot[p] != 0, enough);
+            EXPECT_EQ(state().boostShooting[p] != 0, enough);
             // No refresh: the prices on show stay.
-            EXPECT_EQ(state().boostprice[p], price);
+            EXPECT_EQ(state().boostPrice[p], price);
             EXPECT_EQ(text(QString("boostprice%1").arg(p)), QString::number(price));
         }
     }
-    EXPECT_TRUE(isshown("boost2"));
-    EXPECT_TRUE(isshown("boost4"));
+    EXPECT_TRUE(isShown("boost2"));
+    EXPECT_TRUE(isShown("boost4"));
 }
 
 // The deal is the position's: after "1-2" the note still names the man who was paid, and
@@ -74,9 +74,9 @@ TEST_F(Tactics, DealAtThePriceAndOneShort) {
 TEST_F(Tactics, DealStaysWithThePositionAcrossASwap) {
     const QString first = name(1);
     const QString second = name(2);
-    setcash(100000);
+    setCash(100000);
     click("boost2");
-    const auto boost = state().boostshoot[2];
+    const auto boost = state().boostShooting[2];
     click("dxButton8");
     EXPECT_EQ(name(1), second);
     EXPECT_EQ(name(2), first);
@@ -85,29 +85,29 @@ TEST_F(Tactics, DealStaysWithThePositionAcrossASwap) {
     EXPECT_EQ(text("secondboost"), first);
     EXPECT_EQ(text("pp1"), second);
     EXPECT_EQ(text("pagrees2"), second + " will do his best");
-    EXPECT_FALSE(isshown("boost2"));
-    EXPECT_TRUE(isshown("boost1"));
-    EXPECT_EQ(state().boostshoot[2], boost);
-    EXPECT_EQ(state().boostshoot[1], 0);
+    EXPECT_FALSE(isShown("boost2"));
+    EXPECT_TRUE(isShown("boost1"));
+    EXPECT_EQ(state().boostShooting[2], boost);
+    EXPECT_EQ(state().boostShooting[1], 0);
 }
 
 TEST_F(Tactics, DealEndsWithAHireAndANewGame) {
-    setcash(1000000);
+    setCash(1000000);
     click("boost3");
     click("boost4");
     click("playersearch");
     click("replace3");
     EXPECT_EQ(text("pagrees3"), "");
-    EXPECT_TRUE(isshown("boost3"));
-    EXPECT_EQ(text("thirdboost"), QString::fromStdString(state().scoutname));
-    EXPECT_FALSE(isshown("boost4"));
+    EXPECT_TRUE(isShown("boost3"));
+    EXPECT_EQ(text("thirdboost"), QString::fromStdString(state().candidatePlayerName));
+    EXPECT_FALSE(isShown("boost4"));
     EXPECT_FALSE(text("pagrees4").isEmpty());
 
-    uitest::answers().box("Are you sure?", QMessageBox::Yes);
+    uiTest::answers().box("Are you sure?", QMessageBox::Yes);
     trigger("Newgame1");
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(text(QString("pagrees%1").arg(p)), "");
-        EXPECT_TRUE(isshown(QString("boost%1").arg(p)));
+        EXPECT_TRUE(isShown(QString("boost%1").arg(p)));
     }
 }
 
@@ -116,26 +116,26 @@ TEST_F(Tactics, DealEndsWithAHireAndANewGame) {
 TEST_F(Tactics, PriorityFollowsTheChoiceAndStaysWithThePosition) {
     const auto& pl = state().player[1][3];
     item(3, 0)->click();
-    EXPECT_EQ(state().flagprioitem[3], 0);
-    EXPECT_EQ(state().flagprioshoot[3], -(pl.shooting / 5));
-    EXPECT_EQ(state().flagpriotactics[3], pl.tactics / 8);
+    EXPECT_EQ(state().flagPriorityItem[3], 0);
+    EXPECT_EQ(state().flagPriorityShooting[3], -(pl.shooting / 5));
+    EXPECT_EQ(state().flagPriorityTactics[3], pl.tactics / 8);
     item(5, 2)->click();
-    EXPECT_EQ(state().flagprioshoot[5], state().player[1][5].shooting / 8);
-    EXPECT_EQ(state().flagpriotactics[5], -(state().player[1][5].tactics / 8));
+    EXPECT_EQ(state().flagPriorityShooting[5], state().player[1][5].shooting / 8);
+    EXPECT_EQ(state().flagPriorityTactics[5], -(state().player[1][5].tactics / 8));
 
     click("dxButton10"); // 3-4
     EXPECT_TRUE(item(3, 0)->isChecked());
     EXPECT_TRUE(item(4, 1)->isChecked());
 
-    uitest::answers().box("Are you sure?", QMessageBox::Yes);
+    uiTest::answers().box("Are you sure?", QMessageBox::Yes);
     trigger("Newgame1");
     EXPECT_TRUE(item(3, 0)->isChecked());
     EXPECT_TRUE(item(5, 2)->isChecked());
     EXPECT_TRUE(item(1, 1)->isChecked());
 
     item(3, 1)->click();
-    EXPECT_EQ(state().flagprioshoot[3], 0);
-    EXPECT_EQ(state().flagpriotactics[3], 0);
+    EXPECT_EQ(state().flagPriorityShooting[3], 0);
+    EXPECT_EQ(state().flagPriorityTactics[3], 0);
 }
 
 } // namespace
@@ -144,12 +144,12 @@ namespace {
 
 // The end of a match closes the week on every page at once: deals over, candidates gone,
 // searches and sponsors open again.
-class WeekEnd : public uitest::WindowTest {};
+class WeekEnd : public uiTest::WindowTest {};
 
 TEST_F(WeekEnd, MatchEndClearsDealsAndReopensTheWeeksOffers) {
-    auto& s = form().game().mutablestate();
+    auto& s = form().game().mutableState();
     s.cash = 1000000;
-    form().paintheader();
+    form().paintHeader();
     click("boost2");
     click("boost5");
     click("playersearch");
@@ -157,27 +157,27 @@ TEST_F(WeekEnd, MatchEndClearsDealsAndReopensTheWeeksOffers) {
     click("coachsearch");
     click("apply1"); // week 1: refused
     click("dxButton13");
-    ASSERT_FALSE(isshown("playersearch"));
-    ASSERT_FALSE(isshown("coachsearch"));
-    ASSERT_FALSE(isshown("Panel28"));
+    ASSERT_FALSE(isShown("playersearch"));
+    ASSERT_FALSE(isShown("coachsearch"));
+    ASSERT_FALSE(isShown("Panel28"));
 
     click("Start");
-    uitest::answers().dialog("Tresults");
-    for (int tick = 0; state().matchrunning && tick < 200; ++tick) {
-        form().nextaction();
+    uiTest::answers().dialog("Tresults");
+    for (int tick = 0; state().matchRunning && tick < 200; ++tick) {
+        form().tick();
     }
-    ASSERT_FALSE(state().matchrunning);
+    ASSERT_FALSE(state().matchRunning);
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(text(QString("pagrees%1").arg(p)), "");
-        EXPECT_TRUE(isshown(QString("boost%1").arg(p)));
+        EXPECT_TRUE(isShown(QString("boost%1").arg(p)));
     }
-    EXPECT_TRUE(isshown("playersearch"));
-    EXPECT_TRUE(isshown("coachsearch"));
+    EXPECT_TRUE(isShown("playersearch"));
+    EXPECT_TRUE(isShown("coachsearch"));
     for (const char* gone : {"Panel23", "Panel24", "Panel25", "replaceyourcoach", "Panel68"}) {
-        EXPECT_FALSE(isshown(gone)) << gone;
+        EXPECT_FALSE(isShown(gone)) << gone;
     }
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_TRUE(isshown(QString("apply%1").arg(k)));
+        EXPECT_TRUE(isShown(QString("apply%1").arg(k)));
         EXPECT_EQ(text(QString("result%1").arg(k)), "");
     }
 }

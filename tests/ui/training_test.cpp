@@ -8,9 +8,9 @@
 
 namespace {
 
-using uitest::get;
+using uiTest::get;
 
-class Training : public uitest::WindowTest {
+class Training : public uiTest::WindowTest {
 protected:
     QList<QRadioButton*> items(const QString& group) {
         return get<QGroupBox>(form(), group)
@@ -25,29 +25,29 @@ TEST_F(Training, PricesAndCoach) {
     EXPECT_TRUE(items("shooting")[0]->isChecked());
     EXPECT_TRUE(items("tactics")[0]->isChecked());
 
-    EXPECT_EQ(text("coachname"), QString::fromStdString(state().coachname));
-    EXPECT_EQ(text("straining"), QString::number(state().coachshooting));
-    EXPECT_EQ(text("ttraining"), QString::number(state().coachtactics));
+    EXPECT_EQ(text("coachname"), QString::fromStdString(state().coachName));
+    EXPECT_EQ(text("straining"), QString::number(state().coachShooting));
+    EXPECT_EQ(text("ttraining"), QString::number(state().coachTactics));
     EXPECT_EQ(text("snone"), "0");
     EXPECT_EQ(text("tnone"), "0");
     const QStringList levels{"basic", "regular", "advanced"};
     for (int l = 1; l <= 3; ++l) {
-        EXPECT_EQ(text("s" + levels[l - 1]), QString::number(state().shootprice[l]));
-        EXPECT_EQ(text("t" + levels[l - 1]), QString::number(state().tacticsprice[l]));
+        EXPECT_EQ(text("s" + levels[l - 1]), QString::number(state().shootingPrice[l]));
+        EXPECT_EQ(text("t" + levels[l - 1]), QString::number(state().tacticsPrice[l]));
     }
     EXPECT_EQ(text("tpnumber"), "30");
-    EXPECT_EQ(text("tpprice"), QString::number(state().tpprice));
+    EXPECT_EQ(text("tpprice"), QString::number(state().trainingPointPrice));
 }
 
 // Without a refresh between them, every purchase costs the price on show.
 TEST_F(Training, PointsAtThePriceAndOneShort) {
-    const std::int32_t price = state().tpprice;
-    setcash(price - 1);
+    const std::int32_t price = state().trainingPointPrice;
+    setCash(price - 1);
     click("buytp");
     EXPECT_EQ(text("tpnumber"), "30");
     EXPECT_EQ(text("lblcash"), QString::number(price - 1));
 
-    setcash(3 * price);
+    setCash(3 * price);
     for (int i = 1; i <= 3; ++i) {
         click("buytp");
         EXPECT_EQ(text("tpnumber"), QString::number(30 + 10 * i));
@@ -59,18 +59,18 @@ TEST_F(Training, PointsAtThePriceAndOneShort) {
 TEST_F(Training, LevelsAreStandingOrdersUntilANewGame) {
     items("shooting")[3]->click();
     items("tactics")[2]->click();
-    EXPECT_EQ(state().shootinglevel, 3);
-    EXPECT_EQ(state().tacticslevel, 2);
+    EXPECT_EQ(state().shootingLevel, 3);
+    EXPECT_EQ(state().tacticsLevel, 2);
     click("dxButton8"); // a refresh leaves the orders alone
     EXPECT_TRUE(items("shooting")[3]->isChecked());
     EXPECT_TRUE(items("tactics")[2]->isChecked());
 
-    arrange().tppool = 0;
-    uitest::answers().box("Are you sure?", QMessageBox::Yes);
+    arrange().trainingPointPool = 0;
+    uiTest::answers().box("Are you sure?", QMessageBox::Yes);
     trigger("Newgame1");
     EXPECT_TRUE(items("shooting")[0]->isChecked());
     EXPECT_TRUE(items("tactics")[0]->isChecked());
-    EXPECT_EQ(state().shootinglevel, 0);
+    EXPECT_EQ(state().shootingLevel, 0);
     EXPECT_EQ(text("tpnumber"), "30");
 }
 

@@ -6,39 +6,39 @@
 
 #include <QTimer>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
 // The labels a player sees around a dialog of the week.
 struct Behind {
-    QString yscore, oscore, lbltime;
+    QString ownScoreLabel, oppScoreLabel, clockLabel;
     QStringList statuses; // ystatus1..5, then ostatus1..5
-    bool clock = false, ownpanel = false, opppanel = false;
-    QString lblcash, weeknumber, lblseason, tpnumber;
+    bool clock = false, ownPanel = false, oppPanel = false;
+    QString cashLabel, weekLabel, seasonLabel, poolLabel;
 };
 
-void expectsame(const Behind& seen, const Behind& want) {
-    EXPECT_EQ(seen.yscore, want.yscore);
-    EXPECT_EQ(seen.oscore, want.oscore);
-    EXPECT_EQ(seen.lbltime, want.lbltime);
+void expectSame(const Behind& seen, const Behind& want) {
+    EXPECT_EQ(seen.ownScoreLabel, want.ownScoreLabel);
+    EXPECT_EQ(seen.oppScoreLabel, want.oppScoreLabel);
+    EXPECT_EQ(seen.clockLabel, want.clockLabel);
     EXPECT_EQ(seen.statuses, want.statuses);
     EXPECT_EQ(seen.clock, want.clock) << "Panel39";
-    EXPECT_EQ(seen.ownpanel, want.ownpanel) << "Panel40";
-    EXPECT_EQ(seen.opppanel, want.opppanel) << "Panel41";
-    EXPECT_EQ(seen.lblcash, want.lblcash);
-    EXPECT_EQ(seen.weeknumber, want.weeknumber);
-    EXPECT_EQ(seen.lblseason, want.lblseason);
-    EXPECT_EQ(seen.tpnumber, want.tpnumber);
+    EXPECT_EQ(seen.ownPanel, want.ownPanel) << "Panel40";
+    EXPECT_EQ(seen.oppPanel, want.oppPanel) << "Panel41";
+    EXPECT_EQ(seen.cashLabel, want.cashLabel);
+    EXPECT_EQ(seen.weekLabel, want.weekLabel);
+    EXPECT_EQ(seen.seasonLabel, want.seasonLabel);
+    EXPECT_EQ(seen.poolLabel, want.poolLabel);
 }
 
-QStringList nostatuses() {
+QStringList noStatuses() {
     return QStringList(10, QString());
 }
 
 // The ten statuses with the given own and opposing positions tagged.
 QStringList tagged(std::initializer_list<int> own, std::initializer_list<int> opp) {
-    QStringList out = nostatuses();
+    QStringList out = noStatuses();
     for (int p : own) {
         out[p - 1] = "tagged";
     }
@@ -54,112 +54,113 @@ QString n(std::int64_t v) {
 
 class WeekDialogs : public WindowTest {
 protected:
-    WeekDialogs() : WindowTest(steppingclock()) {}
+    WeekDialogs() : WindowTest(steppingClock()) {}
 
     Behind behind() {
         Behind b;
-        b.yscore = text("yscore");
-        b.oscore = text("oscore");
-        b.lbltime = text("lbltime");
+        b.ownScoreLabel = text("yscore");
+        b.oppScoreLabel = text("oscore");
+        b.clockLabel = text("lbltime");
         for (const char* side : {"ystatus", "ostatus"}) {
             for (int p = 1; p <= 5; ++p) {
                 b.statuses << text(QString("%1%2").arg(side).arg(p));
             }
         }
-        b.clock = isshown("Panel39");
-        b.ownpanel = isshown("Panel40");
-        b.opppanel = isshown("Panel41");
-        b.lblcash = text("lblcash");
-        b.weeknumber = text("weeknumber");
-        b.lblseason = text("lblseason");
-        b.tpnumber = text("tpnumber");
+        b.clock = isShown("Panel39");
+        b.ownPanel = isShown("Panel40");
+        b.oppPanel = isShown("Panel41");
+        b.cashLabel = text("lblcash");
+        b.weekLabel = text("weeknumber");
+        b.seasonLabel = text("lblseason");
+        b.poolLabel = text("tpnumber");
         return b;
     }
-    // Reads the labels behind the dialog of class `classname` while it is open.
-    void readbehind(const QString& classname, Behind& into) {
-        answers().dialog(classname, [this, &into](QDialog&) { into = behind(); });
+    // Reads the labels behind the dialog of class `className` while it is open.
+    void readBehind(const QString& className, Behind& into) {
+        answers().dialog(className, [this, &into](QDialog&) { into = behind(); });
     }
 
     // A club that trains hard from a full pool and books nothing else, so the pool and the
     // cash shown at each moment differ from the settled week's.
-    void hardtraining() {
-        arrange().tppool = 40;
-        arrange().coachshooting = 90;
-        arrange().coachtactics = 90;
-        form().game().setshootinglevel(3);
-        form().game().settacticslevel(3);
+    void hardTraining() {
+        arrange().trainingPointPool = 40;
+        arrange().coachShooting = 90;
+        arrange().coachTactics = 90;
+        form().game().setShootingLevel(3);
+        form().game().setTacticsLevel(3);
         form().paint();
     }
-    void lastweek() { arrange().week = arrange().seasonlength - 1; }
+    void lastWeek() { arrange().week = arrange().seasonLength - 1; }
     // The user's team at `place`, the others far apart, so no result of the week moves it.
     void place(int where) {
         std::vector<int> order{2, 3, 4, 5, 6, 7, 8, 9, 10};
         order.insert(order.begin() + (where - 1), 1);
         for (int i = 1; i <= 10; ++i) {
-            arrange().tableteam[i] = order[static_cast<std::size_t>(i - 1)];
-            arrange().tablepoints[i] = (11 - i) * 100;
+            arrange().tableTeam[i] = order[static_cast<std::size_t>(i - 1)];
+            arrange().tablePoints[i] = (11 - i) * 100;
         }
     }
 
     // A match in its last minute: the score and the tags as given, on the board as a
     // refresh between ticks shows them, and the next tick the last of the match.
-    void lastminute(int own, int opp, std::initializer_list<int> owntags,
-                    std::initializer_list<int> opptags) {
+    void lastMinute(int own, int opp, std::initializer_list<int> ownTags,
+                    std::initializer_list<int> oppTags) {
         click("Start");
         form().timer()->stop(); // the ticks come from the test
-        arrange().ownscore = own;
-        arrange().oppscore = opp;
-        for (int p : owntags) {
-            arrange().owntagged[p] = 1;
+        arrange().ownScore = own;
+        arrange().oppScore = opp;
+        for (int p : ownTags) {
+            arrange().ownTagged[p] = 1;
         }
-        for (int p : opptags) {
-            arrange().opptagged[p] = 1;
+        for (int p : oppTags) {
+            arrange().oppTagged[p] = 1;
         }
         arrange().clock = 15;
         arrange().phase = 2;
-        arrange().ownactor = 5;
-        arrange().oppactor = 5;
-        arrange().actiontype = 5; // a run for the flag: nothing more happens in its last tick
-        form().refreshscreen();
+        arrange().ownActor = 5;
+        arrange().oppActor = 5;
+        arrange().actionType =
+            game::Action::ownFlagRun; // a run for the flag: nothing more happens in its last tick
+        form().refreshScreen();
     }
     // The opponent's fifth player is stalked in the next tick, with no chance to escape.
-    void fifthtagnext() {
+    void fifthTagNext() {
         arrange().clock = 9;
-        arrange().actiontype = 4;
-        arrange().tacticsedge = 20;
-        form().refreshscreen();
+        arrange().actionType = game::Action::oppStalked;
+        arrange().tacticsEdge = 20;
+        form().refreshScreen();
     }
-    void lasttick() {
-        form().nextaction();
-        ASSERT_FALSE(state().matchrunning) << "the match did not end";
+    void lastTick() {
+        form().tick();
+        ASSERT_FALSE(state().matchRunning) << "the match did not end";
     }
 
     // After the week's last dialog: the match off the board and the settled week shown.
-    void expectsettled() {
-        expectsame(behind(), {"", "", "", nostatuses(), false, false, false, n(state().cash),
-                              n(state().week), n(state().season), n(state().tppool)});
-        EXPECT_TRUE(isshown("Start"));
+    void expectSettled() {
+        expectSame(behind(), {"", "", "", noStatuses(), false, false, false, n(state().cash),
+                              n(state().week), n(state().season), n(state().trainingPointPool)});
+        EXPECT_TRUE(isShown("Start"));
     }
 };
 
 TEST_F(WeekDialogs, AnOrdinaryWeeksResultComesBeforeTheTrainingIsShown) {
-    hardtraining();
+    hardTraining();
     const auto week = state().week;
-    lastminute(30, 15, {3}, {2});
+    lastMinute(30, 15, {3}, {2});
     Behind result;
-    readbehind("Tresults", result);
-    lasttick();
-    ASSERT_LT(state().tppool, 40) << "the players trained on the pool";
-    expectsame(result, {"30", "15", "15", tagged({3}, {2}), true, true, true, n(state().cash),
+    readBehind("Tresults", result);
+    lastTick();
+    ASSERT_LT(state().trainingPointPool, 40) << "the players trained on the pool";
+    expectSame(result, {"30", "15", "15", tagged({3}, {2}), true, true, true, n(state().cash),
                         n(week + 1), "1", "40"});
-    expectsettled();
+    expectSettled();
 }
 
 // The pages' values that only a screen refresh writes: the shop's prices, the squad's
 // trained values, the table's points. Behind the result dialog they are still last week's;
 // the refresh after it shows the new ones.
 TEST_F(WeekDialogs, ThePagesShowTheWeeksNewValuesOnlyAfterTheResult) {
-    hardtraining();
+    hardTraining();
     // By name where the label has one, else by what a reader hears it as.
     const QStringList labels{"price11", "aprice5", "s1", "shoot1", "teampoints1"};
     const QStringList spoken{"Your team strength", "Opponent's team strength", "League points"};
@@ -176,116 +177,116 @@ TEST_F(WeekDialogs, ThePagesShowTheWeeksNewValuesOnlyAfterTheResult) {
         return out;
     };
     const QStringList before = shown();
-    lastminute(30, 15, {3}, {2});
+    lastMinute(30, 15, {3}, {2});
     ASSERT_EQ(shown(), before) << "the match itself changes none of them";
-    QStringList behindresult;
-    answers().dialog("Tresults", [&](QDialog&) { behindresult = shown(); });
-    lasttick();
-    EXPECT_EQ(behindresult, before);
+    QStringList behindResult;
+    answers().dialog("Tresults", [&](QDialog&) { behindResult = shown(); });
+    lastTick();
+    EXPECT_EQ(behindResult, before);
     // And after it the week is there: new prices, the trained squad, the points won.
     const QStringList after = shown();
-    EXPECT_EQ(after[0], "Price: $" + n(state().markerprice[11]));
-    EXPECT_EQ(after[1], "Price:  $" + n(state().orbprice[5]));
+    EXPECT_EQ(after[0], "Price: $" + n(state().markerPrice[11]));
+    EXPECT_EQ(after[1], "Price:  $" + n(state().orbPrice[5]));
     EXPECT_EQ(after[2], n(state().player[1][1].shooting));
-    EXPECT_EQ(after[4], n(state().tablepoints[1]));
-    EXPECT_TRUE(after.contains("Your team strength: " + n(form().game().teamstrength(1))));
+    EXPECT_EQ(after[4], n(state().tablePoints[1]));
+    EXPECT_TRUE(after.contains("Your team strength: " + n(form().game().teamStrength(1))));
     EXPECT_NE(after, before);
 }
 
 TEST_F(WeekDialogs, TheSeasonEndComesOnTheClearedBoardBeforeTheWeeksMoney) {
-    hardtraining();
-    lastweek();
+    hardTraining();
+    lastWeek();
     place(1);
-    const auto length = state().seasonlength;
-    lastminute(30, 15, {3}, {2});
-    Behind seasonend, result;
-    readbehind("Tendseason", seasonend);
-    readbehind("Tresults", result);
-    lasttick();
+    const auto length = state().seasonLength;
+    lastMinute(30, 15, {3}, {2});
+    Behind seasonEnd, result;
+    readBehind("Tendseason", seasonEnd);
+    readBehind("Tresults", result);
+    lastTick();
     ASSERT_EQ(answers().seen, QStringList({"Tendseason", "Tresults"}));
-    ASSERT_GT(form().game().trainingcost(), 0);
+    ASSERT_GT(form().game().trainingCost(), 0);
     // The prize is on the cash, the week's training not yet; the old season still stands.
-    expectsame(seasonend, {"0", "0", "", nostatuses(), false, false, false,
-                           n(state().cash + form().game().trainingcost()), n(length), "1", "40"});
-    expectsame(result,
-               {"0", "0", "", nostatuses(), false, false, false, n(state().cash), "1", "2", "40"});
-    expectsettled();
+    expectSame(seasonEnd, {"0", "0", "", noStatuses(), false, false, false,
+                           n(state().cash + form().game().trainingCost()), n(length), "1", "40"});
+    expectSame(result,
+               {"0", "0", "", noStatuses(), false, false, false, n(state().cash), "1", "2", "40"});
+    expectSettled();
     EXPECT_EQ(text("lblseason"), "2");
 }
 
 TEST_F(WeekDialogs, TheFifthTagsTwentyPointsAreInTheResultDialogOnly) {
-    lastminute(20, 5, {}, {1, 2, 3, 4});
-    fifthtagnext();
+    lastMinute(20, 5, {}, {1, 2, 3, 4});
+    fifthTagNext();
     Behind result;
-    QString yoscore;
+    QString ownScoreText;
     answers().dialog("Tresults", [&](QDialog& d) {
         result = behind();
-        yoscore = uitest::text(d, "yoscore");
+        ownScoreText = uiTest::text(d, "yoscore");
     });
     const auto week = state().week;
-    const auto pool = state().tppool;
-    lasttick();
-    EXPECT_EQ(yoscore, "45");
-    expectsame(result, {"25", "5", "9", tagged({}, {1, 2, 3, 4, 5}), true, true, true,
+    const auto pool = state().trainingPointPool;
+    lastTick();
+    EXPECT_EQ(ownScoreText, "45");
+    expectSame(result, {"25", "5", "9", tagged({}, {1, 2, 3, 4, 5}), true, true, true,
                         n(state().cash), n(week + 1), "1", n(pool)});
-    expectsettled();
+    expectSettled();
 }
 
 TEST_F(WeekDialogs, TheGameOverShowsTheCashThatEndedTheRun) {
     struct Case {
         const char* name;
-        bool seasonend;
+        bool seasonEnd;
     };
     for (const Case c : {Case{"bankrupt", false}, Case{"bankrupt at the season's end", true}}) {
         SCOPED_TRACE(c.name);
-        if (c.seasonend) {
+        if (c.seasonEnd) {
             windows.show(); // the first case closed the window
             answers().box("Are you sure?", QMessageBox::Yes, "New game");
             trigger("Newgame1");
-            lastweek();
+            lastWeek();
             place(5);
         }
-        hardtraining();
+        hardTraining();
         arrange().cash = -100000;
-        form().paintheader();
+        form().paintHeader();
         const auto week = state().week;
-        lastminute(10, 25, {1}, {});
-        Behind seasonend, gameover;
-        if (c.seasonend) {
-            readbehind("Tendseason", seasonend);
+        lastMinute(10, 25, {1}, {});
+        Behind seasonEnd, gameOver;
+        if (c.seasonEnd) {
+            readBehind("Tendseason", seasonEnd);
         }
-        readbehind("TForm5", gameover);
-        lasttick();
+        readBehind("TForm5", gameOver);
+        lastTick();
         EXPECT_FALSE(form().isVisible()) << "the run is over";
-        if (c.seasonend) {
-            expectsame(gameover, {"0", "0", "", nostatuses(), false, false, false, n(state().cash),
+        if (c.seasonEnd) {
+            expectSame(gameOver, {"0", "0", "", noStatuses(), false, false, false, n(state().cash),
                                   "1", "2", "40"});
         } else {
-            expectsame(gameover, {"10", "25", "15", tagged({1}, {}), true, true, true,
+            expectSame(gameOver, {"10", "25", "15", tagged({1}, {}), true, true, true,
                                   n(state().cash), n(week + 1), "1", "40"});
         }
         // The window closes on the settled week's header and pool.
         EXPECT_EQ(text("lblcash"), n(state().cash));
         EXPECT_EQ(text("weeknumber"), n(state().week));
-        EXPECT_EQ(text("tpnumber"), n(state().tppool));
+        EXPECT_EQ(text("tpnumber"), n(state().trainingPointPool));
         answers().seen.clear();
     }
 }
 
 TEST_F(WeekDialogs, ARelegationShowsItsDialogOnTheClearedBoardOfTheLastWeek) {
-    hardtraining();
-    lastweek();
+    hardTraining();
+    lastWeek();
     place(10);
-    const auto length = state().seasonlength;
-    const auto cashbefore = state().cash;
-    lastminute(0, 0, {}, {});
-    Behind seasonend;
-    readbehind("Tendseason", seasonend);
-    lasttick();
+    const auto length = state().seasonLength;
+    const auto cashBefore = state().cash;
+    lastMinute(0, 0, {}, {});
+    Behind seasonEnd;
+    readBehind("Tendseason", seasonEnd);
+    lastTick();
     EXPECT_FALSE(form().isVisible());
-    const auto paid = state().cash - cashbefore;
+    const auto paid = state().cash - cashBefore;
     EXPECT_TRUE(paid >= 100 && paid <= 199) << "a tie pays " << paid << ", and nothing else";
-    expectsame(seasonend, {"0", "0", "", nostatuses(), false, false, false, n(state().cash),
+    expectSame(seasonEnd, {"0", "0", "", noStatuses(), false, false, false, n(state().cash),
                            n(length), "1", "40"});
 }
 

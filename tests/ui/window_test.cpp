@@ -22,35 +22,35 @@
 #include <QTimer>
 #include <stdexcept>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 
 class Window : public WindowTest {
 protected:
-    QString name(int t) { return QString::fromStdString(form().game().displayname(t)); }
-    QString league(int t) { return QString::fromStdString(state().teamnames[t]); }
+    QString name(int t) { return QString::fromStdString(form().game().displayName(t)); }
+    QString league(int t) { return QString::fromStdString(state().teamNames[t]); }
     QString player(int t, int p) { return QString::fromStdString(state().roster[t][p]); }
     // A screen refresh as the player causes one: typing the team's name.
-    void refresh(const QString& teamname = "Your team") {
-        type("text", teamname + "x");
-        type("text", teamname);
+    void refresh(const QString& teamName = "Your team") {
+        type("text", teamName + "x");
+        type("text", teamName);
     }
     // The left edge of a panel in pixels from the Next game page's left edge.
-    int xonpage(const QString& panelname) {
+    int xOnPage(const QString& panelName) {
         auto* page = get<QWidget>(form(), "TabSheet9");
-        form().showpage(page);
+        form().showPage(page);
         page->layout()->activate();
-        return get<QWidget>(form(), panelname)->mapTo(page, QPoint(0, 0)).x();
+        return get<QWidget>(form(), panelName)->mapTo(page, QPoint(0, 0)).x();
     }
 };
 
 } // namespace
 
 TEST(Frame, CaptionSizeMenuAndPages) {
-    Windows w(fixedclock());
-    TForm1& f = w.mainwindow();
-    EXPECT_EQ(f.windowTitle(), ui::versionedname);
+    Windows w(fixedClock());
+    MainWindow& f = w.mainWindow();
+    EXPECT_EQ(f.windowTitle(), ui::versionedName);
     EXPECT_EQ(f.size(), QSize(999, 710));
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(f.palette().color(QPalette::Window), QColor(214, 213, 199));
@@ -81,14 +81,14 @@ TEST(Frame, CaptionSizeMenuAndPages) {
 
 TEST_F(Window, StartsWithTheOptionsOverTheRoster) {
     EXPECT_EQ(form().pages()->currentWidget()->objectName(), "TabSheet1");
-    EXPECT_TRUE(isshown("optionspanel"));
+    EXPECT_TRUE(isShown("optionspanel"));
     for (const char* hidden : {"Panel1", "Panel56", "Panel58", "Button1"}) {
-        EXPECT_FALSE(isshown(hidden)) << hidden;
+        EXPECT_FALSE(isShown(hidden)) << hidden;
     }
-    EXPECT_TRUE(isshown("Panel59") && get<QWidget>(form(), "Panel59")->isEnabled());
-    EXPECT_TRUE(isshown("Panel61") && get<QWidget>(form(), "Panel61")->isEnabled());
+    EXPECT_TRUE(isShown("Panel59") && get<QWidget>(form(), "Panel59")->isEnabled());
+    EXPECT_TRUE(isShown("Panel61") && get<QWidget>(form(), "Panel61")->isEnabled());
     auto* group = get<QGroupBox>(form(), "RadioGroup1");
-    EXPECT_EQ(ui::checkeditem(group), 1); // "Amateur league"
+    EXPECT_EQ(ui::checkedItem(group), 1); // "Amateur league"
     EXPECT_EQ(get<QLineEdit>(form(), "deadline")->text(), "20");
     EXPECT_EQ(get<QLineEdit>(form(), "text")->text(), "Your team");
 
@@ -107,9 +107,9 @@ TEST_F(Window, StartsWithTheOptionsOverTheRoster) {
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(timer->interval(), 500);
     EXPECT_TRUE(get<QRadioButton>(form(), "normalaction")->isChecked());
-    EXPECT_TRUE(isshown("Start"));
+    EXPECT_TRUE(isShown("Start"));
     for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
-        EXPECT_FALSE(isshown(hidden)) << hidden;
+        EXPECT_FALSE(isShown(hidden)) << hidden;
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(Window, ShowsTheSquadAndTheLeaderAfterStartUp) {
         EXPECT_EQ(text(QString("s%1").arg(p)), QString::number(pl.shooting));
         EXPECT_EQ(text(QString("shoot%1").arg(p)), QString::number(pl.tactics));
         EXPECT_EQ(text(QString("m%1").arg(p)),
-                  QString::fromStdString(state().markernames[pl.marker]));
+                  QString::fromStdString(state().markerNames[pl.marker]));
         EXPECT_EQ(text(QString("ot%1").arg(p)), "0");
         EXPECT_EQ(text(QString("ft%1").arg(p)), "0");
         EXPECT_EQ(text(QString("fh%1").arg(p)), "0");
@@ -156,7 +156,7 @@ TEST_F(Window, LeagueRowsKeepTheirColours) {
 TEST_F(Window, RosterViewFollowsClicksUntilTheNextRefresh) {
     // Row 10 holds the user's team at first: the league's own name, not the typed one.
     type("text", "Red Hawks");
-    clicklabel("team10");
+    clickLabel("team10");
     EXPECT_EQ(text("team10"), "Red Hawks");
     EXPECT_EQ(text("currentteam"), "Your team");
     for (int p = 1; p <= 5; ++p) {
@@ -165,94 +165,94 @@ TEST_F(Window, RosterViewFollowsClicksUntilTheNextRefresh) {
         EXPECT_EQ(text(QString("stamina%1").arg(p)), QString::number(pl.shooting));
         EXPECT_EQ(text(QString("shooting%1").arg(p)), QString::number(pl.tactics));
         EXPECT_EQ(text(QString("mark%1").arg(p)),
-                  QString::fromStdString(state().markernames[pl.marker]));
+                  QString::fromStdString(state().markerNames[pl.marker]));
     }
 
     // The view shows the values of the moment of the click; a player without a marker
     // reads "None".
-    const int third = state().tableteam[3];
-    form().game().mutablestate().player[third][2].marker = 0;
-    clicklabel("team3");
+    const int third = state().tableTeam[3];
+    form().game().mutableState().player[third][2].marker = 0;
+    clickLabel("team3");
     EXPECT_EQ(text("currentteam"), league(third));
     EXPECT_EQ(text("mark2"), "None");
     const auto before = state();
-    clicklabel("team3");
-    EXPECT_EQ(state().tpprice, before.tpprice) << "a click draws nothing";
-    EXPECT_EQ(state().boostprice, before.boostprice);
-    form().game().mutablestate().player[third][2].tactics = 77;
+    clickLabel("team3");
+    EXPECT_EQ(state().trainingPointPrice, before.trainingPointPrice) << "a click draws nothing";
+    EXPECT_EQ(state().boostPrice, before.boostPrice);
+    form().game().mutableState().player[third][2].tactics = 77;
     EXPECT_NE(text("shooting2"), "77");
 
     refresh("Red Hawks");
-    EXPECT_EQ(text("currentteam"), league(state().tableteam[1]));
+    EXPECT_EQ(text("currentteam"), league(state().tableTeam[1]));
 }
 
 TEST_F(Window, RefreshShowsTheNewPrices) {
     for (int i = 0; i < 3; ++i) {
         refresh();
-        EXPECT_EQ(text("tpprice"), QString::number(state().tpprice));
+        EXPECT_EQ(text("tpprice"), QString::number(state().trainingPointPrice));
         for (int p = 1; p <= 5; ++p) {
-            EXPECT_EQ(text(QString("boostprice%1").arg(p)), QString::number(state().boostprice[p]));
+            EXPECT_EQ(text(QString("boostprice%1").arg(p)), QString::number(state().boostPrice[p]));
         }
     }
 }
 
 TEST_F(Window, FavouritesAndEvenChances) {
-    auto& s = form().game().mutablestate();
-    auto setteam = [&s](int t, int value) {
+    auto& s = form().game().mutableState();
+    auto setTeam = [&s](int t, int value) {
         for (int p = 1; p <= 5; ++p) {
             s.player[t][p].shooting = value;
             s.player[t][p].tactics = value;
         }
     };
     for (int e = 1; e <= 5; ++e) {
-        setteam(s.pairhome[e], 30);
-        setteam(s.pairaway[e], 30);
+        setTeam(s.pairHome[e], 30);
+        setTeam(s.pairAway[e], 30);
     }
     // The user's pairing: the user's team favoured, under the typed name. Of the others,
     // one with the home side stronger, one with the away side, the rest level.
-    const int own = s.ownmatch;
-    setteam(1, 40);
-    const int homefav = own == 1 ? 2 : 1;
-    const int awayfav = own == 5 ? 4 : 5;
-    setteam(s.pairhome[homefav], 31);
-    setteam(s.pairaway[awayfav], 31);
+    const int own = s.ownPairing;
+    setTeam(1, 40);
+    const int homeFav = own == 1 ? 2 : 1;
+    const int awayFav = own == 5 ? 4 : 5;
+    setTeam(s.pairHome[homeFav], 31);
+    setTeam(s.pairAway[awayFav], 31);
     refresh("Red Hawks");
 
     for (int e = 1; e <= 5; ++e) {
         SCOPED_TRACE(e);
-        EXPECT_EQ(text(QString("rteam%1").arg(2 * e - 1)), name(state().pairhome[e]));
-        EXPECT_EQ(text(QString("rteam%1").arg(2 * e)), name(state().pairaway[e]));
+        EXPECT_EQ(text(QString("rteam%1").arg(2 * e - 1)), name(state().pairHome[e]));
+        EXPECT_EQ(text(QString("rteam%1").arg(2 * e)), name(state().pairAway[e]));
         QString expected = "even chances";
         if (e == own) {
             expected = "Red Hawks";
-        } else if (e == homefav) {
-            expected = name(state().pairhome[e]);
-        } else if (e == awayfav) {
-            expected = name(state().pairaway[e]);
+        } else if (e == homeFav) {
+            expected = name(state().pairHome[e]);
+        } else if (e == awayFav) {
+            expected = name(state().pairAway[e]);
         }
         EXPECT_EQ(text(QString("win%1").arg(e)), expected);
     }
 }
 
 TEST_F(Window, HomeSideOnTheLeftAwaySideOnTheRight) {
-    auto& s = form().game().mutablestate();
+    auto& s = form().game().mutableState();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        const int e = s.ownmatch;
-        const bool home = s.pairhome[e] == 1;
-        const int opp = home ? s.pairaway[e] : s.pairhome[e];
+        const int e = s.ownPairing;
+        const bool home = s.pairHome[e] == 1;
+        const int opp = home ? s.pairAway[e] : s.pairHome[e];
         EXPECT_EQ(state().opponent, opp);
-        EXPECT_EQ(text("hometeam"), name(s.pairhome[e]));
-        EXPECT_EQ(text("awayteam"), name(s.pairaway[e]));
-        EXPECT_EQ(xonpage("Panel18"), home ? 64 : 318);
-        EXPECT_EQ(xonpage("Panel40"), home ? 64 : 318);
-        EXPECT_EQ(xonpage("Panel19"), home ? 318 : 64);
-        EXPECT_EQ(xonpage("Panel41"), home ? 318 : 64);
+        EXPECT_EQ(text("hometeam"), name(s.pairHome[e]));
+        EXPECT_EQ(text("awayteam"), name(s.pairAway[e]));
+        EXPECT_EQ(xOnPage("Panel18"), home ? 64 : 318);
+        EXPECT_EQ(xOnPage("Panel40"), home ? 64 : 318);
+        EXPECT_EQ(xOnPage("Panel19"), home ? 318 : 64);
+        EXPECT_EQ(xOnPage("Panel41"), home ? 318 : 64);
         for (int p = 1; p <= 5; ++p) {
             EXPECT_EQ(text(QString("opponent%1").arg(p)), player(opp, p));
         }
         // The same pairing the other way round.
-        std::swap(s.pairhome[e], s.pairaway[e]);
+        std::swap(s.pairHome[e], s.pairAway[e]);
         refresh();
     }
 }
@@ -262,17 +262,17 @@ TEST_F(Window, EveryLabelShowsPlainText) {
     type("text", markup);
     EXPECT_EQ(text("yteamname"), markup);
     EXPECT_EQ(text("team10"), markup);
-    const int e = state().ownmatch;
-    const bool home = state().pairhome[e] == 1;
+    const int e = state().ownPairing;
+    const bool home = state().pairHome[e] == 1;
     EXPECT_EQ(text(home ? "hometeam" : "awayteam"), markup);
     EXPECT_EQ(text(QString("rteam%1").arg(home ? 2 * e - 1 : 2 * e)), markup);
 
     // Not one label of the six windows reads its text as markup.
     std::vector<const QWidget*> roots{&form(),
                                       &windows.results(),
-                                      &windows.endseason(),
-                                      &windows.trophyroom(),
-                                      &windows.gameover(),
+                                      &windows.endSeason(),
+                                      &windows.trophyRoom(),
+                                      &windows.gameOver(),
                                       &windows.about()};
     for (const QWidget* root : roots) {
         for (const QLabel* l : root->findChildren<QLabel*>()) {
@@ -303,9 +303,9 @@ TEST_F(Window, DialogsKeepTheirCaptionsAndSizes) {
         QSize size;
     };
     const std::vector<Case> cases{{&windows.results(), "", {610, 405}},
-                                  {&windows.endseason(), "", {536, 198}},
-                                  {&windows.trophyroom(), "Trophy room", {394, 294}},
-                                  {&windows.gameover(), "", {422, 190}},
+                                  {&windows.endSeason(), "", {536, 198}},
+                                  {&windows.trophyRoom(), "Trophy room", {394, 294}},
+                                  {&windows.gameOver(), "", {422, 190}},
                                   {&windows.about(), "About", {330, 207}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog->objectName().toStdString());
@@ -314,16 +314,16 @@ TEST_F(Window, DialogsKeepTheirCaptionsAndSizes) {
         EXPECT_TRUE((c.dialog->windowFlags() & Qt::Tool) == Qt::Tool);
         EXPECT_FALSE(c.dialog->isVisible());
     }
-    EXPECT_EQ(uitest::text(windows.trophyroom(), "ft"), "0");
+    EXPECT_EQ(uiTest::text(windows.trophyRoom(), "ft"), "0");
 }
 
 TEST_F(Window, TrophyRoomShowsTheCounts) {
     click("btnclose");
-    form().game().mutablestate().trophies = {0, 2, 1, 0};
+    form().game().mutableState().trophies = {0, 2, 1, 0};
     QStringList counts;
     answers().dialog("TForm4", [&counts](QDialog& d) {
         for (const char* l : {"ft", "st", "tt"}) {
-            counts << uitest::text(d, l);
+            counts << uiTest::text(d, l);
         }
     });
     click("Button1");
@@ -334,7 +334,7 @@ TEST_F(Window, AboutOpensTheSupportMailLink) {
     UrlCatcher mail("mailto");
     QString title;
     answers().dialog("TAbout", [&title](QDialog& d) {
-        title = uitest::text(d, "Label1");
+        title = uiTest::text(d, "Label1");
         auto* link = get<QLabel>(d, "Label3");
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 128));
@@ -342,9 +342,9 @@ TEST_F(Window, AboutOpensTheSupportMailLink) {
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
     });
     trigger("About1");
-    EXPECT_EQ(title, ui::versionedname);
+    EXPECT_EQ(title, ui::versionedName);
     ASSERT_EQ(mail.opened.size(), 1);
-    EXPECT_EQ(mail.opened[0], QUrl(QString("mailto:") + TAbout::supportaddress));
+    EXPECT_EQ(mail.opened[0], QUrl(QString("mailto:") + AboutDialog::supportAddress));
 }
 
 namespace {
@@ -383,7 +383,7 @@ TEST_F(Window, AnEscapedExceptionIsShownAndTheGameGoesOn) {
 
 TEST_F(Window, SwapMarkersBetweenNeighbours) {
     click("btnclose");
-    auto& s = form().game().mutablestate();
+    auto& s = form().game().mutableState();
     for (int p = 1; p <= 5; ++p) {
         s.player[1][p].marker = p + 2; // five different markers
     }
@@ -407,7 +407,7 @@ TEST_F(Window, SwapMarkersBetweenNeighbours) {
         // The swap refreshes: the Team page shows the markers where they are now.
         for (int p = 1; p <= 5; ++p) {
             EXPECT_EQ(text(QString("m%1").arg(p)),
-                      QString::fromStdString(state().markernames[state().player[1][p].marker]));
+                      QString::fromStdString(state().markerNames[state().player[1][p].marker]));
         }
     }
 }

@@ -1,7 +1,7 @@
 // Plays a few weeks of a fixed game offscreen and saves what the player sees on the way:
 // every page and sub-page, the options, a match in progress, and the week's dialogs.
 //
-//   vornhelm_screenshots [--out DIR] [--scale FACTOR] [--teamname NAME]
+//   vornhelm_screenshots [--out DIR] [--scale FACTOR] [--teamName NAME]
 //
 // The clock starts at a fixed second and steps one second a reading, so every run plays
 // the same match and the pictures only change when the window does.
@@ -28,14 +28,14 @@
 
 namespace {
 
-constexpr std::int64_t firstsecond = 1'700'000'000;
+constexpr std::int64_t firstSecond = 1'700'000'000;
 
-QString outdir = "build/screenshots";
+QString outDir = "build/screenshots";
 int saved = 0;
 
 void save(QWidget* w, const QString& name) {
     QCoreApplication::processEvents();
-    const QString path = QDir(outdir).filePath(name + ".png");
+    const QString path = QDir(outDir).filePath(name + ".png");
     if (!w->grab().save(path)) {
         std::fprintf(stderr, "vornhelm_screenshots: cannot write %s\n", qPrintable(path));
         std::exit(1);
@@ -52,8 +52,8 @@ public:
         connect(&timer, &QTimer::timeout, this, &DialogCamera::look);
         timer.start();
     }
-    // The next dialog of class `classname` is saved as `name`.
-    void expect(const QString& classname, const QString& name) { names[classname] = name; }
+    // The next dialog of class `className` is saved as `name`.
+    void expect(const QString& className, const QString& name) { names[className] = name; }
 
 private:
     void look() {
@@ -61,7 +61,7 @@ private:
         if (!d || !d->isVisible()) {
             return;
         }
-        const QString cls = d->metaObject()->className();
+        const QString cls = d->objectName();
         const QString name = names.value(cls, "dialog-" + cls);
         names.remove(cls);
         save(d, name);
@@ -82,23 +82,23 @@ template <typename T> T* child(QObject& root, const QString& name) {
 
 // Ticks as the timer would, until the match is over or `ticks` have passed; true while
 // it still runs.
-bool play(TForm1& f, int ticks) {
-    for (int i = 0; i < ticks && f.state().matchrunning; ++i) {
-        f.nextaction();
+bool play(MainWindow& f, int ticks) {
+    for (int i = 0; i < ticks && f.state().matchRunning; ++i) {
+        f.tick();
     }
-    return f.state().matchrunning;
+    return f.state().matchRunning;
 }
 
-void playweek(TForm1& f) {
-    f.StartClick();
+void playWeek(MainWindow& f) {
+    f.startMatch();
     f.timer()->stop(); // the ticks come from here, not from the clock on the wall
     play(f, 100);
 }
 
-void strongteam(TForm1& f) {
+void strongTeam(MainWindow& f) {
     for (int p = 1; p <= 5; ++p) {
-        f.game().mutablestate().player[1][p].shooting = 95;
-        f.game().mutablestate().player[1][p].tactics = 95;
+        f.game().mutableState().player[1][p].shooting = 95;
+        f.game().mutableState().player[1][p].tactics = 95;
     }
 }
 
@@ -113,15 +113,15 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString& message) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QString teamname = "Red Hawks";
+    QString teamName = "Red Hawks";
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString opt = argv[i];
         if (opt == "--out") {
-            outdir = argv[i + 1];
+            outDir = argv[i + 1];
         } else if (opt == "--scale") {
             qputenv("QT_SCALE_FACTOR", argv[i + 1]);
         } else if (opt == "--teamname") {
-            teamname = QString::fromLocal8Bit(argv[i + 1]);
+            teamName = QString::fromLocal8Bit(argv[i + 1]);
         } else {
             std::fprintf(stderr, "usage: %s [--out DIR] [--scale FACTOR] [--teamname NAME]\n",
                          argv[0]);
@@ -133,34 +133,34 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(quiet);
     Application app(argc, argv);
-    if (!QDir().mkpath(outdir)) {
-        std::fprintf(stderr, "vornhelm_screenshots: cannot create %s\n", qPrintable(outdir));
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "vornhelm_screenshots: cannot create %s\n", qPrintable(outDir));
         return 1;
     }
     DialogCamera camera;
-    Windows windows{game::SteppingClock(firstsecond)};
+    Windows windows{game::SteppingClock(firstSecond)};
     windows.show();
-    TForm1& f = windows.mainwindow();
+    MainWindow& f = windows.mainWindow();
     QTabWidget* pages = f.pages();
     auto page = [&](int i) {
-        f.showpage(pages->widget(i));
+        f.showPage(pages->widget(i));
         return pages->widget(i);
     };
 
     // A new game as the player first meets it: the options over the Team page.
     save(&f, "01-team-options");
-    child<QLineEdit>(f, "text")->setText(teamname);
+    child<QLineEdit>(f, "text")->setText(teamName);
     save(&f, "02-team-options-named");
 
     // Two weeks into the season, so the table and the statistics have something to show;
     // the second with a lab and a plantation paying in.
     camera.expect("Tresults", "dialog-results-week1");
-    playweek(f);
-    f.game().labupgrade();
-    f.game().upgradepeyote();
+    playWeek(f);
+    f.game().upgradeLab();
+    f.game().upgradePlantation();
     f.paint();
     camera.expect("Tresults", "dialog-results");
-    playweek(f);
+    playWeek(f);
     child<QAbstractButton>(f, "btnclose")->click();
 
     save(&f, "03-team");
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
     save(&f, "11-nextgame");
 
     // A match in progress, then paused.
-    f.StartClick();
+    f.startMatch();
     f.timer()->stop();
     play(f, 14);
     save(&f, "12-nextgame-match");
@@ -229,44 +229,44 @@ int main(int argc, char** argv) {
     save(&f, "13-nextgame-afterwards"); // the log of the match just played
 
     // The season's last week, won: the season-end dialog, then the trophy room.
-    strongteam(f);
-    auto& s = f.game().mutablestate();
-    s.week = s.seasonlength - 1;
+    strongTeam(f);
+    auto& s = f.game().mutableState();
+    s.week = s.seasonLength - 1;
     for (int i = 1; i <= 10; ++i) {
-        s.tablepoints[i] = s.tableteam[i] == 1 ? 60 : 40 - 2 * i;
+        s.tablePoints[i] = s.tableTeam[i] == 1 ? 60 : 40 - 2 * i;
     }
     camera.expect("Tendseason", "dialog-endseason");
     camera.expect("Tresults", "dialog-results-seasonend");
-    playweek(f);
+    playWeek(f);
     camera.expect("TForm4", "dialog-trophyroom");
-    f.TrophyroomClick();
+    f.showTrophyRoom();
     camera.expect("TAbout", "dialog-about");
-    f.AboutClick();
-    camera.expect("ui::HowToPlay", "dialog-howtoplay");
-    f.HowtoplayClick();
+    f.showAbout();
+    camera.expect("HowToPlay", "dialog-howtoplay");
+    f.showGuide();
     {
         // A run of a season and a half, played by the rules alone, so the history has
         // something to show: wins and losses, a lab, a plantation, a dip in the cash.
-        game::Game run{game::SteppingClock(firstsecond)};
-        auto& r = run.mutablestate();
-        r.lablevel = 1;
-        r.labincome = run.labincomerule();
-        r.peyotelevel = 1;
-        r.peyoteincome = 50;
+        game::Game run{game::SteppingClock(firstSecond)};
+        auto& r = run.mutableState();
+        r.labLevel = 1;
+        r.labIncome = run.labIncomeRule();
+        r.peyoteLevel = 1;
+        r.peyoteIncome = 50;
         for (int w = 0; w < 30; ++w) {
-            r.ownscore = (w * 37) % 50;
-            r.oppscore = (w * 23 + 10) % 45;
-            r.matchrunning = true;
-            run.settlematch();
+            r.ownScore = (w * 37) % 50;
+            r.oppScore = (w * 23 + 10) % 45;
+            r.matchRunning = true;
+            run.settleMatch();
         }
         ui::SeasonHistory history(run, &f);
         if (auto* chart = history.findChild<ui::WeekChart*>("cashchart")) {
-            chart->setpicked(5);
+            chart->setPicked(5);
         }
-        camera.expect("ui::SeasonHistory", "dialog-history");
+        camera.expect("SeasonHistory", "dialog-history");
         history.exec();
-        history.showseason(1);
-        camera.expect("ui::SeasonHistory", "dialog-history-season1");
+        history.showSeason(1);
+        camera.expect("SeasonHistory", "dialog-history-season1");
         history.exec();
     }
     page(6);
@@ -274,11 +274,11 @@ int main(int argc, char** argv) {
 
     // Out of cash: the game is over. (Without a lab, so no theft can spare the books.)
     s.cash = -100000;
-    s.lablevel = 0;
+    s.labLevel = 0;
     camera.expect("TForm5", "dialog-gameover");
     page(8);
-    playweek(f);
+    playWeek(f);
 
-    std::printf("vornhelm_screenshots: %d pictures in %s\n", saved, qPrintable(outdir));
+    std::printf("vornhelm_screenshots: %d pictures in %s\n", saved, qPrintable(outDir));
     return 0;
 }

@@ -3,13 +3,13 @@
 
 #include <QDialog>
 
-class TAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAbout(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
-    static constexpr const char* supportaddress = "support@vornhelm.example";
+    static constexpr const char* supportAddress = "support@vornhelm.example";
 
     // The mail link: the player's mail program opens a message to the support address.
-    void Label3Click();
+    void openSupportMail();
 };

@@ -8,28 +8,28 @@
 
 using namespace ui;
 
-TForm5::TForm5(QWidget* parent) : QDialog(parent) {
+GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm5");
-    applydialoglook(this, {422, 190}, QString());
+    applyDialogLook(this, {422, 190}, QString());
     setAccessibleName("Game over");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 18, 20, 12);
     lay->setSpacing(8);
-    firstline = valuelabel(this, "Label1", "Game over");
-    secondline = valuelabel(this, "Label2", "Game over");
-    for (QLabel* l : {firstline, secondline}) {
-        setfont(l, 1.2, true);
+    firstLine = valueLabel(this, "Label1", "Game over");
+    secondLine = valueLabel(this, "Label2", "Game over");
+    for (QLabel* l : {firstLine, secondLine}) {
+        scaleFont(l, 1.2, true);
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
         lay->addWidget(l);
     }
     lay->addStretch(1);
 
-    lay->addLayout(ui::okrow(this, "ok", true));
+    lay->addLayout(ui::okRow(this, "ok", true));
 }
 
-void TForm5::fill(const QString& first, const QString& second) {
-    settext(firstline, first);
-    settext(secondline, second);
+void GameOverDialog::fill(const QString& first, const QString& second) {
+    setTextAndTellReaders(firstLine, first);
+    setTextAndTellReaders(secondLine, second);
 }

@@ -1,19 +1,19 @@
 #pragma once
-// TForm5, game over: two lines, then the run ends.
+// GameOverDialog, game over: two lines, then the run ends.
 
 #include <QDialog>
 
 class QLabel;
 
-class TForm5 : public QDialog {
+class GameOverDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm5(QWidget* parent = nullptr);
+    explicit GameOverDialog(QWidget* parent = nullptr);
 
     // The two lines that say why the run is over.
     void fill(const QString& first, const QString& second);
 
 private:
-    QLabel* firstline = nullptr;
-    QLabel* secondline = nullptr;
+    QLabel* firstLine = nullptr;
+    QLabel* secondLine = nullptr;
 };

@@ -15,16 +15,16 @@ namespace {
 
 // An income line of the week: shown with its text, or left out of the dialog (and out of
 // what a screen reader walks through) when that income has nothing to say this week.
-void showincome(QLabel* line, const std::string& text) {
-    settext(line, qs(text));
+void showIncome(QLabel* line, const std::string& text) {
+    setTextAndTellReaders(line, toQString(text));
     line->setVisible(!text.empty());
 }
 
 } // namespace
 
-Tresults::Tresults(QWidget* parent) : QDialog(parent) {
+ResultDialog::ResultDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("Tresults");
-    applydialoglook(this, {610, 405}, QString());
+    applyDialogLook(this, {610, 405}, QString());
     setAccessibleName("Match result");
 
     auto* lay = new QVBoxLayout(this);
@@ -35,40 +35,40 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     auto* board = ui::panel(this, "Panel1", true);
     auto* bl = new QGridLayout(board);
     bl->setContentsMargins(12, 8, 12, 8);
-    ownteam = elidelabel(board, "yourteam", 120);
-    ownteam->setAccessibleName("Your team");
-    opponentname = elidelabel(board, "opponentteam", 120);
-    opponentname->setAccessibleName("Opponent");
-    ownscore = valuelabel(board, "yoscore", "Your score");
-    opponentscore = valuelabel(board, "opscore", "Opponent's score");
+    ownTeam = elideLabel(board, "yourteam", 120);
+    ownTeam->setAccessibleName("Your team");
+    opponentName = elideLabel(board, "opponentteam", 120);
+    opponentName->setAccessibleName("Opponent");
+    ownScore = valueLabel(board, "yoscore", "Your score");
+    opponentScore = valueLabel(board, "opscore", "Opponent's score");
     auto* dash = joiner(board, ":"); // the two scores are heard by their own names
-    for (QLabel* l : {ownteam, opponentname, ownscore, opponentscore, dash}) {
-        setfont(l, 1.4, true);
+    for (QLabel* l : {ownTeam, opponentName, ownScore, opponentScore, dash}) {
+        scaleFont(l, 1.4, true);
     }
-    ownteam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    opponentname->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    ownscore->setAlignment(Qt::AlignCenter);
-    opponentscore->setAlignment(Qt::AlignCenter);
-    ownscore->setMinimumWidth(48);
-    opponentscore->setMinimumWidth(48);
-    bl->addWidget(ownteam, 0, 0);
-    bl->addWidget(ownscore, 0, 1);
+    ownTeam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    opponentName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ownScore->setAlignment(Qt::AlignCenter);
+    opponentScore->setAlignment(Qt::AlignCenter);
+    ownScore->setMinimumWidth(48);
+    opponentScore->setMinimumWidth(48);
+    bl->addWidget(ownTeam, 0, 0);
+    bl->addWidget(ownScore, 0, 1);
     bl->addWidget(dash, 0, 2);
-    bl->addWidget(opponentscore, 0, 3);
-    bl->addWidget(opponentname, 0, 4);
+    bl->addWidget(opponentScore, 0, 3);
+    bl->addWidget(opponentName, 0, 4);
     bl->setColumnStretch(0, 1);
     bl->setColumnStretch(4, 1);
-    resultline = valuelabel(board, "lblresult", "Result");
-    resultline->setAlignment(Qt::AlignCenter);
-    resultline->setWordWrap(true);
-    bl->addWidget(resultline, 1, 0, 1, 5);
+    resultLine = valueLabel(board, "lblresult", "Result");
+    resultLine->setAlignment(Qt::AlignCenter);
+    resultLine->setWordWrap(true);
+    bl->addWidget(resultLine, 1, 0, 1, 5);
     lay->addWidget(board);
 
     // Three scenes of a match day; they say nothing the texts do not.
     auto* pics = new QHBoxLayout;
     pics->addStretch(1);
     for (int i = 1; i <= 3; ++i) {
-        auto* scene = picturelabel(this, QString("Image%1").arg(i), QString("result%1").arg(i),
+        auto* scene = pictureLabel(this, QString("Image%1").arg(i), QString("result%1").arg(i),
                                    QSize(150, 110));
         pics->addWidget(scene);
         pics->addStretch(1);
@@ -82,8 +82,8 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     cl->setContentsMargins(10, 6, 10, 6);
     cl->addWidget(heading(costs, "Expences:"), 0, 0, 1, 3);
     cl->addWidget(caption(costs, "Training:"), 1, 0);
-    trainingcost = valuelabel(costs, "texpences", "Training expenses");
-    cl->addLayout(dollars(costs, trainingcost), 1, 1);
+    trainingCost = valueLabel(costs, "texpences", "Training expenses");
+    cl->addLayout(dollars(costs, trainingCost), 1, 1);
     cl->setColumnStretch(1, 1);
     cl->setRowStretch(2, 1);
     accounts->addWidget(costs, 1);
@@ -92,12 +92,12 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     auto* il = new QVBoxLayout(income);
     il->setContentsMargins(10, 6, 10, 6);
     il->addWidget(heading(income, "Income:"));
-    labline = valuelabel(income, "yourlab", "Laboratory");
-    peyoteline = valuelabel(income, "cactus", "Peyote");
-    sponsorline = elidelabel(income, "sponsordonates", 120);
-    sponsorline->setAccessibleName("Sponsor");
-    for (QLabel* l : {labline, peyoteline, sponsorline}) {
-        keepplace(l);
+    labLine = valueLabel(income, "yourlab", "Laboratory");
+    peyoteLine = valueLabel(income, "cactus", "Peyote");
+    sponsorLine = elideLabel(income, "sponsordonates", 120);
+    sponsorLine->setAccessibleName("Sponsor");
+    for (QLabel* l : {labLine, peyoteLine, sponsorLine}) {
+        keepPlace(l);
         l->hide();
         il->addWidget(l);
     }
@@ -106,17 +106,17 @@ Tresults::Tresults(QWidget* parent) : QDialog(parent) {
     lay->addLayout(accounts);
     lay->addStretch(1);
 
-    lay->addLayout(ui::okrow(this, "OK", false));
+    lay->addLayout(ui::okRow(this, "OK", false));
 }
 
-void Tresults::fill(const game::WeekReport& week) {
-    settext(ownteam, qs(week.yourteam));
-    settext(opponentname, qs(week.opponentteam));
-    settext(ownscore, qs(week.yoscore));
-    settext(opponentscore, qs(week.opscore));
-    settext(resultline, qs(week.lblresult));
-    settext(trainingcost, qs(week.texpences));
-    showincome(labline, week.yourlab);
-    showincome(peyoteline, week.cactus);
-    showincome(sponsorline, week.sponsordonates);
+void ResultDialog::fill(const game::WeekReport& week) {
+    setTextAndTellReaders(ownTeam, toQString(week.ownTeamName));
+    setTextAndTellReaders(opponentName, toQString(week.opponentTeamName));
+    setTextAndTellReaders(ownScore, toQString(week.ownScoreText));
+    setTextAndTellReaders(opponentScore, toQString(week.opponentScoreText));
+    setTextAndTellReaders(resultLine, toQString(week.resultLine));
+    setTextAndTellReaders(trainingCost, toQString(week.trainingCostLine));
+    showIncome(labLine, week.labLine);
+    showIncome(peyoteLine, week.plantationLine);
+    showIncome(sponsorLine, week.sponsorLine);
 }

@@ -8,19 +8,19 @@
 
 using namespace ui;
 
-Tendseason::Tendseason(QWidget* parent) : QDialog(parent) {
+SeasonEndDialog::SeasonEndDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("Tendseason");
-    applydialoglook(this, {536, 198}, QString());
+    applyDialogLook(this, {536, 198}, QString());
     setAccessibleName("End of the season");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 14, 20, 12);
     lay->setSpacing(6);
-    headline = valuelabel(this, "congrat", "Season's end");
-    setfont(headline, 1.6, true, true);
-    placing = valuelabel(this, "result", "Final place");
-    prize = valuelabel(this, "money", "Prize");
-    farewell = valuelabel(this, "Label1", "Note");
+    headline = valueLabel(this, "congrat", "Season's end");
+    scaleFont(headline, 1.6, true, true);
+    placing = valueLabel(this, "result", "Final place");
+    prize = valueLabel(this, "money", "Prize");
+    farewell = valueLabel(this, "Label1", "Note");
     for (QLabel* l : {headline, placing, prize, farewell}) {
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
@@ -28,12 +28,12 @@ Tendseason::Tendseason(QWidget* parent) : QDialog(parent) {
     }
     lay->addStretch(1);
 
-    lay->addLayout(ui::okrow(this, "OK", true));
+    lay->addLayout(ui::okRow(this, "OK", true));
 }
 
-void Tendseason::fill(const game::SeasonReport& season) {
-    settext(headline, qs(season.congrat));
-    settext(placing, qs(season.result));
-    settext(prize, qs(season.money));
-    settext(farewell, qs(season.label1));
+void SeasonEndDialog::fill(const game::SeasonReport& season) {
+    setTextAndTellReaders(headline, toQString(season.heading));
+    setTextAndTellReaders(placing, toQString(season.result));
+    setTextAndTellReaders(prize, toQString(season.money));
+    setTextAndTellReaders(farewell, toQString(season.itsAllOver));
 }

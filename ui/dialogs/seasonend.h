@@ -1,5 +1,5 @@
 #pragma once
-// Tendseason, the season's end: the final place and, for the top three, the prize.
+// SeasonEndDialog, the season's end: the final place and, for the top three, the prize.
 
 #include "game.h"
 
@@ -7,10 +7,10 @@
 
 class QLabel;
 
-class Tendseason : public QDialog {
+class SeasonEndDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Tendseason(QWidget* parent = nullptr);
+    explicit SeasonEndDialog(QWidget* parent = nullptr);
 
     void fill(const game::SeasonReport& season);
 

@@ -10,9 +10,9 @@
 
 using namespace ui;
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm4");
-    applydialoglook(this, {394, 294}, "Trophy room");
+    applyDialogLook(this, {394, 294}, "Trophy room");
     setAccessibleName("Trophy room");
 
     auto* lay = new QVBoxLayout(this);
@@ -28,12 +28,12 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
         auto* head = caption(this, heads[place]);
         head->setAlignment(Qt::AlignCenter);
         grid->addWidget(head, 0, column);
-        auto* cup = picturelabel(this, QString("Image%1").arg(place),
+        auto* cup = pictureLabel(this, QString("Image%1").arg(place),
                                  QString("trophy%1").arg(place), QSize(96, 150));
         grid->addWidget(cup, 1, column, Qt::AlignCenter);
-        auto* count = valuelabel(this, names[place], heads[place]);
+        auto* count = valueLabel(this, names[place], heads[place]);
         count->setText("0");
-        setfont(count, 1.5, true);
+        scaleFont(count, 1.5, true);
         count->setAlignment(Qt::AlignCenter);
         grid->addWidget(count, 2, column);
         counts[place] = count;
@@ -41,11 +41,11 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     lay->addLayout(grid);
     lay->addStretch(1);
 
-    lay->addLayout(ui::okrow(this, "ok", true));
+    lay->addLayout(ui::okRow(this, "ok", true));
 }
 
-void TForm4::fill(const game::Table<std::int32_t, 3>& trophies) {
+void TrophyRoom::fill(const game::Table<std::int32_t, 3>& trophies) {
     for (std::size_t place = 1; place <= 3; ++place) {
-        settext(counts[place], num(trophies[place]));
+        setTextAndTellReaders(counts[place], num(trophies[place]));
     }
 }

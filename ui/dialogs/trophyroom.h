@@ -1,5 +1,5 @@
 #pragma once
-// TForm4, the trophy room: how many seasons ended in the first three places.
+// TrophyRoom, the trophy room: how many seasons ended in the first three places.
 
 #include "state.h"
 
@@ -8,10 +8,10 @@
 
 class QLabel;
 
-class TForm4 : public QDialog {
+class TrophyRoom : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit TrophyRoom(QWidget* parent = nullptr);
 
     // The three counters, as a season end or a new game leaves them.
     void fill(const game::Table<std::int32_t, 3>& trophies);

@@ -14,59 +14,59 @@ namespace ui {
 class FinancesPage : public Page {
     Q_OBJECT
 public:
-    explicit FinancesPage(TForm1& window);
+    explicit FinancesPage(MainWindow& window);
     void paint() override;
 
-    // labupgrade, securityupgrade: one more level of the lab or of its security.
-    void labupgradeClick();
-    void securityupgradeClick();
+    // upgradeLab, upgradeSecurity: one more level of the lab or of its security.
+    void upgradeLab();
+    void upgradeSecurity();
     // dxButton13: the search for a chemist; buychemist: the candidate takes over the lab.
-    void chemistsearchClick();
-    void hirechemistClick();
+    void searchChemist();
+    void hireChemist();
     // apply1..apply4, dump1..dump4: ask sponsor k to sign, or part with him.
-    void applyClick(int k);
-    void dumpClick(int k);
+    void applyForSponsor(int k);
+    void dumpSponsor(int k);
     // dxButton12: one more level of the peyote plantation.
-    void plantationupgradeClick();
+    void upgradePlantation();
 
 private:
-    QWidget* buildlaboratory();
-    QWidget* buildsponsors();
-    QWidget* buildplantation();
-    QWidget* buildchemistsearch();
+    QWidget* buildLaboratory();
+    QWidget* buildSponsors();
+    QWidget* buildPlantation();
+    QWidget* buildChemistSearch();
 
-    QLabel* lablevel = nullptr;
-    QLabel* labprice = nullptr;
-    QLabel* securitylevel = nullptr;
-    QLabel* securityprice = nullptr;
-    QLabel* labincome = nullptr;
-    QLabel* chemistname = nullptr;
-    QLabel* chemistdegree = nullptr;
-    QLabel* chemistexp = nullptr;
-    QLabel* chemistknowledge = nullptr;
+    QLabel* labLevel = nullptr;
+    QLabel* labPrice = nullptr;
+    QLabel* securityLevel = nullptr;
+    QLabel* securityPrice = nullptr;
+    QLabel* labIncome = nullptr;
+    QLabel* chemistName = nullptr;
+    QLabel* chemistDegree = nullptr;
+    QLabel* chemistExperience = nullptr;
+    QLabel* chemistKnowledge = nullptr;
 
-    QLabel* currentsponsor = nullptr;
+    QLabel* currentSponsor = nullptr;
     // Indexed by sponsor 1..4.
-    std::array<QFrame*, 5> sponsorpanel{};
-    std::array<QLabel*, 5> sponsorname{};
+    std::array<QFrame*, 5> sponsorPanel{};
+    std::array<QLabel*, 5> sponsorName{};
     // What he pays a week, under his name.
-    std::array<QLabel*, 5> sponsorpays{};
-    std::array<QPushButton*, 5> applybutton{};
-    std::array<QLabel*, 5> sponsoranswer{};
-    std::array<QPushButton*, 5> dumpbutton{};
+    std::array<QLabel*, 5> sponsorPays{};
+    std::array<QPushButton*, 5> applyButton{};
+    std::array<QLabel*, 5> sponsorAnswer{};
+    std::array<QPushButton*, 5> dumpButton{};
 
-    QLabel* plantationlevel = nullptr;
-    QLabel* plantationprice = nullptr;
-    QLabel* plantationincome = nullptr;
+    QLabel* plantationLevel = nullptr;
+    QLabel* plantationPrice = nullptr;
+    QLabel* plantationIncome = nullptr;
 
-    QFrame* candidatepanel = nullptr;
-    QLabel* candidatename = nullptr;
-    QLabel* candidatedegree = nullptr;
-    QLabel* candidateexp = nullptr;
-    QLabel* candidateknowledge = nullptr;
-    QLabel* candidateprice = nullptr;
-    QPushButton* hirebutton = nullptr;
-    QLabel* ownchemist = nullptr;
+    QFrame* candidatePanel = nullptr;
+    QLabel* candidateName = nullptr;
+    QLabel* candidateChemistDegree = nullptr;
+    QLabel* candidateChemistExperience = nullptr;
+    QLabel* candidateChemistKnowledge = nullptr;
+    QLabel* candidatePrice = nullptr;
+    QPushButton* hireButton = nullptr;
+    QLabel* ownChemist = nullptr;
 };
 
 } // namespace ui

@@ -20,10 +20,10 @@ namespace ui {
 namespace {
 
 // The selection marks of rows 1..5 kept the names they always had.
-const std::array<QString, 6> marknames{"", "Label59", "Label61", "Label62", "Label63", "Label64"};
+const std::array<QString, 6> markNames{"", "Label59", "Label61", "Label62", "Label63", "Label64"};
 
 // What each orb's page says about it, one label a line.
-const std::array<QStringList, 7> orbdescriptions{{
+const std::array<QStringList, 7> orbDescriptions{{
     {},
     {"Orb of Accuracy is believed to increase", "the accuracy of a team that uses it"},
     {"Orb of Wisdom is an ancient artifact", "that is supposed to positively affect",
@@ -48,37 +48,37 @@ public:
 
 } // namespace
 
-GearPage::GearPage(TForm1& window) : Page(window, "TabSheet5") {
+GearPage::GearPage(MainWindow& window) : Page(window, "TabSheet5") {
     auto* lay = new QVBoxLayout(this);
-    const int margin = style::pagemargin;
+    const int margin = style::pageMargin;
     lay->setContentsMargins(8, 8, 8, margin);
     lay->setSpacing(style::gap);
-    lay->addWidget(buildmarkershop());
+    lay->addWidget(buildMarkerShop());
 
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(8, 0, 8, 0);
     bottom->setSpacing(style::gap);
-    bottom->addWidget(buildsquad());
-    auto* ownedpanel = panel(this, "Panel34");
-    auto* ownedlist = panelcolumn(ownedpanel, 6);
-    ownedlist->addWidget(title(ownedpanel, "Your artifacts:"));
-    noorbs = note(ownedpanel, "None yet: the orbs are for sale on the right.");
-    noorbs->setWordWrap(true);
-    ownedlist->addWidget(noorbs);
+    bottom->addWidget(buildSquad());
+    auto* ownedPanel = panel(this, "Panel34");
+    auto* ownedList = panelColumn(ownedPanel, 6);
+    ownedList->addWidget(title(ownedPanel, "Your artifacts:"));
+    noOrbs = note(ownedPanel, "None yet: the orbs are for sale on the right.");
+    noOrbs->setWordWrap(true);
+    ownedList->addWidget(noOrbs);
     for (int k = 1; k <= game::orbs; ++k) {
-        ownedorb[k] =
-            valuelabel(ownedpanel, QString("lorb%1").arg(k), QString("Artifact slot %1").arg(k));
-        setfont(ownedorb[k], 1.0, true);
-        ownedorb[k]->setMinimumWidth(120);
-        ownedlist->addWidget(ownedorb[k]);
+        ownedOrb[k] =
+            valueLabel(ownedPanel, QString("lorb%1").arg(k), QString("Artifact slot %1").arg(k));
+        scaleFont(ownedOrb[k], 1.0, true);
+        ownedOrb[k]->setMinimumWidth(120);
+        ownedList->addWidget(ownedOrb[k]);
     }
-    ownedlist->addStretch(1);
-    bottom->addWidget(ownedpanel);
-    bottom->addWidget(buildorbshop(), 1);
+    ownedList->addStretch(1);
+    bottom->addWidget(ownedPanel);
+    bottom->addWidget(buildOrbShop(), 1);
     lay->addLayout(bottom, 1);
 }
 
-QWidget* GearPage::buildmarkershop() {
+QWidget* GearPage::buildMarkerShop() {
     auto* shop = new QTabWidget(this);
     shop->setObjectName("tab3");
     shop->setAccessibleName("Markers");
@@ -87,120 +87,120 @@ QWidget* GearPage::buildmarkershop() {
     auto* narrow = new NarrowTabs;
     narrow->setParent(shop->tabBar());
     shop->tabBar()->setStyle(narrow);
-    for (int k = 1; k <= game::markerkinds; ++k) {
+    for (int k = 1; k <= game::markerKinds; ++k) {
         auto* page = new QWidget;
         page->setObjectName(QString("markerpage%1").arg(k));
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(24, 8, 24, 8);
         row->setSpacing(40);
-        row->addWidget(picturelabel(page, QString("markerpicture%1").arg(k),
+        row->addWidget(pictureLabel(page, QString("markerpicture%1").arg(k),
                                     QString("marker%1").arg(k), QSize(330, 180)));
         auto* col = new QVBoxLayout;
         col->setSpacing(10);
         col->addStretch();
-        const QString name = qs(game().markername(k));
+        const QString name = toQString(game().markerName(k));
         col->addWidget(title(page, name));
         // Its text says "Price: $...": the reader hears the marker's name before it.
-        markerprice[k] = valuelabel(page, QString("price%1").arg(k), name);
-        setfont(markerprice[k], 1.3, true);
-        markerprice[k]->setMinimumWidth(150);
-        col->addWidget(markerprice[k]);
+        markerPrice[k] = valueLabel(page, QString("price%1").arg(k), name);
+        scaleFont(markerPrice[k], 1.3, true);
+        markerPrice[k]->setMinimumWidth(150);
+        col->addWidget(markerPrice[k]);
         auto* buy = button(page, QString("buy%1").arg(k), "Buy");
         buy->setAccessibleName("Buy the " + name);
         buy->setToolTip("Buys this marker for the player marked with > in your squad list. "
                         "His hands must be empty: sell his marker first.");
         buy->setMinimumWidth(110);
-        connect(buy, &QPushButton::clicked, this, [this, k] { buyClick(k); });
+        connect(buy, &QPushButton::clicked, this, [this, k] { buyMarker(k); });
         col->addWidget(buy, 0, Qt::AlignLeft);
-        buyfor[k] = note(page, QString());
-        col->addWidget(buyfor[k]);
+        buyFor[k] = note(page, QString());
+        col->addWidget(buyFor[k]);
         col->addStretch();
         row->addLayout(col);
         row->addStretch();
         shop->addTab(page, name);
     }
-    shop->setCurrentIndex(game::markerkinds - 1);
+    shop->setCurrentIndex(game::markerKinds - 1);
     return shop;
 }
 
-QWidget* GearPage::buildsquad() {
+QWidget* GearPage::buildSquad() {
     auto* box = new QWidget(this);
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(8);
 
-    auto* squadpanel = panel(box, "Panel31", true);
-    auto* squadgrid = panelgrid(squadpanel, 8, 6);
+    auto* squadPanel = panel(box, "Panel31", true);
+    auto* squadGrid = panelGrid(squadPanel, 8, 6);
     for (int p = 1; p <= game::positions; ++p) {
         // The name's own spoken text says which player is selected; the ">" is only seen.
-        selectionmark[p] = joiner(squadpanel, ">");
-        selectionmark[p]->setObjectName(marknames[static_cast<std::size_t>(p)]);
-        selectionmark[p]->setAccessibleName("Selected player");
-        setfont(selectionmark[p], 1.0, true);
-        keepplace(selectionmark[p]);
-        selectionmark[p]->setVisible(p == 1);
-        squadgrid->addWidget(selectionmark[p], p - 1, 0);
-        squadname[p] = new ClickLabel(squadpanel, QString("pla%1").arg(p), style::linkblue);
-        squadname[p]->setToolTip("Pick this player: the shop buys and sells for him.");
-        squadname[p]->setMinimumWidth(150);
-        connect(squadname[p], &ClickLabel::clicked, this, [this, p] { selectClick(p); });
-        squadgrid->addWidget(squadname[p], p - 1, 1);
-        squadmarker[p] =
-            valuelabel(squadpanel, QString("w%1").arg(p), QString("Marker of position %1").arg(p));
-        squadmarker[p]->setMinimumWidth(100);
-        squadgrid->addWidget(squadmarker[p], p - 1, 2);
-        squadgrid->setRowStretch(p - 1, 1);
+        selectionMark[p] = joiner(squadPanel, ">");
+        selectionMark[p]->setObjectName(markNames[static_cast<std::size_t>(p)]);
+        selectionMark[p]->setAccessibleName("Selected player");
+        scaleFont(selectionMark[p], 1.0, true);
+        keepPlace(selectionMark[p]);
+        selectionMark[p]->setVisible(p == 1);
+        squadGrid->addWidget(selectionMark[p], p - 1, 0);
+        squadName[p] = new ClickLabel(squadPanel, QString("pla%1").arg(p), style::linkBlue);
+        squadName[p]->setToolTip("Pick this player: the shop buys and sells for him.");
+        squadName[p]->setMinimumWidth(150);
+        connect(squadName[p], &ClickLabel::clicked, this, [this, p] { selectGearSlot(p); });
+        squadGrid->addWidget(squadName[p], p - 1, 1);
+        squadMarker[p] =
+            valueLabel(squadPanel, QString("w%1").arg(p), QString("Marker of position %1").arg(p));
+        squadMarker[p]->setMinimumWidth(100);
+        squadGrid->addWidget(squadMarker[p], p - 1, 2);
+        squadGrid->setRowStretch(p - 1, 1);
     }
-    squadgrid->setColumnStretch(2, 1);
-    col->addWidget(squadpanel, 1);
+    squadGrid->setColumnStretch(2, 1);
+    col->addWidget(squadPanel, 1);
 
-    auto* salepanel = panel(box, "Panel32");
-    auto* salerow = new QHBoxLayout(salepanel);
-    salerow->setContentsMargins(style::panelmarginx, 8, style::panelmarginx, 8);
-    salerow->setSpacing(10);
-    selectedplayer = valuelabel(salepanel, "splayer", "Selected player");
-    setfont(selectedplayer, 1.0, true);
-    selectedplayer->setMinimumWidth(130);
-    salerow->addWidget(selectedplayer);
-    sellbutton = button(salepanel, "sellweapon", "Sell marker");
-    sellbutton->setAccessibleName("Sell the selected player's marker");
-    static_assert(game::rules::salenumerator == 2 && game::rules::saledenominator == 3,
+    auto* salePanel = panel(box, "Panel32");
+    auto* saleRow = new QHBoxLayout(salePanel);
+    saleRow->setContentsMargins(style::panelMarginX, 8, style::panelMarginX, 8);
+    saleRow->setSpacing(10);
+    selectedPlayer = valueLabel(salePanel, "splayer", "Selected player");
+    scaleFont(selectedPlayer, 1.0, true);
+    selectedPlayer->setMinimumWidth(130);
+    saleRow->addWidget(selectedPlayer);
+    sellButton = button(salePanel, "sellweapon", "Sell marker");
+    sellButton->setAccessibleName("Sell the selected player's marker");
+    static_assert(game::rules::saleNumerator == 2 && game::rules::saleDenominator == 3,
                   "the Sell tooltip says what share of the price the shop pays");
-    sellbutton->setToolTip("The shop takes his marker back for two thirds of its price today.");
-    roomy(sellbutton);
-    keepplace(sellbutton);
-    connect(sellbutton, &QPushButton::clicked, this, &GearPage::sellClick);
-    salerow->addWidget(sellbutton);
-    saleprice = valuelabel(salepanel, "wprice", "Sale price");
-    saleprice->setMinimumWidth(50);
-    keepplace(saleprice);
-    salerow->addWidget(saleprice);
-    salerow->addStretch();
-    col->addWidget(salepanel);
+    sellButton->setToolTip("The shop takes his marker back for two thirds of its price today.");
+    roomy(sellButton);
+    keepPlace(sellButton);
+    connect(sellButton, &QPushButton::clicked, this, &GearPage::sellMarker);
+    saleRow->addWidget(sellButton);
+    salePrice = valueLabel(salePanel, "wprice", "Sale price");
+    salePrice->setMinimumWidth(50);
+    keepPlace(salePrice);
+    saleRow->addWidget(salePrice);
+    saleRow->addStretch();
+    col->addWidget(salePanel);
 
-    auto* swappanel = panel(box, "Panel53");
-    auto* swaprow = new QHBoxLayout(swappanel);
-    swaprow->setContentsMargins(style::panelmarginx, 8, style::panelmarginx, 8);
-    swaprow->setSpacing(6);
-    swaprow->addWidget(heading(swappanel, "Swap markers"));
-    swaprow->addSpacing(6);
+    auto* swapPanel = panel(box, "Panel53");
+    auto* swapRow = new QHBoxLayout(swapPanel);
+    swapRow->setContentsMargins(style::panelMarginX, 8, style::panelMarginX, 8);
+    swapRow->setSpacing(6);
+    swapRow->addWidget(heading(swapPanel, "Swap markers"));
+    swapRow->addSpacing(6);
     for (int a = 1; a <= game::positions; ++a) {
-        auto* swap = markerswapbutton(swappanel, QString("dxButton%1").arg(a + 2), a);
+        auto* swap = markerSwapButton(swapPanel, QString("dxButton%1").arg(a + 2), a);
         swap->setFixedWidth(48);
-        connect(swap, &QPushButton::clicked, this, [this, a] { swapClick(a); });
-        swaprow->addWidget(swap);
+        connect(swap, &QPushButton::clicked, this, [this, a] { swapPositions(a); });
+        swapRow->addWidget(swap);
     }
-    swaprow->addStretch();
-    col->addWidget(swappanel);
-    namesquad(1);
+    swapRow->addStretch();
+    col->addWidget(swapPanel);
+    nameSquad(1);
     return box;
 }
 
-QWidget* GearPage::buildorbshop() {
-    auto* shoppanel = panel(this, "orbshop");
-    auto* shopcolumn = panelcolumn(shoppanel, 4);
-    shopcolumn->addWidget(title(shoppanel, "Magic orbs"));
-    auto* shop = new QTabWidget(shoppanel);
+QWidget* GearPage::buildOrbShop() {
+    auto* shopPanel = panel(this, "orbshop");
+    auto* shopColumn = panelColumn(shopPanel, 4);
+    shopColumn->addWidget(title(shopPanel, "Magic orbs"));
+    auto* shop = new QTabWidget(shopPanel);
     shop->setObjectName("PageControl2");
     shop->setAccessibleName("Orbs");
     shop->setDocumentMode(true);
@@ -211,25 +211,25 @@ QWidget* GearPage::buildorbshop() {
         grid->setContentsMargins(12, 10, 12, 10);
         grid->setHorizontalSpacing(16);
         grid->setVerticalSpacing(8);
-        grid->addWidget(picturelabel(page, QString("orbpicture%1").arg(k), QString("orb%1").arg(k),
+        grid->addWidget(pictureLabel(page, QString("orbpicture%1").arg(k), QString("orb%1").arg(k),
                                      QSize(120, 120)),
                         0, 0, 2, 1);
-        const QString orb = qs(state().orbname[k]);
+        const QString orb = toQString(state().orbName[k]);
         // Its text says "Price: $...": the reader hears the orb's name before it.
-        orbprice[k] = valuelabel(page, QString("aprice%1").arg(k), orb);
-        setfont(orbprice[k], 1.2, true);
-        orbprice[k]->setMinimumWidth(130);
-        grid->addWidget(orbprice[k], 0, 1, Qt::AlignBottom);
-        buyorbbutton[k] = button(page, QString("buya%1").arg(k), "Buy");
-        buyorbbutton[k]->setAccessibleName("Buy the " + orb);
-        buyorbbutton[k]->setToolTip("Once bought, the orb is yours for the rest of the game.");
-        buyorbbutton[k]->setMinimumWidth(90);
-        keepplace(buyorbbutton[k]);
-        connect(buyorbbutton[k], &QPushButton::clicked, this, [this, k] { buyorbClick(k); });
-        grid->addWidget(buyorbbutton[k], 1, 1, Qt::AlignLeft | Qt::AlignTop);
+        orbPrice[k] = valueLabel(page, QString("aprice%1").arg(k), orb);
+        scaleFont(orbPrice[k], 1.2, true);
+        orbPrice[k]->setMinimumWidth(130);
+        grid->addWidget(orbPrice[k], 0, 1, Qt::AlignBottom);
+        buyOrbButton[k] = button(page, QString("buya%1").arg(k), "Buy");
+        buyOrbButton[k]->setAccessibleName("Buy the " + orb);
+        buyOrbButton[k]->setToolTip("Once bought, the orb is yours for the rest of the game.");
+        buyOrbButton[k]->setMinimumWidth(90);
+        keepPlace(buyOrbButton[k]);
+        connect(buyOrbButton[k], &QPushButton::clicked, this, [this, k] { buyOrb(k); });
+        grid->addWidget(buyOrbButton[k], 1, 1, Qt::AlignLeft | Qt::AlignTop);
         auto* text = new QVBoxLayout;
         text->setSpacing(2);
-        for (const auto& line : orbdescriptions[static_cast<std::size_t>(k)]) {
+        for (const auto& line : orbDescriptions[static_cast<std::size_t>(k)]) {
             text->addWidget(caption(page, line));
         }
         grid->addLayout(text, 2, 0, 1, 3);
@@ -241,13 +241,13 @@ QWidget* GearPage::buildorbshop() {
         shop->setTabToolTip(tab, orb);
     }
     shop->setCurrentIndex(game::orbs - 1);
-    shopcolumn->addWidget(shop, 1);
-    return shoppanel;
+    shopColumn->addWidget(shop, 1);
+    return shopPanel;
 }
 
-void GearPage::namesquad(int selected) {
+void GearPage::nameSquad(int selected) {
     for (int p = 1; p <= game::positions; ++p) {
-        squadname[p]->setAccessibleName(QString(p == selected ? "Selected player at position %1"
+        squadName[p]->setAccessibleName(QString(p == selected ? "Selected player at position %1"
                                                               : "Select the player at position %1")
                                             .arg(p));
     }
@@ -255,67 +255,68 @@ void GearPage::namesquad(int selected) {
 
 void GearPage::refreshed() {
     const auto& s = state();
-    for (int k = 1; k <= game::markerkinds; ++k) {
-        settext(markerprice[k], "Price: $" + num(s.markerprice[k]));
+    for (int k = 1; k <= game::markerKinds; ++k) {
+        setTextAndTellReaders(markerPrice[k], "Price: $" + num(s.markerPrice[k]));
     }
     for (int k = 1; k <= game::orbs; ++k) {
-        settext(orbprice[k], "Price:  $" + num(s.orbprice[k]));
+        setTextAndTellReaders(orbPrice[k], "Price:  $" + num(s.orbPrice[k]));
     }
 }
 
 void GearPage::paint() {
     const auto& s = state();
     for (int p = 1; p <= game::positions; ++p) {
-        settext(squadname[p], qs(s.roster[1][p]));
-        settext(squadmarker[p], qs(game().markername(s.player[1][p].marker)));
+        setTextAndTellReaders(squadName[p], toQString(s.roster[1][p]));
+        setTextAndTellReaders(squadMarker[p], toQString(game().markerName(s.player[1][p].marker)));
     }
-    const int slot = s.gearslot >= 1 && s.gearslot <= game::positions ? s.gearslot : 1;
-    settext(selectedplayer, qs(s.roster[1][slot]));
-    settext(saleprice, s.player[1][slot].marker >= 1 ? "$" + num(s.sellprice) : QString());
-    for (int k = 1; k <= game::markerkinds; ++k) {
-        settext(buyfor[k], "for " + qs(s.roster[1][slot]));
+    const int slot = s.gearSlot >= 1 && s.gearSlot <= game::positions ? s.gearSlot : 1;
+    setTextAndTellReaders(selectedPlayer, toQString(s.roster[1][slot]));
+    setTextAndTellReaders(salePrice,
+                          s.player[1][slot].marker >= 1 ? "$" + num(s.sellPrice) : QString());
+    for (int k = 1; k <= game::markerKinds; ++k) {
+        setTextAndTellReaders(buyFor[k], "for " + toQString(s.roster[1][slot]));
     }
-    sellbutton->setVisible(game().sellopen());
-    saleprice->setVisible(game().sellopen());
+    sellButton->setVisible(game().sellOpen());
+    salePrice->setVisible(game().sellOpen());
     bool any = false;
     for (int k = 1; k <= game::orbs; ++k) {
-        const bool forsale = game().orbforsale(k);
-        any = any || !forsale;
-        buyorbbutton[k]->setVisible(forsale);
-        settext(ownedorb[k], forsale ? QString() : qs(s.orbname[k]));
+        const bool forSale = game().orbForSale(k);
+        any = any || !forSale;
+        buyOrbButton[k]->setVisible(forSale);
+        setTextAndTellReaders(ownedOrb[k], forSale ? QString() : toQString(s.orbName[k]));
     }
-    noorbs->setVisible(!any);
+    noOrbs->setVisible(!any);
 }
 
-void GearPage::selectClick(int p) {
-    game().selectgearslot(p);
-    form.refreshscreen();
+void GearPage::selectGearSlot(int p) {
+    game().selectGearSlot(p);
+    form.refreshScreen();
     // The mark is the page's own: it moves only with a click here, not with a new game.
     for (int q = 1; q <= game::positions; ++q) {
-        selectionmark[q]->setVisible(q == p);
+        selectionMark[q]->setVisible(q == p);
     }
-    namesquad(p);
+    nameSquad(p);
 }
 
-void GearPage::buyClick(int k) {
-    if (game().buymarker(k)) {
-        form.refreshscreen();
-    }
-}
-
-void GearPage::sellClick() {
-    if (game().sellmarker()) {
-        form.refreshscreen();
+void GearPage::buyMarker(int k) {
+    if (game().buyMarker(k)) {
+        form.refreshScreen();
     }
 }
 
-void GearPage::swapClick(int a) {
-    game().swapmarkers(a);
-    form.refreshscreen();
+void GearPage::sellMarker() {
+    if (game().sellMarker()) {
+        form.refreshScreen();
+    }
 }
 
-void GearPage::buyorbClick(int k) {
-    if (game().buyorb(k)) {
+void GearPage::swapPositions(int a) {
+    game().swapMarkers(a);
+    form.refreshScreen();
+}
+
+void GearPage::buyOrb(int k) {
+    if (game().buyOrb(k)) {
         form.paint();
     }
 }

@@ -15,46 +15,46 @@ class ClickLabel;
 class GearPage : public Page {
     Q_OBJECT
 public:
-    explicit GearPage(TForm1& window);
+    explicit GearPage(MainWindow& window);
     void paint() override;
     // The shop's prices: new ones are drawn with the week, and shown with the next refresh.
     void refreshed() override;
 
     // pla1..pla5: the shop works for the player at position p from now on.
-    void selectClick(int p);
+    void selectGearSlot(int p);
     // buy1..buy11: marker kind k for the selected player.
-    void buyClick(int k);
+    void buyMarker(int k);
     // sellweapon: the selected player's marker goes back to the shop.
-    void sellClick();
+    void sellMarker();
     // dxButton3..dxButton7: the players at positions a and a % 5 + 1 hand each other their
     // markers. The Team page's "Swap markers" buttons do the same.
-    void swapClick(int a);
+    void swapPositions(int a);
     // buya1..buya6: orb k.
-    void buyorbClick(int k);
+    void buyOrb(int k);
 
 private:
-    QWidget* buildmarkershop();
-    QWidget* buildsquad();
-    QWidget* buildorbshop();
+    QWidget* buildMarkerShop();
+    QWidget* buildSquad();
+    QWidget* buildOrbShop();
     // What a reader hears for each squad name: which one the shop works for.
-    void namesquad(int selected);
+    void nameSquad(int selected);
 
     // Indexed by marker kind 1..11.
-    std::array<QLabel*, 12> markerprice{};
+    std::array<QLabel*, 12> markerPrice{};
     // Under each Buy: the player the shop sells to.
-    std::array<QLabel*, 12> buyfor{};
+    std::array<QLabel*, 12> buyFor{};
     // Indexed by position 1..5.
-    std::array<ClickLabel*, 6> squadname{};
-    std::array<QLabel*, 6> squadmarker{};
-    std::array<QLabel*, 6> selectionmark{};
-    QLabel* selectedplayer = nullptr;
-    QPushButton* sellbutton = nullptr;
-    QLabel* saleprice = nullptr;
+    std::array<ClickLabel*, 6> squadName{};
+    std::array<QLabel*, 6> squadMarker{};
+    std::array<QLabel*, 6> selectionMark{};
+    QLabel* selectedPlayer = nullptr;
+    QPushButton* sellButton = nullptr;
+    QLabel* salePrice = nullptr;
     // Indexed by orb 1..6.
-    std::array<QLabel*, 7> ownedorb{};
-    QLabel* noorbs = nullptr;
-    std::array<QLabel*, 7> orbprice{};
-    std::array<QPushButton*, 7> buyorbbutton{};
+    std::array<QLabel*, 7> ownedOrb{};
+    QLabel* noOrbs = nullptr;
+    std::array<QLabel*, 7> orbPrice{};
+    std::array<QPushButton*, 7> buyOrbButton{};
 };
 
 } // namespace ui

@@ -14,101 +14,101 @@ namespace {
 
 // The colour belongs to the table row, not to the team: the leader in blue, the two
 // places that end the game at a season's end in maroon.
-QColor rowcolour(int i) {
+QColor rowColour(int i) {
     if (i == 1) {
-        return style::linkblue;
+        return style::linkBlue;
     }
     return i >= 9 ? style::maroon : QColor(Qt::black);
 }
 
 } // namespace
 
-LeaguePage::LeaguePage(TForm1& window) : Page(window, "TabSheet7") {
-    auto* lay = pagecolumn(this);
+LeaguePage::LeaguePage(MainWindow& window) : Page(window, "TabSheet7") {
+    auto* lay = pageColumn(this);
     auto* top = new QHBoxLayout;
     top->setSpacing(style::gap);
 
-    auto* tablepanel = panel(this, "Panel2");
-    auto* tablegrid = panelgrid(tablepanel, 14, 8);
-    tablegrid->addWidget(title(tablepanel, "League table"), 0, 0, 1, 3);
-    tablegrid->addWidget(heading(tablepanel, "Team"), 1, 1);
-    tablegrid->addWidget(righthead(tablepanel, "Points"), 1, 2);
+    auto* tablePanel = panel(this, "Panel2");
+    auto* tableGrid = panelGrid(tablePanel, 14, 8);
+    tableGrid->addWidget(title(tablePanel, "League table"), 0, 0, 1, 3);
+    tableGrid->addWidget(heading(tablePanel, "Team"), 1, 1);
+    tableGrid->addWidget(rightHead(tablePanel, "Points"), 1, 2);
     for (int i = 1; i <= game::teams; ++i) {
         // The place is in the team's spoken name; the number is there for the eye.
-        auto* place = joiner(tablepanel, num(i) + ".", true);
-        tablegrid->addWidget(place, i + 1, 0, Qt::AlignRight);
-        tablename[i] = new ClickLabel(tablepanel, QString("team%1").arg(i), rowcolour(i));
-        tablename[i]->setelided(200);
-        tablename[i]->setAccessibleName(QString("Team in place %1").arg(i));
-        connect(tablename[i], &ClickLabel::clicked, this, [this, i] { teamClick(i); });
-        tablepoints[i] = numberlabel(tablepanel, QString("teampoints%1").arg(i),
+        auto* place = joiner(tablePanel, num(i) + ".", true);
+        tableGrid->addWidget(place, i + 1, 0, Qt::AlignRight);
+        tableName[i] = new ClickLabel(tablePanel, QString("team%1").arg(i), rowColour(i));
+        tableName[i]->setElided(200);
+        tableName[i]->setAccessibleName(QString("Team in place %1").arg(i));
+        connect(tableName[i], &ClickLabel::clicked, this, [this, i] { showTeamRoster(i); });
+        tablePoints[i] = numberLabel(tablePanel, QString("teampoints%1").arg(i),
                                      QString("Points of the team in place %1").arg(i));
-        tablegrid->addWidget(tablename[i], i + 1, 1);
-        tablegrid->addWidget(tablepoints[i], i + 1, 2);
-        tablegrid->setRowStretch(i + 1, 1);
+        tableGrid->addWidget(tableName[i], i + 1, 1);
+        tableGrid->addWidget(tablePoints[i], i + 1, 2);
+        tableGrid->setRowStretch(i + 1, 1);
     }
-    tablegrid->setColumnStretch(1, 1);
-    top->addWidget(tablepanel, 4);
+    tableGrid->setColumnStretch(1, 1);
+    top->addWidget(tablePanel, 4);
 
-    auto* rosterpanel = panel(this, "Panel3");
-    auto* rostergrid = panelgrid(rosterpanel, 18, 10);
-    rostergrid->addWidget(title(rosterpanel, "Players"), 0, 0, 1, 4);
+    auto* rosterPanel = panel(this, "Panel3");
+    auto* rosterGrid = panelGrid(rosterPanel, 18, 10);
+    rosterGrid->addWidget(title(rosterPanel, "Players"), 0, 0, 1, 4);
     // The team's name in a small framed box.
-    rosterteam = elidelabel(rosterpanel, "currentteam", 160);
-    rosterteam->setAccessibleName("Players of the team");
-    rosterteam->setFrameShape(QFrame::Box);
-    rosterteam->setMargin(3);
-    setfont(rosterteam, 1.0, true);
-    rostergrid->addWidget(rosterteam, 1, 0);
-    rostergrid->addWidget(righthead(rosterpanel, "Shooting"), 1, 1);
-    rostergrid->addWidget(righthead(rosterpanel, "Tactics"), 1, 2);
-    rostergrid->addWidget(heading(rosterpanel, "Marker"), 1, 3);
+    rosterTeam = elideLabel(rosterPanel, "currentteam", 160);
+    rosterTeam->setAccessibleName("Players of the team");
+    rosterTeam->setFrameShape(QFrame::Box);
+    rosterTeam->setMargin(3);
+    scaleFont(rosterTeam, 1.0, true);
+    rosterGrid->addWidget(rosterTeam, 1, 0);
+    rosterGrid->addWidget(rightHead(rosterPanel, "Shooting"), 1, 1);
+    rosterGrid->addWidget(rightHead(rosterPanel, "Tactics"), 1, 2);
+    rosterGrid->addWidget(heading(rosterPanel, "Marker"), 1, 3);
     for (int p = 1; p <= game::positions; ++p) {
         const QString where = QString("position %1").arg(p);
-        rostername[p] = elidelabel(rosterpanel, QString("pname%1").arg(p), 140);
-        rostername[p]->setAccessibleName("Player at " + where);
+        rosterName[p] = elideLabel(rosterPanel, QString("pname%1").arg(p), 140);
+        rosterName[p]->setAccessibleName("Player at " + where);
         // The roster's columns kept the names they always had, "stamina" for shooting and
         // "shooting" for tactics.
-        rostershooting[p] =
-            numberlabel(rosterpanel, QString("stamina%1").arg(p), "Shooting, " + where);
-        rostertactics[p] =
-            numberlabel(rosterpanel, QString("shooting%1").arg(p), "Tactics, " + where);
-        rostermarker[p] = valuelabel(rosterpanel, QString("mark%1").arg(p), "Marker, " + where);
-        rostergrid->addWidget(rostername[p], p + 1, 0);
-        rostergrid->addWidget(rostershooting[p], p + 1, 1);
-        rostergrid->addWidget(rostertactics[p], p + 1, 2);
-        rostergrid->addWidget(rostermarker[p], p + 1, 3);
+        rosterShooting[p] =
+            numberLabel(rosterPanel, QString("stamina%1").arg(p), "Shooting, " + where);
+        rosterTactics[p] =
+            numberLabel(rosterPanel, QString("shooting%1").arg(p), "Tactics, " + where);
+        rosterMarker[p] = valueLabel(rosterPanel, QString("mark%1").arg(p), "Marker, " + where);
+        rosterGrid->addWidget(rosterName[p], p + 1, 0);
+        rosterGrid->addWidget(rosterShooting[p], p + 1, 1);
+        rosterGrid->addWidget(rosterTactics[p], p + 1, 2);
+        rosterGrid->addWidget(rosterMarker[p], p + 1, 3);
     }
-    rostergrid->addWidget(heading(rosterpanel, "Team strength"), game::positions + 2, 0);
-    rosterstrength = numberlabel(rosterpanel, QString(), "Team strength");
-    setfont(rosterstrength, 1.0, true);
-    rostergrid->addWidget(rosterstrength, game::positions + 2, 1, 1, 2);
-    rostergrid->setRowMinimumHeight(game::positions + 2, 36);
-    rostergrid->addWidget(note(rosterpanel, "Click a team in the table to see its players."),
+    rosterGrid->addWidget(heading(rosterPanel, "Team strength"), game::positions + 2, 0);
+    rosterStrength = numberLabel(rosterPanel, QString(), "Team strength");
+    scaleFont(rosterStrength, 1.0, true);
+    rosterGrid->addWidget(rosterStrength, game::positions + 2, 1, 1, 2);
+    rosterGrid->setRowMinimumHeight(game::positions + 2, 36);
+    rosterGrid->addWidget(note(rosterPanel, "Click a team in the table to see its players."),
                           game::positions + 3, 0, 1, 4, Qt::AlignBottom);
-    rostergrid->setColumnStretch(0, 3);
-    rostergrid->setColumnStretch(3, 2);
-    rostergrid->setColumnMinimumWidth(3, 120);
-    rostergrid->setRowStretch(game::positions + 3, 1);
-    top->addWidget(rosterpanel, 5);
+    rosterGrid->setColumnStretch(0, 3);
+    rosterGrid->setColumnStretch(3, 2);
+    rosterGrid->setColumnMinimumWidth(3, 120);
+    rosterGrid->setRowStretch(game::positions + 3, 1);
+    top->addWidget(rosterPanel, 5);
     lay->addLayout(top, 1);
 
-    auto* prizepanel = panel(this, "Panel45");
-    auto* prizelines = panelcolumn(prizepanel, 2);
-    prizelines->addWidget(title(prizepanel, "Prizes and relegation"));
+    auto* prizePanel = panel(this, "Panel45");
+    auto* prizeLines = panelColumn(prizePanel, 2);
+    prizeLines->addWidget(title(prizePanel, "Prizes and relegation"));
     for (const char* line :
          {"You get a substantial amount of money for finishing in top 3 positions",
           "But, if you end up in two bottom places at the end of a season,",
           "you're gonna get your butt kicked outa the league"}) {
-        prizelines->addWidget(caption(prizepanel, line));
+        prizeLines->addWidget(caption(prizePanel, line));
     }
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(style::gap);
-    bottom->addWidget(prizepanel, 1);
+    bottom->addWidget(prizePanel, 1);
     // The run so far, week by week.
     auto* history = button(this, "historybutton", "Season history");
     roomy(history);
-    connect(history, &QPushButton::clicked, &form, &TForm1::SeasonhistoryClick);
+    connect(history, &QPushButton::clicked, &form, &MainWindow::showSeasonHistory);
     bottom->addWidget(history, 0, Qt::AlignBottom);
     lay->addLayout(bottom);
 }
@@ -116,34 +116,34 @@ LeaguePage::LeaguePage(TForm1& window) : Page(window, "TabSheet7") {
 void LeaguePage::refreshed() {
     const auto& st = state();
     for (int i = 1; i <= game::teams; ++i) {
-        settext(tablename[i], qs(game().displayname(st.tableteam[i])));
+        setTextAndTellReaders(tableName[i], toQString(game().displayName(st.tableTeam[i])));
         // The player finds his own team at a glance: its row in bold, in the row's colour.
-        setfont(tablename[i], 1.0, st.tableteam[i] == 1);
-        setfont(tablepoints[i], 1.0, st.tableteam[i] == 1);
-        settext(tablepoints[i], num(st.tablepoints[i]));
+        scaleFont(tableName[i], 1.0, st.tableTeam[i] == 1);
+        scaleFont(tablePoints[i], 1.0, st.tableTeam[i] == 1);
+        setTextAndTellReaders(tablePoints[i], num(st.tablePoints[i]));
     }
-    showroster(st.tableteam[1]);
+    showRoster(st.tableTeam[1]);
 }
 
-void LeaguePage::teamClick(int i) {
-    showroster(state().tableteam[i]);
+void LeaguePage::showTeamRoster(int i) {
+    showRoster(state().tableTeam[i]);
 }
 
-void LeaguePage::showroster(int t) {
+void LeaguePage::showRoster(int t) {
     if (t < 1 || t > game::teams) {
         return;
     }
     const auto& st = state();
     // The league's own name for the team: "Your team" for team 1, whatever it is called.
-    settext(rosterteam, qs(st.teamnames[t]));
+    setTextAndTellReaders(rosterTeam, toQString(st.teamNames[t]));
     for (int p = 1; p <= game::positions; ++p) {
         const auto& pl = st.player[t][p];
-        settext(rostername[p], qs(st.roster[t][p]));
-        settext(rostershooting[p], num(pl.shooting));
-        settext(rostertactics[p], num(pl.tactics));
-        settext(rostermarker[p], qs(game().markername(pl.marker)));
+        setTextAndTellReaders(rosterName[p], toQString(st.roster[t][p]));
+        setTextAndTellReaders(rosterShooting[p], num(pl.shooting));
+        setTextAndTellReaders(rosterTactics[p], num(pl.tactics));
+        setTextAndTellReaders(rosterMarker[p], toQString(game().markerName(pl.marker)));
     }
-    settext(rosterstrength, num(game().teamstrength(t)));
+    setTextAndTellReaders(rosterStrength, num(game().teamStrength(t)));
 }
 
 } // namespace ui

@@ -14,23 +14,23 @@ class ClickLabel;
 class LeaguePage : public Page {
     Q_OBJECT
 public:
-    explicit LeaguePage(TForm1& window);
+    explicit LeaguePage(MainWindow& window);
     void paint() override {}
     void refreshed() override;
-    void showroster(int t);
+    void showRoster(int t);
 
 private:
     // team1..team10: the roster view shows the team now in table row i.
-    void teamClick(int i);
+    void showTeamRoster(int i);
 
     // Indexed by table row 1..10.
-    std::array<ClickLabel*, game::teams + 1> tablename{};
-    std::array<QLabel*, game::teams + 1> tablepoints{};
-    QLabel* rosterteam = nullptr;
-    QLabel* rosterstrength = nullptr;
+    std::array<ClickLabel*, game::teams + 1> tableName{};
+    std::array<QLabel*, game::teams + 1> tablePoints{};
+    QLabel* rosterTeam = nullptr;
+    QLabel* rosterStrength = nullptr;
     // Indexed by position 1..5.
     using Column = std::array<QLabel*, game::positions + 1>;
-    Column rostername{}, rostershooting{}, rostertactics{}, rostermarker{};
+    Column rosterName{}, rosterShooting{}, rosterTactics{}, rosterMarker{};
 };
 
 } // namespace ui

@@ -24,20 +24,20 @@ namespace {
 
 // The board: the pairing on top, the scores under it, the squads under the scores. Each
 // side keeps the horizontal place the league gives it, so the board is placed by hand.
-constexpr int sidewidth = 248;
-constexpr int namesheight = 50;
-constexpr int scoretop = namesheight + 8;
-constexpr int scoreheight = 100;
-constexpr int squadtop = scoretop + scoreheight + 10;
-constexpr int squadheight = 232;
-constexpr int boardheight = squadtop + squadheight;
+constexpr int sideWidth = 248;
+constexpr int namesHeight = 50;
+constexpr int scoreTop = namesHeight + 8;
+constexpr int scoreHeight = 100;
+constexpr int squadTop = scoreTop + scoreHeight + 10;
+constexpr int squadHeight = 232;
+constexpr int boardHeight = squadTop + squadHeight;
 
 // A dark scoreboard panel.
-QFrame* boardpanel(QWidget* parent, const QString& name) {
+QFrame* boardPanel(QWidget* parent, const QString& name) {
     auto* f = panel(parent, name);
     QPalette pal = f->palette();
     pal.setColor(QPalette::Window, style::board);
-    pal.setColor(QPalette::WindowText, style::boardtext);
+    pal.setColor(QPalette::WindowText, style::boardText);
     f->setPalette(pal);
     return f;
 }
@@ -47,18 +47,18 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
               const QString& side, std::array<QLabel*, game::positions + 1>& who,
               std::array<QLabel*, game::positions + 1>& state) {
     auto* f = panel(parent, name);
-    auto* g = panelgrid(f, 8, 0);
+    auto* g = panelGrid(f, 8, 0);
     for (int p = 1; p <= game::positions; ++p) {
         // The position number is for the eye: the name is heard with its position already.
         auto* number = joiner(f, num(p), true);
         number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QString("5")));
         g->addWidget(number, p - 1, 0);
-        who[p] = elidelabel(f, QString("%1%2").arg(players).arg(p), 60);
+        who[p] = elideLabel(f, QString("%1%2").arg(players).arg(p), 60);
         who[p]->setAccessibleName(QString("%1 player, position %2").arg(side).arg(p));
-        state[p] = valuelabel(f, QString("%1%2").arg(statuses).arg(p),
+        state[p] = valueLabel(f, QString("%1%2").arg(statuses).arg(p),
                               QString("%1 player %2 in the match").arg(side).arg(p));
         state[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setfont(state[p], 1.0, true, true);
+        scaleFont(state[p], 1.0, true, true);
         // The longest state always shows whole; a long name gives way to it.
         state[p]->setMinimumWidth(state[p]->fontMetrics().horizontalAdvance("got the flag") + 2);
         g->addWidget(who[p], p - 1, 1);
@@ -69,168 +69,170 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
     return f;
 }
 
-QFrame* scorepanel(QWidget* parent, const QString& name, const QString& labelname,
+QFrame* scorePanel(QWidget* parent, const QString& name, const QString& labelName,
                    const QString& spoken, QLabel*& score) {
-    auto* f = boardpanel(parent, name);
+    auto* f = boardPanel(parent, name);
     auto* l = new QHBoxLayout(f);
     l->setContentsMargins(6, 2, 6, 2);
-    score = valuelabel(f, labelname, spoken);
-    setfont(score, 3.6, true);
-    setcolour(score, style::boardlit);
+    score = valueLabel(f, labelName, spoken);
+    scaleFont(score, 3.6, true);
+    setForeground(score, style::boardLit);
     score->setAlignment(Qt::AlignCenter);
     l->addWidget(score);
     return f;
 }
 
-void showstatus(QLabel* l, bool carrier, bool tagged) {
-    settext(l, carrier ? QString("got the flag") : tagged ? QString("tagged") : QString());
-    setcolour(l, carrier ? style::carrier : style::tagged);
+void showStatus(QLabel* l, bool carrier, bool tagged) {
+    setTextAndTellReaders(l, carrier  ? QString("got the flag")
+                             : tagged ? QString("tagged")
+                                      : QString());
+    setForeground(l, carrier ? style::carrier : style::tagged);
 }
 
 // What a match is, in three lines, with the rules' own numbers.
-QStringList matchrules() {
-    return {QString("%1 minutes at most.").arg(game::rules::matchminutes),
+QStringList matchRules() {
+    return {QString("%1 minutes at most.").arg(game::rules::matchMinutes),
             "It ends at once when a flag is hung",
             QString("or all %1 players of a side are tagged.").arg(game::positions)};
 }
 
 } // namespace
 
-NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
+NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, style::pagemargin, 0, style::pagemargin);
+    lay->setContentsMargins(0, style::pageMargin, 0, style::pageMargin);
     lay->setSpacing(16);
     lay->addStretch(1);
 
     // The board's left edge is the home side's place; the page keeps the same margin on
     // the right, so the board and the commentary under it sit in the middle of the page.
     auto* top = new QHBoxLayout;
-    top->setContentsMargins(leftx, 0, leftx, 0);
+    top->setContentsMargins(leftX, 0, leftX, 0);
     top->setSpacing(18);
 
     auto* board = new QWidget(this);
     board->setObjectName("board");
-    board->setFixedSize(rightx + sidewidth - leftx, boardheight);
+    board->setFixedSize(rightX + sideWidth - leftX, boardHeight);
 
     // The pairing bar on top of the board: the home team, "vs", the away team.
-    auto* pairing = boardpanel(board, "Panel38");
-    pairing->setGeometry(0, 0, board->width(), namesheight);
+    auto* pairing = boardPanel(board, "Panel38");
+    pairing->setGeometry(0, 0, board->width(), namesHeight);
     auto* pl = new QGridLayout(pairing);
     pl->setContentsMargins(12, 4, 12, 4);
     pl->setHorizontalSpacing(8);
-    hometeamlabel = elidelabel(pairing, "hometeam", 100);
-    hometeamlabel->setAccessibleName("Home team");
-    awayteamlabel = elidelabel(pairing, "awayteam", 100);
-    awayteamlabel->setAccessibleName("Away team");
-    for (auto* l : {hometeamlabel, awayteamlabel}) {
-        setfont(l, 1.3, true);
-        setcolour(l, style::boardtext);
+    homeTeamLabel = elideLabel(pairing, "hometeam", 100);
+    homeTeamLabel->setAccessibleName("Home team");
+    awayTeamLabel = elideLabel(pairing, "awayteam", 100);
+    awayTeamLabel->setAccessibleName("Away team");
+    for (auto* l : {homeTeamLabel, awayTeamLabel}) {
+        scaleFont(l, 1.3, true);
+        setForeground(l, style::boardText);
         l->setAlignment(Qt::AlignCenter);
     }
-    pl->addWidget(hometeamlabel, 0, 0);
+    pl->addWidget(homeTeamLabel, 0, 0);
     // The two names are heard as "Home team" and "Away team": the "vs" between them is for
     // the eye only.
     auto* versus = joiner(pairing, "vs");
-    setfont(versus, 1.1, true, true);
-    setcolour(versus, style::boardlit);
+    scaleFont(versus, 1.1, true, true);
+    setForeground(versus, style::boardLit);
     pl->addWidget(versus, 0, 1, Qt::AlignCenter);
-    pl->addWidget(awayteamlabel, 0, 2);
+    pl->addWidget(awayTeamLabel, 0, 2);
     pl->setColumnStretch(0, 1);
     pl->setColumnStretch(2, 1);
 
     // Before the kick-off the score row of the board is unlit.
-    kickoff = boardpanel(board, "kickoff");
-    kickoff->setGeometry(0, scoretop, board->width(), scoreheight);
+    kickoff = boardPanel(board, "kickoff");
+    kickoff->setGeometry(0, scoreTop, board->width(), scoreHeight);
     auto* kl = new QVBoxLayout(kickoff);
     auto* waiting = caption(kickoff, "The teams are waiting for the whistle");
-    setfont(waiting, 1.2, false, true);
-    setcolour(waiting, style::boarddim);
+    scaleFont(waiting, 1.2, false, true);
+    setForeground(waiting, style::boardDim);
     waiting->setAlignment(Qt::AlignCenter);
     kl->addWidget(waiting);
 
-    ownscorepanel = scorepanel(board, "Panel40", "yscore", "Your score", ownscorelabel);
-    oppscorepanel = scorepanel(board, "Panel41", "oscore", "Opponent's score", oppscorelabel);
-    ownsquad = squad(board, "Panel18", "yourplayer", "ystatus", "Your", ownnames, ownstates);
-    oppsquad = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", oppnames, oppstates);
-    placesides(true);
+    ownScorePanel = scorePanel(board, "Panel40", "yscore", "Your score", ownScoreLabel);
+    oppScorePanel = scorePanel(board, "Panel41", "oscore", "Opponent's score", oppScoreLabel);
+    ownSquad = squad(board, "Panel18", "yourplayer", "ystatus", "Your", ownNames, ownStates);
+    oppSquad = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", oppNames, oppStates);
+    placeSides(true);
     top->addWidget(board, 0, Qt::AlignTop);
 
     // The clock, the whistle and the speed on the right of the board.
     auto* side = new QVBoxLayout;
     side->setSpacing(style::gap);
-    auto* clockface = boardpanel(this, "clockface");
-    clockface->setFixedHeight(scoretop + scoreheight);
-    auto* cl = new QVBoxLayout(clockface);
+    auto* clockFace = boardPanel(this, "clockface");
+    clockFace->setFixedHeight(scoreTop + scoreHeight);
+    auto* cl = new QVBoxLayout(clockFace);
     cl->setContentsMargins(12, 8, 12, 8);
-    clockpanel = new QFrame(clockface);
-    clockpanel->setObjectName("Panel39");
-    auto* tl = new QGridLayout(clockpanel);
+    clockPanel = new QFrame(clockFace);
+    clockPanel->setObjectName("Panel39");
+    auto* tl = new QGridLayout(clockPanel);
     tl->setContentsMargins(0, 0, 0, 0);
-    auto* timecaption = label(clockpanel, "Label58", "Time:");
-    timecaption->setAccessibleName("Time");
-    setfont(timecaption, 1.2, true);
-    setcolour(timecaption, style::boarddim);
-    tl->addWidget(timecaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    pausedmark = label(clockpanel, "pausedmark", "paused");
-    pausedmark->setAccessibleName("Match paused");
-    setfont(pausedmark, 1.2, true, true);
-    setcolour(pausedmark, style::boardlit);
-    keepplace(pausedmark);
-    pausedmark->hide();
-    tl->addWidget(pausedmark, 0, 1, Qt::AlignRight | Qt::AlignTop);
-    minutelabel = valuelabel(clockpanel, "lbltime", "Match minute");
-    setfont(minutelabel, 4.0, true);
-    setcolour(minutelabel, style::boardlit);
-    minutelabel->setAlignment(Qt::AlignCenter);
-    tl->addWidget(minutelabel, 1, 0, 1, 2);
+    auto* timeCaption = label(clockPanel, "Label58", "Time:");
+    timeCaption->setAccessibleName("Time");
+    scaleFont(timeCaption, 1.2, true);
+    setForeground(timeCaption, style::boardDim);
+    tl->addWidget(timeCaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    pausedMark = label(clockPanel, "pausedmark", "paused");
+    pausedMark->setAccessibleName("Match paused");
+    scaleFont(pausedMark, 1.2, true, true);
+    setForeground(pausedMark, style::boardLit);
+    keepPlace(pausedMark);
+    pausedMark->hide();
+    tl->addWidget(pausedMark, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    minuteLabel = valueLabel(clockPanel, "lbltime", "Match minute");
+    scaleFont(minuteLabel, 4.0, true);
+    setForeground(minuteLabel, style::boardLit);
+    minuteLabel->setAlignment(Qt::AlignCenter);
+    tl->addWidget(minuteLabel, 1, 0, 1, 2);
     tl->setRowStretch(1, 1);
-    cl->addWidget(clockpanel);
+    cl->addWidget(clockPanel);
 
     // Between matches the clock shows the week the next match is played in.
-    idleclock = new QWidget(clockface);
-    auto* il = new QGridLayout(idleclock);
+    idleClock = new QWidget(clockFace);
+    auto* il = new QGridLayout(idleClock);
     il->setContentsMargins(0, 0, 0, 0);
-    auto* weekcaption = caption(idleclock, "Week");
-    setfont(weekcaption, 1.2, true);
-    setcolour(weekcaption, style::boarddim);
-    il->addWidget(weekcaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    weekclock = valuelabel(idleclock, "weekclock", "Week of the next match");
-    setfont(weekclock, 4.0, true);
-    setcolour(weekclock, style::boarddim);
-    weekclock->setAlignment(Qt::AlignCenter);
-    il->addWidget(weekclock, 1, 0);
+    auto* weekCaption = caption(idleClock, "Week");
+    scaleFont(weekCaption, 1.2, true);
+    setForeground(weekCaption, style::boardDim);
+    il->addWidget(weekCaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    weekClock = valueLabel(idleClock, "weekclock", "Week of the next match");
+    scaleFont(weekClock, 4.0, true);
+    setForeground(weekClock, style::boardDim);
+    weekClock->setAlignment(Qt::AlignCenter);
+    il->addWidget(weekClock, 1, 0);
     il->setRowStretch(1, 1);
-    cl->addWidget(idleclock);
-    side->addWidget(clockface);
+    cl->addWidget(idleClock);
+    side->addWidget(clockFace);
 
     // "Start Game" between matches; the pause and the skip in its place while one runs.
-    startbutton = button(this, "Start", "Start Game");
-    startbutton->setMinimumHeight(46);
-    setfont(startbutton, 1.2, true);
-    startbutton->setToolTip("Blow the whistle: the match starts and runs minute by minute.\n"
+    startButton = button(this, "Start", "Start Game");
+    startButton->setMinimumHeight(46);
+    scaleFont(startButton, 1.2, true);
+    startButton->setToolTip("Blow the whistle: the match starts and runs minute by minute.\n"
                             "Shortcut: S");
-    connect(startbutton, &QPushButton::clicked, &form, &TForm1::StartClick);
-    side->addWidget(startbutton);
+    connect(startButton, &QPushButton::clicked, &form, &MainWindow::startMatch);
+    side->addWidget(startButton);
 
-    matchbuttons = new QWidget(this);
-    auto* ml = new QHBoxLayout(matchbuttons);
+    matchButtons = new QWidget(this);
+    auto* ml = new QHBoxLayout(matchButtons);
     ml->setContentsMargins(0, 0, 0, 0);
     ml->setSpacing(10);
-    pausebutton = button(matchbuttons, "pause", "Pause");
-    pausebutton->setCheckable(true);
-    pausebutton->setToolTip("Stop the clock. The match waits where it is until you press Pause "
+    pauseButton = button(matchButtons, "pause", "Pause");
+    pauseButton->setCheckable(true);
+    pauseButton->setToolTip("Stop the clock. The match waits where it is until you press Pause "
                             "again.");
-    connect(pausebutton, &QPushButton::toggled, this, &NextGamePage::pauseClick);
-    skipbutton = button(matchbuttons, "skip", "Skip to the end");
-    skipbutton->setToolTip("Play the rest of the match at once, the same match the clock would "
+    connect(pauseButton, &QPushButton::toggled, this, &NextGamePage::pauseMatch);
+    skipButton = button(matchButtons, "skip", "Skip to the end");
+    skipButton->setToolTip("Play the rest of the match at once, the same match the clock would "
                            "have played, and go straight to the result.\nShortcut: E");
-    connect(skipbutton, &QPushButton::clicked, this, &NextGamePage::skipClick);
-    for (auto* b : {pausebutton, skipbutton}) {
-        b->setMinimumHeight(startbutton->minimumHeight());
-        setfont(b, 1.05, true);
+    connect(skipButton, &QPushButton::clicked, this, &NextGamePage::skipMatch);
+    for (auto* b : {pauseButton, skipButton}) {
+        b->setMinimumHeight(startButton->minimumHeight());
+        scaleFont(b, 1.05, true);
         ml->addWidget(b, 1);
     }
-    side->addWidget(matchbuttons);
+    side->addWidget(matchButtons);
 
     auto* speed = new QGroupBox("Game speed", this);
     speed->setObjectName("gamespeed");
@@ -238,12 +240,12 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
                       "middle of a match.");
     auto* sl = new QHBoxLayout(speed);
     sl->setContentsMargins(10, 6, 10, 6);
-    fastbutton = new QRadioButton("Fast", speed);
-    fastbutton->setObjectName("fastaction");
-    normalbutton = new QRadioButton("Normal", speed);
-    normalbutton->setObjectName("normalaction");
-    slowbutton = new QRadioButton("Slow", speed);
-    slowbutton->setObjectName("slowaction");
+    fastButton = new QRadioButton("Fast", speed);
+    fastButton->setObjectName("fastaction");
+    normalButton = new QRadioButton("Normal", speed);
+    normalButton->setObjectName("normalaction");
+    slowButton = new QRadioButton("Slow", speed);
+    slowButton->setObjectName("slowaction");
     // A speed chosen from code acts like a click: the interval follows the checked button.
     struct Speed {
         QRadioButton* button;
@@ -251,9 +253,9 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
         const char* says; // how the tooltip ends
     };
     const std::array<Speed, 3> speeds{{
-        {fastbutton, game::rules::fastinterval, "at most"},
-        {normalbutton, game::rules::normalinterval, "at most"},
-        {slowbutton, game::rules::slowinterval, "at most, for those who follow every shot"},
+        {fastButton, game::rules::fastInterval, "at most"},
+        {normalButton, game::rules::normalInterval, "at most"},
+        {slowButton, game::rules::slowInterval, "at most, for those who follow every shot"},
     }};
     for (const auto& [b, ms, says] : speeds) {
         // The times follow from the interval: three ticks a minute, fifteen minutes at most.
@@ -261,14 +263,14 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
             return QString::number(ticks * interval / 1000.0);
         };
         b->setToolTip(QString("A match minute every %1 seconds: the whole match in %2 seconds %3.")
-                          .arg(seconds(game::rules::ticksperminute, ms),
-                               seconds(game::rules::ticksperminute * game::rules::matchminutes, ms),
+                          .arg(seconds(game::rules::ticksPerMinute, ms),
+                               seconds(game::rules::ticksPerMinute * game::rules::matchMinutes, ms),
                                says));
         b->setAccessibleName("Game speed: " + b->text());
         sl->addWidget(b);
         connect(b, &QRadioButton::toggled, this, [this, ms = ms](bool on) {
             if (on) {
-                setspeed(ms);
+                setSpeed(ms);
             }
         });
     }
@@ -277,230 +279,231 @@ NextGamePage::NextGamePage(TForm1& window) : Page(window, "TabSheet9") {
     // The match card: what a match is, until the first one of the game has been played;
     // from then on the log of the match under way, or of the last one.
     auto* card = panel(this, "matchrules");
-    card->setToolTip(matchrules().join(' '));
-    auto* rl = panelcolumn(card, 4);
-    logtitle = title(card, "The match");
-    rl->addWidget(logtitle);
-    matchhint = new QWidget(card);
-    auto* hl = new QVBoxLayout(matchhint);
+    card->setToolTip(matchRules().join(' '));
+    auto* rl = panelColumn(card, 4);
+    logTitle = title(card, "The match");
+    rl->addWidget(logTitle);
+    matchHint = new QWidget(card);
+    auto* hl = new QVBoxLayout(matchHint);
     hl->setContentsMargins(0, 0, 0, 0);
     hl->setSpacing(4);
-    for (const QString& line : matchrules()) {
-        hl->addWidget(caption(matchhint, line));
+    for (const QString& line : matchRules()) {
+        hl->addWidget(caption(matchHint, line));
     }
     hl->addStretch(1);
-    rl->addWidget(matchhint, 1);
+    rl->addWidget(matchHint, 1);
 
-    matchlog = new QTextEdit(card);
-    matchlog->setObjectName("matchlog");
-    matchlog->setAccessibleName("The match so far");
-    matchlog->setAccessibleDescription(QString("Every line of the commentary with its minute, "
+    matchLog = new QTextEdit(card);
+    matchLog->setObjectName("matchlog");
+    matchLog->setAccessibleName("The match so far");
+    matchLog->setAccessibleDescription(QString("Every line of the commentary with its minute, "
                                                "the newest at the bottom. ") +
-                                       matchrules().join(QChar(0x20)));
-    matchlog->setReadOnly(true);
-    matchlog->setUndoRedoEnabled(false);
-    matchlog->setAcceptRichText(false);
-    matchlog->setFrameShape(QFrame::NoFrame);
-    matchlog->setLineWrapMode(QTextEdit::WidgetWidth);
-    matchlog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    matchlog->document()->setDocumentMargin(6);
+                                       matchRules().join(QChar(0x20)));
+    matchLog->setReadOnly(true);
+    matchLog->setUndoRedoEnabled(false);
+    matchLog->setAcceptRichText(false);
+    matchLog->setFrameShape(QFrame::NoFrame);
+    matchLog->setLineWrapMode(QTextEdit::WidgetWidth);
+    matchLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    matchLog->document()->setDocumentMargin(6);
     // Read-only, it still takes the focus, so a player can go back over it with the keys.
-    matchlog->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPalette lp = matchlog->palette();
+    matchLog->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette lp = matchLog->palette();
     lp.setColor(QPalette::Base, style::board);
-    lp.setColor(QPalette::Text, style::boardtext);
-    matchlog->setPalette(lp);
+    lp.setColor(QPalette::Text, style::boardText);
+    matchLog->setPalette(lp);
     // Room for the last few minutes; the hint keeps the same room, so the page does not
     // jump when the first line comes.
-    matchlog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    matchlog->setMinimumHeight(6 * matchlog->fontMetrics().lineSpacing() +
-                               2 * static_cast<int>(matchlog->document()->documentMargin()));
-    matchhint->setMinimumHeight(matchlog->minimumHeight());
+    matchLog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    matchLog->setMinimumHeight(6 * matchLog->fontMetrics().lineSpacing() +
+                               2 * static_cast<int>(matchLog->document()->documentMargin()));
+    matchHint->setMinimumHeight(matchLog->minimumHeight());
     // The log follows the match, also when its room changes, unless the player has
     // scrolled back to read.
-    QScrollBar* bar = matchlog->verticalScrollBar();
+    QScrollBar* bar = matchLog->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this,
-            [this, bar](int value) { logfollows = value == bar->maximum(); });
+            [this, bar](int value) { logFollows = value == bar->maximum(); });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
-        if (logfollows) {
+        if (logFollows) {
             bar->setValue(max);
         }
     });
-    matchlog->hide();
-    rl->addWidget(matchlog, 1);
+    matchLog->hide();
+    rl->addWidget(matchLog, 1);
     side->addWidget(card, 1);
     top->addLayout(side, 1);
     lay->addLayout(top);
 
-    auto* commentarycard = panel(this, "Panel5", true);
-    auto* cml = panelcolumn(commentarycard, 4);
-    auto* commentary = note(commentarycard, "Commentary");
+    auto* commentaryCard = panel(this, "Panel5", true);
+    auto* cml = panelColumn(commentaryCard, 4);
+    auto* commentary = note(commentaryCard, "Commentary");
     cml->addWidget(commentary);
-    commentaryline = valuelabel(commentarycard, "action1", "Commentary");
-    setfont(commentaryline, 1.25, true);
-    commentaryline->setWordWrap(true);
-    commentaryline->setMinimumHeight(2 * commentaryline->fontMetrics().lineSpacing());
-    commentaryline->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cml->addWidget(commentaryline, 1);
+    commentaryLine = valueLabel(commentaryCard, "action1", "Commentary");
+    scaleFont(commentaryLine, 1.25, true);
+    commentaryLine->setWordWrap(true);
+    commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
+    commentaryLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cml->addWidget(commentaryLine, 1);
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(leftx, 0, leftx, 0);
-    row->addWidget(commentarycard);
+    row->setContentsMargins(leftX, 0, leftX, 0);
+    row->addWidget(commentaryCard);
     lay->addLayout(row);
     lay->addStretch(2);
 
-    showboard(false);
-    showmatchbuttons(false);
-    normalbutton->setChecked(true);
+    showBoard(false);
+    showMatchButtons(false);
+    normalButton->setChecked(true);
 }
 
-void NextGamePage::placesides(bool home) {
+void NextGamePage::placeSides(bool home) {
     // The board starts at the home side's place, so its own x counts from there.
-    const int own = (home ? leftx : rightx) - leftx;
-    const int other = (home ? rightx : leftx) - leftx;
-    ownscorepanel->setGeometry(own, scoretop, sidewidth, scoreheight);
-    ownsquad->setGeometry(own, squadtop, sidewidth, squadheight);
-    oppscorepanel->setGeometry(other, scoretop, sidewidth, scoreheight);
-    oppsquad->setGeometry(other, squadtop, sidewidth, squadheight);
+    const int own = (home ? leftX : rightX) - leftX;
+    const int other = (home ? rightX : leftX) - leftX;
+    ownScorePanel->setGeometry(own, scoreTop, sideWidth, scoreHeight);
+    ownSquad->setGeometry(own, squadTop, sideWidth, squadHeight);
+    oppScorePanel->setGeometry(other, scoreTop, sideWidth, scoreHeight);
+    oppSquad->setGeometry(other, squadTop, sideWidth, squadHeight);
 }
 
-void NextGamePage::showboard(bool running) {
-    clockpanel->setVisible(running);
-    ownscorepanel->setVisible(running);
-    oppscorepanel->setVisible(running);
+void NextGamePage::showBoard(bool running) {
+    clockPanel->setVisible(running);
+    ownScorePanel->setVisible(running);
+    oppScorePanel->setVisible(running);
     kickoff->setVisible(!running);
-    idleclock->setVisible(!running);
+    idleClock->setVisible(!running);
 }
 
-void NextGamePage::showmatchbuttons(bool running) {
+void NextGamePage::showMatchButtons(bool running) {
     if (!running) {
         // The pause ends with the match; no match is left to go on with.
-        pausebutton->setChecked(false);
+        pauseButton->setChecked(false);
     }
-    matchbuttons->setVisible(running);
+    matchButtons->setVisible(running);
 }
 
 void NextGamePage::paint() {
-    settext(weekclock, num(state().week));
+    setTextAndTellReaders(weekClock, num(state().week));
 }
 
 void NextGamePage::refreshed() {
     const auto& st = state();
-    const bool valid = st.ownmatch >= 1 && st.ownmatch <= game::pairings;
-    const int home = valid ? st.pairhome[st.ownmatch] : 0;
-    const int away = valid ? st.pairaway[st.ownmatch] : 0;
-    settext(hometeamlabel, valid ? qs(game().displayname(home)) : QString());
-    settext(awayteamlabel, valid ? qs(game().displayname(away)) : QString());
-    const bool hasopponent = game().hasopponent();
+    const bool valid = st.ownPairing >= 1 && st.ownPairing <= game::pairings;
+    const int home = valid ? st.pairHome[st.ownPairing] : 0;
+    const int away = valid ? st.pairAway[st.ownPairing] : 0;
+    setTextAndTellReaders(homeTeamLabel, valid ? toQString(game().displayName(home)) : QString());
+    setTextAndTellReaders(awayTeamLabel, valid ? toQString(game().displayName(away)) : QString());
+    const bool hasOpponent = game().hasOpponent();
     for (int p = 1; p <= game::positions; ++p) {
-        settext(ownnames[p], qs(st.roster[1][p]));
-        settext(oppnames[p], hasopponent ? qs(st.roster[st.opponent][p]) : QString());
+        setTextAndTellReaders(ownNames[p], toQString(st.roster[1][p]));
+        setTextAndTellReaders(oppNames[p],
+                              hasOpponent ? toQString(st.roster[st.opponent][p]) : QString());
     }
-    placesides(home == 1);
+    placeSides(home == 1);
 
-    if (st.matchrunning) {
+    if (st.matchRunning) {
         // A refresh between two ticks keeps the match on the board as it stands.
-        showboard(true);
-        settext(minutelabel, num(st.clock));
-        settext(ownscorelabel, num(st.ownscore));
-        settext(oppscorelabel, num(st.oppscore));
-        showstatuses();
+        showBoard(true);
+        setTextAndTellReaders(minuteLabel, num(st.clock));
+        setTextAndTellReaders(ownScoreLabel, num(st.ownScore));
+        setTextAndTellReaders(oppScoreLabel, num(st.oppScore));
+        showStatuses();
     } else {
-        clearboard();
+        clearBoard();
     }
 }
 
-void NextGamePage::clearboard() {
-    showboard(false);
-    settext(minutelabel, QString());
-    settext(ownscorelabel, "0");
-    settext(oppscorelabel, "0");
+void NextGamePage::clearBoard() {
+    showBoard(false);
+    setTextAndTellReaders(minuteLabel, QString());
+    setTextAndTellReaders(ownScoreLabel, "0");
+    setTextAndTellReaders(oppScoreLabel, "0");
     for (int p = 1; p <= game::positions; ++p) {
-        settext(ownstates[p], QString());
-        settext(oppstates[p], QString());
+        setTextAndTellReaders(ownStates[p], QString());
+        setTextAndTellReaders(oppStates[p], QString());
     }
 }
 
-void NextGamePage::behinddialog(const game::OnScreen& shown) {
-    settext(weekclock, num(shown.week));
-    if (shown.boardcleared) {
-        clearboard();
+void NextGamePage::behindDialog(const game::OnScreen& shown) {
+    setTextAndTellReaders(weekClock, num(shown.week));
+    if (shown.boardCleared) {
+        clearBoard();
         return;
     }
     // The board keeps the match as it ended, but a score it shows is the last one shown:
     // the points for the fifth tag are not among them. A side that never scored stays blank.
-    if (!ownscorelabel->text().isEmpty()) {
-        settext(ownscorelabel, num(shown.ownscore));
+    if (!ownScoreLabel->text().isEmpty()) {
+        setTextAndTellReaders(ownScoreLabel, num(shown.ownScore));
     }
-    if (!oppscorelabel->text().isEmpty()) {
-        settext(oppscorelabel, num(shown.oppscore));
+    if (!oppScoreLabel->text().isEmpty()) {
+        setTextAndTellReaders(oppScoreLabel, num(shown.oppScore));
     }
 }
 
-void NextGamePage::newgamestarted() {
-    clearlog(); // the last match belonged to the game that is gone
+void NextGamePage::newGameStarted() {
+    clearLog(); // the last match belonged to the game that is gone
 }
 
-void NextGamePage::weeksettled() {
+void NextGamePage::weekSettled() {
     // The match is over: nothing left to pause or skip while its dialogs are open.
-    showmatchbuttons(false);
+    showMatchButtons(false);
 }
 
-void NextGamePage::showstatuses() {
+void NextGamePage::showStatuses() {
     const auto& st = state();
     for (int p = 1; p <= game::positions; ++p) {
-        showstatus(ownstates[p], st.owncarrier == p, st.owntagged[p] != 0);
-        showstatus(oppstates[p], st.oppcarrier == p, st.opptagged[p] != 0);
+        showStatus(ownStates[p], st.ownCarrier == p, st.ownTagged[p] != 0);
+        showStatus(oppStates[p], st.oppCarrier == p, st.oppTagged[p] != 0);
     }
 }
 
-void NextGamePage::showmatchstart() {
-    showboard(true);
-    startbutton->hide();
-    showmatchbuttons(true);
-    clearlog();
-    settext(logtitle, "The match so far");
-    settext(ownscorelabel, {});
-    settext(oppscorelabel, {});
-    settext(minutelabel, "1");
+void NextGamePage::showMatchStart() {
+    showBoard(true);
+    startButton->hide();
+    showMatchButtons(true);
+    clearLog();
+    setTextAndTellReaders(logTitle, "The match so far");
+    setTextAndTellReaders(ownScoreLabel, {});
+    setTextAndTellReaders(oppScoreLabel, {});
+    setTextAndTellReaders(minuteLabel, "1");
 }
 
-void NextGamePage::showtick(const game::TickReport& tick) {
+void NextGamePage::showTick(const game::TickReport& tick) {
     const auto& st = state();
     if (tick.line) {
-        const QString line = qs(*tick.line);
-        announce(commentaryline, line);
+        const QString line = toQString(*tick.line);
+        announce(commentaryLine, line);
         if (!line.isEmpty()) {
-            logline(st.clock, line, tick.ownscored || tick.oppscored);
+            logLine(st.clock, line, tick.ownScored || tick.oppScored);
         }
     }
-    if (tick.ownscored) {
-        settext(ownscorelabel, num(st.ownscore));
+    if (tick.ownScored) {
+        setTextAndTellReaders(ownScoreLabel, num(st.ownScore));
     }
-    if (tick.oppscored) {
-        settext(oppscorelabel, num(st.oppscore));
+    if (tick.oppScored) {
+        setTextAndTellReaders(oppScoreLabel, num(st.oppScore));
     }
-    settext(minutelabel, num(st.clock));
-    showstatuses();
+    setTextAndTellReaders(minuteLabel, num(st.clock));
+    showStatuses();
 }
 
-void NextGamePage::logline(int minute, const QString& line, bool scored) {
+void NextGamePage::logLine(int minute, const QString& line, bool scored) {
     // The minute hangs in a column of its own; a long line wraps under its text.
-    const qreal column = matchlog->fontMetrics().horizontalAdvance("15'") + 8;
+    const qreal column = matchLog->fontMetrics().horizontalAdvance("15'") + 8;
     QTextBlockFormat block;
     block.setLeftMargin(column);
     block.setTextIndent(-column);
     block.setTabPositions({QTextOption::Tab(column, QTextOption::LeftTab)});
     QTextCharFormat when;
-    when.setForeground(style::boarddim);
+    when.setForeground(style::boardDim);
     QTextCharFormat what;
-    what.setForeground(scored ? style::boardlit : style::boardtext);
+    what.setForeground(scored ? style::boardLit : style::boardText);
     what.setFontWeight(scored ? QFont::Bold : QFont::Normal);
     // Written through a cursor of its own: the text goes in as typed, never as markup, and
     // the reader's place in the log stays where it is.
-    QTextCursor end(matchlog->document());
+    QTextCursor end(matchLog->document());
     end.movePosition(QTextCursor::End);
     end.beginEditBlock(); // one change, laid out once
-    if (matchlog->document()->isEmpty()) {
+    if (matchLog->document()->isEmpty()) {
         end.setBlockFormat(block);
     } else {
         end.insertBlock(block);
@@ -509,75 +512,75 @@ void NextGamePage::logline(int minute, const QString& line, bool scored) {
     end.insertText(line, what);
     end.endEditBlock();
 
-    matchhint->hide();
-    matchlog->show();
-    if (logfollows) {
-        matchlog->verticalScrollBar()->setValue(matchlog->verticalScrollBar()->maximum());
+    matchHint->hide();
+    matchLog->show();
+    if (logFollows) {
+        matchLog->verticalScrollBar()->setValue(matchLog->verticalScrollBar()->maximum());
     }
 }
 
-void NextGamePage::clearlog() {
-    matchlog->clear();
-    logfollows = true;
-    matchlog->hide();
-    settext(logtitle, "The match");
-    matchhint->show();
+void NextGamePage::clearLog() {
+    matchLog->clear();
+    logFollows = true;
+    matchLog->hide();
+    setTextAndTellReaders(logTitle, "The match");
+    matchHint->show();
 }
 
-void NextGamePage::backtoidle() {
-    showmatchbuttons(false);
-    startbutton->show();
-    settext(commentaryline, {});
-    if (!matchlog->document()->isEmpty()) {
-        settext(logtitle, "The last match");
+void NextGamePage::backToIdle() {
+    showMatchButtons(false);
+    startButton->show();
+    setTextAndTellReaders(commentaryLine, {});
+    if (!matchLog->document()->isEmpty()) {
+        setTextAndTellReaders(logTitle, "The last match");
     }
 }
 
-void NextGamePage::clearscores() {
-    settext(ownscorelabel, {});
-    settext(oppscorelabel, {});
+void NextGamePage::clearScores() {
+    setTextAndTellReaders(ownScoreLabel, {});
+    setTextAndTellReaders(oppScoreLabel, {});
 }
 
-void NextGamePage::normalspeed() {
-    if (normalbutton->isChecked()) {
-        setspeed(game::rules::normalinterval);
+void NextGamePage::normalSpeed() {
+    if (normalButton->isChecked()) {
+        setSpeed(game::rules::normalInterval);
     } else {
-        normalbutton->setChecked(true);
+        normalButton->setChecked(true);
     }
 }
 
-bool NextGamePage::canstart() const {
-    return !state().matchrunning && !startbutton->isHidden();
+bool NextGamePage::canStart() const {
+    return !state().matchRunning && !startButton->isHidden();
 }
 
-void NextGamePage::skipClick() {
-    if (!state().matchrunning) {
+void NextGamePage::skipMatch() {
+    if (!state().matchRunning) {
         return;
     }
     // Every remaining tick runs here and now, through the timer's own handler, so the
     // board, the log and the week's dialogs come exactly as the timer would bring them.
     form.timer()->stop();
-    game().skipmatch();
+    game().skipMatch();
     while (game().skipping()) {
-        form.nextaction();
+        form.tick();
     }
     // Only a match set by hand far before its first minute outlasts a skip: it plays on.
-    if (state().matchrunning && !pausebutton->isChecked()) {
+    if (state().matchRunning && !pauseButton->isChecked()) {
         form.timer()->start();
     }
 }
 
-void NextGamePage::pauseClick(bool on) {
-    pausedmark->setVisible(on);
+void NextGamePage::pauseMatch(bool on) {
+    pausedMark->setVisible(on);
     if (on) {
         form.timer()->stop();
-    } else if (state().matchrunning) {
+    } else if (state().matchRunning) {
         // On at the speed chosen, also when it was changed during the pause.
         form.timer()->start();
     }
 }
 
-void NextGamePage::setspeed(int ms) {
+void NextGamePage::setSpeed(int ms) {
     // An interval set on a stopped timer waits for its start: a pause stays a pause.
     form.timer()->setInterval(ms);
 }

@@ -18,75 +18,75 @@ namespace ui {
 class NextGamePage : public Page {
     Q_OBJECT
 public:
-    explicit NextGamePage(TForm1& window);
+    explicit NextGamePage(MainWindow& window);
     void paint() override;
     void refreshed() override;
-    void behinddialog(const game::OnScreen& shown) override;
-    void newgamestarted() override;
-    void weeksettled() override;
+    void behindDialog(const game::OnScreen& shown) override;
+    void newGameStarted() override;
+    void weekSettled() override;
 
     // The horizontal places of the two sides: the home side on the left.
-    static constexpr int leftx = 64;
-    static constexpr int rightx = 318;
+    static constexpr int leftX = 64;
+    static constexpr int rightX = 318;
 
     // Start Game accepted: clock and scores shown, the button hidden, the log emptied.
-    void showmatchstart();
+    void showMatchStart();
     // What one tick changed.
-    void showtick(const game::TickReport& tick);
+    void showTick(const game::TickReport& tick);
     // The match is over and its dialogs are closed, or a new game dropped it.
-    void backtoidle();
-    void clearscores();
+    void backToIdle();
+    void clearScores();
     // Game speed back on Normal, as a new game wants it.
-    void normalspeed();
+    void normalSpeed();
 
     // Start Game can be pressed now (the week's match is not under way).
-    bool canstart() const;
+    bool canStart() const;
     // Plays the rest of the running match at once and settles the week as the timer's
     // last tick would; paused or not. Does nothing between matches.
-    void skipClick();
+    void skipMatch();
 
 private:
-    void showstatuses();
+    void showStatuses();
     // The match off the board, as a screen refresh between matches leaves it.
-    void clearboard();
-    void placesides(bool home);
-    void setspeed(int ms);
-    void showboard(bool running);
-    void pauseClick(bool on);
+    void clearBoard();
+    void placeSides(bool home);
+    void setSpeed(int ms);
+    void showBoard(bool running);
+    void pauseMatch(bool on);
     // The match buttons (pause and skip) show exactly while a match runs.
-    void showmatchbuttons(bool running);
+    void showMatchButtons(bool running);
     // A new line at the bottom of the log; lines that scored stand out.
-    void logline(int minute, const QString& line, bool scored);
-    void clearlog();
+    void logLine(int minute, const QString& line, bool scored);
+    void clearLog();
 
-    QLabel* hometeamlabel = nullptr;
-    QLabel* awayteamlabel = nullptr;
-    QPushButton* startbutton = nullptr;
-    QWidget* matchbuttons = nullptr;
-    QPushButton* pausebutton = nullptr;
-    QPushButton* skipbutton = nullptr;
-    QFrame* clockpanel = nullptr;
-    QFrame* ownscorepanel = nullptr;
-    QFrame* oppscorepanel = nullptr;
-    QFrame* ownsquad = nullptr;
-    QFrame* oppsquad = nullptr;
+    QLabel* homeTeamLabel = nullptr;
+    QLabel* awayTeamLabel = nullptr;
+    QPushButton* startButton = nullptr;
+    QWidget* matchButtons = nullptr;
+    QPushButton* pauseButton = nullptr;
+    QPushButton* skipButton = nullptr;
+    QFrame* clockPanel = nullptr;
+    QFrame* ownScorePanel = nullptr;
+    QFrame* oppScorePanel = nullptr;
+    QFrame* ownSquad = nullptr;
+    QFrame* oppSquad = nullptr;
     QWidget* kickoff = nullptr;
-    QWidget* idleclock = nullptr;
-    QLabel* weekclock = nullptr;
-    QLabel* pausedmark = nullptr;
-    QLabel* minutelabel = nullptr;
-    QLabel* ownscorelabel = nullptr;
-    QLabel* oppscorelabel = nullptr;
-    QLabel* commentaryline = nullptr;
-    QLabel* logtitle = nullptr;
-    QWidget* matchhint = nullptr;
-    QTextEdit* matchlog = nullptr;
-    bool logfollows = true; // the log keeps its newest line in view
-    QRadioButton* fastbutton = nullptr;
-    QRadioButton* normalbutton = nullptr;
-    QRadioButton* slowbutton = nullptr;
+    QWidget* idleClock = nullptr;
+    QLabel* weekClock = nullptr;
+    QLabel* pausedMark = nullptr;
+    QLabel* minuteLabel = nullptr;
+    QLabel* ownScoreLabel = nullptr;
+    QLabel* oppScoreLabel = nullptr;
+    QLabel* commentaryLine = nullptr;
+    QLabel* logTitle = nullptr;
+    QWidget* matchHint = nullptr;
+    QTextEdit* matchLog = nullptr;
+    bool logFollows = true; // the log keeps its newest line in view
+    QRadioButton* fastButton = nullptr;
+    QRadioButton* normalButton = nullptr;
+    QRadioButton* slowButton = nullptr;
     using Row = std::array<QLabel*, game::positions + 1>;
-    Row ownnames{}, ownstates{}, oppnames{}, oppstates{};
+    Row ownNames{}, ownStates{}, oppNames{}, oppStates{};
 };
 
 } // namespace ui

@@ -6,7 +6,7 @@ namespace ui {
 
 // Built inside the main window, so every control takes the window's font once, as it is
 // made, instead of again when the tab takes the page in.
-Page::Page(TForm1& mainwindow, const QString& name) : QWidget(&mainwindow), form(mainwindow) {
+Page::Page(MainWindow& mainWindow, const QString& name) : QWidget(&mainWindow), form(mainWindow) {
     setObjectName(name);
 }
 
@@ -22,7 +22,7 @@ game::Game& Page::game() {
     return form.game();
 }
 
-const game::TGameState& Page::state() const {
+const game::GameState& Page::state() const {
     return form.state();
 }
 

@@ -7,14 +7,14 @@
 #include <QSize>
 #include <QWidget>
 
-class TForm1;
+class MainWindow;
 
 namespace ui {
 
 class Page : public QWidget {
     Q_OBJECT
 public:
-    Page(TForm1& mainwindow, const QString& name);
+    Page(MainWindow& mainWindow, const QString& name);
 
     // Show what the state says on this page's controls that always follow it. Draws
     // nothing, so it may run after any action.
@@ -24,12 +24,12 @@ public:
     virtual void refreshed() {}
     // A new game has been set up: put back the texts the page keeps of its own (answers,
     // notes of the last deal), before the refresh that follows.
-    virtual void newgamestarted() {}
+    virtual void newGameStarted() {}
     // The week has been settled, before its dialogs: the week's one-off texts go.
-    virtual void weeksettled() {}
+    virtual void weekSettled() {}
     // One of the week's dialogs is about to open: show what the league has written on this
     // page by that dialog's moment, where it differs from the settled week.
-    virtual void behinddialog(const game::OnScreen&) {}
+    virtual void behindDialog(const game::OnScreen&) {}
 
     // A page behind another tab is not measured: the window has a fixed size, so only the
     // page in front can ask for room. Measuring all nine at start-up (shaping every text and
@@ -39,9 +39,9 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    TForm1& form;
+    MainWindow& form;
     game::Game& game();
-    const game::TGameState& state() const;
+    const game::GameState& state() const;
 };
 
 } // namespace ui

@@ -9,10 +9,10 @@
 
 namespace ui {
 
-SchedulePage::SchedulePage(TForm1& window) : Page(window, "TabSheet8") {
-    auto* lay = pagecolumn(this);
+SchedulePage::SchedulePage(MainWindow& window) : Page(window, "TabSheet8") {
+    auto* lay = pageColumn(this);
     auto* box = panel(this, "Panel4");
-    auto* grid = panelgrid(box, 14, 6);
+    auto* grid = panelGrid(box, 14, 6);
     auto* next = title(box, "Next round");
     auto* fav = title(box, "Favorites to win:");
     grid->addWidget(next, 0, 0, 1, 4);
@@ -21,25 +21,25 @@ SchedulePage::SchedulePage(TForm1& window) : Page(window, "TabSheet8") {
     for (int e = 1; e <= game::pairings; ++e) {
         const int r = e + 1;
         // The player's own pairing stands out on a white band behind its row.
-        ownband[e] = panel(box, QString("ownpairing%1").arg(e), true);
-        grid->addWidget(ownband[e], r, 0, 1, 5);
+        ownBand[e] = panel(box, QString("ownpairing%1").arg(e), true);
+        grid->addWidget(ownBand[e], r, 0, 1, 5);
         // The pairing's number and the "vs" are for the eye; the teams' spoken names say both.
         auto* number = joiner(box, num(e), true);
         grid->addWidget(number, r, 0, Qt::AlignCenter);
         // rteam1..rteam10: home and away of pairing e are rteam 2e - 1 and 2e.
-        hometeam[e] = elidelabel(box, QString("rteam%1").arg(2 * e - 1), 160);
-        hometeam[e]->setAccessibleName(QString("Home team, pairing %1").arg(e));
-        awayteam[e] = elidelabel(box, QString("rteam%1").arg(2 * e), 160);
-        awayteam[e]->setAccessibleName(QString("Away team, pairing %1").arg(e));
-        favourite[e] = elidelabel(box, QString("win%1").arg(e), 160);
+        homeTeam[e] = elideLabel(box, QString("rteam%1").arg(2 * e - 1), 160);
+        homeTeam[e]->setAccessibleName(QString("Home team, pairing %1").arg(e));
+        awayTeam[e] = elideLabel(box, QString("rteam%1").arg(2 * e), 160);
+        awayTeam[e]->setAccessibleName(QString("Away team, pairing %1").arg(e));
+        favourite[e] = elideLabel(box, QString("win%1").arg(e), 160);
         favourite[e]->setAccessibleName(QString("Favorite to win, pairing %1").arg(e));
-        setcolour(favourite[e], style::navy);
-        setfont(favourite[e], 1.0, true);
-        hometeam[e]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(hometeam[e], r, 1);
+        setForeground(favourite[e], style::navy);
+        scaleFont(favourite[e], 1.0, true);
+        homeTeam[e]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(homeTeam[e], r, 1);
         auto* versus = joiner(box, "vs", true);
         grid->addWidget(versus, r, 2, Qt::AlignCenter);
-        grid->addWidget(awayteam[e], r, 3);
+        grid->addWidget(awayTeam[e], r, 3);
         grid->addWidget(favourite[e], r, 4);
         grid->setRowMinimumHeight(r, 52);
     }
@@ -50,7 +50,7 @@ SchedulePage::SchedulePage(TForm1& window) : Page(window, "TabSheet8") {
     lay->addWidget(box);
 
     auto* how = panel(this, "favouritehint");
-    auto* hl = panelcolumn(how, 4);
+    auto* hl = panelColumn(how, 4);
     hl->addWidget(title(how, "Who is the favourite?"));
     for (const char* line :
          {"The side with the stronger squad: the shooting and tactics of all five players added "
@@ -66,14 +66,15 @@ SchedulePage::SchedulePage(TForm1& window) : Page(window, "TabSheet8") {
 void SchedulePage::refreshed() {
     const auto& st = state();
     for (int e = 1; e <= game::pairings; ++e) {
-        settext(hometeam[e], qs(game().displayname(st.pairhome[e])));
-        settext(awayteam[e], qs(game().displayname(st.pairaway[e])));
+        setTextAndTellReaders(homeTeam[e], toQString(game().displayName(st.pairHome[e])));
+        setTextAndTellReaders(awayTeam[e], toQString(game().displayName(st.pairAway[e])));
         const int f = game().favourite(e);
-        settext(favourite[e], f == 0 ? QString("even chances") : qs(game().displayname(f)));
-        const bool own = e == st.ownmatch;
-        ownband[e]->setVisible(own);
-        setfont(hometeam[e], 1.0, own);
-        setfont(awayteam[e], 1.0, own);
+        setTextAndTellReaders(favourite[e],
+                              f == 0 ? QString("even chances") : toQString(game().displayName(f)));
+        const bool own = e == st.ownPairing;
+        ownBand[e]->setVisible(own);
+        scaleFont(homeTeam[e], 1.0, own);
+        scaleFont(awayTeam[e], 1.0, own);
     }
 }
 

@@ -12,17 +12,17 @@ namespace ui {
 class SchedulePage : public Page {
     Q_OBJECT
 public:
-    explicit SchedulePage(TForm1& window);
+    explicit SchedulePage(MainWindow& window);
     void paint() override {}
     void refreshed() override;
 
 private:
     // Indexed by pairing 1..5.
-    std::array<QLabel*, game::pairings + 1> hometeam{};
-    std::array<QLabel*, game::pairings + 1> awayteam{};
+    std::array<QLabel*, game::pairings + 1> homeTeam{};
+    std::array<QLabel*, game::pairings + 1> awayTeam{};
     std::array<QLabel*, game::pairings + 1> favourite{};
     // The white band behind the player's own pairing.
-    std::array<QWidget*, game::pairings + 1> ownband{};
+    std::array<QWidget*, game::pairings + 1> ownBand{};
 };
 
 } // namespace ui

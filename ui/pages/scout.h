@@ -14,43 +14,43 @@ namespace ui {
 class ScoutPage : public Page {
     Q_OBJECT
 public:
-    explicit ScoutPage(TForm1& window);
+    explicit ScoutPage(MainWindow& window);
     void paint() override;
     // The squad's values beside the candidate: the week's training shows with the next refresh.
     void refreshed() override;
 
-    void playersearchClick();
+    void searchPlayer();
     // The candidate player takes over position p.
-    void hireplayerClick(int p);
-    void coachsearchClick();
-    void hirecoachClick();
+    void hirePlayer(int p);
+    void searchCoach();
+    void hireCoach();
 
 private:
-    QPushButton* playersearch = nullptr;
+    QPushButton* playerSearch = nullptr;
     // The candidate player, and the squad he could join.
-    QFrame* playercandidate = nullptr;
-    QLabel* candidatename = nullptr;
-    QLabel* candidateshooting = nullptr;
-    QLabel* candidatetactics = nullptr;
-    QLabel* candidatemarker = nullptr;
-    QLabel* candidateprice = nullptr;
-    QFrame* squadpanel = nullptr;
-    std::array<QLabel*, 6> squadname{};
-    std::array<QPushButton*, 6> hirebutton{};
+    QFrame* playerCandidateWaiting = nullptr;
+    QLabel* candidateName = nullptr;
+    QLabel* candidateShooting = nullptr;
+    QLabel* candidateTactics = nullptr;
+    QLabel* candidateMarker = nullptr;
+    QLabel* candidatePrice = nullptr;
+    QFrame* squadPanel = nullptr;
+    std::array<QLabel*, 6> squadName{};
+    std::array<QPushButton*, 6> hireButton{};
     // The squad's own values beside the candidate's, to compare.
-    std::array<QLabel*, 6> squadshooting{}, squadtactics{}, squadmarker{};
+    std::array<QLabel*, 6> squadShooting{}, squadTactics{}, squadMarker{};
 
-    QPushButton* coachsearch = nullptr;
+    QPushButton* coachSearch = nullptr;
     // The candidate coach.
-    QFrame* coachcandidate = nullptr;
-    QLabel* coachname = nullptr;
-    QLabel* coachshooting = nullptr;
-    QLabel* coachtactics = nullptr;
-    QLabel* coachprice = nullptr;
-    QPushButton* hirecoachbutton = nullptr;
-    QLabel* owncoach = nullptr;
-    QLabel* owncoachshooting = nullptr;
-    QLabel* owncoachtactics = nullptr;
+    QFrame* coachCandidateWaiting = nullptr;
+    QLabel* coachName = nullptr;
+    QLabel* coachShooting = nullptr;
+    QLabel* coachTactics = nullptr;
+    QLabel* coachPrice = nullptr;
+    QPushButton* hireCoachButton = nullptr;
+    QLabel* ownCoach = nullptr;
+    QLabel* ownCoachShooting = nullptr;
+    QLabel* ownCoachTactics = nullptr;
 };
 
 } // namespace ui

@@ -17,17 +17,17 @@ namespace ui {
 
 namespace {
 
-const std::array<QString, 6> playernames{
+const std::array<QString, 6> playerNames{
     "", "firstplayer", "secondplayer", "thirdplayer", "fourthplayer", "fifthplayer"};
-const std::array<QString, 6> opponentnames{"",          "fopponent",      "sopponent",
+const std::array<QString, 6> opponentNames{"",          "fopponent",      "sopponent",
                                            "topponent", "fourthopponent", "fifthopponent"};
-const std::array<QString, 6> boostnames{"",           "firstboost",  "secondboost",
+const std::array<QString, 6> boostNames{"",           "firstboost",  "secondboost",
                                         "thirdboost", "fourthboost", "fifthboost"};
 
 // A card of text lines under a title.
-QFrame* textcard(QWidget* parent, const QString& head, const QStringList& lines) {
+QFrame* textCard(QWidget* parent, const QString& head, const QStringList& lines) {
     auto* card = panel(parent, QString());
-    auto* l = panelcolumn(card, 4);
+    auto* l = panelColumn(card, 4);
     l->addWidget(title(card, head));
     for (const auto& line : lines) {
         l->addWidget(caption(card, line));
@@ -36,30 +36,30 @@ QFrame* textcard(QWidget* parent, const QString& head, const QStringList& lines)
     return card;
 }
 
-const std::array<QString, 3> prioritytips{
+const std::array<QString, 3> priorityTips{
     "Runs for the flag more often, and shoots a little worse for it.",
     "Plays his own game: no change to his shooting or his runs.",
     "Stays back to waste the opponents: shoots better, runs for the flag less."};
 
 } // namespace
 
-TacticsPage::TacticsPage(TForm1& window) : Page(window, "TabSheet2") {
+TacticsPage::TacticsPage(MainWindow& window) : Page(window, "TabSheet2") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 8);
-    subpages = new QTabWidget(this);
-    subpages->setObjectName("PageControl4");
-    subpages->setDocumentMode(true);
-    subpages->addTab(buildpositions(), "Positions");
-    subpages->addTab(buildboost(), "Boost");
-    subpages->addTab(buildpriority(), "Run for the flag priority");
-    subpages->setCurrentIndex(2);
-    lay->addWidget(subpages);
+    subPages = new QTabWidget(this);
+    subPages->setObjectName("PageControl4");
+    subPages->setDocumentMode(true);
+    subPages->addTab(buildPositions(), "Positions");
+    subPages->addTab(buildBoost(), "Boost");
+    subPages->addTab(buildPriority(), "Run for the flag priority");
+    subPages->setCurrentIndex(2);
+    lay->addWidget(subPages);
 }
 
-QWidget* TacticsPage::buildpositions() {
+QWidget* TacticsPage::buildPositions() {
     auto* page = new QWidget;
     page->setObjectName("Positions");
-    auto* outer = pagecolumn(page);
+    auto* outer = pageColumn(page);
     auto* row = new QHBoxLayout;
     row->setSpacing(style::gap);
     outer->addLayout(row, 1);
@@ -67,17 +67,17 @@ QWidget* TacticsPage::buildpositions() {
     // Each position faces its opposite number; the swap buttons sit between the two rows
     // they exchange, so every row takes two grid rows and every button the two in between.
     auto* box = panel(page, "positionsbox");
-    auto* grid = panelgrid(box, 14, 0);
-    ownteam = elidelabel(box, "ownteam", 120);
-    ownteam->setAccessibleName("Your team");
-    setfont(ownteam, 1.15, true);
-    setcolour(ownteam, style::titlecolour);
-    grid->addWidget(ownteam, 0, 1, 1, 2);
-    opteam = elidelabel(box, "opteam", 120);
-    opteam->setAccessibleName("Opponent");
-    setfont(opteam, 1.15, true);
-    setcolour(opteam, style::titlecolour);
-    grid->addWidget(opteam, 0, 6, 1, 3);
+    auto* grid = panelGrid(box, 14, 0);
+    ownTeam = elideLabel(box, "ownteam", 120);
+    ownTeam->setAccessibleName("Your team");
+    scaleFont(ownTeam, 1.15, true);
+    setForeground(ownTeam, style::titleColour);
+    grid->addWidget(ownTeam, 0, 1, 1, 2);
+    opTeam = elideLabel(box, "opteam", 120);
+    opTeam->setAccessibleName("Opponent");
+    scaleFont(opTeam, 1.15, true);
+    setForeground(opTeam, style::titleColour);
+    grid->addWidget(opTeam, 0, 6, 1, 3);
     for (const int c : {3, 7}) {
         auto* s = heading(box, "Shooting");
         s->setAlignment(Qt::AlignRight | Qt::AlignBottom);
@@ -92,23 +92,23 @@ QWidget* TacticsPage::buildpositions() {
         const QString where = QString("position %1").arg(p);
         // The row's number and "vs" are for the eye: every value names its position.
         grid->addWidget(joiner(box, num(p), true), r, 1, 2, 1, Qt::AlignVCenter);
-        yourplayer[p] = elidelabel(box, playernames[p], 100);
-        yourplayer[p]->setAccessibleName("Your player at " + where);
-        opponentplayer[p] = elidelabel(box, opponentnames[p], 100);
-        opponentplayer[p]->setAccessibleName("Opponent at " + where);
-        ownshooting[p] = numberlabel(box, QString(), "Your shooting, " + where);
-        owntactics[p] = numberlabel(box, QString(), "Your tactics, " + where);
-        oppshooting[p] = numberlabel(box, QString(), "Opponent's shooting, " + where);
-        opptactics[p] = numberlabel(box, QString(), "Opponent's tactics, " + where);
-        grid->addWidget(yourplayer[p], r, 2, 2, 1, Qt::AlignVCenter);
-        grid->addWidget(ownshooting[p], r, 3, 2, 1, Qt::AlignVCenter);
-        grid->addWidget(owntactics[p], r, 4, 2, 1, Qt::AlignVCenter);
+        yourPlayer[p] = elideLabel(box, playerNames[p], 100);
+        yourPlayer[p]->setAccessibleName("Your player at " + where);
+        opponentPlayer[p] = elideLabel(box, opponentNames[p], 100);
+        opponentPlayer[p]->setAccessibleName("Opponent at " + where);
+        ownShooting[p] = numberLabel(box, QString(), "Your shooting, " + where);
+        ownTactics[p] = numberLabel(box, QString(), "Your tactics, " + where);
+        oppShooting[p] = numberLabel(box, QString(), "Opponent's shooting, " + where);
+        oppTactics[p] = numberLabel(box, QString(), "Opponent's tactics, " + where);
+        grid->addWidget(yourPlayer[p], r, 2, 2, 1, Qt::AlignVCenter);
+        grid->addWidget(ownShooting[p], r, 3, 2, 1, Qt::AlignVCenter);
+        grid->addWidget(ownTactics[p], r, 4, 2, 1, Qt::AlignVCenter);
         auto* vs = joiner(box, "vs", true);
         vs->setAlignment(Qt::AlignCenter);
         grid->addWidget(vs, r, 5, 2, 1, Qt::AlignVCenter);
-        grid->addWidget(opponentplayer[p], r, 6, 2, 1, Qt::AlignVCenter);
-        grid->addWidget(oppshooting[p], r, 7, 2, 1, Qt::AlignVCenter);
-        grid->addWidget(opptactics[p], r, 8, 2, 1, Qt::AlignVCenter);
+        grid->addWidget(opponentPlayer[p], r, 6, 2, 1, Qt::AlignVCenter);
+        grid->addWidget(oppShooting[p], r, 7, 2, 1, Qt::AlignVCenter);
+        grid->addWidget(oppTactics[p], r, 8, 2, 1, Qt::AlignVCenter);
     }
     for (int p = 1; p < game::positions; ++p) {
         auto* b = button(box, QString("dxButton%1").arg(p + 7), QString("%1-%2").arg(p).arg(p + 1));
@@ -118,19 +118,19 @@ QWidget* TacticsPage::buildpositions() {
                           .arg(p)
                           .arg(p + 1));
         b->setFixedWidth(56);
-        connect(b, &QPushButton::clicked, this, [this, p] { swapClick(p); });
+        connect(b, &QPushButton::clicked, this, [this, p] { swapPositions(p); });
         grid->addWidget(b, 2 * p + 1, 0, 2, 1, Qt::AlignVCenter);
     }
     for (int r = 2; r <= 11; ++r) {
         grid->setRowMinimumHeight(r, 29);
     }
     grid->addWidget(heading(box, "Team strength"), 12, 1, 1, 2, Qt::AlignBottom);
-    ownstrength = numberlabel(box, QString(), "Your team strength");
-    oppstrength = numberlabel(box, QString(), "Opponent's team strength");
-    setfont(ownstrength, 1.0, true);
-    setfont(oppstrength, 1.0, true);
-    grid->addWidget(ownstrength, 12, 3, 1, 2, Qt::AlignBottom | Qt::AlignRight);
-    grid->addWidget(oppstrength, 12, 7, 1, 2, Qt::AlignBottom | Qt::AlignRight);
+    ownStrength = numberLabel(box, QString(), "Your team strength");
+    oppStrength = numberLabel(box, QString(), "Opponent's team strength");
+    scaleFont(ownStrength, 1.0, true);
+    scaleFont(oppStrength, 1.0, true);
+    grid->addWidget(ownStrength, 12, 3, 1, 2, Qt::AlignBottom | Qt::AlignRight);
+    grid->addWidget(oppStrength, 12, 7, 1, 2, Qt::AlignBottom | Qt::AlignRight);
     grid->setRowMinimumHeight(12, 40);
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(6, 1);
@@ -141,10 +141,10 @@ QWidget* TacticsPage::buildpositions() {
     auto* side = new QVBoxLayout;
     side->setSpacing(style::gap);
     side->addWidget(
-        textcard(page, "Positions",
+        textCard(page, "Positions",
                  {"Your player is more likely to", "engage the opponent in a similar",
                   "position. Keep this in mind when", "repositioning your players..."}));
-    side->addWidget(textcard(page, "Team strength",
+    side->addWidget(textCard(page, "Team strength",
                              {"Shooting and tactics of all five", "players added up. The stronger",
                               "side is the favourite to win."}));
     side->addStretch(1);
@@ -152,16 +152,16 @@ QWidget* TacticsPage::buildpositions() {
     return page;
 }
 
-QWidget* TacticsPage::buildboost() {
+QWidget* TacticsPage::buildBoost() {
     auto* page = new QWidget;
     page->setObjectName("Boost");
-    auto* lay = pagecolumn(page);
+    auto* lay = pageColumn(page);
     auto* row = new QHBoxLayout;
     row->setSpacing(style::gap);
     lay->addLayout(row);
 
     auto* card = panel(page, "boostbox");
-    auto* grid = panelgrid(card, 14, 10);
+    auto* grid = panelGrid(card, 14, 10);
     grid->addWidget(title(card, "Deals for the next game"), 0, 0, 1, 6);
     grid->addWidget(
         caption(card,
@@ -170,41 +170,41 @@ QWidget* TacticsPage::buildboost() {
         1, 0, 1, 6);
     grid->setRowMinimumHeight(2, 8);
     grid->addWidget(heading(card, "Price"), 3, 2, 1, 2);
-    const QString dealtip = QString("Pay him the price and he will do his best in the next match: "
+    const QString dealTip = QString("Pay him the price and he will do his best in the next match: "
                                     "his shooting and tactics go up by %1 to %2 until it ends.")
-                                .arg(game::rules::dealboostleast)
-                                .arg(game::rules::dealboostmost);
+                                .arg(game::rules::dealBoostLeast)
+                                .arg(game::rules::dealBoostMost);
     for (int p = 1; p <= game::positions; ++p) {
         const int r = p + 3;
         grid->addWidget(joiner(card, num(p), true), r, 0);
-        dealname[p] = elidelabel(card, boostnames[p], 140);
-        dealname[p]->setAccessibleName(QString("Player at position %1").arg(p));
-        grid->addWidget(dealname[p], r, 1);
+        dealName[p] = elideLabel(card, boostNames[p], 140);
+        dealName[p]->setAccessibleName(QString("Player at position %1").arg(p));
+        grid->addWidget(dealName[p], r, 1);
         grid->addWidget(joiner(card, "$"), r, 2);
-        dealprice[p] = numberlabel(card, QString("boostprice%1").arg(p),
+        dealPrice[p] = numberLabel(card, QString("boostprice%1").arg(p),
                                    QString("Price of a deal, position %1").arg(p));
-        dealprice[p]->setMinimumWidth(44);
-        grid->addWidget(dealprice[p], r, 3);
-        dealbutton[p] = button(card, QString("boost%1").arg(p), "Deal");
-        dealbutton[p]->setAccessibleName(QString("Deal with the player at position %1").arg(p));
-        dealbutton[p]->setToolTip(dealtip);
-        dealbutton[p]->setMinimumWidth(76);
-        keepplace(dealbutton[p]);
-        connect(dealbutton[p], &QPushButton::clicked, this, [this, p] { dealClick(p); });
-        grid->addWidget(dealbutton[p], r, 4);
-        dealnote[p] =
-            valuelabel(card, QString("pagrees%1").arg(p), QString("Answer, position %1").arg(p));
-        setfont(dealnote[p], 1.0, false, true);
-        setcolour(dealnote[p], style::carrier);
-        dealnote[p]->setMinimumWidth(220);
-        grid->addWidget(dealnote[p], r, 5);
+        dealPrice[p]->setMinimumWidth(44);
+        grid->addWidget(dealPrice[p], r, 3);
+        dealButton[p] = button(card, QString("boost%1").arg(p), "Deal");
+        dealButton[p]->setAccessibleName(QString("Deal with the player at position %1").arg(p));
+        dealButton[p]->setToolTip(dealTip);
+        dealButton[p]->setMinimumWidth(76);
+        keepPlace(dealButton[p]);
+        connect(dealButton[p], &QPushButton::clicked, this, [this, p] { makeDeal(p); });
+        grid->addWidget(dealButton[p], r, 4);
+        dealNote[p] =
+            valueLabel(card, QString("pagrees%1").arg(p), QString("Answer, position %1").arg(p));
+        scaleFont(dealNote[p], 1.0, false, true);
+        setForeground(dealNote[p], style::carrier);
+        dealNote[p]->setMinimumWidth(220);
+        grid->addWidget(dealNote[p], r, 5);
         grid->setRowMinimumHeight(r, 50);
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(5, 2);
     row->addWidget(card, 3, Qt::AlignTop);
     row->addWidget(
-        textcard(page, "How a deal works",
+        textCard(page, "How a deal works",
                  {"A deal holds for one match:", "the next one, or the one under way.",
                   "Each player takes one deal a match.", "The price follows how good he is."}),
         1, Qt::AlignTop);
@@ -212,10 +212,10 @@ QWidget* TacticsPage::buildboost() {
     return page;
 }
 
-QWidget* TacticsPage::buildpriority() {
+QWidget* TacticsPage::buildPriority() {
     auto* page = new QWidget;
     page->setObjectName("Runfortheflagpriority");
-    auto* lay = pagecolumn(page);
+    auto* lay = pageColumn(page);
     lay->addWidget(caption(page, "Tell your players if you want them to focus on grabbing the "
                                  "flag or just waste the opponents"));
 
@@ -223,37 +223,38 @@ QWidget* TacticsPage::buildpriority() {
     row->setSpacing(style::gap);
     for (int p = 1; p <= game::positions; ++p) {
         auto* card = panel(page, QString("prcard%1").arg(p));
-        auto* cl = panelcolumn(card, 8);
+        auto* cl = panelColumn(card, 8);
         auto* head = new QHBoxLayout;
         head->setSpacing(6);
         head->addWidget(joiner(card, num(p), true));
-        priorityname[p] = elidelabel(card, QString("pp%1").arg(p), 100);
-        priorityname[p]->setAccessibleName(QString("Player at position %1").arg(p));
-        setfont(priorityname[p], 1.0, true);
-        head->addWidget(priorityname[p], 1);
+        priorityName[p] = elideLabel(card, QString("pp%1").arg(p), 100);
+        priorityName[p]->setAccessibleName(QString("Player at position %1").arg(p));
+        scaleFont(priorityName[p], 1.0, true);
+        head->addWidget(priorityName[p], 1);
         cl->addLayout(head);
-        prioritygroup[p] =
-            radiogroup(card, QString("pr%1").arg(p), QString(), {"high", "regular", "low"});
-        prioritygroup[p]->setToolTip("What the player at this position goes for in the match. "
+        priorityGroup[p] =
+            radioGroup(card, QString("pr%1").arg(p), QString(), {"high", "regular", "low"});
+        priorityGroup[p]->setToolTip("What the player at this position goes for in the match. "
                                      "The choice stays with the position.");
-        prioritygroup[p]->layout()->setSpacing(16);
-        const auto items = radioitems(prioritygroup[p]);
+        priorityGroup[p]->layout()->setSpacing(16);
+        const auto items = radioItems(priorityGroup[p]);
         for (int i = 0; i < items.size(); ++i) {
             items[i]->setAccessibleName(
                 QString("Flag priority of position %1: %2").arg(p).arg(items[i]->text()));
-            items[i]->setToolTip(prioritytips[static_cast<std::size_t>(i)]);
-            connect(items[i], &QRadioButton::clicked, this, [this, p, i] { priorityClick(p, i); });
+            items[i]->setToolTip(priorityTips[static_cast<std::size_t>(i)]);
+            connect(items[i], &QRadioButton::clicked, this,
+                    [this, p, i] { chooseFlagPriority(p, i); });
         }
-        cl->addWidget(prioritygroup[p]);
+        cl->addWidget(priorityGroup[p]);
         effect[p] =
-            valuelabel(card, QString(), QString("Effect of the priority, position %1").arg(p));
-        setcolour(effect[p], style::quiet);
+            valueLabel(card, QString(), QString("Effect of the priority, position %1").arg(p));
+        setForeground(effect[p], style::quiet);
         cl->addWidget(effect[p]);
         cl->addStretch(1);
         row->addWidget(card, 1);
     }
     lay->addLayout(row);
-    lay->addWidget(textcard(page, "What the priorities do",
+    lay->addWidget(textCard(page, "What the priorities do",
                             {"high: runs for the flag more often, and shoots a little worse.",
                              "regular: plays his own game.",
                              "low: stays back to waste the opponents, shoots better and runs "
@@ -267,70 +268,73 @@ QWidget* TacticsPage::buildpriority() {
 void TacticsPage::paint() {
     const auto& s = state();
     const int opp = s.opponent;
-    const bool hasopponent = game().hasopponent();
-    settext(opteam, hasopponent ? qs(s.teamnames[opp]) : QString());
-    settext(ownteam, qs(game().displayname(1)));
+    const bool hasOpponent = game().hasOpponent();
+    setTextAndTellReaders(opTeam, hasOpponent ? toQString(s.teamNames[opp]) : QString());
+    setTextAndTellReaders(ownTeam, toQString(game().displayName(1)));
     for (int p = 1; p <= game::positions; ++p) {
-        const QString name = qs(s.roster[1][p]);
-        settext(yourplayer[p], name);
-        settext(dealname[p], name);
-        settext(priorityname[p], name);
-        settext(opponentplayer[p], hasopponent ? qs(s.roster[opp][p]) : QString());
-        settext(dealprice[p], num(s.boostprice[p]));
+        const QString name = toQString(s.roster[1][p]);
+        setTextAndTellReaders(yourPlayer[p], name);
+        setTextAndTellReaders(dealName[p], name);
+        setTextAndTellReaders(priorityName[p], name);
+        setTextAndTellReaders(opponentPlayer[p],
+                              hasOpponent ? toQString(s.roster[opp][p]) : QString());
+        setTextAndTellReaders(dealPrice[p], num(s.boostPrice[p]));
         // The deal note names the player who took the money; it goes only when the boost
         // itself is over (end of match, a hire for that position, a new game).
-        const bool dealt = game().hasdeal(p);
+        const bool dealt = game().hasDeal(p);
         if (!dealt) {
-            settext(dealnote[p], QString());
+            setTextAndTellReaders(dealNote[p], QString());
         }
-        dealbutton[p]->setVisible(!dealt);
-        checkitem(prioritygroup[p], s.flagprioitem[p]);
-        showeffect(p);
+        dealButton[p]->setVisible(!dealt);
+        checkItem(priorityGroup[p], s.flagPriorityItem[p]);
+        showEffect(p);
     }
 }
 
 void TacticsPage::refreshed() {
     const auto& s = state();
     const int opp = s.opponent;
-    const bool hasopponent = game().hasopponent();
-    settext(ownstrength, num(game().teamstrength(1)));
-    settext(oppstrength, hasopponent ? num(game().teamstrength(opp)) : QString());
+    const bool hasOpponent = game().hasOpponent();
+    setTextAndTellReaders(ownStrength, num(game().teamStrength(1)));
+    setTextAndTellReaders(oppStrength, hasOpponent ? num(game().teamStrength(opp)) : QString());
     for (int p = 1; p <= game::positions; ++p) {
-        settext(ownshooting[p], num(s.player[1][p].shooting));
-        settext(owntactics[p], num(s.player[1][p].tactics));
-        settext(oppshooting[p], hasopponent ? num(s.player[opp][p].shooting) : QString());
-        settext(opptactics[p], hasopponent ? num(s.player[opp][p].tactics) : QString());
+        setTextAndTellReaders(ownShooting[p], num(s.player[1][p].shooting));
+        setTextAndTellReaders(ownTactics[p], num(s.player[1][p].tactics));
+        setTextAndTellReaders(oppShooting[p],
+                              hasOpponent ? num(s.player[opp][p].shooting) : QString());
+        setTextAndTellReaders(oppTactics[p],
+                              hasOpponent ? num(s.player[opp][p].tactics) : QString());
     }
 }
 
-void TacticsPage::showeffect(int p) {
-    const auto signednum = [](std::int32_t v) { return v > 0 ? "+" + num(v) : num(v); };
+void TacticsPage::showEffect(int p) {
+    const auto signedNumber = [](std::int32_t v) { return v > 0 ? "+" + num(v) : num(v); };
     const auto& s = state();
-    const std::int32_t shoot = s.flagprioshoot[p];
-    const std::int32_t runs = s.flagpriotactics[p];
-    settext(effect[p], shoot == 0 && runs == 0
-                           ? QString("No change")
-                           : "Shooting " + signednum(shoot) + ", runs " + signednum(runs));
+    const std::int32_t shoot = s.flagPriorityShooting[p];
+    const std::int32_t runs = s.flagPriorityTactics[p];
+    setTextAndTellReaders(effect[p], shoot == 0 && runs == 0 ? QString("No change")
+                                                             : "Shooting " + signedNumber(shoot) +
+                                                                   ", runs " + signedNumber(runs));
 }
 
-void TacticsPage::swapClick(int p) {
-    game().swappositions(p);
-    settext(yourplayer[p], qs(state().roster[1][p]));
-    settext(yourplayer[p + 1], qs(state().roster[1][p + 1]));
-    form.refreshscreen();
+void TacticsPage::swapPositions(int p) {
+    game().swapPositions(p);
+    setTextAndTellReaders(yourPlayer[p], toQString(state().roster[1][p]));
+    setTextAndTellReaders(yourPlayer[p + 1], toQString(state().roster[1][p + 1]));
+    form.refreshScreen();
 }
 
-void TacticsPage::dealClick(int p) {
+void TacticsPage::makeDeal(int p) {
     if (game().deal(p)) {
-        settext(dealnote[p], qs(state().roster[1][p]) + " will do his best");
+        setTextAndTellReaders(dealNote[p], toQString(state().roster[1][p]) + " will do his best");
         form.paint();
     }
 }
 
-void TacticsPage::priorityClick(int p, int item) {
-    game().setflagpriority(p, item);
-    checkitem(prioritygroup[p], state().flagprioitem[p]);
-    showeffect(p);
+void TacticsPage::chooseFlagPriority(int p, int item) {
+    game().setFlagPriority(p, item);
+    checkItem(priorityGroup[p], state().flagPriorityItem[p]);
+    showEffect(p);
 }
 
 } // namespace ui

@@ -15,43 +15,43 @@ namespace ui {
 class TacticsPage : public Page {
     Q_OBJECT
 public:
-    explicit TacticsPage(TForm1& window);
+    explicit TacticsPage(MainWindow& window);
     void paint() override;
     // The players' values and the two strengths: the week's training shows with the next
     // refresh.
     void refreshed() override;
 
     // Exchange the players at positions p and p + 1.
-    void swapClick(int p);
+    void swapPositions(int p);
     // The deal for position p.
-    void dealClick(int p);
+    void makeDeal(int p);
     // The flag-run priority item chosen for position p.
-    void priorityClick(int p, int item);
+    void chooseFlagPriority(int p, int item);
 
 private:
-    QWidget* buildpositions();
-    QWidget* buildboost();
-    QWidget* buildpriority();
+    QWidget* buildPositions();
+    QWidget* buildBoost();
+    QWidget* buildPriority();
     // What the chosen priority does to the player at position p, as it was measured.
-    void showeffect(int p);
+    void showEffect(int p);
 
-    QTabWidget* subpages = nullptr;
-    QLabel* opteam = nullptr;
-    QLabel* ownteam = nullptr;
-    QLabel* ownstrength = nullptr;
-    QLabel* oppstrength = nullptr;
+    QTabWidget* subPages = nullptr;
+    QLabel* opTeam = nullptr;
+    QLabel* ownTeam = nullptr;
+    QLabel* ownStrength = nullptr;
+    QLabel* oppStrength = nullptr;
     // Indexed by position 1..5; slot 0 unused.
-    std::array<QLabel*, 6> yourplayer{};
-    std::array<QLabel*, 6> opponentplayer{};
-    std::array<QLabel*, 6> ownshooting{}, owntactics{}, oppshooting{}, opptactics{};
+    std::array<QLabel*, 6> yourPlayer{};
+    std::array<QLabel*, 6> opponentPlayer{};
+    std::array<QLabel*, 6> ownShooting{}, ownTactics{}, oppShooting{}, oppTactics{};
     // The deals: who stands there, the price, the button, and the note of the deal made.
-    std::array<QLabel*, 6> dealname{};
-    std::array<QLabel*, 6> dealprice{};
-    std::array<QPushButton*, 6> dealbutton{};
-    std::array<QLabel*, 6> dealnote{};
+    std::array<QLabel*, 6> dealName{};
+    std::array<QLabel*, 6> dealPrice{};
+    std::array<QPushButton*, 6> dealButton{};
+    std::array<QLabel*, 6> dealNote{};
     // The flag-run priorities: who stands there, his group, and what the choice does.
-    std::array<QLabel*, 6> priorityname{};
-    std::array<QGroupBox*, 6> prioritygroup{};
+    std::array<QLabel*, 6> priorityName{};
+    std::array<QGroupBox*, 6> priorityGroup{};
     std::array<QLabel*, 6> effect{};
 };
 

@@ -17,47 +17,47 @@ namespace ui {
 class TeamPage : public Page {
     Q_OBJECT
 public:
-    explicit TeamPage(TForm1& window);
+    explicit TeamPage(MainWindow& window);
     void paint() override;
     void refreshed() override;
-    void behinddialog(const game::OnScreen& shown) override;
+    void behindDialog(const game::OnScreen& shown) override;
 
     // The menu's "Options": opens the panel (Team page in front), or closes it.
-    void toggleoptions();
+    void toggleOptions();
     // "Close" on the panel, and the player switching pages by the tabs.
-    void closeoptions();
-    bool optionsshown() const;
+    void closeOptions();
+    bool optionsShown() const;
 
 private:
-    void showoptions(bool on);
+    void showOptions(bool on);
     // The player picked item `item` of the difficulty group.
-    void difficultyClick(int item);
+    void chooseDifficulty(int item);
     // "Enter" (or Return) in the games-per-season field.
-    void seasonlengthClick();
+    void enterSeasonLength();
     // Every keystroke in the team-name field.
-    void teamnameEdited();
+    void renameTeam();
     // Positions a and a % 5 + 1 hand each other their markers.
-    void markerswapClick(int a);
-    QFrame* buildoptions();
-    QFrame* buildclub();
+    void swapMarkers(int a);
+    QFrame* buildOptions();
+    QFrame* buildClub();
 
     // The squad's view.
-    QFrame* squadpanel = nullptr;
-    QFrame* markerswappanel = nullptr;
-    QFrame* favouritepanel = nullptr;
-    QFrame* trophycard = nullptr;
-    QPushButton* trophyroombutton = nullptr;
-    QFrame* clubcard = nullptr;
-    QLabel* favouritename = nullptr;
+    QFrame* squadPanel = nullptr;
+    QFrame* markerSwapPanel = nullptr;
+    QFrame* favouritePanel = nullptr;
+    QFrame* trophyCard = nullptr;
+    QPushButton* trophyRoomButton = nullptr;
+    QFrame* clubCard = nullptr;
+    QLabel* favouriteName = nullptr;
 
     using Row = std::array<QLabel*, 6>; // positions 1..5, slot 0 unused
-    Row playername{}, shootinglabel{}, tacticslabel{}, markerlabel{}, tagslabel{},
-        flagstakenlabel{}, flagshunglabel{};
+    Row playerName{}, shootingLabel{}, tacticsLabel{}, markerLabel{}, tagsLabel{},
+        flagsTakenLabel{}, flagsHungLabel{};
 
     // The club at a glance.
     QLabel* place = nullptr;
     QLabel* points = nullptr;
-    QLabel* nextopponent = nullptr;
+    QLabel* nextOpponent = nullptr;
     QLabel* unbeaten = nullptr;
     QLabel* coach = nullptr;
     QLabel* pool = nullptr;
@@ -65,13 +65,13 @@ private:
     QLabel* artifacts = nullptr;
 
     // The options, lying over the squad's view.
-    QFrame* optionspanel = nullptr;
-    QFrame* difficultypanel = nullptr;
-    QGroupBox* difficultygroup = nullptr;
-    QFrame* seasonlengthpanel = nullptr;
-    QLineEdit* seasonlengthfield = nullptr;
-    QFrame* teamnamepanel = nullptr;
-    QLineEdit* teamnamefield = nullptr;
+    QFrame* optionsPanel = nullptr;
+    QFrame* difficultyPanel = nullptr;
+    QGroupBox* difficultyGroup = nullptr;
+    QFrame* seasonLengthPanel = nullptr;
+    QLineEdit* seasonLengthField = nullptr;
+    QFrame* teamNamePanel = nullptr;
+    QLineEdit* teamNameField = nullptr;
 };
 
 } // namespace ui

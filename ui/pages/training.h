@@ -14,37 +14,37 @@ namespace ui {
 class TrainingPage : public Page {
     Q_OBJECT
 public:
-    explicit TrainingPage(TForm1& window);
+    explicit TrainingPage(MainWindow& window);
     void paint() override;
-    void behinddialog(const game::OnScreen& shown) override;
+    void behindDialog(const game::OnScreen& shown) override;
 
     // A bundle of training points at the price on show.
-    void buypointsClick();
+    void buyTrainingPoints();
     // A level chosen in the shooting or the tactics group: 0 None .. 3 Advanced.
-    void shootinglevelClick(int level);
-    void tacticslevelClick(int level);
+    void chooseShootingLevel(int level);
+    void chooseTacticsLevel(int level);
 
 private:
     // The group of four levels named `name`, for "Shooting" or "Tactics" training; each
     // item's weekly price label is named `prefix` and the level ("snone", "tbasic", ...).
-    QGroupBox* levelgroup(QWidget* parent, const QString& name, const QString& what,
+    QGroupBox* levelGroup(QWidget* parent, const QString& name, const QString& what,
                           const QStringList& items, const QString& prefix,
                           std::array<QLabel*, 4>& prices);
-    void paintbill();
+    void paintBill();
 
-    QLabel* coachname = nullptr;
-    QLabel* coachshooting = nullptr;
-    QLabel* coachtactics = nullptr;
-    QGroupBox* shootinggroup = nullptr;
-    QGroupBox* tacticsgroup = nullptr;
+    QLabel* coachName = nullptr;
+    QLabel* coachShooting = nullptr;
+    QLabel* coachTactics = nullptr;
+    QGroupBox* shootingGroup = nullptr;
+    QGroupBox* tacticsGroup = nullptr;
     // The weekly price of each level: None, Basic, Regular, Advanced
-    std::array<QLabel*, 4> shootingprices{};
-    std::array<QLabel*, 4> tacticsprices{};
-    QLabel* poolpoints = nullptr;
-    QLabel* pointsprice = nullptr;
-    QPushButton* buypoints = nullptr;
+    std::array<QLabel*, 4> shootingPrices{};
+    std::array<QLabel*, 4> tacticsPrices{};
+    QLabel* poolPoints = nullptr;
+    QLabel* pointsPrice = nullptr;
+    QPushButton* buyPoints = nullptr;
     // What the two chosen levels cost a week, together.
-    QLabel* weeklybill = nullptr;
+    QLabel* weeklyBill = nullptr;
 };
 
 } // namespace ui
