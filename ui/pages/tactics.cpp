@@ -63,9 +63,25 @@ QWidget* TacticsPage::buildPositions() {
     auto* row = new QHBoxLayout;
     row->setSpacing(style::gap);
     outer->addLayout(row, 1);
+    row->addWidget(buildPositionBoard(page), 3);
 
-    // Each position faces its opposite number; the swap buttons sit between the two rows
-    // they exchange, so every row takes two grid rows and every button the two in between.
+    auto* side = new QVBoxLayout;
+    side->setSpacing(style::gap);
+    side->addWidget(
+        textCard(page, "Positions",
+                 {"Your player is more likely to", "engage the opponent in a similar",
+                  "position. Keep this in mind when", "repositioning your players..."}));
+    side->addWidget(textCard(page, "Team strength",
+                             {"Shooting and tactics of all five", "players added up. The stronger",
+                              "side is the favourite to win."}));
+    side->addStretch(1);
+    row->addLayout(side, 1);
+    return page;
+}
+
+// Each position faces its opposite number; the swap buttons sit between the two rows
+// they exchange, so every row takes two grid rows and every button the two in between.
+QFrame* TacticsPage::buildPositionBoard(QWidget* page) {
     auto* box = panel(page, "positionsbox");
     auto* grid = panelGrid(box, 14, 0);
     ownTeam = elideLabel(box, "ownteam", 120);
@@ -87,6 +103,28 @@ QWidget* TacticsPage::buildPositions() {
         grid->addWidget(t, 1, c + 1);
     }
     grid->setRowMinimumHeight(1, 28);
+    addMatchUps(box, grid);
+    addPositionSwaps(box, grid);
+    for (int r = 2; r <= 11; ++r) {
+        grid->setRowMinimumHeight(r, 29);
+    }
+    grid->addWidget(heading(box, "Team strength"), 12, 1, 1, 2, Qt::AlignBottom);
+    ownStrength = numberLabel(box, QString(), "Your team strength");
+    oppStrength = numberLabel(box, QString(), "Opponent's team strength");
+    scaleFont(ownStrength, 1.0, true);
+    scaleFont(oppStrength, 1.0, true);
+    grid->addWidget(ownStrength, 12, 3, 1, 2, Qt::AlignBottom | Qt::AlignRight);
+    grid->addWidget(oppStrength, 12, 7, 1, 2, Qt::AlignBottom | Qt::AlignRight);
+    grid->setRowMinimumHeight(12, 40);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(6, 1);
+    grid->setColumnMinimumWidth(5, 24);
+    grid->setRowStretch(13, 1);
+    return box;
+}
+
+// Your player and his opposite number, position by position.
+void TacticsPage::addMatchUps(QFrame* box, QGridLayout* grid) {
     for (int p = 1; p <= game::positions; ++p) {
         const int r = 2 * p;
         const QString where = QString("position %1").arg(p);
@@ -110,6 +148,9 @@ QWidget* TacticsPage::buildPositions() {
         grid->addWidget(oppShooting[p], r, 7, 2, 1, Qt::AlignVCenter);
         grid->addWidget(oppTactics[p], r, 8, 2, 1, Qt::AlignVCenter);
     }
+}
+
+void TacticsPage::addPositionSwaps(QFrame* box, QGridLayout* grid) {
     for (int p = 1; p < game::positions; ++p) {
         auto* b = button(box, QString("dxButton%1").arg(p + 7), QString("%1-%2").arg(p).arg(p + 1));
         b->setAccessibleName(QString("Swap the players at positions %1 and %2").arg(p).arg(p + 1));
@@ -121,35 +162,6 @@ QWidget* TacticsPage::buildPositions() {
         connect(b, &QPushButton::clicked, this, [this, p] { swapPositions(p); });
         grid->addWidget(b, 2 * p + 1, 0, 2, 1, Qt::AlignVCenter);
     }
-    for (int r = 2; r <= 11; ++r) {
-        grid->setRowMinimumHeight(r, 29);
-    }
-    grid->addWidget(heading(box, "Team strength"), 12, 1, 1, 2, Qt::AlignBottom);
-    ownStrength = numberLabel(box, QString(), "Your team strength");
-    oppStrength = numberLabel(box, QString(), "Opponent's team strength");
-    scaleFont(ownStrength, 1.0, true);
-    scaleFont(oppStrength, 1.0, true);
-    grid->addWidget(ownStrength, 12, 3, 1, 2, Qt::AlignBottom | Qt::AlignRight);
-    grid->addWidget(oppStrength, 12, 7, 1, 2, Qt::AlignBottom | Qt::AlignRight);
-    grid->setRowMinimumHeight(12, 40);
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(6, 1);
-    grid->setColumnMinimumWidth(5, 24);
-    grid->setRowStretch(13, 1);
-    row->addWidget(box, 3);
-
-    auto* side = new QVBoxLayout;
-    side->setSpacing(style::gap);
-    side->addWidget(
-        textCard(page, "Positions",
-                 {"Your player is more likely to", "engage the opponent in a similar",
-                  "position. Keep this in mind when", "repositioning your players..."}));
-    side->addWidget(textCard(page, "Team strength",
-                             {"Shooting and tactics of all five", "players added up. The stronger",
-                              "side is the favourite to win."}));
-    side->addStretch(1);
-    row->addLayout(side, 1);
-    return page;
 }
 
 QWidget* TacticsPage::buildBoost() {
