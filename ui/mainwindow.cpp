@@ -57,6 +57,29 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     setMenuBar(new MenuBar(this));
     buildMenu();
 
+    buildContent();
+    buildPages();
+    buildShortcuts();
+
+    // The game has been set up by the Game's constructor; show it, Team page in front.
+    showPage(team);
+    refreshScreen();
+    keepFocusVisible(this);
+    fitScreen();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setDialogs(ResultDialog* r, SeasonEndDialog* e, TrophyRoom* t, GameOverDialog* g,
+                            AboutDialog* a) {
+    results = r;
+    endSeason = e;
+    trophies = t;
+    gameOver = g;
+    about = a;
+}
+
+void MainWindow::buildContent() {
     // The header and the pages, in a scroll area that only scrolls on a screen smaller than
     // the window.
     auto* top = new QWidget;
@@ -82,7 +105,10 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     scroller->setWidget(top);
     frameLayout->addWidget(scroller);
     setCentralWidget(frame);
+}
 
+// The nine pages, as tabs in the order of their keys.
+void MainWindow::buildPages() {
     team = new TeamPage(*this);
     tactics = new TacticsPage(*this);
     training = new TrainingPage(*this);
@@ -105,25 +131,6 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
             team->closeOptions();
         }
     });
-
-    buildShortcuts();
-
-    // The game has been set up by the Game's constructor; show it, Team page in front.
-    showPage(team);
-    refreshScreen();
-    keepFocusVisible(this);
-    fitScreen();
-}
-
-MainWindow::~MainWindow() = default;
-
-void MainWindow::setDialogs(ResultDialog* r, SeasonEndDialog* e, TrophyRoom* t, GameOverDialog* g,
-                            AboutDialog* a) {
-    results = r;
-    endSeason = e;
-    trophies = t;
-    gameOver = g;
-    about = a;
 }
 
 void MainWindow::buildMenu() {
