@@ -16,7 +16,7 @@ using gameTest::fixedClock;
 class Permissions : public ::testing::Test {
 protected:
     Game g{fixedClock()};
-    GameState& s = g.mutableState();
+    GameState& s = harness::state(g);
 };
 
 // The sponsors' offers in each state the page can show, and what each sponsor may do there.
@@ -156,7 +156,7 @@ TEST(Tables, EachChemistPageKeepsItsOwnWordingOfTheDegrees) {
 // beyond the table, however good the chemist already is.
 TEST(Tables, SearchedDegreesStayWithinTheWording) {
     Game g{gameTest::steppingClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.chemistDegree = game::rules::degrees;
     s.chemistExperience = game::rules::mostExperience;
     for (int i = 0; i < 500; ++i) {

@@ -29,7 +29,7 @@ TEST(RulesTest, UpgradeSeriesFollowTheirFunctions) {
         {4409, 1350, 41381}, {4899, 1500, 70347}, {5389, 1650, 119589}, {5879, 1800, 203301},
     };
     Game g{gameTest::fixedClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     EXPECT_EQ(s.labCost, 500);
     EXPECT_EQ(s.securityCost, 100);
     EXPECT_EQ(s.peyoteCost, 350);
@@ -70,12 +70,12 @@ TEST(RulesTest, SearchesChargeTheirFees) {
                            Row{"chemist", rules::chemistSearchFee, &Game::searchChemist}}) {
         SCOPED_TRACE(row.name);
         Game g{gameTest::fixedClock()};
-        auto& s = g.mutableState();
+        auto& s = harness::state(g);
         s.cash = row.fee;
         EXPECT_TRUE((g.*row.search)());
         EXPECT_EQ(s.cash, 0);
         Game poor{gameTest::fixedClock()};
-        poor.mutableState().cash = row.fee - 1;
+        harness::state(poor).cash = row.fee - 1;
         EXPECT_FALSE((poor.*row.search)());
     }
 }
@@ -94,7 +94,7 @@ TEST(RulesTest, TrainingPricesAndPointsFollowTheirRules) {
                                           tactics + rules::trainingPriceRange - 1));
         }
     }
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.cash = s.trainingPointPrice;
     const std::int32_t pool = s.trainingPointPool;
     ASSERT_TRUE(g.buyTrainingPoints());
@@ -103,7 +103,7 @@ TEST(RulesTest, TrainingPricesAndPointsFollowTheirRules) {
 
 TEST(RulesTest, AMarkerSellsForTwoThirdsOfItsShopPrice) {
     Game g{gameTest::fixedClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     // Two thirds, the fraction dropped.
     for (const auto& [price, sale] : {std::pair<std::int32_t, std::int32_t>{300, 200},
                                       {301, 200},
@@ -133,7 +133,7 @@ TEST(RulesTest, SecurityKeepsThievesOutAsTheOddsSay) {
     EXPECT_GT(rules::breakInPercent(40), 0);
     // And the week's lab is stolen about as often as that says.
     Game g{gameTest::steppingClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.seasonLength = 1000;
     s.labLevel = 1;
     s.labIncome = 100;
@@ -157,7 +157,7 @@ TEST(RulesTest, ASponsorWhoLikesTheTeamSaysYesAsOftenAsHisMoodsSay) {
     constexpr int asks = 2000;
     Game g{gameTest::steppingClock()};
     for (int i = 0; i < asks; ++i) {
-        auto& s = g.mutableState();
+        auto& s = harness::state(g);
         s.cash = 100'000;
         s.unbeaten = 50;
         s.week = 2;
@@ -165,7 +165,7 @@ TEST(RulesTest, ASponsorWhoLikesTheTeamSaysYesAsOftenAsHisMoodsSay) {
         s.sponsor = 0;
         s.sponsorBase = 0;
         s.sponsorAsked = 0;
-        g.dice().reseed();
+        harness::dice(g).reseed();
         yes += g.applyForSponsor(1).agreed ? 1 : 0;
     }
     const int expected = asks * rules::sponsorGoodMoods() / game::rules::sponsorMoods;
@@ -176,7 +176,7 @@ TEST(RulesTest, ASeasonHoldsTheMatchesItsLengthSays) {
     for (const std::int32_t length : {20, 2, 7}) {
         SCOPED_TRACE(length);
         Game g{gameTest::steppingClock()};
-        auto& s = g.mutableState();
+        auto& s = harness::state(g);
         s.cash = 1'000'000;
         s.seasonLength = length;
         std::int32_t matches = 0;
@@ -194,7 +194,7 @@ TEST(RulesTest, ASeasonHoldsTheMatchesItsLengthSays) {
 
 TEST(RulesTest, ResultsAndPrizesPayWithinTheirRanges) {
     Game g{gameTest::steppingClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.seasonLength = 1000;
     for (int i = 0; i < 300; ++i) {
         s.cash = 1'000'000;
@@ -216,7 +216,7 @@ TEST(RulesTest, ResultsAndPrizesPayWithinTheirRanges) {
         SCOPED_TRACE(place);
         for (int trial = 0; trial < 20; ++trial) {
             Game season{gameTest::steppingClock(trial)};
-            auto& t = season.mutableState();
+            auto& t = harness::state(season);
             for (int i = 1; i <= game::teams; ++i) {
                 t.tableTeam[i] = i == place ? 1 : (i < place ? i + 1 : i);
                 t.tablePoints[i] = (game::teams + 1 - i) * 100;

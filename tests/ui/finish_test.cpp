@@ -8,6 +8,7 @@
 #include "seasonend.h"
 #include "support.h"
 #include "trophyroom.h"
+#include "widgetreading.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -35,7 +36,7 @@ const QString longName = "The Northern Vornhelm Paintball Club and Marker League
 QStringList clipped(const QWidget& root, const QString& where) {
     QStringList out;
     for (const QLabel* l : root.findChildren<QLabel*>()) {
-        if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() || ui::elides(l) ||
+        if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() || harness::elides(l) ||
             !l->pixmap().isNull()) {
             continue;
         }
@@ -55,7 +56,7 @@ class Finish : public WindowTest {
 protected:
     Finish() : WindowTest(steppingClock()) {}
 
-    game::GameState& arrange() { return form().game().mutableState(); }
+    game::GameState& arrange() { return harness::state(form().game()); }
     QTimer* timer() { return form().timer(); }
     QWidget* page(int index) { return form().pages()->widget(index); }
     void settle() {

@@ -3,6 +3,7 @@
 // throws a running game away.
 
 #include "support.h"
+#include "widgetreading.h"
 #include "widgets.h"
 
 #include <QAction>
@@ -106,7 +107,7 @@ TEST_F(Keyboard, ReturnAndEscAnswerNoToBothQuestionsThatEndTheGame) {
         EXPECT_EQ(answers().pending(), 0);
         EXPECT_TRUE(kept());
         EXPECT_EQ(state().difficulty, difficulty);
-        EXPECT_EQ(ui::checkedItem(get<QGroupBox>(form(), "RadioGroup1")), 1);
+        EXPECT_EQ(harness::checkedItem(get<QGroupBox>(form(), "RadioGroup1")), 1);
     }
 }
 
