@@ -65,14 +65,14 @@ TEST_F(OptionsLock, TheMenusNewGameOpensThemAgain) {
     EXPECT_EQ(g.enterSeasonLength("40"), SeasonLengthEntry::ok);
     EXPECT_EQ(g.state().seasonLength, 40);
     EXPECT_TRUE(g.setDifficultyItem(0));
-    EXPECT_EQ(g.state().difficulty, game::rules::difficultyOfItem[0]);
+    EXPECT_EQ(g.state().difficulty, 2) << "the first item is Easy, level 2";
     EXPECT_EQ(g.state().seasonLength, 40) << "a new level keeps the season length";
     EXPECT_TRUE(g.optionsOpen()) << "a new game from the options leaves them open";
 
     // And the next match locks them again.
     playMatch(g);
     EXPECT_FALSE(g.setDifficultyItem(4));
-    EXPECT_EQ(g.state().difficulty, game::rules::difficultyOfItem[0]);
+    EXPECT_EQ(g.state().difficulty, 2);
 }
 
 TEST(OptionsBeforeTheFirstMatch, ANewGameByLevelLeavesThemOpen) {
