@@ -173,8 +173,12 @@ void MainWindow::buildShortcuts() {
         add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i))),
             QString("pagekey%1").arg(i + 1), [this, i] { showPage(allPages[i]); });
     }
-    add(QKeySequence(Qt::Key_Escape), "closekey", [this] {
-        if (team->optionsShown()) {
+    // Also from a field of the options, where Esc types nothing: after the first match the
+    // focus often lands in the team's name.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    closeKey->setObjectName("closekey");
+    connect(closeKey, &QShortcut::activated, this, [this] {
+        if (team->optionsShown() && (!typing() || team->optionsHaveFocus())) {
             team->closeOptions();
         }
     });
