@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 using namespace ui;
@@ -224,11 +225,26 @@ void MainWindow::fitScreen() {
     }
 }
 
+void MainWindow::centreOnScreen() {
+    const QScreen* s = screen();
+    if (!s) {
+        return;
+    }
+    const QRect room = s->availableGeometry();
+    QRect placed = frameGeometry();
+    placed.moveCenter(room.center());
+    // A window fitted to a small screen starts at its edge, never beyond it.
+    placed.moveTopLeft(
+        QPoint(std::max(placed.left(), room.left()), std::max(placed.top(), room.top())));
+    move(placed.topLeft());
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     fitScreen();
     if (!shownOnce) {
         shownOnce = true;
+        centreOnScreen();
         // The tab bar has the keyboard from the start, and shows it.
         focusControl(pageTabs->tabBar());
     }
