@@ -26,11 +26,11 @@ struct Options {
     // Not Qt's help option: its --help-all can only list Qt's options once a desktop is open.
     QCommandLineOption help{{"h", "help"}, "Displays these options."};
     QCommandLineOption version{{"v", "version"}, "Displays the release."};
-    // Known here only so that a desktop named on the command line counts before the
-    // application object has taken it.
+    // Known only before the application object has taken it, so that a desktop named on
+    // the command line counts.
     QCommandLineOption platform{"platform", "The Qt platform plugin.", "name"};
 
-    Options() {
+    explicit Options(bool beforeQt) {
         parser.setApplicationDescription(
             QString("%1, a paintball league management game.\n"
                     "The options every Qt program takes (-platform, -style, ...) work too.")
@@ -38,8 +38,10 @@ struct Options {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
-        platform.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(platform);
+        if (beforeQt) {
+            platform.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(platform);
+        }
     }
 };
 
@@ -76,7 +78,7 @@ std::optional<int> answerBeforeStart(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    Options options;
+    Options options(true);
     // Qt's options are not known yet, so a failed parse says nothing here.
     options.parser.parse(arguments);
     if (options.parser.isSet(options.help)) {
@@ -98,7 +100,7 @@ std::optional<int> answerBeforeStart(int argc, char** argv) {
 }
 
 std::optional<int> checkArguments(const QStringList& arguments) {
-    Options options;
+    Options options(false);
     if (!options.parser.parse(arguments)) {
         print(stderr, QString("%1: %2\nTry '%1 --help' for the options.\n")
                           .arg(programName, options.parser.errorText()));
