@@ -43,8 +43,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
 void AboutDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Each time on OK, so Return closes the box instead of opening a mail program.
-    okButton->setFocus(Qt::OtherFocusReason);
+    // Each time on OK, and shown there, so Return closes the box instead of opening a mail
+    // program.
+    focusControl(okButton);
 }
 
 void AboutDialog::openSupportMail() {
