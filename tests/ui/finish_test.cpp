@@ -275,17 +275,22 @@ TEST_F(Finish, ThePauseEndsWithTheMatch) {
 
 TEST_F(Finish, ShortcutsRunTheWeekButNeverWhileTyping) {
     ASSERT_TRUE(activate());
-    // Typing the team's name: the keys are letters, not commands.
+    // Typing the team's name: the keys are letters, not commands; only Esc, which types
+    // nothing, closes the options from there.
     auto* name = get<QLineEdit>(form(), "text");
     name->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), name);
     press(Qt::Key_S);
     press(Qt::Key_3, Qt::ControlModifier);
-    press(Qt::Key_Escape);
     EXPECT_EQ(name->text(), "Your teams");
     EXPECT_EQ(current(), "TabSheet1");
     EXPECT_TRUE(optionsShown());
     EXPECT_FALSE(state().matchRunning);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(name->text(), "Your teams");
+    EXPECT_FALSE(optionsShown());
+    trigger("Options");
+    ASSERT_TRUE(optionsShown());
 
     // Elsewhere: Ctrl+3 brings Training to the front as code does, the options stay open.
     get<QPushButton>(form(), "btnclose")->setFocus(Qt::OtherFocusReason);
