@@ -102,9 +102,6 @@ public:
     explicit Game(Clock clock = {});
 
     const GameState& state() const { return s; }
-    // Direct access for tests that arrange a position; the window never uses it.
-    GameState& mutableState() { return s; }
-    Random& dice() { return dice_; }
 
     // --- set-up and league -------------------------------------------------------------
     void newGame();
@@ -251,6 +248,9 @@ private:
     // The match and the settlement keep their inner steps in their own files.
     friend struct MatchPlay;
     friend struct Settlement;
+    // The testing library's way to the state and the dice, to arrange a position by hand;
+    // the game itself never hands them out.
+    friend struct GameTestAccess;
 
     // Ends a skip, if one is under way: reseeds read the clock again.
     void endSkip();

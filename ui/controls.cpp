@@ -45,8 +45,6 @@ void drawElided(QLabel& l, QPainter& p) {
                             l.foregroundRole());
 }
 
-constexpr const char* elideProperty = "vornhelmelides";
-
 // A card: rounded, filled lighter than the page (or white), with a thin darker edge.
 class Card : public QFrame {
 public:
@@ -267,16 +265,6 @@ QList<QRadioButton*> radioItems(const QWidget* group) {
     return group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-int checkedItem(const QGroupBox* group) {
-    const auto radios = radioItems(group);
-    for (int i = 0; i < radios.size(); ++i) {
-        if (radios[i]->isChecked()) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 void checkItem(QGroupBox* group, int item) {
     const auto radios = radioItems(group);
     if (item >= 0 && item < radios.size()) {
@@ -325,16 +313,11 @@ void setForeground(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
-bool elides(const QLabel* l) {
-    return l->property(elideProperty).toBool();
-}
-
 ElideLabel::ElideLabel(QWidget* parent, const QString& name, int minWidth) : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setMinimumWidth(minWidth);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setProperty(elideProperty, true);
 }
 
 QSize ElideLabel::sizeHint() const {
@@ -388,7 +371,6 @@ void ClickLabel::setForeground(const QColor& colour) {
 
 void ClickLabel::setElided(int minWidth) {
     elided = true;
-    setProperty(elideProperty, true);
     setMinimumWidth(minWidth);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     update();

@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 using namespace ui;
@@ -180,8 +181,12 @@ void MainWindow::buildShortcuts() {
         add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i))),
             QString("pagekey%1").arg(i + 1), [this, i] { showPage(allPages[i]); });
     }
-    add(QKeySequence(Qt::Key_Escape), "closekey", [this] {
-        if (team->optionsShown()) {
+    // Also from a field of the options, where Esc types nothing: after the first match the
+    // focus often lands in the team's name.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    closeKey->setObjectName("closekey");
+    connect(closeKey, &QShortcut::activated, this, [this] {
+        if (team->optionsShown() && (!typing() || team->optionsHaveFocus())) {
             team->closeOptions();
         }
     });
@@ -227,11 +232,26 @@ void MainWindow::fitScreen() {
     }
 }
 
+void MainWindow::centreOnScreen() {
+    const QScreen* s = screen();
+    if (!s) {
+        return;
+    }
+    const QRect room = s->availableGeometry();
+    QRect placed = frameGeometry();
+    placed.moveCenter(room.center());
+    // A window fitted to a small screen starts at its edge, never beyond it.
+    placed.moveTopLeft(
+        QPoint(std::max(placed.left(), room.left()), std::max(placed.top(), room.top())));
+    move(placed.topLeft());
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     fitScreen();
     if (!shownOnce) {
         shownOnce = true;
+        centreOnScreen();
         // The tab bar has the keyboard from the start, and shows it.
         focusControl(pageTabs->tabBar());
     }

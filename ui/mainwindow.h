@@ -105,6 +105,8 @@ private:
     // On a screen too small for the window, the window takes what the screen offers and
     // its content scrolls; where it fits, it keeps its one size.
     void fitScreen();
+    // Where the window opens: in the middle of the screen it starts on, as far as it fits.
+    void centreOnScreen();
     bool typing() const;
     // The dialogs of a settled week, in their order; false when the run is over.
     bool showWeek(const game::WeekReport& week);

@@ -21,7 +21,7 @@ namespace {
 class Finances : public ::testing::Test {
 protected:
     Game g{fixedClock()};
-    GameState& s = g.mutableState();
+    GameState& s = harness::state(g);
 };
 
 // --- every purchase at exactly its price and one dollar short -------------------------
@@ -29,7 +29,7 @@ protected:
 // Sponsor k signed, for the dump rows.
 std::function<void(Game&)> signed_(int k) {
     return [k](Game& g) {
-        auto& s = g.mutableState();
+        auto& s = harness::state(g);
         s.sponsor = k;
         s.sponsorAsked = k;
         s.sponsorName = s.sponsorNames[k];
@@ -66,7 +66,7 @@ const std::vector<Purchase> purchases = {
      [](const GameState& s) { return s.chemistCandidateWaiting ? 1 : 0; }},
     {"chemist hire",
      [](Game& g) {
-         g.mutableState().cash = 100;
+         harness::state(g).cash = 100;
          g.searchChemist();
      },
      [](const GameState& s) { return s.candidatePrice; }, [](Game& g) { return g.hireChemist(); },
@@ -367,9 +367,9 @@ TEST_F(Finances, SponsorsStopAtTheFirstFailedTest) {
         standing(s, r.points, r.week, r.unbeaten);
         s.sponsorAsked = 0;
         s.cash = 5000;
-        const auto draws = g.dice().draws();
+        const harness::DiceTally tally(g);
         ASSERT_TRUE(g.applyForSponsor(r.sponsor).tookEffect);
-        EXPECT_EQ(g.dice().draws() - draws, r.draws);
+        EXPECT_EQ(tally.draws(), r.draws);
     }
 }
 

@@ -30,11 +30,11 @@ TEST(OffersAgree, WhatTheQueriesOfferIsExactlyWhatTheRulesAllow) {
     for (unsigned seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         Game g(gameTest::steppingClock(gameTest::someday + seed));
-        g.mutableState().seasonLength = 1000; // no season end, no relegation in the way
+        harness::state(g).seasonLength = 1000; // no season end, no relegation in the way
         std::mt19937 pick(seed);
         for (int step = 0; step < 160 && !testing::Test::HasFatalFailure(); ++step) {
             // Money is never the reason for a refusal here.
-            g.mutableState().cash = 1'000'000;
+            harness::state(g).cash = 1'000'000;
             const int p = static_cast<int>(pick() % game::positions) + 1;
             switch (pick() % 9) {
             case 0: {
@@ -112,7 +112,7 @@ TEST(OffersAgree, WhatTheQueriesOfferIsExactlyWhatTheRulesAllow) {
 
 TEST(OffersAgree, ADealIsThereFromTheDealToTheEndOfItsMatch) {
     Game g(gameTest::steppingClock());
-    g.mutableState().cash = 1'000'000;
+    harness::state(g).cash = 1'000'000;
     ASSERT_TRUE(g.deal(2));
     for (int p = 1; p <= game::positions; ++p) {
         EXPECT_EQ(g.hasDeal(p), p == 2) << p;

@@ -64,7 +64,7 @@ TEST(Options, GamesPerSeasonEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Game g(fixedClock());
-        g.mutableState().seasonLength = 40; // neither an edge nor any entry's number
+        harness::state(g).seasonLength = 40; // neither an edge nor any entry's number
         EXPECT_EQ(g.enterSeasonLength(c.text), c.result);
         EXPECT_EQ(g.state().seasonLength, c.seasonLength == kept ? 40 : c.seasonLength);
     }
@@ -74,9 +74,9 @@ TEST(Options, DifficultyItemsStartANewGameAtTheirLevel) {
     const int levels[] = {2, 4, 5, 6, 7};
     for (int item = 0; item < 5; ++item) {
         Game g(fixedClock());
-        g.mutableState().cash = 5;
-        g.mutableState().week = 7;
-        g.mutableState().seasonLength = 40;
+        harness::state(g).cash = 5;
+        harness::state(g).week = 7;
+        harness::state(g).seasonLength = 40;
         g.setDifficultyItem(item);
         EXPECT_EQ(g.state().difficulty, levels[item]);
         EXPECT_EQ(g.state().cash, 2000);

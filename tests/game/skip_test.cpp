@@ -70,7 +70,7 @@ void finish(Outcome& o, Game& g) {
     o.cash = s.cash;
     o.week = s.week;
     for (int i = 0; i < 8; ++i) {
-        o.after.push_back(g.dice()(1000));
+        o.after.push_back(harness::dice(g)(1000));
     }
 }
 
@@ -111,7 +111,7 @@ void expectSame(const Outcome& timer, const Outcome& skip) {
 
 // A club with something of everything the match reads: orbs, deals, flag priorities.
 void arrange(Game& g, std::int64_t variant) {
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     if (variant % 3 == 1) {
         s.orbOwned[game::orbAccuracy] = 1;
         s.orbOwned[game::orbChaos] = 1;
@@ -200,22 +200,21 @@ TEST(SkipClock, LaterReseedsReadTheRealClockAgain) {
 
     // A search after the match reseeds from the second it really is.
     *wall.ms += 7'000;
-    g.dice().reseed();
+    harness::dice(g).reseed();
     game::Random fresh(gameTest::fixedClock(wall.second()));
     fresh.reseed();
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(g.dice()(1'000'000), fresh(1'000'000));
+        EXPECT_EQ(harness::dice(g)(1'000'000), fresh(1'000'000));
     }
 }
 
 TEST(SkipClock, NothingToSkipBetweenMatches) {
     Game g(gameTest::fixedClock());
-    const auto draws = g.dice().draws();
-    const auto reseeds = g.dice().reseeds();
+    const harness::DiceTally tally(g);
     EXPECT_TRUE(g.skipToEnd().empty());
     EXPECT_FALSE(g.skipping());
-    EXPECT_EQ(g.dice().draws(), draws);
-    EXPECT_EQ(g.dice().reseeds(), reseeds);
+    EXPECT_EQ(tally.draws(), 0u);
+    EXPECT_EQ(tally.reseeds(), 0u);
 }
 
 TEST(SkipClock, AMatchAbandonedDuringASkipLeavesTheClockAlone) {
@@ -228,10 +227,10 @@ TEST(SkipClock, AMatchAbandonedDuringASkipLeavesTheClockAlone) {
     g.menuNewGame(); // a new game drops the match
     EXPECT_FALSE(g.skipping());
     *wall.ms += 3'000;
-    g.dice().reseed();
+    harness::dice(g).reseed();
     game::Random fresh(gameTest::fixedClock(wall.second()));
     fresh.reseed();
-    EXPECT_EQ(g.dice()(1'000'000), fresh(1'000'000));
+    EXPECT_EQ(harness::dice(g)(1'000'000), fresh(1'000'000));
 }
 
 } // namespace

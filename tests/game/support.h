@@ -3,6 +3,7 @@
 
 #include "clocks.h"
 #include "game.h"
+#include "gameaccess.h"
 #include "random.h"
 
 #include <functional>
@@ -21,12 +22,12 @@ inline bool inRange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
 }
 
 inline game::Clock fixedClock(std::int64_t seconds = someday) {
-    return game::fixedClock(seconds);
+    return harness::fixedClock(seconds);
 }
 
 // One second later at every reading, so every reseed starts a new sequence.
 inline game::Clock steppingClock(std::int64_t start = someday) {
-    return game::SteppingClock(start);
+    return harness::SteppingClock(start);
 }
 
 // One purchase of the club, for the table that tries each at exactly its price (accepted,
@@ -45,7 +46,7 @@ inline void expectExactPriceOnly(const std::vector<Purchase>& purchases) {
         {
             game::Game g{fixedClock()};
             row.arrange(g);
-            auto& s = g.mutableState();
+            auto& s = harness::state(g);
             s.cash = row.price(s);
             const auto before = row.effect(s);
             EXPECT_TRUE(row.act(g));
@@ -55,14 +56,14 @@ inline void expectExactPriceOnly(const std::vector<Purchase>& purchases) {
         {
             game::Game g{fixedClock()};
             row.arrange(g);
-            auto& s = g.mutableState();
+            auto& s = harness::state(g);
             s.cash = row.price(s) - 1;
             const auto before = row.effect(s);
-            const auto draws = g.dice().draws();
+            const harness::DiceTally tally(g);
             EXPECT_FALSE(row.act(g));
             EXPECT_EQ(s.cash, row.price(s) - 1);
             EXPECT_EQ(row.effect(s), before);
-            EXPECT_EQ(g.dice().draws(), draws) << "a refused purchase must draw nothing";
+            EXPECT_EQ(tally.draws(), 0u) << "a refused purchase must draw nothing";
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "clocks.h"
+#include "gameaccess.h"
 #include "guide.h"
 #include "mainwindow.h"
 #include "result.h"
@@ -97,8 +98,8 @@ void playWeek(MainWindow& f) {
 
 void strongTeam(MainWindow& f) {
     for (int p = 1; p <= 5; ++p) {
-        f.game().mutableState().player[1][p].shooting = 95;
-        f.game().mutableState().player[1][p].tactics = 95;
+        harness::state(f.game()).player[1][p].shooting = 95;
+        harness::state(f.game()).player[1][p].tactics = 95;
     }
 }
 
@@ -233,7 +234,7 @@ void shootMatch(MainWindow& f, DialogCamera& camera) {
 void shootSeasonEnd(MainWindow& f, DialogCamera& camera) {
     // The season's last week, won: the season-end dialog, then the trophy room.
     strongTeam(f);
-    auto& s = f.game().mutableState();
+    auto& s = harness::state(f.game());
     s.week = s.seasonLength - 1;
     for (int i = 1; i <= 10; ++i) {
         s.tablePoints[i] = s.tableTeam[i] == 1 ? 60 : 40 - 2 * i;
@@ -252,8 +253,8 @@ void shootSeasonEnd(MainWindow& f, DialogCamera& camera) {
 void shootHistory(MainWindow& f, DialogCamera& camera) {
     // A run of a season and a half, played by the rules alone, so the history has
     // something to show: wins and losses, a lab, a plantation, a dip in the cash.
-    game::Game run{game::SteppingClock(firstSecond)};
-    auto& r = run.mutableState();
+    game::Game run{harness::SteppingClock(firstSecond)};
+    auto& r = harness::state(run);
     r.labLevel = 1;
     r.labIncome = run.labIncomeRule();
     r.peyoteLevel = 1;
@@ -277,7 +278,7 @@ void shootHistory(MainWindow& f, DialogCamera& camera) {
 
 // The new season's table, then the end of the run.
 void shootGameOver(MainWindow& f, DialogCamera& camera) {
-    auto& s = f.game().mutableState();
+    auto& s = harness::state(f.game());
     bringPage(f, 6);
     save(&f, "14-league-newseason");
 
@@ -306,7 +307,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     DialogCamera camera;
-    Windows windows{game::SteppingClock(firstSecond)};
+    Windows windows{harness::SteppingClock(firstSecond)};
     windows.show();
     MainWindow& f = windows.mainWindow();
     shootStart(f, camera, teamName);

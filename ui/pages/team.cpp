@@ -6,6 +6,7 @@
 #include "version.h"
 #include "widgets.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -357,6 +358,10 @@ void TeamPage::behindDialog(const game::OnScreen& shown) {
 
 bool TeamPage::optionsShown() const {
     return !optionsPanel->isHidden();
+}
+
+bool TeamPage::optionsHaveFocus() const {
+    return optionsPanel->isAncestorOf(QApplication::focusWidget());
 }
 
 void TeamPage::showOptions(bool on) {
