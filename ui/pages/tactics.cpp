@@ -171,7 +171,18 @@ QWidget* TacticsPage::buildBoost() {
     auto* row = new QHBoxLayout;
     row->setSpacing(style::gap);
     lay->addLayout(row);
+    row->addWidget(buildDeals(page), 3, Qt::AlignTop);
+    row->addWidget(
+        textCard(page, "How a deal works",
+                 {"A deal holds for one match:", "the next one, or the one under way.",
+                  "Each player takes one deal a match.", "The price follows how good he is."}),
+        1, Qt::AlignTop);
+    lay->addStretch(1);
+    return page;
+}
 
+// A row a position: the player, the price of a deal with him, the button, his answer.
+QFrame* TacticsPage::buildDeals(QWidget* page) {
     auto* card = panel(page, "boostbox");
     auto* grid = panelGrid(card, 14, 10);
     grid->addWidget(title(card, "Deals for the next game"), 0, 0, 1, 6);
@@ -214,14 +225,7 @@ QWidget* TacticsPage::buildBoost() {
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(5, 2);
-    row->addWidget(card, 3, Qt::AlignTop);
-    row->addWidget(
-        textCard(page, "How a deal works",
-                 {"A deal holds for one match:", "the next one, or the one under way.",
-                  "Each player takes one deal a match.", "The price follows how good he is."}),
-        1, Qt::AlignTop);
-    lay->addStretch(1);
-    return page;
+    return card;
 }
 
 QWidget* TacticsPage::buildPriority() {
@@ -234,36 +238,7 @@ QWidget* TacticsPage::buildPriority() {
     auto* row = new QHBoxLayout;
     row->setSpacing(style::gap);
     for (int p = 1; p <= game::positions; ++p) {
-        auto* card = panel(page, QString("prcard%1").arg(p));
-        auto* cl = panelColumn(card, 8);
-        auto* head = new QHBoxLayout;
-        head->setSpacing(6);
-        head->addWidget(joiner(card, num(p), true));
-        priorityName[p] = elideLabel(card, QString("pp%1").arg(p), 100);
-        priorityName[p]->setAccessibleName(QString("Player at position %1").arg(p));
-        scaleFont(priorityName[p], 1.0, true);
-        head->addWidget(priorityName[p], 1);
-        cl->addLayout(head);
-        priorityGroup[p] =
-            radioGroup(card, QString("pr%1").arg(p), QString(), {"high", "regular", "low"});
-        priorityGroup[p]->setToolTip("What the player at this position goes for in the match. "
-                                     "The choice stays with the position.");
-        priorityGroup[p]->layout()->setSpacing(16);
-        const auto items = radioItems(priorityGroup[p]);
-        for (int i = 0; i < items.size(); ++i) {
-            items[i]->setAccessibleName(
-                QString("Flag priority of position %1: %2").arg(p).arg(items[i]->text()));
-            items[i]->setToolTip(priorityTips[static_cast<std::size_t>(i)]);
-            connect(items[i], &QRadioButton::clicked, this,
-                    [this, p, i] { chooseFlagPriority(p, i); });
-        }
-        cl->addWidget(priorityGroup[p]);
-        effect[p] =
-            valueLabel(card, QString(), QString("Effect of the priority, position %1").arg(p));
-        setForeground(effect[p], style::quiet);
-        cl->addWidget(effect[p]);
-        cl->addStretch(1);
-        row->addWidget(card, 1);
+        row->addWidget(buildPriorityCard(page, p), 1);
     }
     lay->addLayout(row);
     lay->addWidget(textCard(page, "What the priorities do",
@@ -275,6 +250,38 @@ QWidget* TacticsPage::buildPriority() {
                              "player has improved."}));
     lay->addStretch(1);
     return page;
+}
+
+// Position p's card: the player, his three priorities and what the chosen one does.
+QFrame* TacticsPage::buildPriorityCard(QWidget* page, int p) {
+    auto* card = panel(page, QString("prcard%1").arg(p));
+    auto* cl = panelColumn(card, 8);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(6);
+    head->addWidget(joiner(card, num(p), true));
+    priorityName[p] = elideLabel(card, QString("pp%1").arg(p), 100);
+    priorityName[p]->setAccessibleName(QString("Player at position %1").arg(p));
+    scaleFont(priorityName[p], 1.0, true);
+    head->addWidget(priorityName[p], 1);
+    cl->addLayout(head);
+    priorityGroup[p] =
+        radioGroup(card, QString("pr%1").arg(p), QString(), {"high", "regular", "low"});
+    priorityGroup[p]->setToolTip("What the player at this position goes for in the match. "
+                                 "The choice stays with the position.");
+    priorityGroup[p]->layout()->setSpacing(16);
+    const auto items = radioItems(priorityGroup[p]);
+    for (int i = 0; i < items.size(); ++i) {
+        items[i]->setAccessibleName(
+            QString("Flag priority of position %1: %2").arg(p).arg(items[i]->text()));
+        items[i]->setToolTip(priorityTips[static_cast<std::size_t>(i)]);
+        connect(items[i], &QRadioButton::clicked, this, [this, p, i] { chooseFlagPriority(p, i); });
+    }
+    cl->addWidget(priorityGroup[p]);
+    effect[p] = valueLabel(card, QString(), QString("Effect of the priority, position %1").arg(p));
+    setForeground(effect[p], style::quiet);
+    cl->addWidget(effect[p]);
+    cl->addStretch(1);
+    return card;
 }
 
 void TacticsPage::paint() {

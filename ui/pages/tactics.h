@@ -36,7 +36,9 @@ private:
     void addMatchUps(QFrame* box, QGridLayout* grid);
     void addPositionSwaps(QFrame* box, QGridLayout* grid);
     QWidget* buildBoost();
+    QFrame* buildDeals(QWidget* page);
     QWidget* buildPriority();
+    QFrame* buildPriorityCard(QWidget* page, int p);
     // What the chosen priority does to the player at position p, as it was measured.
     void showEffect(int p);
 
