@@ -42,6 +42,15 @@ public:
     void setDialogs(ResultDialog* results, SeasonEndDialog* endSeason, TrophyRoom* trophies,
                     GameOverDialog* gameOver, AboutDialog* about);
 
+    // The one repaint after a player's action, by what its report says: nothing for a
+    // refusal, the window's reset for a new game, a screen refresh where the rules ran one,
+    // else a paint of the values. Every page handler ends here.
+    void afterAction(const game::ActionReport& report);
+    // Draws the reports of ticks played in a row (one from the timer, all the rest of the
+    // match from a skip) and, when the last one ended the match, brings the week's dialogs
+    // and the next week.
+    void showTicks(const std::vector<game::TickReport>& ticks);
+
     // The window's half of the screen refresh, after a rule has refreshed the game: every
     // display the refresh names, the roster view back on the leader and, between matches,
     // the match board cleared.
@@ -104,6 +113,8 @@ private:
     // its content scrolls; where it fits, it keeps its one size.
     void fitScreen();
     bool typing() const;
+    // The settled week after the match's last tick: its dialogs, then the next week.
+    void endWeek(const game::WeekReport& week);
     // The dialogs of a settled week, in their order; false when the run is over.
     bool showWeek(const game::WeekReport& week);
     template <typename F> auto withTimerPaused(F&& f);

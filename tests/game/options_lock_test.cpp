@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using game::Game;
-using game::SeasonLengthEntry;
+using game::Refusal;
 using gameTest::playMatch;
 using gameTest::steppingClock;
 
@@ -52,7 +52,7 @@ TEST_F(OptionsLock, EveryGamesPerSeasonEntryIsRefusedAfterTheFirstMatch) {
     for (const char* text : {"20", "500", "1000", "19", "abc", ""}) {
         SCOPED_TRACE(text);
         const Snapshot before(g);
-        EXPECT_EQ(g.enterSeasonLength(text), SeasonLengthEntry::locked);
+        EXPECT_EQ(g.enterSeasonLength(text).refusal, Refusal::optionsLocked);
         EXPECT_EQ(Snapshot(g), before);
     }
 }
@@ -60,7 +60,7 @@ TEST_F(OptionsLock, EveryGamesPerSeasonEntryIsRefusedAfterTheFirstMatch) {
 TEST_F(OptionsLock, TheMenusNewGameOpensThemAgain) {
     g.menuNewGame();
     ASSERT_TRUE(g.optionsOpen());
-    EXPECT_EQ(g.enterSeasonLength("40"), SeasonLengthEntry::ok);
+    EXPECT_EQ(g.enterSeasonLength("40").refusal, Refusal::none);
     EXPECT_EQ(g.state().seasonLength, 40);
     EXPECT_TRUE(g.setDifficultyItem(0));
     EXPECT_EQ(g.state().difficulty, game::rules::difficultyOfItem[0]);
@@ -78,7 +78,7 @@ TEST(OptionsBeforeTheFirstMatch, ANewGameByLevelLeavesThemOpen) {
     Game g{steppingClock()};
     EXPECT_TRUE(g.setDifficultyItem(3));
     EXPECT_TRUE(g.optionsOpen());
-    EXPECT_EQ(g.enterSeasonLength("25"), SeasonLengthEntry::ok);
+    EXPECT_EQ(g.enterSeasonLength("25").refusal, Refusal::none);
     EXPECT_TRUE(g.setDifficultyItem(2));
     EXPECT_EQ(g.state().seasonLength, 25);
 }

@@ -63,7 +63,7 @@ TEST(RulesTest, SearchesChargeTheirFees) {
     struct Row {
         const char* name;
         std::int32_t fee;
-        bool (Game::*search)();
+        game::ActionReport (Game::*search)();
     };
     for (const Row& row : {Row{"player", game::rules::playerSearchFee, &Game::searchPlayer},
                            Row{"coach", game::rules::coachSearchFee, &Game::searchCoach},

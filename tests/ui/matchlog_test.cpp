@@ -300,13 +300,13 @@ TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
     start();
     game::TickReport tick;
     tick.line = "Dale Ferrow looks around but sees nobody";
-    page()->showTick(tick);
+    page()->showTicks({tick});
     EXPECT_EQ(told(line), 1);
-    page()->showTick(tick); // the same words again: a new line all the same
+    page()->showTicks({tick}); // the same words again: a new line all the same
     EXPECT_EQ(told(line), 2);
     EXPECT_EQ(logLines().size(), 2);
     game::TickReport quiet; // a tick with no new line says nothing
-    page()->showTick(quiet);
+    page()->showTicks({quiet});
     EXPECT_EQ(told(line), 2);
 
     // In play: one event for each line the tick brings.
