@@ -41,8 +41,8 @@ struct OnScreen {
     std::int32_t week = 0;              // weekLabel
     std::int32_t season = 0;            // seasonLabel
     std::int32_t trainingPointPool = 0; // poolLabel, which only a screen refresh writes
-    // The scores as the board last showed them: the 20 points for the fifth tag count in
-    // the result dialog only.
+    // The scores as the board last showed them, the last tick's board's: the 20 points for
+    // the fifth tag count in the result dialog only.
     std::int32_t ownScore = 0;
     std::int32_t oppScore = 0;
     // The season end's screen refresh has taken the match off the board: clock and score
@@ -81,7 +81,7 @@ struct WeekReport {
 // and the players' states.
 struct MatchBoard {
     std::int32_t minute = 0; // lbltime
-    std::int32_t phase = 0;  // the tick of the minute, 1..3 (0 before the kick-off's first)
+    std::int32_t phase = 0;  // the tick of the minute, 1..3 (0 until the match's first tick)
     // The scores as the board shows them: the 20 points for a side's fifth tag count in the
     // result dialog only, never here.
     std::int32_t ownScore = 0;
@@ -99,7 +99,7 @@ struct MatchBoard {
 // draws for it, so that it never reads the match back from the state.
 struct TickReport {
     MatchBoard board;                // the board after the tick
-    std::optional<std::string> line; // a new commentary line for action1 ("" opens a minute)
+    std::optional<std::string> line; // a new commentary line for action1, if the tick has one
     // The side's score moved in this tick. A score label is blank from the kick-off until its
     // side first scores, then shows the board's score.
     bool ownScored = false;

@@ -471,17 +471,10 @@ void NextGamePage::clearBoard() {
 
 void NextGamePage::behindDialog(const game::OnScreen& shown) {
     setTextAndTellReaders(weekClock, num(shown.week));
+    // Else the board keeps the match as the last tick's report drew it, the points for a
+    // fifth tag not among its scores.
     if (shown.boardCleared) {
         clearBoard();
-        return;
-    }
-    // The board keeps the match as it ended, but a score it shows is the last one shown:
-    // the points for the fifth tag are not among them. A side that never scored stays blank.
-    if (!ownScoreLabel->text().isEmpty()) {
-        setTextAndTellReaders(ownScoreLabel, num(shown.ownScore));
-    }
-    if (!oppScoreLabel->text().isEmpty()) {
-        setTextAndTellReaders(oppScoreLabel, num(shown.oppScore));
     }
 }
 
