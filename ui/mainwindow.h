@@ -68,11 +68,6 @@ public:
     // options panel as it is.
     void showPage(QWidget* page);
 
-    // The window's own part of a new game, after the rules have reset the game (from the
-    // menu or a new difficulty): a running match's board cleared and its timer stopped,
-    // the game speed back on Normal, every page's own texts reset, then a refresh.
-    void afterNewGame();
-
     // The window's message boxes. The match timer waits while one is open, so that no
     // tick can end the match and open the week's dialogs over a question.
     void tell(const QString& caption, const QString& text);
@@ -113,6 +108,10 @@ private:
     // its content scrolls; where it fits, it keeps its one size.
     void fitScreen();
     bool typing() const;
+    // The window's own part of a new game, after the rules have reset the game (from the
+    // menu or a new difficulty): a running match's board cleared and its timer stopped,
+    // the game speed back on Normal, every page's own texts reset, then a refresh.
+    void afterNewGame();
     // The settled week after the match's last tick: its dialogs, then the next week.
     void endWeek(const game::WeekReport& week);
     // The dialogs of a settled week, in their order; false when the run is over.
