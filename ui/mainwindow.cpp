@@ -367,16 +367,31 @@ bool MainWindow::ask(const QString& caption, const QString& text) {
     return withTimerPaused([&] { return ui::ask(this, caption, text); });
 }
 
+void MainWindow::afterAction(const game::ActionReport& report) {
+    if (!report.tookEffect()) {
+        return; // refused: nothing changed, so nothing is drawn
+    }
+    if (report.newGame) {
+        afterNewGame();
+    } else if (report.refreshed) {
+        refreshScreen();
+    } else {
+        paint();
+    }
+}
+
 void MainWindow::startMatch() {
-    // The only refusal: an own player without a marker.
-    if (!game_.startMatch()) {
+    const game::ActionReport start = game_.startMatch();
+    if (start.refusal == game::Refusal::noMarker) {
         ui::tell(this, "No marker alert", "At least one of your players got no marker",
                  QMessageBox::Warning);
+    }
+    if (!start.tookEffect()) {
         return;
     }
     nextGame->showMatchStart();
     matchTimer->start();
-    paint();
+    afterAction(start);
 }
 
 void MainWindow::tick() {
@@ -384,19 +399,28 @@ void MainWindow::tick() {
         matchTimer->stop(); // a tick left over from a match that is no longer running
         return;
     }
-    const game::TickReport tick = game_.tick();
-    nextGame->showTick(tick);
-    paint();
-    if (!tick.ended) {
+    showTicks({game_.tick()});
+}
+
+void MainWindow::showTicks(const std::vector<game::TickReport>& ticks) {
+    if (ticks.empty()) {
         return;
     }
+    nextGame->showTicks(ticks);
+    paint();
+    if (ticks.back().ended) {
+        endWeek(ticks.back().week);
+    }
+}
+
+void MainWindow::endWeek(const game::WeekReport& week) {
     // The week has been settled: no tick while its dialogs are open.
     matchTimer->stop();
-    runOver = tick.week.gameOver(); // the window then closes without asking
+    runOver = week.gameOver(); // the window then closes without asking
     for (auto* p : allPages) {
         p->weekSettled();
     }
-    if (!showWeek(tick.week)) {
+    if (!showWeek(week)) {
         return;
     }
     nextGame->backToIdle();
@@ -453,8 +477,7 @@ void MainWindow::newGame() {
     if (!ask("New game", "Are you sure?")) {
         return;
     }
-    game_.menuNewGame();
-    afterNewGame();
+    afterAction(game_.menuNewGame());
 }
 
 void MainWindow::afterNewGame() {
