@@ -137,6 +137,9 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     setCentralWidget(frame);
 
     team = new TeamPage(*this);
+    // The header and the Team page are what the window opens on: their pictures are drawn
+    // while the other pages are built.
+    startDrawingShown(this);
     tactics = new TacticsPage(*this);
     training = new TrainingPage(*this);
     scout = new ScoutPage(*this);
