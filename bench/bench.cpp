@@ -444,6 +444,8 @@ int printShape(const Shape& shape) {
         row("dialog " + std::to_string(i + 1), shape.dialogs[i]);
     }
     std::printf("widgets    %7d\n", widgetCount(shape));
+    // The floor's own start, to run (or profile) by hand.
+    std::printf("floor      --start=bare:%s\n", shapeText(shape).c_str());
     return 0;
 }
 
@@ -475,6 +477,36 @@ bool showAndPaint(QWidget& window) {
     }
     return watch.painted;
 }
+
+// The whole start in the process: the six windows built, shown and painted for the first time.
+void BM_Startup(benchmark::State& st) {
+    for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Windows w{game::SteppingClock(firstSecond)};
+        if (!showAndPaint(w.mainWindow())) {
+            st.SkipWithError("the window never painted");
+            return;
+        }
+        st.SetIterationTime(since(t0).count());
+    }
+}
+BENCHMARK(BM_Startup)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartupFloor(benchmark::State& st) {
+    const Shape shape = gameShape();
+    for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
+        QMainWindow bare;
+        buildBare(bare, shape);
+        if (!showAndPaint(bare)) {
+            st.SkipWithError("the window never painted");
+            return;
+        }
+        st.SetIterationTime(since(t0).count());
+    }
+    st.counters["widgets"] = widgetCount(shape);
+}
+BENCHMARK(BM_StartupFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Construction alone: the six windows built, as main() builds them, not yet shown.
 void BM_StartupBuild(benchmark::State& st) {
@@ -853,6 +885,7 @@ int main(int argc, char** argv) {
     };
     const Pair pairs[] = {
         {"screen refresh", "BM_Refresh", "BM_RefreshFloor", 1.5},
+        {"window start-up", "BM_Startup", "BM_StartupFloor", 1.3},
         {"window construction", "BM_StartupBuild", "BM_StartupBuildFloor", 1.3},
         {"window first paint", "BM_StartupPaint", "BM_StartupPaintFloor", 1.3},
         {"season of the rules", "BM_Season", "BM_SeasonFloor", 3.0},
