@@ -812,7 +812,7 @@ void processStarts(const Shape& shape) {
     const std::string bare = "bare:" + shapeText(shape);
     std::vector<double> games;
     std::vector<double> bares;
-    for (int run = 0; run < 15; ++run) {
+    for (int run = 0; run < 21; ++run) {
         const double g = startOnce(self, "window");
         const double b = startOnce(self, bare);
         if (g < 0 || b < 0) {
