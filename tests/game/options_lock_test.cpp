@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using game::Game;
-using game::SeasonLengthEntry;
+using game::Refusal;
 using gameTest::playMatch;
 using gameTest::steppingClock;
 
@@ -54,7 +54,7 @@ TEST_F(OptionsLock, EveryGamesPerSeasonEntryIsRefusedAfterTheFirstMatch) {
     for (const char* text : {"20", "500", "1000", "19", "abc", ""}) {
         SCOPED_TRACE(text);
         const Snapshot before(g, tally);
-        EXPECT_EQ(g.enterSeasonLength(text), SeasonLengthEntry::locked);
+        EXPECT_EQ(g.enterSeasonLength(text).refusal, Refusal::optionsLocked);
         EXPECT_EQ(Snapshot(g, tally), before);
     }
 }
@@ -62,7 +62,7 @@ TEST_F(OptionsLock, EveryGamesPerSeasonEntryIsRefusedAfterTheFirstMatch) {
 TEST_F(OptionsLock, TheMenusNewGameOpensThemAgain) {
     g.menuNewGame();
     ASSERT_TRUE(g.optionsOpen());
-    EXPECT_EQ(g.enterSeasonLength("40"), SeasonLengthEntry::ok);
+    EXPECT_EQ(g.enterSeasonLength("40").refusal, Refusal::none);
     EXPECT_EQ(g.state().seasonLength, 40);
     EXPECT_TRUE(g.setDifficultyItem(0));
     EXPECT_EQ(g.state().difficulty, 2) << "the first item is Easy, level 2";
@@ -80,7 +80,7 @@ TEST(OptionsBeforeTheFirstMatch, ANewGameByLevelLeavesThemOpen) {
     Game g{steppingClock()};
     EXPECT_TRUE(g.setDifficultyItem(3));
     EXPECT_TRUE(g.optionsOpen());
-    EXPECT_EQ(g.enterSeasonLength("25"), SeasonLengthEntry::ok);
+    EXPECT_EQ(g.enterSeasonLength("25").refusal, Refusal::none);
     EXPECT_TRUE(g.setDifficultyItem(2));
     EXPECT_EQ(g.state().seasonLength, 25);
 }

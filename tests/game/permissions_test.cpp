@@ -47,12 +47,12 @@ TEST_F(Permissions, WhoMayBeAskedAndWhoDumped) {
 
             // The actions keep to the same answers, with cash enough for any fee.
             s.cash = 5000;
-            const bool applied = g.applyForSponsor(k).tookEffect;
+            const bool applied = g.applyForSponsor(k).tookEffect();
             EXPECT_EQ(applied, r.standing == 0);
             s.sponsor = r.sponsor;
             s.sponsorAsked = r.asked;
             s.cash = 5000;
-            EXPECT_EQ(g.dumpSponsor(k), r.sponsor == k);
+            EXPECT_EQ(g.dumpSponsor(k).tookEffect(), r.sponsor == k);
             s.sponsor = r.sponsor;
             s.sponsorAsked = r.asked;
         }

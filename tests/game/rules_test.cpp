@@ -65,7 +65,7 @@ TEST(RulesTest, SearchesChargeTheirFees) {
     struct Row {
         const char* name;
         std::int32_t fee;
-        bool (Game::*search)();
+        game::ActionReport (Game::*search)();
     };
     // A player or a chemist search costs $100, a coach search $150.
     for (const Row& row :

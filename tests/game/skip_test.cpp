@@ -1,11 +1,13 @@
 // Skipping to the final whistle plays the same match the timer would have played at Normal
-// speed: the same reseeds, so the same lines, scores, statistics and week.
+// speed: the same reseeds, so the same lines, boards, statistics and week. The window's skip
+// is Game::skipToEnd(), and draws from the reports it returns.
 
 #include "game.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -32,6 +34,8 @@ struct Wall {
 struct Outcome {
     std::vector<std::string> lines; // every commentary line, in order ("" opens a minute)
     std::vector<bool> ownScored, oppScored;
+    std::vector<game::MatchBoard> boards; // what the page draws after each tick
+    std::vector<bool> endings;            // which ticks ended the match
     std::int32_t ownScore = 0, oppScore = 0, clock = 0, phase = 0;
     std::vector<std::int32_t> stats; // tags, flags taken and hung of the five own players
     std::vector<std::int32_t> table; // league points of the ten teams
@@ -47,6 +51,8 @@ void take(Outcome& o, const TickReport& t) {
     }
     o.ownScored.push_back(t.ownScored);
     o.oppScored.push_back(t.oppScored);
+    o.boards.push_back(t.board);
+    o.endings.push_back(t.ended);
     if (t.ended) {
         o.ended = true;
         o.week_ = t.week;
@@ -78,6 +84,11 @@ void expectSame(const Outcome& timer, const Outcome& skip) {
     EXPECT_EQ(skip.lines, timer.lines);
     EXPECT_EQ(skip.ownScored, timer.ownScored);
     EXPECT_EQ(skip.oppScored, timer.oppScored);
+    EXPECT_TRUE(skip.boards == timer.boards);
+    // Only the last report ends the match, and it carries the settled week.
+    ASSERT_FALSE(skip.endings.empty());
+    EXPECT_TRUE(skip.endings.back());
+    EXPECT_EQ(std::count(skip.endings.begin(), skip.endings.end(), true), 1);
     EXPECT_EQ(skip.ownScore, timer.ownScore);
     EXPECT_EQ(skip.oppScore, timer.oppScore);
     EXPECT_EQ(skip.clock, timer.clock);

@@ -31,12 +31,13 @@ inline game::Clock steppingClock(std::int64_t start = someday) {
 }
 
 // One purchase of the club, for the table that tries each at exactly its price (accepted,
-// leaves 0) and one dollar short (nothing changes, nothing is drawn).
+// leaves 0) and one dollar short (refused for the cash, with the price and the cash in the
+// report; nothing changes, nothing is drawn).
 struct Purchase {
     const char* name;
     std::function<void(game::Game&)> arrange; // the position before the purchase
     std::function<std::int32_t(const game::GameState&)> price;
-    std::function<bool(game::Game&)> act;
+    std::function<game::ActionReport(game::Game&)> act;
     std::function<std::int64_t(const game::GameState&)> effect; // what the purchase changes
 };
 
@@ -60,7 +61,11 @@ inline void expectExactPriceOnly(const std::vector<Purchase>& purchases) {
             s.cash = row.price(s) - 1;
             const auto before = row.effect(s);
             const harness::DiceTally tally(g);
-            EXPECT_FALSE(row.act(g));
+            const game::ActionReport refused = row.act(g);
+            EXPECT_EQ(refused.refusal, game::Refusal::tooLittleCash);
+            EXPECT_EQ(refused.price, row.price(s));
+            EXPECT_EQ(refused.cash, row.price(s) - 1);
+            EXPECT_FALSE(refused.refreshed);
             EXPECT_EQ(s.cash, row.price(s) - 1);
             EXPECT_EQ(row.effect(s), before);
             EXPECT_EQ(tally.draws(), 0u) << "a refused purchase must draw nothing";

@@ -133,7 +133,7 @@ FinancesPage::FinancesPage(MainWindow& window) : Page(window, "TabSheet6") {
 }
 
 QWidget* FinancesPage::buildLaboratory() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Kravonlaboratory");
     const auto [col, card, grid] =
         pictureCard(page, "labpicture", "laboratory", "labcard", "The laboratory", 4);
@@ -186,7 +186,7 @@ QWidget* FinancesPage::buildLaboratory() {
 }
 
 QWidget* FinancesPage::buildSponsors() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Sponsors");
     auto* col = pageColumn(page);
     auto* top = new QHBoxLayout;
@@ -249,7 +249,7 @@ QFrame* FinancesPage::buildSponsor(QWidget* page, int k) {
 }
 
 QWidget* FinancesPage::buildPlantation() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Peyoteproduction");
     const auto [col, card, grid] =
         pictureCard(page, "plantationpicture", "plantation", "peyotecard", "The plantation", 3);
@@ -282,7 +282,7 @@ QWidget* FinancesPage::buildPlantation() {
 }
 
 QWidget* FinancesPage::buildChemistSearch() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Chemistsearch");
     auto* col = pageColumn(page);
     auto* card = panel(page, "chemistcard");
@@ -397,48 +397,36 @@ void FinancesPage::paint() {
 }
 
 void FinancesPage::upgradeLab() {
-    if (game().upgradeLab()) {
-        form.paint();
-    }
+    form.afterAction(game().upgradeLab());
 }
 
 void FinancesPage::upgradeSecurity() {
-    if (game().upgradeSecurity()) {
-        form.paint();
-    }
+    form.afterAction(game().upgradeSecurity());
 }
 
 void FinancesPage::searchChemist() {
-    if (game().searchChemist()) {
-        form.paint();
-    }
+    form.afterAction(game().searchChemist());
 }
 
 void FinancesPage::hireChemist() {
     // The hire refreshes the screen, which also withdraws the candidate.
-    if (game().hireChemist()) {
-        form.refreshScreen();
-    }
+    form.afterAction(game().hireChemist());
 }
 
 void FinancesPage::applyForSponsor(int k) {
     const game::ApplyReport answer = game().applyForSponsor(k);
-    if (answer.tookEffect) {
+    if (answer.tookEffect()) {
         setTextAndTellReaders(sponsorAnswer[k], toQString(answer.text));
-        form.paint();
     }
+    form.afterAction(answer);
 }
 
 void FinancesPage::dumpSponsor(int k) {
-    if (game().dumpSponsor(k)) {
-        form.paint();
-    }
+    form.afterAction(game().dumpSponsor(k));
 }
 
 void FinancesPage::upgradePlantation() {
-    if (game().upgradePlantation()) {
-        form.paint();
-    }
+    form.afterAction(game().upgradePlantation());
 }
 
 } // namespace ui

@@ -88,7 +88,7 @@ QWidget* GearPage::buildMarkerShop() {
     narrow->setParent(shop->tabBar());
     shop->tabBar()->setStyle(narrow);
     for (int k = 1; k <= game::markerKinds; ++k) {
-        auto* page = new QWidget;
+        auto* page = new QWidget(this);
         page->setObjectName(QString("markerpage%1").arg(k));
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(24, 8, 24, 8);
@@ -215,7 +215,7 @@ QWidget* GearPage::buildOrbShop() {
     shop->setAccessibleName("Orbs");
     shop->setDocumentMode(true);
     for (int k = 1; k <= game::orbs; ++k) {
-        auto* page = new QWidget;
+        auto* page = new QWidget(this);
         page->setObjectName(QString("orbpage%1").arg(k));
         auto* grid = new QGridLayout(page);
         grid->setContentsMargins(12, 10, 12, 10);
@@ -299,8 +299,11 @@ void GearPage::paint() {
 }
 
 void GearPage::selectGearSlot(int p) {
-    game().selectGearSlot(p);
-    form.refreshScreen();
+    const game::ActionReport selected = game().selectGearSlot(p);
+    form.afterAction(selected);
+    if (!selected.tookEffect()) {
+        return;
+    }
     // The mark is the page's own: it moves only with a click here, not with a new game.
     for (int q = 1; q <= game::positions; ++q) {
         selectionMark[q]->setVisible(q == p);
@@ -309,26 +312,19 @@ void GearPage::selectGearSlot(int p) {
 }
 
 void GearPage::buyMarker(int k) {
-    if (game().buyMarker(k)) {
-        form.refreshScreen();
-    }
+    form.afterAction(game().buyMarker(k));
 }
 
 void GearPage::sellMarker() {
-    if (game().sellMarker()) {
-        form.refreshScreen();
-    }
+    form.afterAction(game().sellMarker());
 }
 
 void GearPage::swapPositions(int a) {
-    game().swapMarkers(a);
-    form.refreshScreen();
+    form.afterAction(game().swapMarkers(a));
 }
 
 void GearPage::buyOrb(int k) {
-    if (game().buyOrb(k)) {
-        form.paint();
-    }
+    form.afterAction(game().buyOrb(k));
 }
 
 } // namespace ui

@@ -57,7 +57,7 @@ TacticsPage::TacticsPage(MainWindow& window) : Page(window, "TabSheet2") {
 }
 
 QWidget* TacticsPage::buildPositions() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Positions");
     auto* outer = pageColumn(page);
     auto* row = new QHBoxLayout;
@@ -165,7 +165,7 @@ void TacticsPage::addPositionSwaps(QFrame* box, QGridLayout* grid) {
 }
 
 QWidget* TacticsPage::buildBoost() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Boost");
     auto* lay = pageColumn(page);
     auto* row = new QHBoxLayout;
@@ -229,7 +229,7 @@ QFrame* TacticsPage::buildDeals(QWidget* page) {
 }
 
 QWidget* TacticsPage::buildPriority() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Runfortheflagpriority");
     auto* lay = pageColumn(page);
     lay->addWidget(caption(page, "Tell your players if you want them to focus on grabbing the "
@@ -337,23 +337,26 @@ void TacticsPage::showEffect(int p) {
 }
 
 void TacticsPage::swapPositions(int p) {
-    game().swapPositions(p);
-    setTextAndTellReaders(yourPlayer[p], toQString(state().roster[1][p]));
-    setTextAndTellReaders(yourPlayer[p + 1], toQString(state().roster[1][p + 1]));
-    form.refreshScreen();
+    const game::ActionReport swapped = game().swapPositions(p);
+    if (swapped.tookEffect()) {
+        // The two names the player swapped are heard first, before the refresh's news.
+        setTextAndTellReaders(yourPlayer[p], toQString(state().roster[1][p]));
+        setTextAndTellReaders(yourPlayer[p + 1], toQString(state().roster[1][p + 1]));
+    }
+    form.afterAction(swapped);
 }
 
 void TacticsPage::makeDeal(int p) {
-    if (game().deal(p)) {
+    const game::ActionReport dealt = game().deal(p);
+    if (dealt.tookEffect()) {
         setTextAndTellReaders(dealNote[p], toQString(state().roster[1][p]) + " will do his best");
-        form.paint();
     }
+    form.afterAction(dealt);
 }
 
 void TacticsPage::chooseFlagPriority(int p, int item) {
-    game().setFlagPriority(p, item);
-    checkItem(priorityGroup[p], state().flagPriorityItem[p]);
-    showEffect(p);
+    // The paint checks the item taken and shows its effect.
+    form.afterAction(game().setFlagPriority(p, item));
 }
 
 } // namespace ui
