@@ -2,6 +2,7 @@
 
 #include "controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
 
 namespace ui {
 
@@ -91,11 +93,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show && event->type() != QEvent::Hide) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && event->type() == QEvent::FocusIn && w->window() == window && !w->isWindow() &&
+            !w->isVisible()) {
+            focusInFront(w);
             return false;
         }
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w) {
+        if (!w || (event->type() != QEvent::Show && event->type() != QEvent::Hide)) {
             return false;
         }
         if (w->isWindow()) {
@@ -148,6 +152,28 @@ private:
         for (QWidget* scope = pageOf(w); scope && scope != window; scope = pageOf(scope)) {
             if (QWidget* next = nearestControl(scope, from, w)) {
                 focusControl(next);
+                return;
+            }
+        }
+    }
+
+    // A page brought to the front hands the focus to the control it last had, which may
+    // sit on a panel that closed meanwhile (the squad behind the options): keys would act
+    // on a control nobody sees. The focus goes to the first control of what shows instead.
+    void focusInFront(QWidget* unseen) {
+        for (QWidget* p = unseen->parentWidget(); p && p != window; p = p->parentWidget()) {
+            if (!p->isVisible()) {
+                continue;
+            }
+            if (QWidget* next = firstControl(p)) {
+                focusControl(next);
+                // The toolkit tells readers of the unseen control after this; tell them again.
+                QTimer::singleShot(0, next, [next] {
+                    if (next->hasFocus()) {
+                        QAccessibleEvent moved(next, QAccessible::Focus);
+                        QAccessible::updateAccessibility(&moved);
+                    }
+                });
                 return;
             }
         }

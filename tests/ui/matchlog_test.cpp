@@ -287,7 +287,10 @@ TEST_F(MatchLog, TheSkipKeyIsQuietWhileTyping) {
 
     // Typing the team's name: E is a letter.
     form().showPage(form().pages()->widget(0));
-    trigger("Options");
+    // Open, not toggled shut: the focus never stays in a field nobody sees.
+    if (!isShown("optionspanel")) {
+        trigger("Options");
+    }
     auto* name = get<QLineEdit>(form(), "text");
     name->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), name);
