@@ -37,8 +37,13 @@ TrainingPage::TrainingPage(MainWindow& window) : Page(window, "TabSheet3") {
     const auto connectLevels = [this](QGroupBox* group, void (TrainingPage::*chosen)(int)) {
         const auto items = radioItems(group);
         for (int i = 0; i < items.size(); ++i) {
-            connect(items[i], &QRadioButton::clicked, this,
-                    [this, chosen, i] { (this->*chosen)(i); });
+            // However it was checked (a click, a key, a screen reader's own action); the
+            // paint checking the level in force is no choice.
+            connect(items[i], &QRadioButton::toggled, this, [this, chosen, i](bool on) {
+                if (on && !painting) {
+                    (this->*chosen)(i);
+                }
+            });
         }
     };
     connectLevels(shootingGroup, &TrainingPage::chooseShootingLevel);
@@ -185,8 +190,10 @@ void TrainingPage::paint() {
         setTextAndTellReaders(shootingPrices[static_cast<std::size_t>(l)], num(s.shootingPrice[l]));
         setTextAndTellReaders(tacticsPrices[static_cast<std::size_t>(l)], num(s.tacticsPrice[l]));
     }
+    painting = true;
     checkItem(shootingGroup, s.shootingLevel);
     checkItem(tacticsGroup, s.tacticsLevel);
+    painting = false;
     setTextAndTellReaders(poolPoints, num(s.trainingPointPool));
     setTextAndTellReaders(pointsPrice, num(s.trainingPointPrice));
     paintBill();
@@ -198,7 +205,8 @@ void TrainingPage::behindDialog(const game::OnScreen& shown) {
 }
 
 void TrainingPage::buyTrainingPoints() {
-    form.afterAction(game().buyTrainingPoints());
+    const game::ActionReport bought = game().buyTrainingPoints();
+    form.afterAction(bought, "Training points bought" + cashLeft(), "Training points");
 }
 
 // The paint checks the level taken and shows the new weekly bill.

@@ -42,6 +42,7 @@ private:
     QLabel* coachShooting = nullptr;
     QLabel* coachTactics = nullptr;
     QGroupBox* shootingGroup = nullptr;
+    bool painting = false; // the paint checks the levels in force: no choice of the player's
     QGroupBox* tacticsGroup = nullptr;
     // The weekly price of each level: None, Basic, Regular, Advanced
     std::array<QLabel*, 4> shootingPrices{};
