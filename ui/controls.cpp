@@ -340,10 +340,13 @@ void tell(QWidget* parent, const QString& caption, const QString& text, QMessage
     box.exec();
 }
 
-bool ask(QWidget* parent, const QString& caption, const QString& text) {
+bool ask(QWidget* parent, const QString& caption, const QString& text, const QString& spoken) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setTextFormat(Qt::PlainText);
+    if (!spoken.isEmpty()) {
+        box.setAccessibleName(spoken);
+    }
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

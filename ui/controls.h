@@ -105,8 +105,9 @@ inline ElideLabel* elideLabel(QWidget* parent, const QString& name, int minWidth
 void tell(QWidget* parent, const QString& caption, const QString& text,
           QMessageBox::Icon icon = QMessageBox::Information);
 // A Yes/No question whose Yes throws something away: No is the default and Esc answers No,
-// so only an explicit Yes counts. True when the player answered Yes.
-bool ask(QWidget* parent, const QString& caption, const QString& text);
+// so only an explicit Yes counts. True when the player answered Yes. `spoken`, when given,
+// is the name a screen reader hears for the question, where the caption says too little.
+bool ask(QWidget* parent, const QString& caption, const QString& text, const QString& spoken = {});
 
 // A name label that reacts to a left click like a link: underlined, hand cursor,
 // reachable with Tab (a dotted frame shows it has the focus) and activated with Return or

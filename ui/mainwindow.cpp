@@ -13,6 +13,7 @@
 #include "pages/team.h"
 #include "pages/training.h"
 #include "pictures.h"
+#include "reader.h"
 #include "result.h"
 #include "seasonend.h"
 #include "seasonhistory.h"
@@ -85,6 +86,49 @@ private:
     QWidget* window;
     std::vector<QPointer<QLayout>> held;
 };
+
+// Why the rules refused an action, in the league's words; empty where the refusal needs no
+// word (a choice the game does not have, a field still being typed, which says so itself).
+QString refusalText(const game::ActionReport& report, const QString& what) {
+    using game::Refusal;
+    switch (report.refusal) {
+    case Refusal::tooLittleCash:
+        return QString("%1 costs %2; you have %3")
+            .arg(what.isEmpty() ? QString("This") : what, money(report.price), money(report.cash));
+    case Refusal::matchRunning:
+        return "Not while the match is under way";
+    case Refusal::noMarker:
+        return "At least one of your players got no marker";
+    case Refusal::markerInSlot:
+        return "The selected player has a marker: sell it first";
+    case Refusal::saleClosed:
+        return "Select a player first to sell his marker";
+    case Refusal::nothingToSell:
+        return "The selected player has no marker worth selling";
+    case Refusal::orbOwned:
+        return "Each orb is sold once a game";
+    case Refusal::dealMade:
+        return "This position has its deal until the next match is over";
+    case Refusal::searchClosed:
+        return "The search is used up for this week";
+    case Refusal::noCandidate:
+        return "Nobody is waiting to be hired";
+    case Refusal::sponsorSigned:
+        return "A sponsor has signed, so no other may be asked";
+    case Refusal::sponsorAsked:
+        return "A sponsor has been asked already";
+    case Refusal::notYourSponsor:
+        return "Only the sponsor who signed can be dumped";
+    case Refusal::optionsLocked:
+        return "The options are settled once a match has ended";
+    case Refusal::none:
+    case Refusal::noSuchChoice:
+    case Refusal::notANumber:
+    case Refusal::offLimits:
+        return {};
+    }
+    return {};
+}
 
 } // namespace
 
@@ -232,10 +276,22 @@ void MainWindow::buildShortcuts() {
             nextGame->skipMatch();
         }
     });
+    // The match as a screen reader follows it: the commentary list, on its newest line.
+    add(QKeySequence(Qt::Key_C), "commentarykey", [this] {
+        showPage(nextGame);
+        nextGame->readCommentary();
+    });
     // Brought to the front as by code: the options stay as they are.
     for (std::size_t i = 0; i < allPages.size(); ++i) {
         add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i))),
-            QString("pagekey%1").arg(i + 1), [this, i] { showPage(allPages[i]); });
+            QString("pagekey%1").arg(i + 1), [this, i] {
+                showPage(allPages[i]);
+                // A page without a control of its own (the Schedule) would keep the focus on
+                // itself, a nameless filler: its tab has it instead, and says the page.
+                if (focusWidget() == allPages[i]) {
+                    focusControl(pageTabs->tabBar());
+                }
+            });
     }
     // Also from a field of the options, where Esc types nothing: after the first match the
     // focus often lands in the team's name.
@@ -319,7 +375,8 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!runOver && !ask(versionedName, "Leave the league? Every season you played is lost.")) {
+    if (!runOver && !ask(versionedName, "Leave the league? Every season you played is lost.",
+                         "Leave the league?")) {
         event->ignore();
         return;
     }
@@ -349,6 +406,9 @@ void MainWindow::buildHeader(QWidget* top) {
     f.setBold(true);
     teamName->setFont(f);
     row->addWidget(teamName, 1);
+    newsLine = new NewsLabel(top, "actionnews");
+    newsLine->hide();
+    row->addWidget(newsLine, 1);
     auto* status = ui::panel(top, "Panel26", true);
     auto* sl = new QHBoxLayout(status);
     sl->setContentsMargins(12, 6, 12, 6);
@@ -426,13 +486,25 @@ void MainWindow::tell(const QString& caption, const QString& text) {
     });
 }
 
-bool MainWindow::ask(const QString& caption, const QString& text) {
-    return withTimerPaused([&] { return ui::ask(this, caption, text); });
+bool MainWindow::ask(const QString& caption, const QString& text, const QString& spoken) {
+    return withTimerPaused([&] { return ui::ask(this, caption, text, spoken); });
 }
 
-void MainWindow::afterAction(const game::ActionReport& report) {
+void MainWindow::tellNews(const QString& text) {
+    newsLine->tell(text);
+}
+
+void MainWindow::afterAction(const game::ActionReport& report, const QString& done,
+                             const QString& what) {
     if (!report.tookEffect()) {
-        return; // refused: nothing changed, so nothing is drawn
+        // Refused: nothing changed, so nothing is drawn but the reason.
+        if (const QString why = refusalText(report, what); !why.isEmpty()) {
+            tellNews(why);
+        }
+        return;
+    }
+    if (!done.isEmpty()) {
+        tellNews(done);
     }
     if (report.newGame) {
         afterNewGame();
@@ -451,6 +523,10 @@ void MainWindow::startMatch() {
     }
     if (!start.tookEffect()) {
         return;
+    }
+    // Start Game goes; the player who pressed it follows the match on the commentary list.
+    if (QWidget* at = focusWidget(); at && nextGame->isAncestorOf(at)) {
+        nextGame->readCommentary();
     }
     nextGame->showMatchStart();
     matchTimer->start();
@@ -556,6 +632,7 @@ void MainWindow::afterNewGame() {
     }
     refreshScreen();
     nextGame->clearScores();
+    newsLine->tell({});
     // What had the keyboard may have gone with the old game.
     QWidget* focus = focusWidget();
     if (!focus || !focus->isVisible()) {

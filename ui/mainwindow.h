@@ -17,6 +17,7 @@ class GameOverDialog;
 class AboutDialog;
 
 namespace ui {
+class NewsLabel;
 class TeamPage;
 class TacticsPage;
 class TrainingPage;
@@ -44,8 +45,13 @@ public:
 
     // The one repaint after a player's action, by what its report says: nothing for a
     // refusal, the window's reset for a new game, a screen refresh where the rules ran one,
-    // else a paint of the values. Every page handler ends here.
-    void afterAction(const game::ActionReport& report);
+    // else a paint of the values. Every page handler ends here. The news line then says
+    // what the action did (`done`, when given) or why it was refused, with `what` it was
+    // about ("The Basic gun costs $109; you have $40").
+    void afterAction(const game::ActionReport& report, const QString& done = {},
+                     const QString& what = {});
+    // Says `text` on the news line, to the eye and to screen readers.
+    void tellNews(const QString& text);
     // Draws the reports of ticks played in a row (one from the timer, all the rest of the
     // match from a skip) and, when the last one ended the match, brings the week's dialogs
     // and the next week.
@@ -71,7 +77,7 @@ public:
     // The window's message boxes. The match timer waits while one is open, so that no
     // tick can end the match and open the week's dialogs over a question.
     void tell(const QString& caption, const QString& text);
-    bool ask(const QString& caption, const QString& text);
+    bool ask(const QString& caption, const QString& text, const QString& spoken = {});
 
     // Where the keyboard goes once a week's dialogs are closed: "Start Game" when the Next
     // game page is in front, else the first control of the page in front.
@@ -128,8 +134,9 @@ private:
     QLabel* cashLabel = nullptr;
     QLabel* weekLabel = nullptr;
     QLabel* seasonLabel = nullptr;
-    QScrollArea* scroller = nullptr; // scrolls the content on a screen smaller than the window
-    QWidget* content = nullptr;      // the header and the pages
+    ui::NewsLabel* newsLine = nullptr; // what the last action did, or why it was refused
+    QScrollArea* scroller = nullptr;   // scrolls the content on a screen smaller than the window
+    QWidget* content = nullptr;        // the header and the pages
     QTabWidget* pageTabs = nullptr;
     QTimer* matchTimer = nullptr;
     bool pageByCode = false;

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QStackedWidget>
 
 namespace ui {
 
@@ -61,7 +62,34 @@ private:
     bool link;
 };
 
+// A panel (a card of values) and the pages a stack of tabs holds are groups of the one
+// window: a reader's review reads on through them, and entering one says nothing new.
+class GroupAccessible : public QAccessibleWidget {
+public:
+    explicit GroupAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+};
+
+// A line of news (what an action did, or why it was refused): readers speak it as it shows.
+class NewsAccessible : public QAccessibleWidget {
+public:
+    explicit NewsAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return static_cast<const QLabel*>(object())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* labelAccessible(const QString&, QObject* o) {
+    if (auto* n = qobject_cast<NewsLabel*>(o)) {
+        return new NewsAccessible(n);
+    }
+    // A plain frame (every panel) by its exact class: a frame of Qt's own kind keeps its role.
+    if (o->isWidgetType() && (o->metaObject() == &QFrame::staticMetaObject ||
+                              o->metaObject() == &QStackedWidget::staticMetaObject)) {
+        return new GroupAccessible(static_cast<QWidget*>(o));
+    }
     if (auto* c = qobject_cast<ClickLabel*>(o)) {
         return new LabelAccessible(c, true);
     }
@@ -108,6 +136,27 @@ void announce(QLabel* label, const QString& text) {
     } else {
         setTextAndTellReaders(label, text);
     }
+}
+
+NewsLabel::NewsLabel(QWidget* parent, const QString& name) : QLabel(parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    // It blinks off and on to be heard: its neighbours keep their places.
+    QSizePolicy sp = sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    setSizePolicy(sp);
+}
+
+void NewsLabel::tell(const QString& news) {
+    setText(news);
+    // Readers speak a notification as it appears, not as its text changes: it appears anew.
+    // With no news it is not there at all, for a reader's review to pass by.
+    hide();
+    if (!news.isEmpty()) {
+        show();
+    }
+    tellReader(this);
 }
 
 void installAccessibility() {

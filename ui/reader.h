@@ -21,4 +21,14 @@ void setTextAndTellReaders(QLabel* label, const QString& text);
 // hears it even when it reads as the line before.
 void announce(QLabel* label, const QString& text);
 
+// The line that says what the player's last action did, or why it was refused ("The Basic
+// gun costs $109; you have $40"): shown where the player looks, and spoken by screen
+// readers each time it is told, even when it reads as the line before.
+class NewsLabel : public QLabel {
+    Q_OBJECT
+public:
+    NewsLabel(QWidget* parent, const QString& name);
+    void tell(const QString& news);
+};
+
 } // namespace ui

@@ -397,20 +397,24 @@ void FinancesPage::paint() {
 }
 
 void FinancesPage::upgradeLab() {
-    form.afterAction(game().upgradeLab());
+    const game::ActionReport done = game().upgradeLab();
+    form.afterAction(done, "The laboratory is upgraded" + cashLeft(), "The upgrade");
 }
 
 void FinancesPage::upgradeSecurity() {
-    form.afterAction(game().upgradeSecurity());
+    const game::ActionReport done = game().upgradeSecurity();
+    form.afterAction(done, "The security is upgraded" + cashLeft(), "The upgrade");
 }
 
 void FinancesPage::searchChemist() {
-    form.afterAction(game().searchChemist());
+    const game::ActionReport done = game().searchChemist();
+    form.afterAction(done, "The search found a chemist", "The search");
 }
 
 void FinancesPage::hireChemist() {
     // The hire refreshes the screen, which also withdraws the candidate.
-    form.afterAction(game().hireChemist());
+    const game::ActionReport done = game().hireChemist();
+    form.afterAction(done, "The chemist is hired" + cashLeft(), "The chemist");
 }
 
 void FinancesPage::applyForSponsor(int k) {
@@ -418,15 +422,17 @@ void FinancesPage::applyForSponsor(int k) {
     if (answer.tookEffect()) {
         setTextAndTellReaders(sponsorAnswer[k], toQString(answer.text));
     }
-    form.afterAction(answer);
+    form.afterAction(answer, toQString(answer.text), "Applying");
 }
 
 void FinancesPage::dumpSponsor(int k) {
-    form.afterAction(game().dumpSponsor(k));
+    const game::ActionReport done = game().dumpSponsor(k);
+    form.afterAction(done, "The sponsor is dumped" + cashLeft());
 }
 
 void FinancesPage::upgradePlantation() {
-    form.afterAction(game().upgradePlantation());
+    const game::ActionReport done = game().upgradePlantation();
+    form.afterAction(done, "The plantation is upgraded" + cashLeft(), "The upgrade");
 }
 
 } // namespace ui

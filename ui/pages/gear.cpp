@@ -312,19 +312,27 @@ void GearPage::selectGearSlot(int p) {
 }
 
 void GearPage::buyMarker(int k) {
-    form.afterAction(game().buyMarker(k));
+    const QString item = "The " + toQString(game().markerName(k));
+    const game::ActionReport bought = game().buyMarker(k);
+    form.afterAction(bought, item + " is bought" + cashLeft(), item);
 }
 
 void GearPage::sellMarker() {
-    form.afterAction(game().sellMarker());
+    const game::ActionReport sold = game().sellMarker();
+    form.afterAction(sold, "The marker is sold" + cashLeft());
 }
 
 void GearPage::swapPositions(int a) {
-    form.afterAction(game().swapMarkers(a));
+    const game::ActionReport swapped = game().swapMarkers(a);
+    form.afterAction(
+        swapped,
+        QString("Positions %1 and %2 swapped their markers").arg(a).arg(a % game::positions + 1));
 }
 
 void GearPage::buyOrb(int k) {
-    form.afterAction(game().buyOrb(k));
+    const QString item = "The " + toQString(state().orbName[k]);
+    const game::ActionReport bought = game().buyOrb(k);
+    form.afterAction(bought, item + " is bought" + cashLeft(), item);
 }
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -400,6 +401,15 @@ QWidget* NextGamePage::buildCommentary() {
     commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
     commentaryLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cml->addWidget(commentaryLine, 1);
+    commentaryList = new QListWidget(commentaryCard);
+    commentaryList->setObjectName("commentarylist");
+    commentaryList->setAccessibleName("Commentary");
+    commentaryList->setAccessibleDescription("The match line by line, with the minute and the "
+                                             "score; C brings the keyboard here");
+    commentaryList->setSelectionMode(QAbstractItemView::SingleSelection);
+    commentaryList->setWordWrap(true);
+    commentaryList->setFixedHeight(3 * commentaryList->fontMetrics().lineSpacing() + 8);
+    cml->addWidget(commentaryList);
     return commentaryCard;
 }
 
@@ -517,25 +527,48 @@ void NextGamePage::showTicks(const std::vector<game::TickReport>& ticks) {
     // left it. A score label shows its side's score once that side has scored.
     bool ownScored = false;
     bool oppScored = false;
+    bool anyLine = false;
     for (const auto& tick : ticks) {
-        showLine(tick);
+        anyLine = showLine(tick) || anyLine;
         ownScored = ownScored || tick.ownScored;
         oppScored = oppScored || tick.oppScored;
+    }
+    // The newest line only becomes current: a skip's many lines are heard as one, the last.
+    if (anyLine) {
+        commentaryList->setCurrentRow(commentaryList->count() - 1);
     }
     if (!ticks.empty()) {
         drawBoard(ticks.back().board, ownScored, oppScored);
     }
 }
 
-void NextGamePage::showLine(const game::TickReport& tick) {
+bool NextGamePage::showLine(const game::TickReport& tick) {
     if (!tick.line) {
-        return;
+        return false;
     }
     const QString line = toQString(*tick.line);
     announce(commentaryLine, line);
-    if (!line.isEmpty()) {
-        logLine(tick.board.minute, line, tick.ownScored || tick.oppScored);
+    if (line.isEmpty()) {
+        return false;
     }
+    logLine(tick.board.minute, line, tick.ownScored || tick.oppScored);
+    commentaryList->addItem(QString("%1' %2 - score: you %3, %4 %5")
+                                .arg(tick.board.minute)
+                                .arg(line)
+                                .arg(tick.board.ownScore)
+                                .arg(toQString(game().displayName(state().opponent)))
+                                .arg(tick.board.oppScore));
+    return true;
+}
+
+void NextGamePage::readCommentary() {
+    const int newest = commentaryList->count() - 1;
+    if (commentaryList->hasFocus()) {
+        // Already there: the newest line once more, which a reader hears as it moves.
+        commentaryList->setCurrentRow(-1);
+    }
+    commentaryList->setCurrentRow(newest);
+    focusControl(commentaryList);
 }
 
 void NextGamePage::logLine(int minute, const QString& line, bool scored) {
@@ -573,6 +606,7 @@ void NextGamePage::logLine(int minute, const QString& line, bool scored) {
 
 void NextGamePage::clearLog() {
     matchLog->clear();
+    commentaryList->clear();
     logFollows = true;
     matchLog->hide();
     setTextAndTellReaders(logTitle, "The match");

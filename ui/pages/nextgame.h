@@ -7,6 +7,7 @@
 
 class QFrame;
 class QLabel;
+class QListWidget;
 class QTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -46,6 +47,9 @@ public:
     // Plays the rest of the running match at once (Game::skipToEnd) and settles the week as
     // the timer's last tick would; paused or not. Does nothing between matches.
     void skipMatch();
+    // The commentary list takes the keyboard, and a screen reader reads its newest line,
+    // with the minute and the score.
+    void readCommentary();
 
 private:
     // The builders of the page's sections, in the order they are made (and tabbed through).
@@ -67,7 +71,8 @@ private:
     // label stays blank until its side first scores).
     void drawBoard(const game::MatchBoard& board, bool ownScore, bool oppScore);
     // A tick's new commentary line, if it brings one: told to readers, and logged.
-    void showLine(const game::TickReport& tick);
+    // True when it brought one.
+    bool showLine(const game::TickReport& tick);
     // The match off the board, as a screen refresh between matches leaves it.
     void clearBoard();
     void placeSides(bool home);
@@ -99,6 +104,9 @@ private:
     QLabel* ownScoreLabel = nullptr;
     QLabel* oppScoreLabel = nullptr;
     QLabel* commentaryLine = nullptr;
+    // Every commentary line of the match with its minute and the score; the newest is its
+    // current item, which a screen reader speaks as it moves while the list has the focus.
+    QListWidget* commentaryList = nullptr;
     QLabel* logTitle = nullptr;
     QWidget* matchHint = nullptr;
     QTextEdit* matchLog = nullptr;

@@ -1,5 +1,6 @@
 #include "page.h"
 
+#include "controls.h"
 #include "mainwindow.h"
 
 namespace ui {
@@ -24,6 +25,10 @@ game::Game& Page::game() {
 
 const game::GameState& Page::state() const {
     return form.state();
+}
+
+QString Page::cashLeft() const {
+    return "; cash " + money(state().cash);
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "game.h"
 
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 class MainWindow;
@@ -42,6 +43,8 @@ protected:
     MainWindow& form;
     game::Game& game();
     const game::GameState& state() const;
+    // "; cash $1500": what an action's news adds once it has spent or earned.
+    QString cashLeft() const;
 };
 
 } // namespace ui

@@ -247,21 +247,30 @@ void ScoutPage::refreshed() {
 }
 
 void ScoutPage::searchPlayer() {
-    form.afterAction(game().searchPlayer());
+    const game::ActionReport done = game().searchPlayer();
+    form.afterAction(done, "The scout found " + toQString(state().candidatePlayerName),
+                     "The search");
 }
 
 void ScoutPage::hirePlayer(int p) {
     // A hire refreshes: new prices everywhere, and the position's deal is over. Too little
     // cash changes nothing, so nothing is redrawn either.
-    form.afterAction(game().hirePlayer(p));
+    const QString name = toQString(state().candidatePlayerName);
+    const game::ActionReport done = game().hirePlayer(p);
+    form.afterAction(done, QString("%1 is hired for position %2").arg(name).arg(p) + cashLeft(),
+                     "Hiring " + name);
 }
 
 void ScoutPage::searchCoach() {
-    form.afterAction(game().searchCoach());
+    const game::ActionReport done = game().searchCoach();
+    form.afterAction(done, "The scout found the coach " + toQString(state().candidateCoachName),
+                     "The search");
 }
 
 void ScoutPage::hireCoach() {
-    form.afterAction(game().hireCoach());
+    const QString name = toQString(state().candidateCoachName);
+    const game::ActionReport done = game().hireCoach();
+    form.afterAction(done, name + " is your coach now" + cashLeft(), "Hiring " + name);
 }
 
 } // namespace ui

@@ -343,7 +343,7 @@ void TacticsPage::swapPositions(int p) {
         setTextAndTellReaders(yourPlayer[p], toQString(state().roster[1][p]));
         setTextAndTellReaders(yourPlayer[p + 1], toQString(state().roster[1][p + 1]));
     }
-    form.afterAction(swapped);
+    form.afterAction(swapped, QString("Positions %1 and %2 swapped").arg(p).arg(p + 1));
 }
 
 void TacticsPage::makeDeal(int p) {
@@ -351,7 +351,8 @@ void TacticsPage::makeDeal(int p) {
     if (dealt.tookEffect()) {
         setTextAndTellReaders(dealNote[p], toQString(state().roster[1][p]) + " will do his best");
     }
-    form.afterAction(dealt);
+    form.afterAction(dealt, toQString(state().roster[1][p]) + " will do his best" + cashLeft(),
+                     "The deal");
 }
 
 void TacticsPage::chooseFlagPriority(int p, int item) {

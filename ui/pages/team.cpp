@@ -391,7 +391,8 @@ void TeamPage::closeOptions() {
 void TeamPage::chooseDifficulty(int item) {
     // The level in force picked again, or the options locked: nothing to ask.
     if (item != game().difficultyItem() && game().optionsOpen() &&
-        form.ask("Warning", "This will start a new game. Go ahead?")) {
+        form.ask("Warning", "This will start a new game. Go ahead?",
+                 "Start a new game at this difficulty?")) {
         const game::ActionReport chosen = game().setDifficultyItem(item);
         form.afterAction(chosen);
         if (chosen.tookEffect()) {
@@ -425,7 +426,10 @@ void TeamPage::renameTeam() {
 }
 
 void TeamPage::swapMarkers(int a) {
-    form.afterAction(game().swapMarkers(a));
+    const game::ActionReport swapped = game().swapMarkers(a);
+    form.afterAction(
+        swapped,
+        QString("Positions %1 and %2 swapped their markers").arg(a).arg(a % game::positions + 1));
 }
 
 } // namespace ui

@@ -1,0 +1,176 @@
+// A blind player's game: the panels read as parts of the one window, the match is followed
+// on the commentary list's current item, every action's outcome is told, no key lands on a
+// control nobody sees, and a level a screen reader checks is chosen.
+
+#include "accessibility.h"
+#include "support.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <functional>
+
+using namespace uiTest;
+
+namespace {
+
+class Reader : public Recording<WindowTest> {
+protected:
+    QWidget* focus() { return QApplication::focusWidget(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(focus() ? focus() : &form(), key, mods);
+    }
+    QLabel* news() { return get<QLabel>(form(), "actionnews"); }
+    // What a reader heard the news line say last as it appeared.
+    QString heardNews() {
+        const QStringList heard = events->names(news(), QAccessible::ObjectShow);
+        return heard.isEmpty() ? QString() : heard.last();
+    }
+};
+
+TEST_F(Reader, PanelsAndPagesAreGroupsOfTheOneWindow) {
+    int panels = 0;
+    for (QFrame* f : form().findChildren<QFrame*>()) {
+        if (f->metaObject() == &QFrame::staticMetaObject && !f->objectName().isEmpty()) {
+            ++panels;
+            EXPECT_EQ(accessibleRole(f), QAccessible::Grouping) << f->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(panels, 0);
+    eachAccessible(accessible(&form()), [](QAccessibleInterface* node) {
+        EXPECT_NE(node->role(), QAccessible::LayeredPane)
+            << node->object()->objectName().toStdString() << " is heard as a layered pane";
+    });
+}
+
+// Each action's news, from the state the case arranges: what it did, or why it was refused.
+TEST_F(Reader, TheNewsSaysWhatEachActionDidOrWhyItWasRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(game::GameState&)> arrange;
+        const char* button;
+        std::function<QString(const game::GameState&)> news;
+    };
+    const auto emptyHands = [](game::GameState& s, std::int32_t cash) {
+        s.player[1][1].marker = 0;
+        s.cash = cash;
+    };
+    const std::vector<Case> cases{
+        {"a marker too dear", [&](game::GameState& s) { emptyHands(s, 40); }, "buy1",
+         [](const game::GameState& s) {
+             return QString("The Basic gun costs $%1; you have $40").arg(s.markerPrice[1]);
+         }},
+        {"a marker bought", [&](game::GameState& s) { emptyHands(s, 100000); }, "buy1",
+         [](const game::GameState& s) {
+             return QString("The Basic gun is bought; cash $%1").arg(s.cash);
+         }},
+        {"a marker in the hands", [](game::GameState&) {}, "buy1",
+         [](const game::GameState&) {
+             return QString("The selected player has a marker: sell it first");
+         }},
+        {"a marker sold", [](game::GameState&) {}, "sellweapon",
+         [](const game::GameState& s) {
+             return QString("The marker is sold; cash $%1").arg(s.cash);
+         }},
+        {"a sponsor asked", [](game::GameState& s) { s.cash = 300; }, "apply1",
+         [](const game::GameState&) { return QString("Max radio is not convinced"); }},
+        {"a sponsor too dear", [](game::GameState& s) { s.cash = 999; }, "apply3",
+         [](const game::GameState&) { return QString("Applying costs $1000; you have $999"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange(arrange());
+        form().paint();
+        events->clear();
+        click(c.button);
+        const QString expected = c.news(state());
+        EXPECT_EQ(news()->text(), expected);
+        EXPECT_TRUE(news()->isVisible());
+        EXPECT_EQ(heardNews(), expected) << "the reader was not told";
+        uiTest::answers().box("Are you sure?", QMessageBox::Yes);
+        trigger("Newgame1");
+    }
+}
+
+TEST_F(Reader, TheNewestCommentaryLineIsTheListsCurrentItem) {
+    ASSERT_TRUE(activate());
+    click("btnclose");
+    click("Start");
+    form().timer()->stop(); // the ticks come from the test
+    press(Qt::Key_C);
+    auto* list = get<QListWidget>(form(), "commentarylist");
+    ASSERT_EQ(focus(), list);
+    int lines = 0;
+    for (int t = 0; t < 30 && state().matchRunning; ++t) {
+        const int before = list->count();
+        const int heard = events->count(list, QAccessible::Focus);
+        form().tick();
+        if (list->count() == before) {
+            continue;
+        }
+        ++lines;
+        ASSERT_EQ(list->currentRow(), list->count() - 1);
+        EXPECT_TRUE(list->currentItem()->text().contains(text("action1")));
+        EXPECT_TRUE(list->currentItem()->text().contains(
+            QString("score: you %1").arg(form().game().board().ownScore)));
+        EXPECT_GT(events->count(list, QAccessible::Focus), heard) << "the new line is not heard";
+    }
+    EXPECT_GT(lines, 0);
+    // The rest of the match at once: the reader hears one line, the last, not each one.
+    QSignalSpy moved(list, &QListWidget::currentRowChanged);
+    answers().dialog("Tresults");
+    press(Qt::Key_E);
+    EXPECT_EQ(moved.count(), 1);
+}
+
+// The focus on a control of the Team page, the page brought behind and back with the options
+// over that control: the focus moves to what shows, and Space acts on nothing hidden.
+TEST_F(Reader, NoKeyActsOnAControlBehindTheOptions) {
+    ASSERT_TRUE(activate());
+    for (int back = 1; back <= 4; ++back) {
+        SCOPED_TRACE(back);
+        press(Qt::Key_Escape);
+        press(Qt::Key_1, Qt::ControlModifier);
+        for (int i = 0; i < back; ++i) {
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        press(Qt::Key_9, Qt::ControlModifier);
+        press(Qt::Key_O, Qt::AltModifier);
+        ASSERT_TRUE(isShown("optionspanel"));
+        ASSERT_NE(focus(), nullptr);
+        EXPECT_TRUE(focus()->isVisible()) << "on hidden " << focus()->objectName().toStdString();
+        std::vector<std::int32_t> markers;
+        for (int p = 1; p <= game::positions; ++p) {
+            markers.push_back(state().player[1][p].marker);
+        }
+        if (!qobject_cast<QLineEdit*>(focus())) {
+            press(Qt::Key_Space);
+        }
+        for (int p = 1; p <= game::positions; ++p) {
+            EXPECT_EQ(state().player[1][p].marker, markers[static_cast<std::size_t>(p - 1)]);
+        }
+    }
+}
+
+TEST_F(Reader, ALevelAScreenReaderChecksIsChosen) {
+    for (const char* group : {"shooting", "tactics"}) {
+        SCOPED_TRACE(group);
+        auto* levels = get<QGroupBox>(form(), group);
+        ASSERT_NE(levels, nullptr);
+        QRadioButton* regular = ui::radioItems(levels).value(2);
+        ASSERT_NE(regular, nullptr);
+        QAccessibleInterface* reading = accessible(regular);
+        ASSERT_NE(reading->actionInterface(), nullptr);
+        reading->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(regular->isChecked());
+        EXPECT_EQ(QString(group) == "shooting" ? state().shootingLevel : state().tacticsLevel, 2);
+    }
+}
+
+} // namespace
