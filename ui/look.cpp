@@ -1,9 +1,14 @@
 #include "look.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
 #include <array>
@@ -137,16 +142,65 @@ bool hasLook(const QWidget* w) {
     return w->property(fillProperty).isValid();
 }
 
+// The style draws the edges of buttons, fields and radio buttons a shade darker than the
+// window: on the high-contrast black they vanish, so there it rings them in the text's colour.
+class EdgedStyle : public QProxyStyle {
+public:
+    EdgedStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (&currentLook() != &highContrastLook) {
+            return;
+        }
+        const QRectF edge = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1));
+        painter->setBrush(Qt::NoBrush);
+        switch (element) {
+        case PE_IndicatorRadioButton:
+            painter->drawEllipse(edge);
+            break;
+        case PE_IndicatorCheckBox:
+        case PE_PanelButtonCommand:
+        case PE_FrameLineEdit:
+            painter->drawRoundedRect(edge, 2, 2);
+            break;
+        default:
+            break;
+        }
+        painter->restore();
+    }
+};
+
+bool edged(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w);
+}
+
 // Windows that open after their parent took its look: menus, a field's context menu, a
-// list's drop-down, a message box. Each takes its parent's look as it shows.
+// list's drop-down, a message box. Each takes its parent's look as it shows. And a desktop
+// that changes its scheme brings its look at once.
 class LookFollower : public QObject {
 public:
     using QObject::QObject;
 
+private:
+    EdgedStyle style;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The desktop switched its scheme while the player leaves the look to it.
+        if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp &&
+            chosenLook() == LookChoice::desktop) {
+            chooseLook(LookChoice::desktop);
+        }
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
+            if (edged(w) && w->style() != &style && hasLook(w->window())) {
+                w->setStyle(&style);
+            }
             const QWidget* parent = w->parentWidget();
             if (w->isWindow() && !hasLook(w) && parent && hasLook(parent->window())) {
                 applyLook(w);

@@ -3,9 +3,14 @@
 // (so thin strokes keep their colour), and each visible text's colour is measured against
 // the colour that most of the pixels behind it have.
 
+#include "about.h"
 #include "controls.h"
+#include "gameover.h"
 #include "look.h"
+#include "result.h"
+#include "seasonend.h"
 #include "support.h"
+#include "trophyroom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,6 +28,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolTip>
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -382,6 +388,87 @@ TEST_P(Contrast, MenusAndTooltipsRead) {
         menu->hide();
     }
     EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+}
+
+// The look each desktop scheme brings.
+TEST(LookForDesktop, FollowsTheDesktopsScheme) {
+    const struct {
+        const char* scheme;
+        QColor window, text;
+        const ui::Look* look;
+    } cases[] = {
+        {"Qt's own light grey", QColor(239, 239, 239), Qt::black, &ui::lightLook},
+        {"a light scheme with soft black", QColor(239, 240, 241), QColor(35, 38, 41),
+         &ui::lightLook},
+        {"qt6ct's darker", QColor(74, 73, 71), Qt::white, &ui::darkLook},
+        {"a dark scheme with soft white", QColor(49, 54, 59), QColor(252, 252, 252), &ui::darkLook},
+        {"white on black", Qt::black, Qt::white, &ui::highContrastLook},
+        {"black on white", Qt::white, Qt::black, &ui::highContrastLook},
+    };
+    for (const auto& c : cases) {
+        QPalette desktop;
+        desktop.setColor(QPalette::Window, c.window);
+        desktop.setColor(QPalette::WindowText, c.text);
+        EXPECT_EQ(&ui::lookForDesktop(desktop), c.look) << c.scheme;
+    }
+}
+
+// The player's choice in the options, on a light desktop.
+class ChosenLook : public uiTest::WindowTest {
+protected:
+    ~ChosenLook() override { ui::chooseLook(ui::LookChoice::desktop); }
+};
+
+TEST_F(ChosenLook, PaintsEveryWindowAtOnceAndEveryTextReads) {
+    auto* group = uiTest::get<QGroupBox>(form(), "lookgroup");
+    ASSERT_NE(group, nullptr);
+    const auto items = ui::radioItems(group);
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_TRUE(items[0]->isChecked()) << "a new run starts as the desktop";
+    const QList<QWidget*> every{&form(),
+                                &windows.results(),
+                                &windows.endSeason(),
+                                &windows.trophyRoom(),
+                                &windows.gameOver(),
+                                &windows.about()};
+    const struct {
+        QString item;
+        const ui::Look* look;
+    } cases[] = {{"Dark", &ui::darkLook},
+                 {"High contrast", &ui::highContrastLook},
+                 {"Light", &ui::lightLook},
+                 {"As the desktop", &ui::lightLook}};
+    for (const auto& c : cases) {
+        const auto chosen = std::find_if(items.begin(), items.end(),
+                                         [&](QRadioButton* r) { return r->text() == c.item; });
+        ASSERT_NE(chosen, items.end()) << c.item.toStdString();
+        (*chosen)->click();
+        for (QWidget* w : every) {
+            const QPalette& pal = w->palette();
+            EXPECT_EQ(pal.color(QPalette::Window), c.look->background)
+                << w->objectName().toStdString();
+            EXPECT_EQ(pal.color(QPalette::WindowText), c.look->text)
+                << w->objectName().toStdString();
+            EXPECT_EQ(pal.color(QPalette::Base), c.look->field) << w->objectName().toStdString();
+        }
+        EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), c.look->toolTipFill);
+        // A name tagged with its role takes the new look's colour for it.
+        auto* leader = uiTest::get<QLabel>(form(), "team1");
+        ASSERT_NE(leader, nullptr);
+        EXPECT_EQ(leader->palette().color(QPalette::WindowText), c.look->linkBlue);
+        QCoreApplication::processEvents();
+        const QStringList found = Inspector(form(), c.item + ": Team/Options").offenders();
+        EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+    }
+}
+
+TEST_F(ChosenLook, AsTheDesktopFollowsASchemeChangedDuringPlay) {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkDesktop());
+    const QColor dark = form().palette().color(QPalette::Window);
+    QApplication::setPalette(before);
+    EXPECT_EQ(dark, ui::darkLook.background);
+    EXPECT_EQ(form().palette().color(QPalette::Window), ui::lightLook.background);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopSchemes, Contrast, ::testing::ValuesIn(schemes),
