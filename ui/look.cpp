@@ -47,7 +47,8 @@ const Look lightLook{
     .highlightedText{255, 255, 255},
     .toolTipFill{255, 255, 220},
     .toolTipText{0, 0, 0},
-    .disabledText{0, 0, 0},
+    // Greyed out as Qt's own grey is, yet dark enough to read on a button or a card.
+    .disabledText{100, 100, 100},
 };
 
 // The same warm card look at night: the cards a shade lighter than the window, the text
@@ -73,13 +74,13 @@ const Look darkLook{
     .carrier{110, 214, 130},
     .plotFill{30, 30, 28},
     .gridLine{68, 66, 60},
-    .button{70, 68, 62},
+    .button{60, 58, 53},
     .field{26, 26, 24},
     .highlight{58, 112, 172},
     .highlightedText{255, 255, 255},
     .toolTipFill{62, 60, 54},
     .toolTipText{232, 230, 220},
-    .disabledText{168, 166, 156},
+    .disabledText{192, 190, 182},
 };
 
 // Black everywhere, white edges, white text, yellow titles and lit digits, light accents.
@@ -291,6 +292,8 @@ QPalette Look::palette() const {
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         pal.setColor(QPalette::Disabled, role, disabledText);
     }
+    // A field that takes no input looks like a button's face.
+    pal.setColor(QPalette::Disabled, QPalette::Base, button);
     return pal;
 }
 

@@ -333,6 +333,10 @@ private:
 TEST_P(Contrast, EveryPageAndSubPageReads) {
     QStringList found = inspect(form(), "Team/Options");
     click("btnclose");
+    // What a search, an application and a search for a chemist bring up on their pages.
+    for (const char* button : {"playersearch", "coachsearch", "dxButton13", "apply1"}) {
+        click(button);
+    }
     eachView([&](QWidget*, const QString& where) { found << inspect(form(), where); });
     // The match board while a match runs: scores, clock, players' states and the log.
     form().showPage(form().pages()->widget(8));
@@ -342,8 +346,17 @@ TEST_P(Contrast, EveryPageAndSubPageReads) {
         form().tick();
     }
     found << inspect(form(), "Next game/during a match");
+    click("pause");
+    found << inspect(form(), "Next game/paused");
+    click("pause");
+    form().timer()->stop();
     uiTest::answers().dialog("Tresults");
     playToEnd();
+    // After the first match the difficulty and the season's length are greyed out.
+    form().showPage(form().pages()->widget(0));
+    trigger("Options");
+    ASSERT_FALSE(uiTest::get<QWidget>(form(), "deadline")->isEnabled());
+    found << inspect(form(), "Team/Options after the first match");
     EXPECT_TRUE(found.isEmpty()) << found.size() << " texts below AA:\n"
                                  << found.join('\n').toStdString();
 }
