@@ -118,20 +118,16 @@ const Look highContrastLook{
 namespace {
 
 // In the order of Role.
-constexpr std::array<QColor Look::*, 27> roleColours{&Look::background,  &Look::optionsBackground,
-                                                     &Look::panelFill,   &Look::panelEdge,
-                                                     &Look::paper,       &Look::text,
-                                                     &Look::titleColour, &Look::quiet,
-                                                     &Look::maroon,      &Look::navy,
-                                                     &Look::linkBlue,    &Look::board,
-                                                     &Look::boardEdge,   &Look::boardText,
-                                                     &Look::boardLit,    &Look::boardDim,
-                                                     &Look::tagged,      &Look::carrier,
-                                                     &Look::plotFill,    &Look::gridLine,
-                                                     &Look::button,      &Look::field,
-                                                     &Look::highlight,   &Look::highlightedText,
-                                                     &Look::toolTipFill, &Look::toolTipText,
-                                                     &Look::disabledText};
+// clang-format off
+constexpr std::array<QColor Look::*, 27> roleColours{
+    &Look::background, &Look::optionsBackground, &Look::panelFill, &Look::panelEdge,
+    &Look::paper, &Look::text, &Look::titleColour, &Look::quiet,
+    &Look::maroon, &Look::navy, &Look::linkBlue,
+    &Look::board, &Look::boardEdge, &Look::boardText, &Look::boardLit, &Look::boardDim,
+    &Look::tagged, &Look::carrier, &Look::plotFill, &Look::gridLine,
+    &Look::button, &Look::field, &Look::highlight, &Look::highlightedText,
+    &Look::toolTipFill, &Look::toolTipText, &Look::disabledText};
+// clang-format on
 static_assert(static_cast<std::size_t>(Role::disabledText) + 1 == roleColours.size());
 
 constexpr const char* foregroundProperty = "vornhelmforeground";
