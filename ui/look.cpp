@@ -133,7 +133,8 @@ static_assert(static_cast<std::size_t>(Role::disabledText) + 1 == roleColours.si
 constexpr const char* foregroundProperty = "vornhelmforeground";
 constexpr const char* fillProperty = "vornhelmfill";
 
-LookChoice choice = LookChoice::desktop;
+// The player's choice, for this run: nothing is written to disk.
+LookChoice chosen = LookChoice::desktop;
 
 bool hasLook(const QWidget* w) {
     return w->property(fillProperty).isValid();
@@ -304,8 +305,8 @@ const Look& lookForDesktop(const QPalette& desktop) {
     return luminance(text) > luminance(window) ? darkLook : lightLook;
 }
 
-void chooseLook(LookChoice chosen) {
-    choice = chosen;
+void chooseLook(LookChoice choice) {
+    chosen = choice;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (hasLook(w)) {
             applyLook(w);
@@ -314,11 +315,11 @@ void chooseLook(LookChoice chosen) {
 }
 
 LookChoice chosenLook() {
-    return choice;
+    return chosen;
 }
 
 const Look& currentLook() {
-    switch (choice) {
+    switch (chosen) {
     case LookChoice::light:
         return lightLook;
     case LookChoice::dark:
