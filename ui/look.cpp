@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGuiApplication>
@@ -346,7 +347,9 @@ void applyLook(QWidget* window) {
     window->setPalette(whole);
     for (QWidget* w : window->findChildren<QWidget*>()) {
         // Menus and dialogs are windows of their own: they take no colour from their parent.
-        if (w->isWindow()) {
+        // A list in a drop-down draws its items as menu items, which take the desktop's
+        // colours where the list has none of its own.
+        if (w->isWindow() || qobject_cast<QAbstractItemView*>(w)) {
             w->setPalette(whole);
         }
         paintRoles(w, look);

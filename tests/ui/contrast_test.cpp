@@ -219,9 +219,17 @@ private:
         for (int row = 0; row < model->rowCount(); ++row) {
             for (int col = 0; col < model->columnCount(); ++col) {
                 const QModelIndex i = model->index(row, col);
+                // A chosen row, or the row under the pointer in a drop-down, is drawn in
+                // the selection's colours.
+                const bool picked =
+                    (v->selectionModel() && v->selectionModel()->isSelected(i)) ||
+                    (v->window()->windowType() == Qt::Popup && i.row() == v->currentIndex().row());
                 const auto own = i.data(Qt::ForegroundRole).value<QBrush>();
-                const QColor ink =
+                QColor ink =
                     own.style() == Qt::NoBrush ? v->palette().color(QPalette::Text) : own.color();
+                if (picked) {
+                    ink = v->palette().color(QPalette::HighlightedText);
+                }
                 check(v->viewport(), i.data().toString(), v->visualRect(i), ink, v->font());
             }
         }
@@ -364,7 +372,15 @@ TEST_P(Contrast, EveryPageAndSubPageReads) {
 TEST_P(Contrast, EveryDialogAndWindowReads) {
     QStringList found;
     const auto look = [&](QDialog& d) { found << inspect(d, d.objectName()); };
-    uiTest::answers().dialog("SeasonHistory", look);
+    uiTest::answers().dialog("SeasonHistory", [&](QDialog& d) {
+        look(d);
+        // The list of seasons drops down in a window of its own.
+        auto* seasons = uiTest::get<QComboBox>(d, "historyseason");
+        ASSERT_NE(seasons, nullptr);
+        seasons->showPopup();
+        found << inspect(*seasons->view()->window(), "the list of seasons");
+        seasons->hidePopup();
+    });
     trigger("Seasonhistory1");
     uiTest::answers().dialog("HowToPlay", look);
     trigger("Howtoplay1");
