@@ -407,6 +407,7 @@ void MainWindow::buildHeader(QWidget* top) {
     teamName->setFont(f);
     row->addWidget(teamName, 1);
     newsLine = new NewsLabel(top, "actionnews");
+    newsLine->setAccessibleName("News of your last action");
     newsLine->hide();
     row->addWidget(newsLine, 1);
     auto* status = ui::panel(top, "Panel26", true);

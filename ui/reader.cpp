@@ -74,8 +74,10 @@ class NewsAccessible : public QAccessibleWidget {
 public:
     explicit NewsAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override {
+        // The news itself; with none yet, what the line is for.
         if (t == QAccessible::Name) {
-            return static_cast<const QLabel*>(object())->text();
+            const auto* l = static_cast<const QLabel*>(object());
+            return l->text().isEmpty() ? l->accessibleName() : l->text();
         }
         return QAccessibleWidget::text(t);
     }
