@@ -40,21 +40,21 @@ private:
     void nameSquad(int selected);
 
     // Indexed by marker kind 1..11.
-    std::array<QLabel*, 12> markerPrice{};
+    std::array<QLabel*, game::markerKinds + 1> markerPrice{};
     // Under each Buy: the player the shop sells to.
-    std::array<QLabel*, 12> buyFor{};
+    std::array<QLabel*, game::markerKinds + 1> buyFor{};
     // Indexed by position 1..5.
-    std::array<ClickLabel*, 6> squadName{};
-    std::array<QLabel*, 6> squadMarker{};
-    std::array<QLabel*, 6> selectionMark{};
+    std::array<ClickLabel*, game::positions + 1> squadName{};
+    std::array<QLabel*, game::positions + 1> squadMarker{};
+    std::array<QLabel*, game::positions + 1> selectionMark{};
     QLabel* selectedPlayer = nullptr;
     QPushButton* sellButton = nullptr;
     QLabel* salePrice = nullptr;
     // Indexed by orb 1..6.
-    std::array<QLabel*, 7> ownedOrb{};
+    std::array<QLabel*, game::orbs + 1> ownedOrb{};
     QLabel* noOrbs = nullptr;
-    std::array<QLabel*, 7> orbPrice{};
-    std::array<QPushButton*, 7> buyOrbButton{};
+    std::array<QLabel*, game::orbs + 1> orbPrice{};
+    std::array<QPushButton*, game::orbs + 1> buyOrbButton{};
 };
 
 } // namespace ui
