@@ -190,7 +190,7 @@ QWidget* GearPage::buildSquad() {
     for (int a = 1; a <= game::positions; ++a) {
         auto* swap = markerSwapButton(swapPanel, QString("dxButton%1").arg(a + 2), a);
         swap->setFixedWidth(48);
-        connect(swap, &QPushButton::clicked, this, [this, a] { swapPositions(a); });
+        connect(swap, &QPushButton::clicked, this, [this, a] { swapMarkers(a); });
         swapRow->addWidget(swap);
     }
     swapRow->addStretch();
@@ -313,7 +313,7 @@ void GearPage::sellMarker() {
     }
 }
 
-void GearPage::swapPositions(int a) {
+void GearPage::swapMarkers(int a) {
     game().swapMarkers(a);
     form.refreshScreen();
 }

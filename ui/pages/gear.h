@@ -28,7 +28,7 @@ public:
     void sellMarker();
     // dxButton3..dxButton7: the players at positions a and a % 5 + 1 hand each other their
     // markers. The Team page's "Swap markers" buttons do the same.
-    void swapPositions(int a);
+    void swapMarkers(int a);
     // buya1..buya6: orb k.
     void buyOrb(int k);
 
