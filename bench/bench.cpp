@@ -6,6 +6,7 @@
 
 #include "application.h"
 #include "clocks.h"
+#include "gameaccess.h"
 #include "mainwindow.h"
 #include "seasonhistory.h"
 #include "weekchart.h"
@@ -39,7 +40,7 @@ constexpr std::int64_t firstSecond = 1'700'000'000;
 
 // Plays the current match to its end; false if the run ended with it.
 bool playMatch(game::Game& g) {
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     for (int p = 1; p <= game::positions; ++p) {
         if (s.player[1][p].marker == 0) {
             s.player[1][p].marker = 1;
@@ -61,7 +62,7 @@ bool playMatch(game::Game& g) {
 void playSeason(game::Game& g) {
     const auto season = g.state().season;
     for (int week = 0; week < 1000 && g.state().season == season; ++week) {
-        g.mutableState().cash = 1'000'000;
+        harness::state(g).cash = 1'000'000;
         if (!playMatch(g)) {
             g.newGame();
             return;
@@ -70,12 +71,12 @@ void playSeason(game::Game& g) {
 }
 
 void BM_Tick(benchmark::State& st) {
-    game::Game g{game::SteppingClock(firstSecond)};
-    g.mutableState().cash = 1'000'000;
+    game::Game g{harness::SteppingClock(firstSecond)};
+    harness::state(g).cash = 1'000'000;
     for (auto _ : st) {
         if (!g.state().matchRunning) {
             st.PauseTiming();
-            g.mutableState().cash = 1'000'000;
+            harness::state(g).cash = 1'000'000;
             if (!g.startMatch()) {
                 g.newGame();
                 g.startMatch();
@@ -94,9 +95,9 @@ void BM_Tick(benchmark::State& st) {
 BENCHMARK(BM_Tick);
 
 void BM_Settlement(benchmark::State& st) {
-    game::Game g{game::SteppingClock(firstSecond)};
+    game::Game g{harness::SteppingClock(firstSecond)};
     for (auto _ : st) {
-        g.mutableState().cash = 1'000'000;
+        harness::state(g).cash = 1'000'000;
         auto r = g.settleMatch();
         benchmark::DoNotOptimize(r);
         if (r.gameOver()) {
@@ -115,17 +116,16 @@ struct SeasonDice {
 };
 SeasonDice seasonDice() {
     static const SeasonDice dice = [] {
-        game::Game g{game::SteppingClock(firstSecond)};
-        const auto d0 = g.dice().draws();
-        const auto r0 = g.dice().reseeds();
+        game::Game g{harness::SteppingClock(firstSecond)};
+        const harness::DiceTally tally(g);
         playSeason(g);
-        return SeasonDice{g.dice().draws() - d0, g.dice().reseeds() - r0};
+        return SeasonDice{tally.draws(), tally.reseeds()};
     }();
     return dice;
 }
 
 void BM_Season(benchmark::State& st) {
-    game::Game g{game::SteppingClock(firstSecond)};
+    game::Game g{harness::SteppingClock(firstSecond)};
     for (auto _ : st) {
         playSeason(g);
     }
@@ -134,7 +134,7 @@ BENCHMARK(BM_Season)->Unit(benchmark::kMicrosecond);
 
 void BM_SeasonFloor(benchmark::State& st) {
     const auto dice = seasonDice();
-    game::Random r{game::SteppingClock(firstSecond)};
+    game::Random r{harness::SteppingClock(firstSecond)};
     for (auto _ : st) {
         std::int64_t sum = 0;
         for (std::uint64_t i = 0; i < dice.reseeds; ++i) {
@@ -159,7 +159,7 @@ int namedLabels(const QWidget& w) {
 }
 
 void BM_Refresh(benchmark::State& st) {
-    Windows w{game::SteppingClock(firstSecond)};
+    Windows w{harness::SteppingClock(firstSecond)};
     w.show();
     auto& f = w.mainWindow();
     for (auto _ : st) {
@@ -175,7 +175,7 @@ BENCHMARK(BM_Refresh)->Unit(benchmark::kMicrosecond);
 void BM_RefreshFloor(benchmark::State& st) {
     int n = 0;
     {
-        Windows w{game::SteppingClock(firstSecond)};
+        Windows w{harness::SteppingClock(firstSecond)};
         n = namedLabels(w.mainWindow());
     }
     QWidget page;
@@ -197,13 +197,13 @@ void BM_RefreshFloor(benchmark::State& st) {
 BENCHMARK(BM_RefreshFloor)->Unit(benchmark::kMicrosecond);
 
 int widgetCount() {
-    Windows w{game::SteppingClock(firstSecond)};
+    Windows w{harness::SteppingClock(firstSecond)};
     return static_cast<int>(w.mainWindow().findChildren<QWidget*>().size());
 }
 
 void BM_Startup(benchmark::State& st) {
     for (auto _ : st) {
-        Windows w{game::SteppingClock(firstSecond)};
+        Windows w{harness::SteppingClock(firstSecond)};
         w.show();
         w.mainWindow().repaint();
     }
@@ -304,8 +304,8 @@ BENCHMARK(BM_HistoryChartsFloor)->Unit(benchmark::kMicrosecond);
 
 // A game whose first season ran the longest there is, 999 matches.
 game::Game longSeason() {
-    game::Game g{game::SteppingClock(firstSecond)};
-    auto& s = g.mutableState();
+    game::Game g{harness::SteppingClock(firstSecond)};
+    auto& s = harness::state(g);
     s.seasonLength = chartWeeks;
     for (int w = 1; w < chartWeeks; ++w) {
         s.cash = 1'000'000;
@@ -370,7 +370,7 @@ long statusKb(const char* field) {
 int peakMode(const std::string& which) {
     const long before = statusKb("VmRSS:");
     if (which == "window") {
-        Windows w{game::SteppingClock(firstSecond)};
+        Windows w{harness::SteppingClock(firstSecond)};
         w.show();
         w.mainWindow().repaint();
         std::printf("%ld\n", statusKb("VmHWM:") - before);

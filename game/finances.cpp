@@ -10,9 +10,9 @@
 
 namespace game {
 
-bool Game::upgradeLab() {
+ActionReport Game::upgradeLab() {
     if (s.cash < s.labCost) {
-        return false;
+        return ActionReport::shortOfCash(s.labCost, s.cash);
     }
     addCash(-static_cast<std::int64_t>(s.labCost));
     s.labLevel = add32(s.labLevel, 1);
@@ -20,17 +20,17 @@ bool Game::upgradeLab() {
     // the whole product always comes out one lower (the second level costs 489).
     s.labCost = rules::labCostAfter(s.labLevel);
     s.labIncome = labIncomeRule();
-    return true;
+    return ActionReport::changedValues();
 }
 
-bool Game::upgradeSecurity() {
+ActionReport Game::upgradeSecurity() {
     if (s.cash < s.securityCost) {
-        return false;
+        return ActionReport::shortOfCash(s.securityCost, s.cash);
     }
     addCash(-static_cast<std::int64_t>(s.securityCost));
     s.securityLevel = add32(s.securityLevel, 1);
     s.securityCost = rules::securityCostAfter(s.securityLevel);
-    return true;
+    return ActionReport::changedValues();
 }
 
 std::int32_t Game::labIncomeRule() const {
@@ -56,9 +56,9 @@ std::int32_t Game::labIncomeAt(std::int32_t labLevel) const {
     return clamp32((3 * level * points - 1) / 20);
 }
 
-bool Game::searchChemist() {
+ActionReport Game::searchChemist() {
     if (s.cash < rules::chemistSearchFee) {
-        return false;
+        return ActionReport::shortOfCash(rules::chemistSearchFee, s.cash);
     }
     addCash(-rules::chemistSearchFee);
     s.chemistCandidateWaiting = true;
@@ -75,12 +75,15 @@ bool Game::searchChemist() {
     s.candidatePrice =
         clamp32(34LL * s.candidateChemistDegree + 50LL * s.candidateChemistExperience +
                 20LL * s.candidateChemistKnowledge + r - 1);
-    return true;
+    return ActionReport::changedValues();
 }
 
-bool Game::hireChemist() {
-    if (!chemistOnOffer() || s.cash < s.candidatePrice) {
-        return false;
+ActionReport Game::hireChemist() {
+    if (!chemistOnOffer()) {
+        return ActionReport::refused(Refusal::noCandidate);
+    }
+    if (s.cash < s.candidatePrice) {
+        return ActionReport::shortOfCash(s.candidatePrice, s.cash);
     }
     s.chemistCandidateWaiting = false;
     addCash(-static_cast<std::int64_t>(s.candidatePrice));
@@ -90,21 +93,30 @@ bool Game::hireChemist() {
     s.chemistKnowledge = s.candidateChemistKnowledge;
     refreshPrices();
     s.labIncome = labIncomeRule();
-    return true;
+    return ActionReport::refreshedScreen();
 }
 
 ApplyReport Game::applyForSponsor(int k) {
     ApplyReport report;
-    if (!mayApply(k)) {
+    const auto refuse = [&report](ActionReport why) {
+        static_cast<ActionReport&>(report) = why;
         return report;
+    };
+    if (k < 1 || k > sponsors) {
+        return refuse(ActionReport::refused(Refusal::noSuchChoice));
+    }
+    if (s.sponsor != 0) {
+        return refuse(ActionReport::refused(Refusal::sponsorSigned));
+    }
+    if (!mayApply(k)) {
+        return refuse(ActionReport::refused(Refusal::sponsorAsked));
     }
     const auto& terms = tables::sponsorTerms[k];
     if (s.cash < terms.applyFee) {
-        return report;
+        return refuse(ActionReport::shortOfCash(terms.applyFee, s.cash));
     }
     addCash(-static_cast<std::int64_t>(terms.applyFee));
     s.sponsorAsked = k;
-    report.tookEffect = true;
 
     // League points per week so far this season. Before the first match of a season
     // there are none to show.
@@ -129,13 +141,16 @@ ApplyReport Game::applyForSponsor(int k) {
     return report;
 }
 
-bool Game::dumpSponsor(int k) {
+ActionReport Game::dumpSponsor(int k) {
+    if (k < 1 || k > sponsors) {
+        return ActionReport::refused(Refusal::noSuchChoice);
+    }
     if (!mayDump(k)) {
-        return false;
+        return ActionReport::refused(Refusal::notYourSponsor);
     }
     const auto fee = tables::sponsorTerms[k].dumpFee;
     if (s.cash < fee) {
-        return false;
+        return ActionReport::shortOfCash(fee, s.cash);
     }
     addCash(-static_cast<std::int64_t>(fee));
     s.sponsorName = "None";
@@ -143,19 +158,19 @@ bool Game::dumpSponsor(int k) {
     s.sponsorBase = 0;
     // All four may be asked again at once.
     s.sponsorAsked = 0;
-    return true;
+    return ActionReport::changedValues();
 }
 
-bool Game::upgradePlantation() {
+ActionReport Game::upgradePlantation() {
     if (s.cash < s.peyoteCost) {
-        return false;
+        return ActionReport::shortOfCash(s.peyoteCost, s.cash);
     }
     addCash(-static_cast<std::int64_t>(s.peyoteCost));
     s.peyoteIncome = add32(s.peyoteIncome, rules::peyoteStep);
     // x 1.7 with the factor a hair short: a whole product comes out one lower (594, not 595).
     s.peyoteCost = rules::nextPeyoteCost(s.peyoteCost);
     s.peyoteLevel = add32(s.peyoteLevel, 1);
-    return true;
+    return ActionReport::changedValues();
 }
 
 bool Game::chemistOnOffer() const {

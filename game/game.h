@@ -1,12 +1,13 @@
 #pragma once
 // Game: the state of one run and every rule that changes it. The window calls one member
-// per player action and paints what the state and the returned report say; no rule here
-// writes a label or waits for a dialog.
+// per player action and repaints by the report it returns: an ActionReport for an action,
+// a TickReport for a tick of the match timer. No rule here writes a label or waits for a
+// dialog, and the window never has to read back what an action or a tick changed.
 //
 // An action whose rules end in a screen refresh (a swap, a hire, any gear action but an
 // orb, a new game, the end of a match) runs refreshPrices() itself, at the point the rules put
 // it, because each refresh draws new prices: a game played without a window sees exactly
-// the prices a player would. The window then only paints.
+// the prices a player would. Its report says so, and the window then only paints.
 
 #include "history.h"
 #include "random.h"
@@ -40,8 +41,8 @@ struct OnScreen {
     std::int32_t week = 0;              // weekLabel
     std::int32_t season = 0;            // seasonLabel
     std::int32_t trainingPointPool = 0; // poolLabel, which only a screen refresh writes
-    // The scores as the board last showed them: the 20 points for the fifth tag count in
-    // the result dialog only.
+    // The scores as the board last showed them, the last tick's board's: the 20 points for
+    // the fifth tag count in the result dialog only.
     std::int32_t ownScore = 0;
     std::int32_t oppScore = 0;
     // The season end's screen refresh has taken the match off the board: clock and score
@@ -76,22 +77,84 @@ struct WeekReport {
     bool gameOver() const { return bankrupt || (season && season->relegated); }
 };
 
-// What one tick of the match timer changed on the Next game page.
-struct TickReport {
-    std::optional<std::string> line; // a new commentary line for action1
-    bool ownScored = false;          // ownScoreLabel must show ownScore again
-    bool oppScored = false;          // oppScoreLabel must show oppScore again
-    bool ended = false;              // the match is over and the week has been settled
-    WeekReport week;                 // filled when ended
+// The match board of the Next game page at one moment of a match: the clock, the scores
+// and the players' states.
+struct MatchBoard {
+    std::int32_t minute = 0; // lbltime
+    std::int32_t phase = 0;  // the tick of the minute, 1..3 (0 until the match's first tick)
+    // The scores as the board shows them: the 20 points for a side's fifth tag count in the
+    // result dialog only, never here.
+    std::int32_t ownScore = 0;
+    std::int32_t oppScore = 0;
+    // The position that carries the other side's flag, 0 for nobody.
+    std::int32_t ownCarrier = 0;
+    std::int32_t oppCarrier = 0;
+    Table<bool, positions> ownTagged{};
+    Table<bool, positions> oppTagged{};
+
+    friend bool operator==(const MatchBoard&, const MatchBoard&) = default;
 };
 
-// How an entry in the "Games per season" field was taken; `locked` once the first match of
-// the game has ended.
-enum class SeasonLengthEntry { invalid, offLimits, ok, locked };
+// What one tick of the match timer shows on the Next game page: everything the window
+// draws for it, so that it never reads the match back from the state.
+struct TickReport {
+    MatchBoard board;                // the board after the tick
+    std::optional<std::string> line; // a new commentary line for action1, if the tick has one
+    // The side's score moved in this tick. A score label is blank from the kick-off until its
+    // side first scores, then shows the board's score.
+    bool ownScored = false;
+    bool oppScored = false;
+    bool ended = false; // the match is over and the week has been settled
+    WeekReport week;    // filled when ended
+};
 
-// The answer to a sponsorship application.
-struct ApplyReport {
-    bool tookEffect = false; // false: too little cash or no offer open, nothing changed
+// Why the rules turned a player's action down. A refused action changes nothing, draws
+// nothing and needs no repaint.
+enum class Refusal : std::uint8_t {
+    none,           // not refused: the action took effect
+    noSuchChoice,   // a position, kind, item or level the game does not have
+    tooLittleCash,  // the report's price is more than its cash
+    matchRunning,   // the week's match is already under way
+    noMarker,       // an own player has no marker, so the match cannot start
+    markerInSlot,   // the selected player has a marker: never a trade-in, it is sold first
+    saleClosed,     // the Sell offer is closed until the next select or buy
+    nothingToSell,  // the selected player's marker is worth nothing, or he has none
+    orbOwned,       // each orb is sold once a game
+    dealMade,       // the position has its deal until the next match is over
+    searchClosed,   // the scout's search is used up for the week
+    noCandidate,    // nobody the search found is waiting to be hired
+    sponsorSigned,  // a sponsor has signed, so no other may be asked
+    sponsorAsked,   // a sponsor has been asked since the offers last opened
+    notYourSponsor, // only the sponsor who signed can be dumped
+    optionsLocked,  // difficulty and season length are settled once a match has ended
+    notANumber,     // the games per season typed are no whole number
+    offLimits,      // the games per season typed are outside the rules' range
+};
+
+// What a player's action did, for the window's one repaint: refused and why (with the
+// numbers a message about it needs), or taken, and then whether the rules ran a screen
+// refresh (new prices drawn) or only changed values.
+struct ActionReport {
+    Refusal refusal = Refusal::none;
+    std::int32_t price = 0; // tooLittleCash: what the action costs
+    std::int32_t cash = 0;  // tooLittleCash: what the club has
+    bool refreshed = false; // taken with a screen refresh: the window refreshes the screen
+    bool newGame = false;   // taken, and a new game set up: the window's own reset follows
+
+    bool tookEffect() const { return refusal == Refusal::none; }
+    explicit operator bool() const { return tookEffect(); }
+
+    static ActionReport refused(Refusal why) { return {why, 0, 0, false, false}; }
+    static ActionReport shortOfCash(std::int32_t price, std::int32_t cash) {
+        return {Refusal::tooLittleCash, price, cash, false, false};
+    }
+    static ActionReport changedValues() { return {}; }
+    static ActionReport refreshedScreen() { return {Refusal::none, 0, 0, true, false}; }
+};
+
+// The answer to a sponsorship application; refused (too little cash, no offer open), the
+// sponsor has not been asked.
+struct ApplyReport : ActionReport {
     bool agreed = false;
     std::string text; // "<name> agrees" / "<name> is not convinced"
 };
@@ -102,9 +165,6 @@ public:
     explicit Game(Clock clock = {});
 
     const GameState& state() const { return s; }
-    // Direct access for tests that arrange a position; the window never uses it.
-    GameState& mutableState() { return s; }
-    Random& dice() { return dice_; }
 
     // --- set-up and league -------------------------------------------------------------
     void newGame();
@@ -129,25 +189,33 @@ public:
     // hand-set state, there is none to show.
     bool hasOpponent() const;
 
+    // --- the player's actions ----------------------------------------------------------
+    // Each one below checks its own permission and reports what it did (ActionReport): a
+    // refused one changes nothing and draws nothing.
+
     // --- options -----------------------------------------------------------------------
     // Difficulty and games per season may change until the first match of a game has ended;
     // only the menu's New game opens them again.
     bool optionsOpen() const;
     // The item of the difficulty in force, -1 for a level no item stands for.
     int difficultyItem() const;
-    // Item 0..4 of the difficulty group; starts a new game. Refused (false, nothing changed,
-    // nothing drawn) while the options are locked, or for an item the group does not have.
-    bool setDifficultyItem(int item);
-    SeasonLengthEntry enterSeasonLength(std::string_view text);
-    void setTeamName(std::string name); // refreshes, so every display follows the typing
+    // Item 0..4 of the difficulty group; starts a new game. Refused while the options are
+    // locked, or for an item the group does not have.
+    ActionReport setDifficultyItem(int item);
+    // The "Games per season" field: a whole number within the rules' range, while the
+    // options are open.
+    ActionReport enterSeasonLength(std::string_view text);
+    ActionReport setTeamName(std::string name); // refreshes, so every display follows the typing
     // The menu's "New game": options usable again, then the reset.
-    void menuNewGame();
+    ActionReport menuNewGame();
 
     // --- match -------------------------------------------------------------------------
-    // Refused (false, nothing changed) while an own player has no marker.
-    bool startMatch();
+    // Refused while an own player has no marker, or while the match runs already.
+    ActionReport startMatch();
     // One tick of the match timer; the tick that ends the match settles the week.
     TickReport tick();
+    // The board as it stands now, as a screen refresh between two ticks shows it.
+    MatchBoard board() const;
     // Abandons a running match without settling it (a new game during a match).
     void stopMatch();
     // Skip to the final whistle. From here until the match ends, every tick reseeds on the
@@ -158,7 +226,7 @@ public:
     // A skip is under way: the match runs and its remaining ticks are to be played at once.
     bool skipping() const { return skipFrom.has_value(); }
     // skipMatch(), then every remaining tick at once: the reports of the ticks in order,
-    // the last one with the settled week.
+    // the last one with the settled week. The window's skip is this call.
     std::vector<TickReport> skipToEnd();
     // The week's settlement, run by the tick that ends the match.
     WeekReport settleMatch();
@@ -166,12 +234,12 @@ public:
     void closeSeason(WeekReport& report);
 
     // --- tactics -----------------------------------------------------------------------
-    void swapPositions(int p); // p and p + 1, p = 1..4
+    ActionReport swapPositions(int p); // p and p + 1, p = 1..4
     // Position p already has its deal for this match (or the next one); a second one waits
     // until the match is over.
     bool hasDeal(int p) const;
-    bool deal(int p);
-    void setFlagPriority(int p, int item);
+    ActionReport deal(int p);
+    ActionReport setFlagPriority(int p, int item); // item 0 high, 1 regular, 2 low
 
     // --- scouting ----------------------------------------------------------------------
     // The scout may still search this week (a player search closes after a hire for the
@@ -181,22 +249,22 @@ public:
     // A candidate the scout found is waiting for an answer.
     bool playerOnOffer() const;
     bool coachOnOffer() const;
-    bool searchPlayer();
-    bool hirePlayer(int p);
-    bool searchCoach();
-    bool hireCoach();
+    ActionReport searchPlayer();
+    ActionReport hirePlayer(int p);
+    ActionReport searchCoach();
+    ActionReport hireCoach();
 
     // --- training ----------------------------------------------------------------------
-    bool buyTrainingPoints();
-    void setShootingLevel(int level);
-    void setTacticsLevel(int level);
+    ActionReport buyTrainingPoints();
+    ActionReport setShootingLevel(int level);
+    ActionReport setTacticsLevel(int level);
 
     // --- gear --------------------------------------------------------------------------
-    void selectGearSlot(int p);
-    bool buyMarker(int k);
-    bool sellMarker();
-    void swapMarkers(int a); // a and a % 5 + 1: 1-2, 2-3, 3-4, 4-5, 5-1
-    bool buyOrb(int k);
+    ActionReport selectGearSlot(int p);
+    ActionReport buyMarker(int k);
+    ActionReport sellMarker();
+    ActionReport swapMarkers(int a); // a and a % 5 + 1: 1-2, 2-3, 3-4, 4-5, 5-1
+    ActionReport buyOrb(int k);
     // Orb k is still in the shop: each one is sold once a game.
     bool orbForSale(int k) const;
     // How many of the orbs the club owns.
@@ -206,13 +274,13 @@ public:
     bool sellOpen() const;
 
     // --- finances ----------------------------------------------------------------------
-    bool upgradeLab();
-    bool upgradeSecurity();
-    bool searchChemist();
-    bool hireChemist();
+    ActionReport upgradeLab();
+    ActionReport upgradeSecurity();
+    ActionReport searchChemist();
+    ActionReport hireChemist();
     ApplyReport applyForSponsor(int k);
-    bool dumpSponsor(int k);
-    bool upgradePlantation();
+    ActionReport dumpSponsor(int k);
+    ActionReport upgradePlantation();
     // The last search's chemist may still be hired: only until the next screen refresh.
     bool chemistOnOffer() const;
     // Sponsor k may be asked now: nobody has signed, and nobody has been asked since the
@@ -252,6 +320,9 @@ private:
     // The match and the settlement keep their inner steps in their own files.
     friend struct MatchPlay;
     friend struct Settlement;
+    // The testing library's way to the state and the dice, to arrange a position by hand;
+    // the game itself never hands them out.
+    friend struct GameTestAccess;
 
     // Ends a skip, if one is under way: reseeds read the clock again.
     void endSkip();

@@ -7,9 +7,9 @@
 
 namespace game {
 
-void Game::selectGearSlot(int p) {
+ActionReport Game::selectGearSlot(int p) {
     if (p < 1 || p > positions) {
-        return;
+        return ActionReport::refused(Refusal::noSuchChoice);
     }
     s.gearSlot = p;
     refreshPrices();
@@ -17,53 +17,70 @@ void Game::selectGearSlot(int p) {
     if (s.player[1][p].marker != 0) {
         s.sellOpen = true;
     }
+    return ActionReport::refreshedScreen();
 }
 
-bool Game::buyMarker(int k) {
+ActionReport Game::buyMarker(int k) {
     if (k < 1 || k > markerKinds || s.gearSlot < 1 || s.gearSlot > positions) {
-        return false;
+        return ActionReport::refused(Refusal::noSuchChoice);
     }
     auto& pl = s.player[1][s.gearSlot];
     // Never a trade-in: the old marker has to be sold first.
-    if (s.cash < s.markerPrice[k] || pl.marker != 0) {
-        return false;
+    if (pl.marker != 0) {
+        return ActionReport::refused(Refusal::markerInSlot);
+    }
+    if (s.cash < s.markerPrice[k]) {
+        return ActionReport::shortOfCash(s.markerPrice[k], s.cash);
     }
     addCash(-static_cast<std::int64_t>(s.markerPrice[k]));
     pl.marker = k;
     s.sellOpen = true;
     refreshPrices();
-    return true;
+    return ActionReport::refreshedScreen();
 }
 
-bool Game::sellMarker() {
-    if (!sellOpen() || s.sellPrice <= 0 || s.gearSlot < 1 || s.gearSlot > positions) {
-        return false;
+ActionReport Game::sellMarker() {
+    if (!sellOpen()) {
+        return ActionReport::refused(Refusal::saleClosed);
+    }
+    if (s.sellPrice <= 0) {
+        return ActionReport::refused(Refusal::nothingToSell);
+    }
+    if (s.gearSlot < 1 || s.gearSlot > positions) {
+        return ActionReport::refused(Refusal::noSuchChoice);
     }
     // Two thirds of this week's shop price, whatever was paid for it.
     addCash(s.sellPrice);
     s.sellOpen = false;
     s.player[1][s.gearSlot].marker = 0;
     refreshPrices();
-    return true;
+    return ActionReport::refreshedScreen();
 }
 
-void Game::swapMarkers(int a) {
+ActionReport Game::swapMarkers(int a) {
     if (a < 1 || a > positions) {
-        return;
+        return ActionReport::refused(Refusal::noSuchChoice);
     }
     // Only the markers move; the Sell offer keeps what the last select, buy or sale set.
     std::swap(s.player[1][a].marker, s.player[1][a % positions + 1].marker);
     refreshPrices();
+    return ActionReport::refreshedScreen();
 }
 
-bool Game::buyOrb(int k) {
+ActionReport Game::buyOrb(int k) {
     // Each orb is one of a kind: once owned, it is never on offer again this game.
-    if (!orbForSale(k) || s.cash < s.orbPrice[k]) {
-        return false;
+    if (k < 1 || k > orbs) {
+        return ActionReport::refused(Refusal::noSuchChoice);
+    }
+    if (!orbForSale(k)) {
+        return ActionReport::refused(Refusal::orbOwned);
+    }
+    if (s.cash < s.orbPrice[k]) {
+        return ActionReport::shortOfCash(s.orbPrice[k], s.cash);
     }
     s.orbOwned[k] = 1;
     addCash(-static_cast<std::int64_t>(s.orbPrice[k]));
-    return true;
+    return ActionReport::changedValues();
 }
 
 bool Game::orbForSale(int k) const {

@@ -331,13 +331,13 @@ struct MatchPlay {
     }
 };
 
-bool Game::startMatch() {
+ActionReport Game::startMatch() {
     if (s.matchRunning) {
-        return false;
+        return ActionReport::refused(Refusal::matchRunning);
     }
     for (int p = 1; p <= positions; ++p) {
         if (s.player[1][p].marker == 0) {
-            return false;
+            return ActionReport::refused(Refusal::noMarker);
         }
     }
     s.matchOver = false;
@@ -353,7 +353,24 @@ bool Game::startMatch() {
     s.clock = 1;
     s.matchRunning = true;
     endSkip();
-    return true;
+    return ActionReport::changedValues();
+}
+
+MatchBoard Game::board() const {
+    MatchBoard b;
+    b.minute = s.clock;
+    b.phase = s.phase;
+    // The points of a fifth tag are on the score from the tick that made it, never on the
+    // board; the settlement of that tick takes them off again.
+    b.ownScore = s.ownScore - ownBonus;
+    b.oppScore = s.oppScore - oppBonus;
+    b.ownCarrier = s.ownCarrier;
+    b.oppCarrier = s.oppCarrier;
+    for (int p = 1; p <= positions; ++p) {
+        b.ownTagged[p] = s.ownTagged[p] != 0;
+        b.oppTagged[p] = s.oppTagged[p] != 0;
+    }
+    return b;
 }
 
 TickReport Game::tick() {
@@ -382,6 +399,7 @@ TickReport Game::tick() {
 
     report.ownScored = s.ownScore != ownBefore;
     report.oppScored = s.oppScore != oppBefore;
+    report.board = board(); // before the settlement takes the fifth tag's points
 
     // Minute 15 ends after its third tick; a clock set past it by hand ends there too.
     if ((s.clock >= rules::matchMinutes && s.phase == rules::ticksPerMinute) || s.matchOver) {

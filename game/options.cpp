@@ -20,20 +20,35 @@ int Game::difficultyItem() const {
     return -1;
 }
 
-bool Game::setDifficultyItem(int item) {
-    if (!optionsOpen() || item < 0 || item >= static_cast<int>(rules::difficultyOfItem.size())) {
-        return false;
+namespace {
+
+// Every action that sets up a new game reports the same: a new game, refreshed.
+ActionReport newGameSetUp() {
+    ActionReport report = ActionReport::refreshedScreen();
+    report.newGame = true;
+    return report;
+}
+
+} // namespace
+
+ActionReport Game::setDifficultyItem(int item) {
+    if (!optionsOpen()) {
+        return ActionReport::refused(Refusal::optionsLocked);
+    }
+    if (item < 0 || item >= static_cast<int>(rules::difficultyOfItem.size())) {
+        return ActionReport::refused(Refusal::noSuchChoice);
     }
     stopMatch();
     s.difficulty = rules::difficultyOfItem[static_cast<std::size_t>(item)];
     newGame();
-    return true;
+    return newGameSetUp();
 }
 
-SeasonLengthEntry Game::enterSeasonLength(std::string_view text) {
+ActionReport Game::enterSeasonLength(std::string_view text) {
     if (!optionsOpen()) {
-        return SeasonLengthEntry::locked;
+        return ActionReport::refused(Refusal::optionsLocked);
     }
+    const auto invalid = ActionReport::refused(Refusal::notANumber);
     // An optional sign, then decimal digits only, within 32 bits.
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -41,41 +56,43 @@ SeasonLengthEntry Game::enterSeasonLength(std::string_view text) {
         text.remove_prefix(1);
     }
     if (text.empty()) {
-        return SeasonLengthEntry::invalid;
+        return invalid;
     }
     for (char c : text) {
         if (c < '0' || c > '9') {
-            return SeasonLengthEntry::invalid;
+            return invalid;
         }
     }
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) {
-        return SeasonLengthEntry::invalid;
+        return invalid;
     }
     if (negative) {
         value = -value;
     }
     if (value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max()) {
-        return SeasonLengthEntry::invalid;
+        return invalid;
     }
     if (value < rules::shortestSeason || value > rules::longestSeason) {
-        return SeasonLengthEntry::offLimits;
+        return ActionReport::refused(Refusal::offLimits);
     }
     s.seasonLength = static_cast<std::int32_t>(value);
-    return SeasonLengthEntry::ok;
+    return ActionReport::changedValues();
 }
 
-void Game::setTeamName(std::string name) {
+ActionReport Game::setTeamName(std::string name) {
     s.yourTeamName = std::move(name);
     refreshPrices();
+    return ActionReport::refreshedScreen();
 }
 
-void Game::menuNewGame() {
+ActionReport Game::menuNewGame() {
     stopMatch();
     s.optionsEnabled = true;
     newGame();
+    return newGameSetUp();
 }
 
 } // namespace game

@@ -4,17 +4,35 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <random>
 
 namespace game {
 
 // Calendar time in whole seconds. An empty clock means the system clock.
 using Clock = std::function<std::int64_t()>;
 
+// Where the dice's numbers come from: 32-bit words in a sequence that a second restarts. The
+// game rolls a Mersenne twister; the dice hold it behind this face so that a test or the
+// bench can set a counter in front of it without changing a single word it gives.
+class Engine {
+public:
+    virtual ~Engine() = default;
+    virtual std::uint32_t next() = 0;
+    // Starts the sequence of `second` over: the same second, the same words.
+    virtual void seed(std::uint64_t second) = 0;
+    virtual std::unique_ptr<Engine> clone() const = 0;
+};
+
 class Random {
 public:
     explicit Random(Clock clock = {});
+    // A copy rolls on from where the original stands, and the two go their own ways.
+    Random(const Random& other);
+    Random& operator=(const Random& other);
+    Random(Random&&) noexcept = default;
+    Random& operator=(Random&&) noexcept = default;
+    ~Random();
 
     // 0..n-1 for n > 0, 0..|n|-1 for n < 0, and 0 for n = 0 without touching the sequence.
     std::int32_t operator()(std::int32_t n);
@@ -29,17 +47,13 @@ public:
     void pin(std::int64_t second) { pinned_ = second; }
     void unpin() { pinned_.reset(); }
 
-    // How many values have been drawn, and how often it was reseeded (for tests and
-    // benchmarks).
-    std::uint64_t draws() const { return draws_; }
-    std::uint64_t reseeds() const { return reseeds_; }
-
 private:
+    // The testing library's way to the engine, to count what the game draws.
+    friend struct DiceTestAccess;
+
     Clock clock_;
     std::optional<std::int64_t> pinned_;
-    std::mt19937 engine_;
-    std::uint64_t draws_ = 0;
-    std::uint64_t reseeds_ = 0;
+    std::unique_ptr<Engine> engine_;
 };
 
 // The system's calendar time in whole seconds.

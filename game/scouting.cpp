@@ -21,9 +21,9 @@ bool Game::coachOnOffer() const {
     return s.coachCandidateWaiting;
 }
 
-bool Game::searchPlayer() {
+ActionReport Game::searchPlayer() {
     if (!playerSearchOpen()) {
-        return false;
+        return ActionReport::refused(Refusal::searchClosed);
     }
     // Candidates are drawn around the squad's average value, so a better squad finds
     // better (and dearer) players.
@@ -33,7 +33,7 @@ bool Game::searchPlayer() {
     }
     const std::int32_t base = clamp32(sum / 10);
     if (s.cash < rules::playerSearchFee) {
-        return false;
+        return ActionReport::shortOfCash(rules::playerSearchFee, s.cash);
     }
     addCash(-rules::playerSearchFee);
     s.playerCandidateWaiting = true;
@@ -48,15 +48,18 @@ bool Game::searchPlayer() {
     s.candidatePlayerPrice =
         clamp32(f1 * s.candidatePlayer.shooting + f2 * s.candidatePlayer.tactics +
                 100LL * s.candidatePlayer.marker);
-    return true;
+    return ActionReport::changedValues();
 }
 
-bool Game::hirePlayer(int p) {
-    if (!playerOnOffer() || p < 1 || p > positions) {
-        return false;
+ActionReport Game::hirePlayer(int p) {
+    if (!playerOnOffer()) {
+        return ActionReport::refused(Refusal::noCandidate);
+    }
+    if (p < 1 || p > positions) {
+        return ActionReport::refused(Refusal::noSuchChoice);
     }
     if (s.cash < s.candidatePlayerPrice) {
-        return false;
+        return ActionReport::shortOfCash(s.candidatePlayerPrice, s.cash);
     }
     s.playerCandidateWaiting = false;
     // Only a hire for the first position closes the player search for the week.
@@ -76,12 +79,15 @@ bool Game::hirePlayer(int p) {
     // A deal was made with the man who left; it goes without refund.
     s.boostShooting[p] = 0;
     s.boostTactics[p] = 0;
-    return true;
+    return ActionReport::refreshedScreen();
 }
 
-bool Game::searchCoach() {
-    if (!coachSearchOpen() || s.cash < rules::coachSearchFee) {
-        return false;
+ActionReport Game::searchCoach() {
+    if (!coachSearchOpen()) {
+        return ActionReport::refused(Refusal::searchClosed);
+    }
+    if (s.cash < rules::coachSearchFee) {
+        return ActionReport::shortOfCash(rules::coachSearchFee, s.cash);
     }
     // Each better coach makes a still better one findable.
     const std::int32_t base =
@@ -96,12 +102,15 @@ bool Game::searchCoach() {
     const std::int64_t f1 = dice_(6) + 10;
     const std::int64_t f2 = dice_(6) + 10;
     s.candidateCoachPrice = clamp32(f1 * s.candidateCoachShooting + f2 * s.candidateCoachTactics);
-    return true;
+    return ActionReport::changedValues();
 }
 
-bool Game::hireCoach() {
-    if (!coachOnOffer() || s.cash < s.candidateCoachPrice) {
-        return false;
+ActionReport Game::hireCoach() {
+    if (!coachOnOffer()) {
+        return ActionReport::refused(Refusal::noCandidate);
+    }
+    if (s.cash < s.candidateCoachPrice) {
+        return ActionReport::shortOfCash(s.candidateCoachPrice, s.cash);
     }
     s.coachCandidateWaiting = false;
     addCash(-static_cast<std::int64_t>(s.candidateCoachPrice));
@@ -111,7 +120,7 @@ bool Game::hireCoach() {
     // A new coach asks new training fees; the chosen levels stay as they are.
     drawTrainingPrices();
     refreshPrices();
-    return true;
+    return ActionReport::refreshedScreen();
 }
 
 } // namespace game

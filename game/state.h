@@ -204,6 +204,8 @@ struct GameState {
     std::int32_t roll = 0;
     std::int32_t shootingEdge = 0;
     std::int32_t tacticsEdge = 0;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 } // namespace game

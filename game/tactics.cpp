@@ -7,9 +7,9 @@
 
 namespace game {
 
-void Game::swapPositions(int p) {
+ActionReport Game::swapPositions(int p) {
     if (p < 1 || p >= positions) {
-        return;
+        return ActionReport::refused(Refusal::noSuchChoice);
     }
     // The whole player moves, name and record; deals, priorities, the gear slot and the
     // match states are the position's and stay where they are.
@@ -17,6 +17,7 @@ void Game::swapPositions(int p) {
     std::swap(s.player[1][p], s.player[1][p + 1]);
     // New occupants, new deal prices.
     refreshPrices();
+    return ActionReport::refreshedScreen();
 }
 
 bool Game::hasDeal(int p) const {
@@ -24,25 +25,28 @@ bool Game::hasDeal(int p) const {
     return p >= 1 && p <= positions && s.boostShooting[p] != 0;
 }
 
-bool Game::deal(int p) {
+ActionReport Game::deal(int p) {
+    if (p < 1 || p > positions) {
+        return ActionReport::refused(Refusal::noSuchChoice);
+    }
     // One deal per position until the next match ends it.
-    if (p < 1 || p > positions || hasDeal(p)) {
-        return false;
+    if (hasDeal(p)) {
+        return ActionReport::refused(Refusal::dealMade);
     }
     if (s.cash < s.boostPrice[p]) {
-        return false;
+        return ActionReport::shortOfCash(s.boostPrice[p], s.cash);
     }
     addCash(-static_cast<std::int64_t>(s.boostPrice[p]));
     constexpr std::int32_t spread = rules::dealBoostMost - rules::dealBoostLeast + 1;
     s.boostShooting[p] = dice_(spread) + rules::dealBoostLeast;
     s.boostTactics[p] = dice_(spread) + rules::dealBoostLeast;
     // No refresh: the price on show stays until something else redraws it.
-    return true;
+    return ActionReport::changedValues();
 }
 
-void Game::setFlagPriority(int p, int item) {
+ActionReport Game::setFlagPriority(int p, int item) {
     if (p < 1 || p > positions || item < 0 || item > 2) {
-        return;
+        return ActionReport::refused(Refusal::noSuchChoice);
     }
     // Taken from the player's values now; later training does not move the modifiers.
     const auto& pl = s.player[1][p];
@@ -61,6 +65,7 @@ void Game::setFlagPriority(int p, int item) {
         break;
     }
     s.flagPriorityItem[p] = item;
+    return ActionReport::changedValues();
 }
 
 } // namespace game

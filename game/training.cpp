@@ -5,27 +5,31 @@
 
 namespace game {
 
-bool Game::buyTrainingPoints() {
+ActionReport Game::buyTrainingPoints() {
     if (s.cash < s.trainingPointPrice) {
-        return false;
+        return ActionReport::shortOfCash(s.trainingPointPrice, s.cash);
     }
     // No refresh, so a second purchase costs the same as the first.
     addCash(-static_cast<std::int64_t>(s.trainingPointPrice));
     s.trainingPointPool = add32(s.trainingPointPool, rules::trainingPointsBundle);
-    return true;
+    return ActionReport::changedValues();
 }
 
 // The levels are standing orders, read and charged by the week's accounts.
-void Game::setShootingLevel(int level) {
-    if (level >= 0 && level <= trainingLevels) {
-        s.shootingLevel = level;
+ActionReport Game::setShootingLevel(int level) {
+    if (level < 0 || level > trainingLevels) {
+        return ActionReport::refused(Refusal::noSuchChoice);
     }
+    s.shootingLevel = level;
+    return ActionReport::changedValues();
 }
 
-void Game::setTacticsLevel(int level) {
-    if (level >= 0 && level <= trainingLevels) {
-        s.tacticsLevel = level;
+ActionReport Game::setTacticsLevel(int level) {
+    if (level < 0 || level > trainingLevels) {
+        return ActionReport::refused(Refusal::noSuchChoice);
     }
+    s.tacticsLevel = level;
+    return ActionReport::changedValues();
 }
 
 std::int32_t Game::trainingCost() const {

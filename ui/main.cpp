@@ -1,9 +1,21 @@
 #include "application.h"
+#include "commandline.h"
 
 #include <exception>
+#include <optional>
 
 int main(int argc, char** argv) {
-    Application app(argc, argv);
+    if (const auto status = ui::answerBeforeStart(argc, argv)) {
+        return *status;
+    }
+    std::optional<Application> app;
+    {
+        const ui::NoDesktopExit noDesktop;
+        app.emplace(argc, argv);
+    }
+    if (const auto status = ui::checkArguments(QCoreApplication::arguments())) {
+        return *status;
+    }
     try {
         Windows windows;
         windows.show();

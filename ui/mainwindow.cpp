@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 using namespace ui;
@@ -173,8 +174,12 @@ void MainWindow::buildShortcuts() {
         add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i))),
             QString("pagekey%1").arg(i + 1), [this, i] { showPage(allPages[i]); });
     }
-    add(QKeySequence(Qt::Key_Escape), "closekey", [this] {
-        if (team->optionsShown()) {
+    // Also from a field of the options, where Esc types nothing: after the first match the
+    // focus often lands in the team's name.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    closeKey->setObjectName("closekey");
+    connect(closeKey, &QShortcut::activated, this, [this] {
+        if (team->optionsShown() && (!typing() || team->optionsHaveFocus())) {
             team->closeOptions();
         }
     });
@@ -220,11 +225,26 @@ void MainWindow::fitScreen() {
     }
 }
 
+void MainWindow::centreOnScreen() {
+    const QScreen* s = screen();
+    if (!s) {
+        return;
+    }
+    const QRect room = s->availableGeometry();
+    QRect placed = frameGeometry();
+    placed.moveCenter(room.center());
+    // A window fitted to a small screen starts at its edge, never beyond it.
+    placed.moveTopLeft(
+        QPoint(std::max(placed.left(), room.left()), std::max(placed.top(), room.top())));
+    move(placed.topLeft());
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     fitScreen();
     if (!shownOnce) {
         shownOnce = true;
+        centreOnScreen();
         // The tab bar has the keyboard from the start, and shows it.
         focusControl(pageTabs->tabBar());
     }
@@ -347,16 +367,31 @@ bool MainWindow::ask(const QString& caption, const QString& text) {
     return withTimerPaused([&] { return ui::ask(this, caption, text); });
 }
 
+void MainWindow::afterAction(const game::ActionReport& report) {
+    if (!report.tookEffect()) {
+        return; // refused: nothing changed, so nothing is drawn
+    }
+    if (report.newGame) {
+        afterNewGame();
+    } else if (report.refreshed) {
+        refreshScreen();
+    } else {
+        paint();
+    }
+}
+
 void MainWindow::startMatch() {
-    // The only refusal: an own player without a marker.
-    if (!game_.startMatch()) {
+    const game::ActionReport start = game_.startMatch();
+    if (start.refusal == game::Refusal::noMarker) {
         ui::tell(this, "No marker alert", "At least one of your players got no marker",
                  QMessageBox::Warning);
+    }
+    if (!start.tookEffect()) {
         return;
     }
     nextGame->showMatchStart();
     matchTimer->start();
-    paint();
+    afterAction(start);
 }
 
 void MainWindow::tick() {
@@ -364,19 +399,28 @@ void MainWindow::tick() {
         matchTimer->stop(); // a tick left over from a match that is no longer running
         return;
     }
-    const game::TickReport tick = game_.tick();
-    nextGame->showTick(tick);
-    paint();
-    if (!tick.ended) {
+    showTicks({game_.tick()});
+}
+
+void MainWindow::showTicks(const std::vector<game::TickReport>& ticks) {
+    if (ticks.empty()) {
         return;
     }
+    nextGame->showTicks(ticks);
+    paint();
+    if (ticks.back().ended) {
+        endWeek(ticks.back().week);
+    }
+}
+
+void MainWindow::endWeek(const game::WeekReport& week) {
     // The week has been settled: no tick while its dialogs are open.
     matchTimer->stop();
-    runOver = tick.week.gameOver(); // the window then closes without asking
+    runOver = week.gameOver(); // the window then closes without asking
     for (auto* p : allPages) {
         p->weekSettled();
     }
-    if (!showWeek(tick.week)) {
+    if (!showWeek(week)) {
         return;
     }
     nextGame->backToIdle();
@@ -433,8 +477,7 @@ void MainWindow::newGame() {
     if (!ask("New game", "Are you sure?")) {
         return;
     }
-    game_.menuNewGame();
-    afterNewGame();
+    afterAction(game_.menuNewGame());
 }
 
 void MainWindow::afterNewGame() {

@@ -42,6 +42,15 @@ public:
     void setDialogs(ResultDialog* results, SeasonEndDialog* endSeason, TrophyRoom* trophies,
                     GameOverDialog* gameOver, AboutDialog* about);
 
+    // The one repaint after a player's action, by what its report says: nothing for a
+    // refusal, the window's reset for a new game, a screen refresh where the rules ran one,
+    // else a paint of the values. Every page handler ends here.
+    void afterAction(const game::ActionReport& report);
+    // Draws the reports of ticks played in a row (one from the timer, all the rest of the
+    // match from a skip) and, when the last one ended the match, brings the week's dialogs
+    // and the next week.
+    void showTicks(const std::vector<game::TickReport>& ticks);
+
     // The window's half of the screen refresh, after a rule has refreshed the game: every
     // display the refresh names, the roster view back on the leader and, between matches,
     // the match board cleared.
@@ -58,11 +67,6 @@ public:
     // Brings a page to the front from code; unlike a tab the player picks, this leaves the
     // options panel as it is.
     void showPage(QWidget* page);
-
-    // The window's own part of a new game, after the rules have reset the game (from the
-    // menu or a new difficulty): a running match's board cleared and its timer stopped,
-    // the game speed back on Normal, every page's own texts reset, then a refresh.
-    void afterNewGame();
 
     // The window's message boxes. The match timer waits while one is open, so that no
     // tick can end the match and open the week's dialogs over a question.
@@ -103,7 +107,15 @@ private:
     // On a screen too small for the window, the window takes what the screen offers and
     // its content scrolls; where it fits, it keeps its one size.
     void fitScreen();
+    // Where the window opens: in the middle of the screen it starts on, as far as it fits.
+    void centreOnScreen();
     bool typing() const;
+    // The window's own part of a new game, after the rules have reset the game (from the
+    // menu or a new difficulty): a running match's board cleared and its timer stopped,
+    // the game speed back on Normal, every page's own texts reset, then a refresh.
+    void afterNewGame();
+    // The settled week after the match's last tick: its dialogs, then the next week.
+    void endWeek(const game::WeekReport& week);
     // The dialogs of a settled week, in their order; false when the run is over.
     bool showWeek(const game::WeekReport& week);
     template <typename F> auto withTimerPaused(F&& f);

@@ -53,7 +53,6 @@ void drawElided(QLabel& l, QPainter& p) {
                             l.foregroundRole());
 }
 
-constexpr const char* elideProperty = "vornhelmelides";
 // What a value label's amount is counted in ("$"), heard in front of the amount.
 constexpr const char* unitProperty = "vornhelmunit";
 
@@ -590,16 +589,6 @@ QList<QRadioButton*> radioItems(const QWidget* group) {
     return group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-int checkedItem(const QGroupBox* group) {
-    const auto radios = radioItems(group);
-    for (int i = 0; i < radios.size(); ++i) {
-        if (radios[i]->isChecked()) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 void checkItem(QGroupBox* group, int item) {
     const auto radios = radioItems(group);
     if (item >= 0 && item < radios.size()) {
@@ -648,16 +637,11 @@ void setForeground(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
-bool elides(const QLabel* l) {
-    return l->property(elideProperty).toBool();
-}
-
 ElideLabel::ElideLabel(QWidget* parent, const QString& name, int minWidth) : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setMinimumWidth(minWidth);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setProperty(elideProperty, true);
 }
 
 QSize ElideLabel::sizeHint() const {
@@ -711,7 +695,6 @@ void ClickLabel::setForeground(const QColor& colour) {
 
 void ClickLabel::setElided(int minWidth) {
     elided = true;
-    setProperty(elideProperty, true);
     setMinimumWidth(minWidth);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     update();

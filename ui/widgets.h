@@ -57,8 +57,6 @@ QGroupBox* radioGroup(QWidget* parent, const QString& name, const QString& title
                       const QStringList& items);
 // The items of a radio group (or of any widget holding radio buttons side by side), in order.
 QList<QRadioButton*> radioItems(const QWidget* group);
-// Index of the checked item of a radio group, -1 for none.
-int checkedItem(const QGroupBox* group);
 void checkItem(QGroupBox* group, int item);
 // For a group whose choice has weighty effects: the arrow keys only move the focus along it,
 // and Space or a click chooses.
@@ -74,8 +72,6 @@ QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side = Qt::A
 // The widget's font, `scale` times the size, bold and italic as asked.
 void scaleFont(QWidget* w, qreal scale, bool bold = false, bool italic = false);
 void setForeground(QWidget* w, const QColor& colour);
-// True for a label that shortens its text with "..." where its room runs out.
-bool elides(const QLabel* l);
 
 // The kind of label valueLabel() makes: screen readers hear it with what it is.
 class ValueLabel : public QLabel {

@@ -29,7 +29,7 @@ class BehindDialogs : public ::testing::Test {
 protected:
     Game g{gameTest::steppingClock()};
 
-    GameState& s() { return g.mutableState(); }
+    GameState& s() { return harness::state(g); }
 
     // A finished match, and a week whose only booking is the training: the players train
     // hard from a full pool, so the pool on screen and the pool after the week differ.

@@ -21,7 +21,7 @@ namespace {
 class Finances : public ::testing::Test {
 protected:
     Game g{fixedClock()};
-    GameState& s = g.mutableState();
+    GameState& s = harness::state(g);
 };
 
 // --- every purchase at exactly its price and one dollar short -------------------------
@@ -29,7 +29,7 @@ protected:
 // Sponsor k signed, for the dump rows.
 std::function<void(Game&)> signed_(int k) {
     return [k](Game& g) {
-        auto& s = g.mutableState();
+        auto& s = harness::state(g);
         s.sponsor = k;
         s.sponsorAsked = k;
         s.sponsorName = s.sponsorNames[k];
@@ -37,11 +37,11 @@ std::function<void(Game&)> signed_(int k) {
     };
 }
 
-std::function<bool(Game&)> apply(int k) {
-    return [k](Game& g) { return g.applyForSponsor(k).tookEffect; };
+std::function<game::ActionReport(Game&)> apply(int k) {
+    return [k](Game& g) { return g.applyForSponsor(k); };
 }
 
-std::function<bool(Game&)> dump(int k) {
+std::function<game::ActionReport(Game&)> dump(int k) {
     return [k](Game& g) { return g.dumpSponsor(k); };
 }
 
@@ -66,7 +66,7 @@ const std::vector<Purchase> purchases = {
      [](const GameState& s) { return s.chemistCandidateWaiting ? 1 : 0; }},
     {"chemist hire",
      [](Game& g) {
-         g.mutableState().cash = 100;
+         harness::state(g).cash = 100;
          g.searchChemist();
      },
      [](const GameState& s) { return s.candidatePrice; }, [](Game& g) { return g.hireChemist(); },
@@ -325,7 +325,7 @@ TEST_F(Finances, EverySponsorRefusesInTheFirstWeek) {
         s.cash = 2000;
         s.sponsorAsked = 0;
         const auto report = g.applyForSponsor(k);
-        EXPECT_TRUE(report.tookEffect);
+        EXPECT_TRUE(report.tookEffect());
         EXPECT_FALSE(report.agreed);
         EXPECT_EQ(report.text, s.sponsorNames[k] + " is not convinced");
         EXPECT_EQ(s.sponsorAsked, k);
@@ -339,11 +339,11 @@ TEST_F(Finances, EverySponsorRefusesInTheFirstWeek) {
 TEST_F(Finances, OneApplicationUntilTheOffersReopen) {
     standing(s, 0, 1, 0);
     s.cash = 5000;
-    ASSERT_TRUE(g.applyForSponsor(1).tookEffect);
+    ASSERT_TRUE(g.applyForSponsor(1).tookEffect());
     EXPECT_EQ(s.cash, 4700);
     for (int k = 1; k <= game::sponsors; ++k) {
         const auto report = g.applyForSponsor(k);
-        EXPECT_FALSE(report.tookEffect);
+        EXPECT_FALSE(report.tookEffect());
         EXPECT_TRUE(report.text.empty());
     }
     EXPECT_EQ(s.cash, 4700);
@@ -367,9 +367,9 @@ TEST_F(Finances, SponsorsStopAtTheFirstFailedTest) {
         standing(s, r.points, r.week, r.unbeaten);
         s.sponsorAsked = 0;
         s.cash = 5000;
-        const auto draws = g.dice().draws();
-        ASSERT_TRUE(g.applyForSponsor(r.sponsor).tookEffect);
-        EXPECT_EQ(g.dice().draws() - draws, r.draws);
+        const harness::DiceTally tally(g);
+        ASSERT_TRUE(g.applyForSponsor(r.sponsor).tookEffect());
+        EXPECT_EQ(tally.draws(), r.draws);
     }
 }
 
@@ -394,7 +394,7 @@ TEST_F(Finances, SponsorOddsFollowTheRunAndThePoints) {
             s.sponsor = 0;
             s.cash = 1500;
             const auto report = g.applyForSponsor(r.sponsor);
-            ASSERT_TRUE(report.tookEffect);
+            ASSERT_TRUE(report.tookEffect());
             agreed += report.agreed;
             ASSERT_EQ(report.agreed, s.sponsor == r.sponsor);
         }
@@ -416,7 +416,7 @@ TEST_F(Finances, AnAcceptedSponsorIsSignedAndDumpedForHisFee) {
     EXPECT_EQ(s.sponsorName, "Rex software");
     EXPECT_EQ(s.sponsorBase, 300);
     EXPECT_EQ(s.sponsorAsked, 3);
-    EXPECT_FALSE(g.applyForSponsor(1).tookEffect) << "one sponsor at a time";
+    EXPECT_FALSE(g.applyForSponsor(1).tookEffect()) << "one sponsor at a time";
 
     s.cash = 1000;
     EXPECT_FALSE(g.dumpSponsor(2)) << "only the sponsor held can be dumped";
@@ -435,7 +435,7 @@ TEST_F(Finances, AnAcceptedSponsorIsSignedAndDumpedForHisFee) {
     EXPECT_FALSE(g.dumpSponsor(3));
 
     s.cash = 300;
-    EXPECT_TRUE(g.applyForSponsor(1).tookEffect) << "the offers are open again at once";
+    EXPECT_TRUE(g.applyForSponsor(1).tookEffect()) << "the offers are open again at once";
 }
 
 } // namespace

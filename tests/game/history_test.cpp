@@ -20,7 +20,7 @@ class HistoryTest : public ::testing::Test {
 protected:
     Game g{gameTest::steppingClock()};
 
-    game::GameState& s() { return g.mutableState(); }
+    game::GameState& s() { return harness::state(g); }
 
     // The match ends own:opp and the week is settled.
     WeekReport play(int own, int opp) {

@@ -50,7 +50,7 @@ struct Table {
 };
 
 Table sorted(Game& g, const Table& in) {
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     for (int i = 1; i <= game::teams; ++i) {
         s.tableTeam[i] = in.teams[static_cast<std::size_t>(i - 1)];
         s.tablePoints[i] = in.points[static_cast<std::size_t>(i - 1)];
@@ -93,7 +93,7 @@ TEST(LeagueTable, SortIsDescendingAndKeepsTiesInTheirOldOrder) {
 
 TEST(LeagueTable, PointsMoveWithTheirTeamUnderAnySort) {
     Game g(fixedClock());
-    auto& dice = g.dice();
+    auto& dice = harness::dice(g);
     for (int n = 0; n < 500; ++n) {
         Table in;
         in.teams.resize(10);
@@ -123,14 +123,14 @@ TEST(LeagueTable, PointsMoveWithTheirTeamUnderAnySort) {
 
 TEST(LeagueTable, SortDoesNotRefresh) {
     Game g(fixedClock());
-    const auto before = g.dice().draws();
+    const harness::DiceTally tally(g);
     g.sortTable();
-    EXPECT_EQ(g.dice().draws(), before);
+    EXPECT_EQ(tally.draws(), 0u);
 }
 
 TEST(Teams, StrengthAndShownName) {
     Game g(fixedClock());
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     for (int p = 1; p <= 5; ++p) {
         s.player[4][p].shooting = 20 + p;
         s.player[4][p].tactics = 30;
@@ -145,7 +145,7 @@ TEST(Teams, StrengthAndShownName) {
 
 TEST(Teams, FavouriteOfAPairingOrEvenChances) {
     Game g(fixedClock());
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.pairHome[2] = 3;
     s.pairAway[2] = 1;
     for (int p = 1; p <= 5; ++p) {
@@ -160,7 +160,7 @@ TEST(Teams, FavouriteOfAPairingOrEvenChances) {
 
 TEST(Teams, SupportersFavouritePlayer) {
     Game g(fixedClock());
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     EXPECT_EQ(g.favouritePlayer(), 1) << "all scores 0";
     s.player[1][2].tags = 2;
     s.player[1][5].flagsTaken = 1; // worth 2, a tie with position 2
@@ -171,7 +171,7 @@ TEST(Teams, SupportersFavouritePlayer) {
 
 TEST(Refresh, TrainingPointPriceInIntegers) {
     Game g(fixedClock());
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     struct Case {
         int shooting, tactics, lowest, highest;
     };
@@ -192,22 +192,22 @@ TEST(Refresh, TrainingPointPriceInIntegers) {
 
 TEST(Refresh, DrawsOneForTrainingPointsAndFiveForBoosts) {
     Game g(fixedClock());
-    auto& s = g.mutableState();
-    auto before = g.dice().draws();
+    auto& s = harness::state(g);
+    const harness::DiceTally first(g);
     g.refreshPrices();
-    EXPECT_EQ(g.dice().draws() - before, 6u);
+    EXPECT_EQ(first.draws(), 6u);
     // A coach so weak that trainingPointBase div 4 is 0 draws nothing for the points.
     s.coachShooting = 2;
     s.coachTactics = 2;
-    before = g.dice().draws();
+    const harness::DiceTally second(g);
     g.refreshPrices();
-    EXPECT_EQ(g.dice().draws() - before, 5u);
+    EXPECT_EQ(second.draws(), 5u);
     EXPECT_EQ(s.trainingPointPrice, (7 * 2) / 2);
 }
 
 TEST(Refresh, BoostPricesAreThreeAndAHalfToFiveAndAHalfTimesTheSum) {
     Game g(fixedClock());
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.player[1][3].shooting = 20;
     s.player[1][3].tactics = 25;
     std::set<int> prices;
@@ -220,7 +220,7 @@ TEST(Refresh, BoostPricesAreThreeAndAHalfToFiveAndAHalfTimesTheSum) {
 
 TEST(Refresh, SalePriceIsTwoThirdsOrNothing) {
     Game g(fixedClock());
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.gearSlot = 2;
     s.player[1][2].marker = 4;
     s.markerPrice[4] = 100;
@@ -236,7 +236,7 @@ TEST(Refresh, SalePriceIsTwoThirdsOrNothing) {
 
 TEST(Refresh, WithdrawsTheChemistCandidate) {
     Game g(fixedClock());
-    g.mutableState().chemistCandidateWaiting = true;
+    harness::state(g).chemistCandidateWaiting = true;
     g.refreshPrices();
     EXPECT_FALSE(g.state().chemistCandidateWaiting);
 }

@@ -30,7 +30,7 @@ bool isBoostPrice(std::int32_t price, std::int32_t sum) {
 class Management : public ::testing::Test {
 protected:
     Game g{fixedClock()};
-    GameState& s = g.mutableState();
+    GameState& s = harness::state(g);
 };
 
 // --- every purchase at exactly its price and one dollar short -------------------------
@@ -43,7 +43,7 @@ const std::vector<Purchase> purchases = {
      [](const GameState& s) { return s.playerCandidateWaiting ? 1 : 0; }},
     {"player hire",
      [](Game& g) {
-         g.mutableState().cash = 100;
+         harness::state(g).cash = 100;
          g.searchPlayer();
      },
      [](const GameState& s) { return s.candidatePlayerPrice; },
@@ -54,7 +54,7 @@ const std::vector<Purchase> purchases = {
      [](const GameState& s) { return s.coachCandidateWaiting ? 1 : 0; }},
     {"coach hire",
      [](Game& g) {
-         g.mutableState().cash = 150;
+         harness::state(g).cash = 150;
          g.searchCoach();
      },
      [](const GameState& s) { return s.candidateCoachPrice; },
@@ -63,7 +63,7 @@ const std::vector<Purchase> purchases = {
     {"training points", [](Game&) {}, [](const GameState& s) { return s.trainingPointPrice; },
      [](Game& g) { return g.buyTrainingPoints(); },
      [](const GameState& s) { return s.trainingPointPool; }},
-    {"marker", [](Game& g) { g.mutableState().player[1][1].marker = 0; },
+    {"marker", [](Game& g) { harness::state(g).player[1][1].marker = 0; },
      [](const GameState& s) { return s.markerPrice[7]; }, [](Game& g) { return g.buyMarker(7); },
      [](const GameState& s) { return s.player[1][1].marker; }},
     {"orb", [](Game&) {}, [](const GameState& s) { return s.orbPrice[5]; },
@@ -123,11 +123,11 @@ TEST_F(Management, SwapFourFiveExchangesMarkersAndCountsWithTheNames) {
     EXPECT_EQ(s.player[1][4].shooting, 22);
 
     // There is no swap past the last position.
-    const auto draws = g.dice().draws();
+    const harness::DiceTally tally(g);
     const GameState kept = s;
     g.swapPositions(5);
     g.swapPositions(0);
-    EXPECT_EQ(g.dice().draws(), draws);
+    EXPECT_EQ(tally.draws(), 0u);
     EXPECT_EQ(s.roster[1], kept.roster[1]);
 }
 
@@ -182,12 +182,12 @@ TEST_F(Management, FlagPriorityModifiersComeFromTheValuesAtTheMomentOfChoice) {
     g.setFlagPriority(2, 0);
     s.player[1][2].shooting += 40;
     const auto shoot = s.flagPriorityShooting[2];
-    const auto draws = g.dice().draws();
+    const harness::DiceTally tally(g);
     g.setFlagPriority(2, 3); // no such item
     g.setFlagPriority(6, 0); // no such position
     EXPECT_EQ(s.flagPriorityShooting[2], shoot) << "a rise in shooting keeps the old modifier";
     EXPECT_EQ(s.flagPriorityItem[2], 0);
-    EXPECT_EQ(g.dice().draws(), draws);
+    EXPECT_EQ(tally.draws(), 0u);
 }
 
 // --- scouting -------------------------------------------------------------------------
@@ -203,7 +203,7 @@ void squadOf249(GameState& s) {
 
 TEST(Scouting, PlayerCandidatesFollowTheSquadAndAskTheirPrice) {
     Game g{steppingClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     squadOf249(s);
     std::set<std::int32_t> values, markers;
     std::set<std::string> names;
@@ -242,7 +242,7 @@ TEST(Scouting, PlayerCandidatesFollowTheSquadAndAskTheirPrice) {
 
 TEST(Scouting, TheCheapestPlayerCosts580) {
     Game g{steppingClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     for (int p = 1; p <= game::positions; ++p) {
         s.player[1][p].shooting = s.player[1][p].tactics = 1; // base 1: every value 20
     }
@@ -278,9 +278,9 @@ TEST_F(Management, TwoPlayerSearchesInOneSecondFindTheSameManAndDrawNoPrices) {
 TEST(Scouting, ASearchDependsOnlyOnTheSecondNotOnEarlierDraws) {
     Game a{fixedClock()};
     Game b{fixedClock()};
-    b.mutableState().player[1] = a.state().player[1];
-    b.mutableState().coachShooting = a.state().coachShooting;
-    b.mutableState().coachTactics = a.state().coachTactics;
+    harness::state(b).player[1] = a.state().player[1];
+    harness::state(b).coachShooting = a.state().coachShooting;
+    harness::state(b).coachTactics = a.state().coachTactics;
     for (int i = 0; i < 7; ++i) {
         b.refreshPrices(); // b's sequence has moved on
     }
@@ -346,7 +346,7 @@ TEST_F(Management, HiringAPlayerTakesTheCandidateAndEndsThePositionsDeal) {
 
 TEST(Scouting, CoachCandidatesFollowThePresentCoach) {
     Game g{steppingClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.coachShooting = 24;
     s.coachTactics = 27; // base 25
     std::set<std::int32_t> values;
@@ -456,11 +456,11 @@ TEST_F(Management, TrainingLevelsTakeOnlyTheFourItems) {
 TEST_F(Management, AMarkerIsNeverTradedIn) {
     s.player[1][1].marker = 2;
     s.cash = s.markerPrice[4];
-    const auto draws = g.dice().draws();
+    const harness::DiceTally tally(g);
     EXPECT_FALSE(g.buyMarker(4));
     EXPECT_EQ(s.player[1][1].marker, 2);
     EXPECT_EQ(s.cash, s.markerPrice[4]);
-    EXPECT_EQ(g.dice().draws(), draws);
+    EXPECT_EQ(tally.draws(), 0u);
 }
 
 TEST_F(Management, TheSalePaysTwoThirdsOfThisWeeksPrice) {
@@ -556,7 +556,7 @@ TEST_F(Management, MarkerSwapsMoveOnlyMarkers) {
 
 TEST_F(Management, AnOrbIsBoughtOnce) {
     s.cash = 100000;
-    const auto draws = g.dice().draws();
+    const harness::DiceTally tally(g);
     ASSERT_TRUE(g.buyOrb(4));
     EXPECT_EQ(s.cash, 100000 - s.orbPrice[4]);
     EXPECT_EQ(s.orbOwned[4], 1);
@@ -565,14 +565,14 @@ TEST_F(Management, AnOrbIsBoughtOnce) {
     for (int k = 1; k <= game::orbs; ++k) {
         EXPECT_EQ(s.orbOwned[k], k == 4 ? 1 : 0);
     }
-    EXPECT_EQ(g.dice().draws(), draws) << "buying an orb draws no new prices";
+    EXPECT_EQ(tally.draws(), 0u) << "buying an orb draws no new prices";
 }
 
 } // namespace
 
 TEST(TrainingCost, TheTwoChosenLevelsAtTheirPrices) {
     Game g{fixedClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.shootingPrice = {0, 50, 100, 150};
     s.tacticsPrice = {0, 44, 88, 132};
     struct Case {
@@ -588,7 +588,7 @@ TEST(TrainingCost, TheTwoChosenLevelsAtTheirPrices) {
 
 TEST(MidMatch, ADealAndASwapCountFromTheNextTick) {
     Game g{steppingClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     // Ten players alike, so the edges of a minute are the deal's alone, whoever meets whom.
     for (int p = 1; p <= game::positions; ++p) {
         s.player[1][p] = s.player[s.opponent][p] = s.player[1][1];

@@ -3,6 +3,7 @@
 
 #include "clocks.h"
 #include "game.h"
+#include "gameaccess.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,10 @@ class MatchTest : public ::testing::Test {
 protected:
     // A stepping clock: every reseed gets a new second, so every minute and every trial
     // sees its own sequence, and the whole test is still the same on every run.
-    game::SteppingClock clock{1'000'000};
+    harness::SteppingClock clock{1'000'000};
     Game g{clock};
 
-    GameState& s() { return g.mutableState(); }
+    GameState& s() { return harness::state(g); }
     int opp() { return g.state().opponent; }
     std::string ownName(int p) { return g.state().roster[1][p]; }
     std::string oppName(int p) { return g.state().roster[opp()][p]; }
@@ -273,10 +274,10 @@ TEST_F(MatchTest, OrbsAddTheirDrawsInOrderBeforeTheRoll) {
     for (std::int64_t second = 50; second < 90; ++second) {
         clock.set(second);
         s().phase = 0;
-        const auto before = g.dice().draws();
+        const harness::DiceTally tally(g);
         g.tick();
         const auto& st = g.state();
-        const auto used = g.dice().draws() - before;
+        const auto used = tally.draws();
         const auto lineDraws = static_cast<int>(st.actionType) <= 4 ? 1u : 0u;
         game::Random replay([second] { return second; });
         replay.reseed();
@@ -396,15 +397,15 @@ TEST_F(MatchTest, InSightSecondTickPicksItsLineByItsDraw) {
             s().phase = 0;
             s().ownTagged = s().oppTagged = {};
             s().ownCarrier = s().oppCarrier = 0;
-            const auto before = g.dice().draws();
+            const harness::DiceTally tally(g);
             g.tick(); // the first tick: reseeds from `second`, then draws
-            const auto firstTick = g.dice().draws() - before;
+            const auto firstTick = tally.draws();
             minute(row.kind, 2, 3, 0, 0); // whatever it chose, this minute is in sight
             s().phase = 1;
             const TickReport r = g.tick();
-            ASSERT_EQ(g.dice().draws() - before, firstTick + 1) << "one draw for the line";
+            ASSERT_EQ(tally.draws(), firstTick + 1) << "one draw for the line";
 
-            game::Random replay(game::fixedClock(second));
+            game::Random replay(harness::fixedClock(second));
             replay.reseed();
             for (std::uint64_t i = 0; i < firstTick; ++i) {
                 replay(1);

@@ -10,7 +10,7 @@
 #include <random>
 
 using game::Game;
-using game::SeasonLengthEntry;
+using game::Refusal;
 using gameTest::playMatch;
 
 namespace {
@@ -30,22 +30,22 @@ TEST(OffersAgree, WhatTheQueriesOfferIsExactlyWhatTheRulesAllow) {
     for (unsigned seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         Game g(gameTest::steppingClock(gameTest::someday + seed));
-        g.mutableState().seasonLength = 1000; // no season end, no relegation in the way
+        harness::state(g).seasonLength = 1000; // no season end, no relegation in the way
         std::mt19937 pick(seed);
         for (int step = 0; step < 160 && !testing::Test::HasFatalFailure(); ++step) {
             // Money is never the reason for a refusal here.
-            g.mutableState().cash = 1'000'000;
+            harness::state(g).cash = 1'000'000;
             const int p = static_cast<int>(pick() % game::positions) + 1;
             switch (pick() % 9) {
             case 0: {
                 const bool dealt = g.hasDeal(p);
-                EXPECT_EQ(g.deal(p), !dealt) << "deal at " << p;
+                EXPECT_EQ(g.deal(p).tookEffect(), !dealt) << "deal at " << p;
                 EXPECT_TRUE(g.hasDeal(p));
                 break;
             }
             case 1: {
                 const bool open = g.playerSearchOpen();
-                EXPECT_EQ(g.searchPlayer(), open);
+                EXPECT_EQ(g.searchPlayer().tookEffect(), open);
                 EXPECT_EQ(g.playerSearchOpen(), open) << "a search leaves the search open";
                 if (open) {
                     EXPECT_TRUE(g.playerOnOffer());
@@ -55,7 +55,7 @@ TEST(OffersAgree, WhatTheQueriesOfferIsExactlyWhatTheRulesAllow) {
             case 2: {
                 const bool onOffer = g.playerOnOffer();
                 const bool open = g.playerSearchOpen();
-                EXPECT_EQ(g.hirePlayer(p), onOffer);
+                EXPECT_EQ(g.hirePlayer(p).tookEffect(), onOffer);
                 EXPECT_FALSE(g.playerOnOffer());
                 if (onOffer) {
                     EXPECT_FALSE(g.hasDeal(p)) << "the deal left with the man he replaced";
@@ -66,7 +66,7 @@ TEST(OffersAgree, WhatTheQueriesOfferIsExactlyWhatTheRulesAllow) {
             }
             case 3: {
                 const bool open = g.coachSearchOpen();
-                EXPECT_EQ(g.searchCoach(), open);
+                EXPECT_EQ(g.searchCoach().tookEffect(), open);
                 EXPECT_FALSE(g.coachSearchOpen()) << "one coach search a week";
                 if (open) {
                     EXPECT_TRUE(g.coachOnOffer());
@@ -75,13 +75,13 @@ TEST(OffersAgree, WhatTheQueriesOfferIsExactlyWhatTheRulesAllow) {
             }
             case 4: {
                 const bool onOffer = g.coachOnOffer();
-                EXPECT_EQ(g.hireCoach(), onOffer);
+                EXPECT_EQ(g.hireCoach().tookEffect(), onOffer);
                 EXPECT_FALSE(g.coachOnOffer());
                 break;
             }
             case 5: {
                 const bool open = g.optionsOpen();
-                EXPECT_EQ(g.setDifficultyItem(static_cast<int>(pick() % 5)), open);
+                EXPECT_EQ(g.setDifficultyItem(static_cast<int>(pick() % 5)).tookEffect(), open);
                 if (open) {
                     EXPECT_FALSE(anyDeal(g)) << "a new game ends every deal";
                 }
@@ -89,8 +89,8 @@ TEST(OffersAgree, WhatTheQueriesOfferIsExactlyWhatTheRulesAllow) {
             }
             case 6: {
                 const bool open = g.optionsOpen();
-                EXPECT_EQ(g.enterSeasonLength("1000"),
-                          open ? SeasonLengthEntry::ok : SeasonLengthEntry::locked);
+                EXPECT_EQ(g.enterSeasonLength("1000").refusal,
+                          open ? Refusal::none : Refusal::optionsLocked);
                 break;
             }
             case 7:
@@ -112,7 +112,7 @@ TEST(OffersAgree, WhatTheQueriesOfferIsExactlyWhatTheRulesAllow) {
 
 TEST(OffersAgree, ADealIsThereFromTheDealToTheEndOfItsMatch) {
     Game g(gameTest::steppingClock());
-    g.mutableState().cash = 1'000'000;
+    harness::state(g).cash = 1'000'000;
     ASSERT_TRUE(g.deal(2));
     for (int p = 1; p <= game::positions; ++p) {
         EXPECT_EQ(g.hasDeal(p), p == 2) << p;

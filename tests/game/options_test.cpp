@@ -5,7 +5,7 @@
 #include <string>
 
 using game::Game;
-using game::SeasonLengthEntry;
+using game::Refusal;
 using gameTest::fixedClock;
 
 // Every way of typing the games per season, with what the rules make of it: taken (and the
@@ -16,10 +16,12 @@ TEST(Options, GamesPerSeasonEntry) {
     struct Case {
         const char* what;
         std::string text;
-        SeasonLengthEntry result;
+        Refusal result;
         std::int32_t seasonLength = kept;
     };
-    using enum SeasonLengthEntry;
+    constexpr Refusal ok = Refusal::none;
+    constexpr Refusal offLimits = Refusal::offLimits;
+    constexpr Refusal invalid = Refusal::notANumber;
     const Case cases[] = {
         {"lower bound", "20", ok, 20},
         {"upper bound", "1000", ok, 1000},
@@ -64,8 +66,8 @@ TEST(Options, GamesPerSeasonEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Game g(fixedClock());
-        g.mutableState().seasonLength = 40; // neither an edge nor any entry's number
-        EXPECT_EQ(g.enterSeasonLength(c.text), c.result);
+        harness::state(g).seasonLength = 40; // neither an edge nor any entry's number
+        EXPECT_EQ(g.enterSeasonLength(c.text).refusal, c.result);
         EXPECT_EQ(g.state().seasonLength, c.seasonLength == kept ? 40 : c.seasonLength);
     }
 }
@@ -74,9 +76,9 @@ TEST(Options, DifficultyItemsStartANewGameAtTheirLevel) {
     const int levels[] = {2, 4, 5, 6, 7};
     for (int item = 0; item < 5; ++item) {
         Game g(fixedClock());
-        g.mutableState().cash = 5;
-        g.mutableState().week = 7;
-        g.mutableState().seasonLength = 40;
+        harness::state(g).cash = 5;
+        harness::state(g).week = 7;
+        harness::state(g).seasonLength = 40;
         g.setDifficultyItem(item);
         EXPECT_EQ(g.state().difficulty, levels[item]);
         EXPECT_EQ(g.state().cash, 2000);

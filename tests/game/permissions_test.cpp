@@ -16,7 +16,7 @@ using gameTest::fixedClock;
 class Permissions : public ::testing::Test {
 protected:
     Game g{fixedClock()};
-    GameState& s = g.mutableState();
+    GameState& s = harness::state(g);
 };
 
 // The sponsors' offers in each state the page can show, and what each sponsor may do there.
@@ -47,12 +47,12 @@ TEST_F(Permissions, WhoMayBeAskedAndWhoDumped) {
 
             // The actions keep to the same answers, with cash enough for any fee.
             s.cash = 5000;
-            const bool applied = g.applyForSponsor(k).tookEffect;
+            const bool applied = g.applyForSponsor(k).tookEffect();
             EXPECT_EQ(applied, r.standing == 0);
             s.sponsor = r.sponsor;
             s.sponsorAsked = r.asked;
             s.cash = 5000;
-            EXPECT_EQ(g.dumpSponsor(k), r.sponsor == k);
+            EXPECT_EQ(g.dumpSponsor(k).tookEffect(), r.sponsor == k);
             s.sponsor = r.sponsor;
             s.sponsorAsked = r.asked;
         }
@@ -143,7 +143,8 @@ TEST_F(Permissions, AChemistIsOnOfferFromHisSearchUntilTheNextRefresh) {
 TEST(Tables, EachChemistPageKeepsItsOwnWordingOfTheDegrees) {
     using game::tables::labDegree;
     using game::tables::searchDegree;
-    for (std::int32_t d = 1; d <= game::rules::degrees; ++d) {
+    // Six degrees, from school dropout to Ph.D.
+    for (std::int32_t d = 1; d <= 6; ++d) {
         EXPECT_FALSE(labDegree(d).empty()) << d;
         if (d != 5) {
             EXPECT_EQ(labDegree(d), searchDegree(d)) << d;
@@ -163,15 +164,16 @@ TEST(Tables, EachChemistPageKeepsItsOwnWordingOfTheDegrees) {
 // beyond the table, however good the chemist already is.
 TEST(Tables, SearchedDegreesStayWithinTheWording) {
     Game g{gameTest::steppingClock()};
-    auto& s = g.mutableState();
-    s.chemistDegree = game::rules::degrees;
-    s.chemistExperience = game::rules::mostExperience;
+    auto& s = harness::state(g);
+    // A Ph.D. with the most experience a chemist can have, 40.
+    s.chemistDegree = 6;
+    s.chemistExperience = 40;
     for (int i = 0; i < 500; ++i) {
         s.cash = 1000;
         ASSERT_TRUE(g.searchChemist());
         EXPECT_FALSE(game::tables::searchDegree(s.candidateChemistDegree).empty())
             << s.candidateChemistDegree;
-        EXPECT_LE(s.candidateChemistExperience, game::rules::mostExperience);
+        EXPECT_LE(s.candidateChemistExperience, 40);
     }
 }
 

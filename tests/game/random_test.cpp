@@ -27,10 +27,11 @@ TEST(Random, ZeroDrawsNothingAndLeavesTheSequenceAlone) {
     Random b(fixedClock());
     a.reseed();
     b.reseed();
+    const harness::DiceTally tally(a);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(a(0), 0);
     }
-    EXPECT_EQ(a.draws(), 0u);
+    EXPECT_EQ(tally.draws(), 0u);
     EXPECT_EQ(draw(a, 1000, 50), draw(b, 1000, 50));
 }
 

@@ -29,7 +29,7 @@ TEST(RulesTest, UpgradeSeriesFollowTheirFunctions) {
         {4409, 1350, 41381}, {4899, 1500, 70347}, {5389, 1650, 119589}, {5879, 1800, 203301},
     };
     Game g{gameTest::fixedClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     EXPECT_EQ(s.labCost, 500);
     EXPECT_EQ(s.securityCost, 100);
     EXPECT_EQ(s.peyoteCost, 350);
@@ -53,29 +53,32 @@ TEST(RulesTest, UpgradeSeriesFollowTheirFunctions) {
     EXPECT_EQ(rules::labCostAfter(1), 489);
     EXPECT_EQ(rules::labCostAfter(2), 979);
     EXPECT_EQ(rules::nextPeyoteCost(350), 594);
+    // A new game starts the club again on $2000, with the lab's first upgrade at $500 and the
+    // first field at $500 (not the $350 of the very first run).
     g.newGame();
-    EXPECT_EQ(s.peyoteCost, rules::peyoteNewGameCost);
-    EXPECT_EQ(s.cash, rules::startCash);
-    EXPECT_EQ(s.labCost, rules::labFirstCost);
+    EXPECT_EQ(s.peyoteCost, 500);
+    EXPECT_EQ(s.cash, 2000);
+    EXPECT_EQ(s.labCost, 500);
 }
 
 TEST(RulesTest, SearchesChargeTheirFees) {
     struct Row {
         const char* name;
         std::int32_t fee;
-        bool (Game::*search)();
+        game::ActionReport (Game::*search)();
     };
-    for (const Row& row : {Row{"player", game::rules::playerSearchFee, &Game::searchPlayer},
-                           Row{"coach", game::rules::coachSearchFee, &Game::searchCoach},
-                           Row{"chemist", rules::chemistSearchFee, &Game::searchChemist}}) {
+    // A player or a chemist search costs $100, a coach search $150.
+    for (const Row& row :
+         {Row{"player", 100, &Game::searchPlayer}, Row{"coach", 150, &Game::searchCoach},
+          Row{"chemist", 100, &Game::searchChemist}}) {
         SCOPED_TRACE(row.name);
         Game g{gameTest::fixedClock()};
-        auto& s = g.mutableState();
+        auto& s = harness::state(g);
         s.cash = row.fee;
         EXPECT_TRUE((g.*row.search)());
         EXPECT_EQ(s.cash, 0);
         Game poor{gameTest::fixedClock()};
-        poor.mutableState().cash = row.fee - 1;
+        harness::state(poor).cash = row.fee - 1;
         EXPECT_FALSE((poor.*row.search)());
     }
 }
@@ -85,25 +88,25 @@ TEST(RulesTest, TrainingPricesAndPointsFollowTheirRules) {
     for (int i = 0; i < 50; ++i) {
         g.newGame();
         const auto& s = g.state();
+        // Level l costs twice l times the coach's value, plus 0..9: with a coach of 25 the
+        // Regular level (2) costs $100..$109.
         for (std::int32_t l = 1; l <= game::trainingLevels; ++l) {
-            const std::int32_t shoot = rules::lowestTrainingPrice(l, s.coachShooting);
-            const std::int32_t tactics = rules::lowestTrainingPrice(l, s.coachTactics);
-            EXPECT_TRUE(gameTest::inRange(s.shootingPrice[l], shoot,
-                                          shoot + rules::trainingPriceRange - 1));
-            EXPECT_TRUE(gameTest::inRange(s.tacticsPrice[l], tactics,
-                                          tactics + rules::trainingPriceRange - 1));
+            const std::int32_t shoot = 2 * l * s.coachShooting;
+            const std::int32_t tactics = 2 * l * s.coachTactics;
+            EXPECT_TRUE(gameTest::inRange(s.shootingPrice[l], shoot, shoot + 9));
+            EXPECT_TRUE(gameTest::inRange(s.tacticsPrice[l], tactics, tactics + 9));
         }
     }
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.cash = s.trainingPointPrice;
     const std::int32_t pool = s.trainingPointPool;
     ASSERT_TRUE(g.buyTrainingPoints());
-    EXPECT_EQ(s.trainingPointPool, pool + game::rules::trainingPointsBundle);
+    EXPECT_EQ(s.trainingPointPool, pool + 10) << "points come ten at a time";
 }
 
 TEST(RulesTest, AMarkerSellsForTwoThirdsOfItsShopPrice) {
     Game g{gameTest::fixedClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     // Two thirds, the fraction dropped.
     for (const auto& [price, sale] : {std::pair<std::int32_t, std::int32_t>{300, 200},
                                       {301, 200},
@@ -133,7 +136,7 @@ TEST(RulesTest, SecurityKeepsThievesOutAsTheOddsSay) {
     EXPECT_GT(rules::breakInPercent(40), 0);
     // And the week's lab is stolen about as often as that says.
     Game g{gameTest::steppingClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.seasonLength = 1000;
     s.labLevel = 1;
     s.labIncome = 100;
@@ -147,7 +150,9 @@ TEST(RulesTest, SecurityKeepsThievesOutAsTheOddsSay) {
         s.matchRunning = true;
         thefts += g.settleMatch().labLine.rfind("Some dude", 0) == 0 ? 1 : 0;
     }
-    const int expected = weeks * rules::breakInPercent(2) / 100;
+    // At security level 2 the thief draws 0..89 and gets in on 51..89: 39 weeks in 90, so
+    // about 173 of 400.
+    const int expected = weeks * 39 / 90;
     EXPECT_TRUE(gameTest::inRange(thefts, expected - 60, expected + 60)) << thefts;
 }
 
@@ -157,7 +162,7 @@ TEST(RulesTest, ASponsorWhoLikesTheTeamSaysYesAsOftenAsHisMoodsSay) {
     constexpr int asks = 2000;
     Game g{gameTest::steppingClock()};
     for (int i = 0; i < asks; ++i) {
-        auto& s = g.mutableState();
+        auto& s = harness::state(g);
         s.cash = 100'000;
         s.unbeaten = 50;
         s.week = 2;
@@ -165,18 +170,25 @@ TEST(RulesTest, ASponsorWhoLikesTheTeamSaysYesAsOftenAsHisMoodsSay) {
         s.sponsor = 0;
         s.sponsorBase = 0;
         s.sponsorAsked = 0;
-        g.dice().reseed();
+        harness::dice(g).reseed();
         yes += g.applyForSponsor(1).agreed ? 1 : 0;
     }
-    const int expected = asks * rules::sponsorGoodMoods() / game::rules::sponsorMoods;
+    // His mood is a draw of 0..49 that must come out above 10: 39 in 50, about 1560 of 2000.
+    const int expected = asks * 39 / 50;
     EXPECT_TRUE(gameTest::inRange(yes, expected - 120, expected + 120)) << yes;
 }
 
 TEST(RulesTest, ASeasonHoldsTheMatchesItsLengthSays) {
-    for (const std::int32_t length : {20, 2, 7}) {
+    // The week counter starts at 1 and is raised before the season-end test, so a season
+    // of n weeks holds n - 1 matches: 19 by default.
+    const struct {
+        std::int32_t length;
+        std::int32_t matches;
+    } seasons[] = {{20, 19}, {2, 1}, {7, 6}};
+    for (const auto& [length, want] : seasons) {
         SCOPED_TRACE(length);
         Game g{gameTest::steppingClock()};
-        auto& s = g.mutableState();
+        auto& s = harness::state(g);
         s.cash = 1'000'000;
         s.seasonLength = length;
         std::int32_t matches = 0;
@@ -188,13 +200,19 @@ TEST(RulesTest, ASeasonHoldsTheMatchesItsLengthSays) {
             ended = g.settleMatch().season.has_value();
             ++matches;
         }
-        EXPECT_EQ(matches, rules::matchesInSeason(length));
+        EXPECT_EQ(matches, want);
     }
 }
 
 TEST(RulesTest, ResultsAndPrizesPayWithinTheirRanges) {
+    struct Pay {
+        std::int32_t points;
+        std::int32_t lowest;
+        std::int32_t highest;
+    };
+    const Pay win{3, 300, 449}, tie{1, 100, 199}, loss{0, 0, 49};
     Game g{gameTest::steppingClock()};
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     s.seasonLength = 1000;
     for (int i = 0; i < 300; ++i) {
         s.cash = 1'000'000;
@@ -205,18 +223,20 @@ TEST(RulesTest, ResultsAndPrizesPayWithinTheirRanges) {
         g.settleMatch();
         ASSERT_FALSE(g.history().weeks().empty());
         const auto& w = g.history().weeks().back();
-        const auto& rule = own > 5    ? rules::winMoney
-                           : own == 5 ? rules::tieMoney
-                                      : rules::lossMoney;
-        EXPECT_TRUE(gameTest::inRange(w.resultMoney, rule.lowest(), rule.highest()));
-        EXPECT_EQ(w.points, own > 5 ? rules::winPoints : own == 5 ? rules::tiePoints : 0);
+        // A win brings 3 points and $300..$449, a tie 1 point and $100..$199, a loss no
+        // point and $0..$49.
+        const Pay& want = own > 5 ? win : own == 5 ? tie : loss;
+        EXPECT_TRUE(gameTest::inRange(w.resultMoney, want.lowest, want.highest));
+        EXPECT_EQ(w.points, want.points);
     }
-    // Prizes: finish in place 1..3 by hand-set tables and read the prize from the report.
+    // Prizes: finish in each place by hand-set tables and read the prize from the report.
+    // The first three win $3000..$3199, $1500..$1699 and $900..$1099; 9th and 10th go down.
+    const Pay prizes[] = {{}, {0, 3000, 3199}, {0, 1500, 1699}, {0, 900, 1099}};
     for (int place = 1; place <= game::teams; ++place) {
         SCOPED_TRACE(place);
         for (int trial = 0; trial < 20; ++trial) {
             Game season{gameTest::steppingClock(trial)};
-            auto& t = season.mutableState();
+            auto& t = harness::state(season);
             for (int i = 1; i <= game::teams; ++i) {
                 t.tableTeam[i] = i == place ? 1 : (i < place ? i + 1 : i);
                 t.tablePoints[i] = (game::teams + 1 - i) * 100;
@@ -225,11 +245,10 @@ TEST(RulesTest, ResultsAndPrizesPayWithinTheirRanges) {
             season.closeSeason(report);
             ASSERT_TRUE(report.season);
             EXPECT_EQ(report.season->finalPlace, place);
-            EXPECT_EQ(report.season->relegated, place >= rules::relegationPlace);
-            if (place <= rules::prizePlaces) {
-                const auto& prize = rules::prizes[static_cast<std::size_t>(place)];
-                EXPECT_TRUE(
-                    gameTest::inRange(report.season->prize, prize.lowest(), prize.highest()));
+            EXPECT_EQ(report.season->relegated, place >= 9);
+            if (place <= 3) {
+                const Pay& prize = prizes[place];
+                EXPECT_TRUE(gameTest::inRange(report.season->prize, prize.lowest, prize.highest));
             } else {
                 EXPECT_EQ(report.season->prize, 0);
             }

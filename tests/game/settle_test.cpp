@@ -3,6 +3,7 @@
 
 #include "clocks.h"
 #include "game.h"
+#include "gameaccess.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,10 @@ std::int64_t after(const std::string& text, const std::string& prefix) {
 
 class SettleTest : public ::testing::Test {
 protected:
-    game::SteppingClock clock{2'000'000};
+    harness::SteppingClock clock{2'000'000};
     Game g{clock};
 
-    GameState& s() { return g.mutableState(); }
+    GameState& s() { return harness::state(g); }
     int points(int team) { return g.state().tablePoints[g.rowOf(team)]; }
 
     // A finished match with the given score; nothing else of the week costs or pays.
@@ -52,7 +53,7 @@ protected:
         const GameState base = g.state();
         for (int i = 0; i < trials; ++i) {
             s() = base;
-            g.dice().reseed();
+            harness::dice(g).reseed();
             const WeekReport r = g.settleMatch();
             check(base, r, g.state());
         }
@@ -543,7 +544,7 @@ TEST_F(SettleTest, CashOfExactlyZeroGoesOn) {
         s() = base;
         s().cash = cash;
         clock.set(777);
-        g.dice().reseed();
+        harness::dice(g).reseed();
         return g.settleMatch();
     };
     settle(5000);

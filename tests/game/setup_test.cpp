@@ -147,7 +147,7 @@ TEST(Tables, NamesHaveTheirFormAndAreDistinct) {
 
 TEST(NewGame, ResetsTheClubAndKeepsWhatTheLeagueKeeps) {
     Game g(fixedClock());
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     // A run that has gone on a while.
     s.difficulty = 7;
     s.seasonLength = 33;
@@ -215,7 +215,7 @@ TEST(NewGame, ResetsTheClubAndKeepsWhatTheLeagueKeeps) {
 TEST(NewGame, DoesNotReseedTheDice) {
     Game a(fixedClock());
     Game b = a;
-    b.dice().reseed();
+    harness::dice(b).reseed();
     a.newGame();
     b.newGame();
     // Had the reset reseeded, both would have drawn the same squads from the same second.
@@ -224,7 +224,7 @@ TEST(NewGame, DoesNotReseedTheDice) {
 
 TEST(NewGame, FromTheMenuOpensTheOptionsAgain) {
     Game g(fixedClock());
-    g.mutableState().optionsEnabled = false;
+    harness::state(g).optionsEnabled = false;
     g.menuNewGame();
     EXPECT_TRUE(g.state().optionsEnabled);
 }

@@ -1,11 +1,13 @@
 // Skipping to the final whistle plays the same match the timer would have played at Normal
-// speed: the same reseeds, so the same lines, scores, statistics and week.
+// speed: the same reseeds, so the same lines, boards, statistics and week. The window's skip
+// is Game::skipToEnd(), and draws from the reports it returns.
 
 #include "game.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -32,6 +34,8 @@ struct Wall {
 struct Outcome {
     std::vector<std::string> lines; // every commentary line, in order ("" opens a minute)
     std::vector<bool> ownScored, oppScored;
+    std::vector<game::MatchBoard> boards; // what the page draws after each tick
+    std::vector<bool> endings;            // which ticks ended the match
     std::int32_t ownScore = 0, oppScore = 0, clock = 0, phase = 0;
     std::vector<std::int32_t> stats; // tags, flags taken and hung of the five own players
     std::vector<std::int32_t> table; // league points of the ten teams
@@ -47,6 +51,8 @@ void take(Outcome& o, const TickReport& t) {
     }
     o.ownScored.push_back(t.ownScored);
     o.oppScored.push_back(t.oppScored);
+    o.boards.push_back(t.board);
+    o.endings.push_back(t.ended);
     if (t.ended) {
         o.ended = true;
         o.week_ = t.week;
@@ -70,7 +76,7 @@ void finish(Outcome& o, Game& g) {
     o.cash = s.cash;
     o.week = s.week;
     for (int i = 0; i < 8; ++i) {
-        o.after.push_back(g.dice()(1000));
+        o.after.push_back(harness::dice(g)(1000));
     }
 }
 
@@ -78,6 +84,11 @@ void expectSame(const Outcome& timer, const Outcome& skip) {
     EXPECT_EQ(skip.lines, timer.lines);
     EXPECT_EQ(skip.ownScored, timer.ownScored);
     EXPECT_EQ(skip.oppScored, timer.oppScored);
+    EXPECT_TRUE(skip.boards == timer.boards);
+    // Only the last report ends the match, and it carries the settled week.
+    ASSERT_FALSE(skip.endings.empty());
+    EXPECT_TRUE(skip.endings.back());
+    EXPECT_EQ(std::count(skip.endings.begin(), skip.endings.end(), true), 1);
     EXPECT_EQ(skip.ownScore, timer.ownScore);
     EXPECT_EQ(skip.oppScore, timer.oppScore);
     EXPECT_EQ(skip.clock, timer.clock);
@@ -111,7 +122,7 @@ void expectSame(const Outcome& timer, const Outcome& skip) {
 
 // A club with something of everything the match reads: orbs, deals, flag priorities.
 void arrange(Game& g, std::int64_t variant) {
-    auto& s = g.mutableState();
+    auto& s = harness::state(g);
     if (variant % 3 == 1) {
         s.orbOwned[game::orbAccuracy] = 1;
         s.orbOwned[game::orbChaos] = 1;
@@ -200,22 +211,21 @@ TEST(SkipClock, LaterReseedsReadTheRealClockAgain) {
 
     // A search after the match reseeds from the second it really is.
     *wall.ms += 7'000;
-    g.dice().reseed();
+    harness::dice(g).reseed();
     game::Random fresh(gameTest::fixedClock(wall.second()));
     fresh.reseed();
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(g.dice()(1'000'000), fresh(1'000'000));
+        EXPECT_EQ(harness::dice(g)(1'000'000), fresh(1'000'000));
     }
 }
 
 TEST(SkipClock, NothingToSkipBetweenMatches) {
     Game g(gameTest::fixedClock());
-    const auto draws = g.dice().draws();
-    const auto reseeds = g.dice().reseeds();
+    const harness::DiceTally tally(g);
     EXPECT_TRUE(g.skipToEnd().empty());
     EXPECT_FALSE(g.skipping());
-    EXPECT_EQ(g.dice().draws(), draws);
-    EXPECT_EQ(g.dice().reseeds(), reseeds);
+    EXPECT_EQ(tally.draws(), 0u);
+    EXPECT_EQ(tally.reseeds(), 0u);
 }
 
 TEST(SkipClock, AMatchAbandonedDuringASkipLeavesTheClockAlone) {
@@ -228,10 +238,10 @@ TEST(SkipClock, AMatchAbandonedDuringASkipLeavesTheClockAlone) {
     g.menuNewGame(); // a new game drops the match
     EXPECT_FALSE(g.skipping());
     *wall.ms += 3'000;
-    g.dice().reseed();
+    harness::dice(g).reseed();
     game::Random fresh(gameTest::fixedClock(wall.second()));
     fresh.reseed();
-    EXPECT_EQ(g.dice()(1'000'000), fresh(1'000'000));
+    EXPECT_EQ(harness::dice(g)(1'000'000), fresh(1'000'000));
 }
 
 } // namespace

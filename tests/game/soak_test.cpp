@@ -152,7 +152,7 @@ private:
             afford(g, s.candidatePrice) && g.hireChemist();
             break;
         case 19:
-            afford(g, 1500) && g.applyForSponsor(sp).tookEffect;
+            afford(g, 1500) && g.applyForSponsor(sp).tookEffect();
             break;
         case 20:
             g.dumpSponsor(sp);
@@ -173,7 +173,7 @@ Summary play(int difficultyItem, int length, int seasons, unsigned seed) {
     Manager manager(seed);
     Summary sum;
     g.setDifficultyItem(difficultyItem);
-    EXPECT_EQ(g.enterSeasonLength(std::to_string(length)), game::SeasonLengthEntry::ok);
+    EXPECT_EQ(g.enterSeasonLength(std::to_string(length)).refusal, game::Refusal::none);
     const auto check = [&](const char* when) {
         const auto broken = gameTest::brokenInvariant(g);
         EXPECT_EQ(broken, "") << when << " in season " << g.state().season << ", week "

@@ -3,6 +3,7 @@
 
 #include "clocks.h"
 #include "game.h"
+#include "gameaccess.h"
 #include "random.h"
 
 #include <functional>
@@ -21,21 +22,22 @@ inline bool inRange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
 }
 
 inline game::Clock fixedClock(std::int64_t seconds = someday) {
-    return game::fixedClock(seconds);
+    return harness::fixedClock(seconds);
 }
 
 // One second later at every reading, so every reseed starts a new sequence.
 inline game::Clock steppingClock(std::int64_t start = someday) {
-    return game::SteppingClock(start);
+    return harness::SteppingClock(start);
 }
 
 // One purchase of the club, for the table that tries each at exactly its price (accepted,
-// leaves 0) and one dollar short (nothing changes, nothing is drawn).
+// leaves 0) and one dollar short (refused for the cash, with the price and the cash in the
+// report; nothing changes, nothing is drawn).
 struct Purchase {
     const char* name;
     std::function<void(game::Game&)> arrange; // the position before the purchase
     std::function<std::int32_t(const game::GameState&)> price;
-    std::function<bool(game::Game&)> act;
+    std::function<game::ActionReport(game::Game&)> act;
     std::function<std::int64_t(const game::GameState&)> effect; // what the purchase changes
 };
 
@@ -45,7 +47,7 @@ inline void expectExactPriceOnly(const std::vector<Purchase>& purchases) {
         {
             game::Game g{fixedClock()};
             row.arrange(g);
-            auto& s = g.mutableState();
+            auto& s = harness::state(g);
             s.cash = row.price(s);
             const auto before = row.effect(s);
             EXPECT_TRUE(row.act(g));
@@ -55,14 +57,18 @@ inline void expectExactPriceOnly(const std::vector<Purchase>& purchases) {
         {
             game::Game g{fixedClock()};
             row.arrange(g);
-            auto& s = g.mutableState();
+            auto& s = harness::state(g);
             s.cash = row.price(s) - 1;
             const auto before = row.effect(s);
-            const auto draws = g.dice().draws();
-            EXPECT_FALSE(row.act(g));
+            const harness::DiceTally tally(g);
+            const game::ActionReport refused = row.act(g);
+            EXPECT_EQ(refused.refusal, game::Refusal::tooLittleCash);
+            EXPECT_EQ(refused.price, row.price(s));
+            EXPECT_EQ(refused.cash, row.price(s) - 1);
+            EXPECT_FALSE(refused.refreshed);
             EXPECT_EQ(s.cash, row.price(s) - 1);
             EXPECT_EQ(row.effect(s), before);
-            EXPECT_EQ(g.dice().draws(), draws) << "a refused purchase must draw nothing";
+            EXPECT_EQ(tally.draws(), 0u) << "a refused purchase must draw nothing";
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "support.h"
 #include "trophyroom.h"
 #include "version.h"
+#include "widgetreading.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -36,7 +37,7 @@ const QString longName = "The Northern Vornhelm Paintball Club and Marker League
 QStringList clipped(const QWidget& root, const QString& where) {
     QStringList out;
     for (const QLabel* l : root.findChildren<QLabel*>()) {
-        if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() || ui::elides(l) ||
+        if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() || harness::elides(l) ||
             !l->pixmap().isNull()) {
             continue;
         }
@@ -56,7 +57,7 @@ class Finish : public WindowTest {
 protected:
     Finish() : WindowTest(steppingClock()) {}
 
-    game::GameState& arrange() { return form().game().mutableState(); }
+    game::GameState& arrange() { return harness::state(form().game()); }
     QTimer* timer() { return form().timer(); }
     QWidget* page(int index) { return form().pages()->widget(index); }
     void settle() {
@@ -275,17 +276,22 @@ TEST_F(Finish, ThePauseEndsWithTheMatch) {
 
 TEST_F(Finish, ShortcutsRunTheWeekButNeverWhileTyping) {
     ASSERT_TRUE(activate());
-    // Typing the team's name: the keys are letters, not commands.
+    // Typing the team's name: the keys are letters, not commands; only Esc, which types
+    // nothing, closes the options from there.
     auto* name = get<QLineEdit>(form(), "text");
     name->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), name);
     press(Qt::Key_S);
     press(Qt::Key_3, Qt::ControlModifier);
-    press(Qt::Key_Escape);
     EXPECT_EQ(name->text(), "Your teams");
     EXPECT_EQ(current(), "TabSheet1");
     EXPECT_TRUE(optionsShown());
     EXPECT_FALSE(state().matchRunning);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(name->text(), "Your teams");
+    EXPECT_FALSE(optionsShown());
+    trigger("Options");
+    ASSERT_TRUE(optionsShown());
 
     // Elsewhere: Ctrl+3 brings Training to the front as code does, the options stay open.
     get<QPushButton>(form(), "btnclose")->setFocus(Qt::OtherFocusReason);

@@ -1,10 +1,9 @@
-// The how-to-play guide quotes the rules' own numbers: each number in it is the one the
-// rules' table or function gives, and follows the state where the rule does.
+// The how-to-play guide quotes the rules' numbers: each fee, range and series in it is the
+// one the game charges and pays, worked out here by hand, and follows the state where the
+// rule does.
 
 #include "guide.h"
-#include "rules.h"
 #include "support.h"
-#include "tables.h"
 
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -13,17 +12,12 @@
 namespace {
 
 using uiTest::WindowTest;
-namespace rules = game::rules;
-namespace tables = game::tables;
 
 QString money(std::int64_t v) {
     return "$" + QString::number(v);
 }
 QString between(std::int64_t lo, std::int64_t hi) {
     return money(lo) + QChar(0x2013) + money(hi);
-}
-QString sv(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 class GuideTest : public WindowTest {
@@ -44,52 +38,39 @@ protected:
 TEST_F(GuideTest, QuotesTheFeesResultsPrizesAndUpgradeSeries) {
     const QString g = guide();
     const std::vector<QString> fragments{
-        "starts with " + money(rules::startCash),
-        "A player search costs " + money(game::rules::playerSearchFee),
-        "A coach search costs " + money(game::rules::coachSearchFee),
-        "A chemist search costs " + money(rules::chemistSearchFee),
-        "A win brings " + QString::number(rules::winPoints) + " league points and " +
-            between(rules::winMoney.lowest(), rules::winMoney.highest()),
-        "a tie " + QString::number(rules::tiePoints) + " point and " +
-            between(rules::tieMoney.lowest(), rules::tieMoney.highest()),
-        "a loss nothing in the table and " +
-            between(rules::lossMoney.lowest(), rules::lossMoney.highest()),
-        "first " + between(rules::prizes[1].lowest(), rules::prizes[1].highest()),
-        "second " + between(rules::prizes[2].lowest(), rules::prizes[2].highest()),
-        "third " + between(rules::prizes[3].lowest(), rules::prizes[3].highest()),
-        "The first upgrade costs " + money(rules::labFirstCost) + ", then " +
-            money(rules::labCostAfter(1)) + ", " + money(rules::labCostAfter(2)) + ", " +
-            money(rules::labCostAfter(3)) + ", " + money(rules::labCostAfter(4)),
-        "Security costs " + money(rules::securityFirstCost) + ", then " +
-            money(rules::securityCostAfter(1)) + ", " + money(rules::securityCostAfter(2)) + ", " +
-            money(rules::securityCostAfter(3)),
-        "without security one breaks in " + QString::number(rules::breakInPercent(0)) +
-            " weeks in 100",
-        "adds " + money(rules::kravonBonus) + " on every full " + money(rules::kravonPer),
-        "adds " + QString::number(rules::orbPoolPoints) + " training points to the pool",
-        "bought " + QString::number(game::rules::trainingPointsBundle) + " at a time",
-        "Each field of peyote adds " + money(rules::peyoteStep) + " a week",
-        "in place " + QString::number(rules::relegationPlace) + " or " +
-            QString::number(game::teams),
-        QString::number(rules::trainingPriceFactor) + " times the level",
-        "plus up to " + money(rules::trainingPriceRange - 1),
-        "A match lasts at most " + QString::number(game::rules::matchMinutes) + " minutes",
-        // A whole match at each speed: every tick of every minute at the timer's interval.
-        QString::number(game::rules::slowInterval * game::rules::matchMinutes *
-                        game::rules::ticksPerMinute / 1000.0) +
-            " seconds at Slow",
-        QString::number(game::rules::normalInterval * game::rules::matchMinutes *
-                        game::rules::ticksPerMinute / 1000.0) +
-            " seconds at Normal",
-        QString::number(game::rules::fastInterval * game::rules::matchMinutes *
-                        game::rules::ticksPerMinute / 1000.0) +
-            " seconds at Fast",
-        "from " + QString::number(game::rules::shortestSeason) + " to " +
-            QString::number(game::rules::longestSeason) + " weeks",
-        "buys the player at a position " + QString::number(game::rules::dealBoostLeast) + " to " +
-            QString::number(game::rules::dealBoostMost) + " more shooting",
-        "he says yes only " + QString::number(rules::sponsorGoodMoods()) + " times in " +
-            QString::number(rules::sponsorMoods),
+        "starts with $2000",
+        "A player search costs $100",
+        "A coach search costs $150",
+        "A chemist search costs $100",
+        // Gate money is a draw of 150 from 300, of 100 from 100, of 50 from 0.
+        "A win brings 3 league points and " + between(300, 449),
+        "a tie 1 point and " + between(100, 199),
+        "a loss nothing in the table and " + between(0, 49),
+        // Each prize is a draw of 200 on top of its base.
+        "first " + between(3000, 3199),
+        "second " + between(1500, 1699),
+        "third " + between(900, 1099),
+        // After level l the lab costs 490 x l - 1 and security 150 x l.
+        "The first upgrade costs $500, then $489, $979, $1469, $1959",
+        "Security costs $100, then $150, $300, $450",
+        // Without security the thief draws 0..99 and gets in on 51..99.
+        "without security one breaks in 49 weeks in 100",
+        "adds $30 on every full $100",
+        "adds 10 training points to the pool",
+        "bought 10 at a time",
+        "Each field of peyote adds $50 a week",
+        "in place 9 or 10",
+        "2 times the level",
+        "plus up to $9",
+        "A match lasts at most 15 minutes",
+        // Forty-five ticks (fifteen minutes of three) at 800, 500 and 300 ms.
+        "36 seconds at Slow",
+        "22.5 seconds at Normal",
+        "13.5 seconds at Fast",
+        "from 20 to 1000 weeks",
+        "buys the player at a position 5 to 14 more shooting",
+        // His mood is a draw of 0..49 that must come out above 10.
+        "he says yes only 39 times in 50",
     };
     for (const auto& f : fragments) {
         expectQuotes(g, f);
@@ -98,25 +79,47 @@ TEST_F(GuideTest, QuotesTheFeesResultsPrizesAndUpgradeSeries) {
 
 TEST_F(GuideTest, QuotesEveryPriceAndSponsorOfTheTables) {
     const QString g = guide();
-    for (int k = 1; k <= game::markerKinds; ++k) {
-        const auto& r = tables::weeklyMarkerPrices[static_cast<std::size_t>(k)];
-        expectQuotes(g, sv(tables::markerNames[static_cast<std::size_t>(k)]) + ": " +
-                            between(r.base, r.base + r.range - 1));
+    // The week's prices, as every week after the first draws them.
+    const struct {
+        const char* name;
+        std::int64_t lowest, highest;
+    } markers[] =
+        {
+            {"Basic gun", 90, 109},       {"MB gun", 190, 239},         {"SniperMark", 350, 449},
+            {"Neotron tech", 700, 899},   {"Cheetah action", 900, 999}, {"Piranha gun", 1300, 1399},
+            {"Diamond pro", 1700, 1899},  {"Viper Epump", 2500, 2999},  {"Lightening", 4000, 4199},
+            {"Hell Furlong", 8000, 8199}, {"Tech demon", 15000, 16999},
+        },
+      orbs[] = {
+          {"Orb of Accuracy", 800, 1099}, {"Orb of Wisdom", 700, 999},
+          {"Orb of Lore", 2000, 2499},    {"Orb of Chaos", 4000, 5999},
+          {"Orb of Kravon", 4500, 7499},  {"Orb of Training pool", 2000, 3499},
+      };
+    for (const auto& m : markers) {
+        expectQuotes(g, QString(m.name) + ": " + between(m.lowest, m.highest));
     }
-    for (int k = 1; k <= game::orbs; ++k) {
-        const auto& r = tables::orbPrices[static_cast<std::size_t>(k)];
-        expectQuotes(g, sv(tables::orbNames[static_cast<std::size_t>(k)]) + " (" +
-                            between(r.base, r.base + r.range - 1) + ")");
+    for (const auto& o : orbs) {
+        expectQuotes(g, QString(o.name) + " (" + between(o.lowest, o.highest) + ")");
     }
+    // Each sponsor pays his base plus a draw of a fifth of it.
+    const struct {
+        std::int64_t lowest, highest, applyFee, dumpFee;
+        const char* run;
+        int points;
+    } sponsors[] = {
+        {},
+        {150, 179, 300, 400, "1 match", 1},
+        {200, 239, 500, 300, "2 matches", 1},
+        {300, 359, 1000, 200, "2 matches", 2},
+        {400, 479, 1500, 100, "3 matches", 2},
+    };
     for (int k = 1; k <= game::sponsors; ++k) {
-        const auto& terms = tables::sponsorTerms[static_cast<std::size_t>(k)];
-        const auto pay = form().game().donationRange(k);
+        const auto& want = sponsors[k];
         expectQuotes(g, toQString(state().sponsorNames[k]) + " pays " +
-                            between(pay.lowest, pay.highest) + " a match; applying costs " +
-                            money(terms.applyFee) + ", dropping " + money(terms.dumpFee) +
-                            "; he wants more than " + QString::number(terms.runThreshold) +
-                            (terms.runThreshold == 1 ? " match" : " matches") + " unbeaten and " +
-                            QString::number(terms.pointsPerWeek));
+                            between(want.lowest, want.highest) + " a match; applying costs " +
+                            money(want.applyFee) + ", dropping " + money(want.dumpFee) +
+                            "; he wants more than " + want.run + " unbeaten and " +
+                            QString::number(want.points));
     }
 }
 
@@ -126,15 +129,15 @@ TEST_F(GuideTest, FollowsTheStateWhereTheRulesDo) {
     s.peyoteCost = 777;
     s.trainingPointPrice = 321;
     s.chemistDegree = 4;
+    s.chemistExperience = 15;
+    s.chemistKnowledge = 50;
     const QString g = guide();
-    expectQuotes(g, "A season of 37 weeks holds " + QString::number(rules::matchesInSeason(37)) +
-                        " matches");
-    expectQuotes(g, "the next costs $777, then " + money(rules::nextPeyoteCost(777)) + " and " +
-                        money(rules::nextPeyoteCost(rules::nextPeyoteCost(777))));
+    expectQuotes(g, "A season of 37 weeks holds 36 matches");
+    // 1.7 times, a hair short: 777 x 1.7 = 1320.9, and 1320 x 1.7 = 2244 comes out 2243.
+    expectQuotes(g, "the next costs $777, then $1320 and $2243");
     expectQuotes(g, "now for $321");
-    expectQuotes(g, "about " + money(form().game().labIncomeAt(1)) + " a week at level 1, " +
-                        money(form().game().labIncomeAt(2)) + " at level 2 and " +
-                        money(form().game().labIncomeAt(3)) + " at level 3");
+    // (4 x 1.7 + 15 x 2.5 + 50) = 94.3 a level and a half: 141.45, 282.9 and 424.35.
+    expectQuotes(g, "about $141 a week at level 1, $282 at level 2 and $424 at level 3");
     for (int l = 1; l <= game::trainingLevels; ++l) {
         expectQuotes(g, "shooting " + money(s.shootingPrice[l]) + ", tactics " +
                             money(s.tacticsPrice[l]));

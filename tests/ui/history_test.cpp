@@ -249,6 +249,78 @@ TEST(WeekChartTest, DrawsAtEveryLengthAndPixelRatio) {
     }
 }
 
+// The chart as the player sees it at its usual size.
+QImage rendered(WeekChart& chart) {
+    chart.resize(420, 420);
+    QImage img(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    chart.render(&img);
+    return img;
+}
+
+TEST(WeekChartTest, ThePrizeBandCoversTheThreePrizePlacesAndTheRelegationBandTheLastTwo) {
+    WeekChart chart(nullptr, "chart", WeekChart::Kind::place);
+    const QImage img = rendered(chart);
+    // Down one column in the middle of the plot: the gold shade of the prize places, the red
+    // one of relegation, and the plain plot between them.
+    const auto prize = [](const QColor& c) {
+        return c.green() > 200 && c.red() - c.blue() > 20 && c.red() - c.green() < 12;
+    };
+    const auto relegation = [](const QColor& c) {
+        return c.green() > 190 && c.red() - c.green() > 12;
+    };
+    const int x = img.width() / 2;
+    int prizeTop = -1, prizeBottom = -1, relegationTop = -1, relegationBottom = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const QColor c = img.pixelColor(x, y);
+        if (prize(c)) {
+            prizeTop = prizeTop < 0 ? y : prizeTop;
+            prizeBottom = y;
+        } else if (relegation(c)) {
+            relegationTop = relegationTop < 0 ? y : relegationTop;
+            relegationBottom = y;
+        }
+    }
+    ASSERT_GE(prizeTop, 0) << "no prize band";
+    ASSERT_GE(relegationTop, 0) << "no relegation band";
+    ASSERT_LT(prizeBottom, relegationTop) << "the prize places come first, at the top";
+    // Ten places from the top of the prize band to the bottom of the relegation band: three
+    // win a prize, five (4th to 8th) neither, two go down.
+    const double place = (relegationBottom - prizeTop + 1) / 10.0;
+    EXPECT_NEAR((prizeBottom - prizeTop + 1) / place, 3.0, 0.15);
+    EXPECT_NEAR((relegationTop - prizeBottom - 1) / place, 5.0, 0.15);
+    EXPECT_NEAR((relegationBottom - relegationTop + 1) / place, 2.0, 0.15);
+}
+
+TEST(WeekChartTest, TheCashAxisReachesDownToZeroHoweverRichTheClub) {
+    // Ten weeks from $51000 to $60000, far above the line the club must not fall under. With
+    // zero on the axis the scale runs $0..$60000 in steps of $20000, so even the poorest week
+    // sits 85 % of the way up the plot; an axis cut off at the cash would spread the weeks
+    // over the whole height.
+    std::vector<WeekChart::Point> rich;
+    for (int week = 1; week <= 10; ++week) {
+        rich.push_back({week, 50'000 + 1000 * week});
+    }
+    WeekChart chart(nullptr, "cashchart", WeekChart::Kind::cash);
+    chart.setPoints(rich);
+    const QImage img = rendered(chart);
+    // The cash line and its markers are navy.
+    int highestInk = -1;
+    int lowestInk = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.blue() > 90 && c.red() < 60 && c.green() < 60) {
+                highestInk = highestInk < 0 ? y : highestInk;
+                lowestInk = y;
+            }
+        }
+    }
+    ASSERT_GE(lowestInk, 0) << "no cash line";
+    EXPECT_LT(lowestInk - highestInk, img.height() / 4) << "the weeks' cash fills the plot";
+    EXPECT_LT(lowestInk, img.height() / 3) << "the axis stops short of zero";
+}
+
 TEST(WeekChartTest, AnEmptyChartStillDrawsItsAxes) {
     WeekChart chart(nullptr, "chart", WeekChart::Kind::place);
     chart.resize(300, 160);

@@ -3,6 +3,7 @@
 // throws a running game away.
 
 #include "support.h"
+#include "widgetreading.h"
 #include "widgets.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 using namespace uiTest;
 
@@ -106,7 +108,7 @@ TEST_F(Keyboard, ReturnAndEscAnswerNoToBothQuestionsThatEndTheGame) {
         EXPECT_EQ(answers().pending(), 0);
         EXPECT_TRUE(kept());
         EXPECT_EQ(state().difficulty, difficulty);
-        EXPECT_EQ(ui::checkedItem(get<QGroupBox>(form(), "RadioGroup1")), 1);
+        EXPECT_EQ(harness::checkedItem(get<QGroupBox>(form(), "RadioGroup1")), 1);
     }
 }
 
@@ -205,6 +207,38 @@ TEST_F(Keyboard, AfterADialogTheFocusIsBackWhereThePlayerWas) {
     trigger("Newgame1");
     waitForWindow();
     expectVisibleFocus("after a new game");
+}
+
+// The window behind a dialog may move its own focus while the dialog is up (a page that
+// repaints, a control that comes and goes); left to itself it would hand the keyboard back
+// there. The player gets it back on the control he left.
+TEST_F(Keyboard, AfterADialogTheFocusIsBackOnTheControlThePlayerLeft) {
+    click("btnclose");
+    auto* trophies = get<QPushButton>(form(), "Button1");
+    auto* swap = get<QPushButton>(form(), "dxButton15");
+    ASSERT_NE(trophies, nullptr);
+    ASSERT_NE(swap, nullptr);
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"TForm4", [this] { press(Qt::Key_Space); }},
+        {"TAbout", [this] { trigger("About1"); }},
+    };
+    for (const auto& row : dialogs) {
+        SCOPED_TRACE(row.dialog);
+        trophies->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(focus(), trophies);
+        bool moved = false;
+        answers().dialog(row.dialog, [swap, &moved](QDialog&) {
+            swap->setFocus(Qt::OtherFocusReason);
+            moved = swap->window()->focusWidget() == swap;
+        });
+        row.open();
+        ASSERT_TRUE(moved) << "the window behind the dialog kept its focus where it was";
+        EXPECT_TRUE(backOn(trophies)) << focusName();
+        expectVisibleFocus("after the dialog");
+    }
 }
 
 TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {

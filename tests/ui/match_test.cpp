@@ -17,7 +17,7 @@ class Match : public WindowTest {
 protected:
     Match() : WindowTest(steppingClock()) {}
 
-    game::GameState& arrange() { return form().game().mutableState(); }
+    game::GameState& arrange() { return harness::state(form().game()); }
     QTimer* timer() { return get<QTimer>(form(), "Timer1"); }
     bool idle() { return isShown("Start"); }
     QString statusOf(bool carrier, bool tagged) {

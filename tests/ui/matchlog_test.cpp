@@ -62,6 +62,19 @@ protected:
     static QString entry(int minute, const QString& line) {
         return QString("%1'\t%2").arg(QString::number(minute), line);
     }
+    // The board as the match ended: its last minute and every player's state.
+    void expectFinalBoard() {
+        const auto status = [](bool carrier, bool tagged) {
+            return QString(carrier ? "got the flag" : tagged ? "tagged" : "");
+        };
+        EXPECT_EQ(text("lbltime"), QString::number(state().clock));
+        for (int p = 1; p <= game::positions; ++p) {
+            EXPECT_EQ(text(QString("ystatus%1").arg(p)),
+                      status(state().ownCarrier == p, state().ownTagged[p] != 0));
+            EXPECT_EQ(text(QString("ostatus%1").arg(p)),
+                      status(state().oppCarrier == p, state().oppTagged[p] != 0));
+        }
+    }
     void start() {
         click("Start");
         ASSERT_TRUE(state().matchRunning);
@@ -186,12 +199,15 @@ TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
 
         QString dialogScore;
         for (const auto& cls : week.dialogs) {
-            answers().dialog(cls, [this, &dialogScore, cls](QDialog& d) {
+            answers().dialog(cls, [this, &dialogScore, &week, cls](QDialog& d) {
                 EXPECT_FALSE(state().matchRunning);
                 EXPECT_FALSE(isShown("skip")) << "a settled match cannot be skipped";
                 EXPECT_FALSE(timer()->isActive());
                 if (cls == "Tresults") {
                     dialogScore = uiTest::text(d, "yoscore");
+                }
+                if (cls == "Tresults" && !week.lastWeek) {
+                    expectFinalBoard(); // the season's end has cleared it
                 }
             });
         }
@@ -300,13 +316,13 @@ TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
     start();
     game::TickReport tick;
     tick.line = "Dale Ferrow looks around but sees nobody";
-    page()->showTick(tick);
+    page()->showTicks({tick});
     EXPECT_EQ(told(line), 1);
-    page()->showTick(tick); // the same words again: a new line all the same
+    page()->showTicks({tick}); // the same words again: a new line all the same
     EXPECT_EQ(told(line), 2);
     EXPECT_EQ(logLines().size(), 2);
     game::TickReport quiet; // a tick with no new line says nothing
-    page()->showTick(quiet);
+    page()->showTicks({quiet});
     EXPECT_EQ(told(line), 2);
 
     // In play: one event for each line the tick brings.

@@ -256,7 +256,7 @@ private:
         } else if (patron) {
             // Pocket money of the monkey's own, so that a few thousand actions reach rich
             // clubs, high levels and every orb. It is no purchase: the cash check skips it.
-            auto& cash = form().game().mutableState().cash;
+            auto& cash = harness::state(form().game()).cash;
             cash = game::add32(cash, chance(40) ? 2'000'000'000 : 1000 + upTo(20000));
             form().paint(); // the window shows the new cash, as it would on its next paint
             return "pocket money";

@@ -3,6 +3,7 @@
 
 #include "support.h"
 #include "trophyroom.h"
+#include "widgetreading.h"
 #include "widgets.h"
 
 #include <QAction>
@@ -39,7 +40,7 @@ protected:
     }
     // A game that has moved on: to tell a reset from none.
     void moveOn() {
-        auto& s = form().game().mutableState();
+        auto& s = harness::state(form().game());
         s.cash = 12345;
         s.week = 7;
         s.season = 3;
@@ -103,12 +104,12 @@ TEST_F(Options, TeamNameFollowsEveryKeystroke) {
 
 TEST_F(Options, DifficultyChangeStartsANewGameOnYes) {
     moveOn();
-    form().game().mutableState().optionsEnabled = true;
+    harness::state(form().game()).optionsEnabled = true;
     answers().box("This will start a new game. Go ahead?", QMessageBox::Yes, "Warning");
     level(0)->click(); // "Easy"
     EXPECT_EQ(state().difficulty, 2);
     expectFreshGame();
-    EXPECT_EQ(ui::checkedItem(levels()), 0);
+    EXPECT_EQ(harness::checkedItem(levels()), 0);
     EXPECT_EQ(state().seasonLength, 20) << "the season length is kept";
 
     // Back to the level in force: nothing is asked.
@@ -118,14 +119,14 @@ TEST_F(Options, DifficultyChangeStartsANewGameOnYes) {
 
 TEST_F(Options, DifficultyStaysOnNo) {
     moveOn();
-    form().game().mutableState().optionsEnabled = true;
+    harness::state(form().game()).optionsEnabled = true;
     answers().box("This will start a new game. Go ahead?", QMessageBox::No, "Warning");
     level(4)->click(); // "Impossible"
     EXPECT_EQ(state().difficulty, 4);
     EXPECT_EQ(state().cash, 12345);
     EXPECT_EQ(state().week, 7);
     // The group shows the level in force again.
-    EXPECT_EQ(ui::checkedItem(levels()), 1);
+    EXPECT_EQ(harness::checkedItem(levels()), 1);
 }
 
 TEST_F(Options, NewGameOnYesResetsTheGameAndTheWindow) {

@@ -15,11 +15,11 @@
 namespace uiTest {
 
 game::Clock fixedClock(std::int64_t seconds) {
-    return game::fixedClock(seconds);
+    return harness::fixedClock(seconds);
 }
 
 game::Clock steppingClock(std::int64_t start) {
-    return game::SteppingClock(start);
+    return harness::SteppingClock(start);
 }
 
 QString text(const QObject& root, const QString& labelName) {

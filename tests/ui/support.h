@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "game.h"
+#include "gameaccess.h"
 #include "mainwindow.h"
 
 #include <QDialog>
@@ -119,7 +120,7 @@ protected:
 
     MainWindow& form() { return windows.mainWindow(); }
     // The state, to arrange a position by hand.
-    game::GameState& arrange() { return form().game().mutableState(); }
+    game::GameState& arrange() { return harness::state(form().game()); }
     // The cash the player has, as the header shows it.
     void setCash(std::int32_t cash) {
         arrange().cash = cash;

@@ -147,7 +147,7 @@ namespace {
 class WeekEnd : public uiTest::WindowTest {};
 
 TEST_F(WeekEnd, MatchEndClearsDealsAndReopensTheWeeksOffers) {
-    auto& s = form().game().mutableState();
+    auto& s = harness::state(form().game());
     s.cash = 1000000;
     form().paintHeader();
     click("boost2");

@@ -8,6 +8,7 @@
 #include "support.h"
 #include "trophyroom.h"
 #include "version.h"
+#include "widgetreading.h"
 #include "widgets.h"
 
 #include <QAction>
@@ -88,7 +89,7 @@ TEST_F(Window, StartsWithTheOptionsOverTheRoster) {
     EXPECT_TRUE(isShown("Panel59") && get<QWidget>(form(), "Panel59")->isEnabled());
     EXPECT_TRUE(isShown("Panel61") && get<QWidget>(form(), "Panel61")->isEnabled());
     auto* group = get<QGroupBox>(form(), "RadioGroup1");
-    EXPECT_EQ(ui::checkedItem(group), 1); // "Amateur league"
+    EXPECT_EQ(harness::checkedItem(group), 1); // "Amateur league"
     EXPECT_EQ(get<QLineEdit>(form(), "deadline")->text(), "20");
     EXPECT_EQ(get<QLineEdit>(form(), "text")->text(), "Your team");
 
@@ -171,7 +172,7 @@ TEST_F(Window, RosterViewFollowsClicksUntilTheNextRefresh) {
     // The view shows the values of the moment of the click; a player without a marker
     // reads "None".
     const int third = state().tableTeam[3];
-    form().game().mutableState().player[third][2].marker = 0;
+    harness::state(form().game()).player[third][2].marker = 0;
     clickLabel("team3");
     EXPECT_EQ(text("currentteam"), league(third));
     EXPECT_EQ(text("mark2"), "None");
@@ -179,7 +180,7 @@ TEST_F(Window, RosterViewFollowsClicksUntilTheNextRefresh) {
     clickLabel("team3");
     EXPECT_EQ(state().trainingPointPrice, before.trainingPointPrice) << "a click draws nothing";
     EXPECT_EQ(state().boostPrice, before.boostPrice);
-    form().game().mutableState().player[third][2].tactics = 77;
+    harness::state(form().game()).player[third][2].tactics = 77;
     EXPECT_NE(text("shooting2"), "77");
 
     refresh("Red Hawks");
@@ -197,7 +198,7 @@ TEST_F(Window, RefreshShowsTheNewPrices) {
 }
 
 TEST_F(Window, FavouritesAndEvenChances) {
-    auto& s = form().game().mutableState();
+    auto& s = harness::state(form().game());
     auto setTeam = [&s](int t, int value) {
         for (int p = 1; p <= 5; ++p) {
             s.player[t][p].shooting = value;
@@ -235,7 +236,7 @@ TEST_F(Window, FavouritesAndEvenChances) {
 }
 
 TEST_F(Window, HomeSideOnTheLeftAwaySideOnTheRight) {
-    auto& s = form().game().mutableState();
+    auto& s = harness::state(form().game());
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const int e = s.ownPairing;
@@ -319,7 +320,7 @@ TEST_F(Window, DialogsKeepTheirCaptionsAndSizes) {
 
 TEST_F(Window, TrophyRoomShowsTheCounts) {
     click("btnclose");
-    form().game().mutableState().trophies = {0, 2, 1, 0};
+    harness::state(form().game()).trophies = {0, 2, 1, 0};
     QStringList counts;
     answers().dialog("TForm4", [&counts](QDialog& d) {
         for (const char* l : {"ft", "st", "tt"}) {
@@ -383,7 +384,7 @@ TEST_F(Window, AnEscapedExceptionIsShownAndTheGameGoesOn) {
 
 TEST_F(Window, SwapMarkersBetweenNeighbours) {
     click("btnclose");
-    auto& s = form().game().mutableState();
+    auto& s = harness::state(form().game());
     for (int p = 1; p <= 5; ++p) {
         s.player[1][p].marker = p + 2; // five different markers
     }

@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "clocks.h"
+#include "gameaccess.h"
 #include "guide.h"
 #include "mainwindow.h"
 #include "result.h"
@@ -97,8 +98,8 @@ void playWeek(MainWindow& f) {
 
 void strongTeam(MainWindow& f) {
     for (int p = 1; p <= 5; ++p) {
-        f.game().mutableState().player[1][p].shooting = 95;
-        f.game().mutableState().player[1][p].tactics = 95;
+        harness::state(f.game()).player[1][p].shooting = 95;
+        harness::state(f.game()).player[1][p].tactics = 95;
     }
 }
 
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     DialogCamera camera;
-    Windows windows{game::SteppingClock(firstSecond)};
+    Windows windows{harness::SteppingClock(firstSecond)};
     windows.show();
     MainWindow& f = windows.mainWindow();
     QTabWidget* pages = f.pages();
@@ -230,7 +231,7 @@ int main(int argc, char** argv) {
 
     // The season's last week, won: the season-end dialog, then the trophy room.
     strongTeam(f);
-    auto& s = f.game().mutableState();
+    auto& s = harness::state(f.game());
     s.week = s.seasonLength - 1;
     for (int i = 1; i <= 10; ++i) {
         s.tablePoints[i] = s.tableTeam[i] == 1 ? 60 : 40 - 2 * i;
@@ -247,8 +248,8 @@ int main(int argc, char** argv) {
     {
         // A run of a season and a half, played by the rules alone, so the history has
         // something to show: wins and losses, a lab, a plantation, a dip in the cash.
-        game::Game run{game::SteppingClock(firstSecond)};
-        auto& r = run.mutableState();
+        game::Game run{harness::SteppingClock(firstSecond)};
+        auto& r = harness::state(run);
         r.labLevel = 1;
         r.labIncome = run.labIncomeRule();
         r.peyoteLevel = 1;

@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -37,6 +38,14 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     lay->addStretch(1);
 
     lay->addLayout(ui::okRow(this, "ok", true));
+    okButton = findChild<QPushButton*>("ok");
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Each time on OK, and shown there, so Return closes the box instead of opening a mail
+    // program.
+    focusControl(okButton);
 }
 
 void AboutDialog::openSupportMail() {

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
@@ -11,4 +13,10 @@ public:
     // The mail link: the player's mail program opens a message to the support address
     // (ui::supportAddress).
     void openSupportMail();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPushButton* okButton = nullptr;
 };

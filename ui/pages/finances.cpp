@@ -389,48 +389,36 @@ void FinancesPage::paint() {
 }
 
 void FinancesPage::upgradeLab() {
-    if (game().upgradeLab()) {
-        form.paint();
-    }
+    form.afterAction(game().upgradeLab());
 }
 
 void FinancesPage::upgradeSecurity() {
-    if (game().upgradeSecurity()) {
-        form.paint();
-    }
+    form.afterAction(game().upgradeSecurity());
 }
 
 void FinancesPage::searchChemist() {
-    if (game().searchChemist()) {
-        form.paint();
-    }
+    form.afterAction(game().searchChemist());
 }
 
 void FinancesPage::hireChemist() {
     // The hire refreshes the screen, which also withdraws the candidate.
-    if (game().hireChemist()) {
-        form.refreshScreen();
-    }
+    form.afterAction(game().hireChemist());
 }
 
 void FinancesPage::applyForSponsor(int k) {
     const game::ApplyReport answer = game().applyForSponsor(k);
-    if (answer.tookEffect) {
+    if (answer.tookEffect()) {
         setTextAndTellReaders(sponsorAnswer[k], toQString(answer.text));
-        form.paint();
     }
+    form.afterAction(answer);
 }
 
 void FinancesPage::dumpSponsor(int k) {
-    if (game().dumpSponsor(k)) {
-        form.paint();
-    }
+    form.afterAction(game().dumpSponsor(k));
 }
 
 void FinancesPage::upgradePlantation() {
-    if (game().upgradePlantation()) {
-        form.paint();
-    }
+    form.afterAction(game().upgradePlantation());
 }
 
 } // namespace ui

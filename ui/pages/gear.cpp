@@ -292,8 +292,11 @@ void GearPage::paint() {
 }
 
 void GearPage::selectGearSlot(int p) {
-    game().selectGearSlot(p);
-    form.refreshScreen();
+    const game::ActionReport selected = game().selectGearSlot(p);
+    form.afterAction(selected);
+    if (!selected.tookEffect()) {
+        return;
+    }
     // The mark is the page's own: it moves only with a click here, not with a new game.
     for (int q = 1; q <= game::positions; ++q) {
         selectionMark[q]->setVisible(q == p);
@@ -302,26 +305,19 @@ void GearPage::selectGearSlot(int p) {
 }
 
 void GearPage::buyMarker(int k) {
-    if (game().buyMarker(k)) {
-        form.refreshScreen();
-    }
+    form.afterAction(game().buyMarker(k));
 }
 
 void GearPage::sellMarker() {
-    if (game().sellMarker()) {
-        form.refreshScreen();
-    }
+    form.afterAction(game().sellMarker());
 }
 
 void GearPage::swapMarkers(int a) {
-    game().swapMarkers(a);
-    form.refreshScreen();
+    form.afterAction(game().swapMarkers(a));
 }
 
 void GearPage::buyOrb(int k) {
-    if (game().buyOrb(k)) {
-        form.paint();
-    }
+    form.afterAction(game().buyOrb(k));
 }
 
 } // namespace ui

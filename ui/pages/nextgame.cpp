@@ -89,6 +89,17 @@ void showStatus(QLabel* l, bool carrier, bool tagged) {
     setForeground(l, carrier ? style::carrier : style::tagged);
 }
 
+// "A match minute every 1.5 seconds: the whole match in 22.5 seconds at most": the times
+// follow from the interval, three ticks a minute, fifteen minutes at most.
+QString speedToolTip(int ms, const char* says) {
+    const auto seconds = [](int ticks, int interval) {
+        return QString::number(ticks * interval / 1000.0);
+    };
+    return QString("A match minute every %1 seconds: the whole match in %2 seconds %3.")
+        .arg(seconds(game::rules::ticksPerMinute, ms),
+             seconds(game::rules::ticksPerMinute * game::rules::matchMinutes, ms), says);
+}
+
 // What a match is, in three lines, with the rules' own numbers.
 QStringList matchRules() {
     return {QString("%1 minutes at most.").arg(game::rules::matchMinutes),
@@ -109,11 +120,46 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     auto* top = new QHBoxLayout;
     top->setContentsMargins(leftX, 0, leftX, 0);
     top->setSpacing(18);
+    top->addWidget(buildBoard(), 0, Qt::AlignTop);
 
+    // The clock, the whistle and the speed on the right of the board, the match card under
+    // them.
+    auto* side = new QVBoxLayout;
+    side->setSpacing(style::gap);
+    side->addWidget(buildClockFace());
+    side->addWidget(buildStartButton());
+    side->addWidget(buildMatchButtons());
+    side->addWidget(buildSpeed());
+    side->addWidget(buildMatchCard(), 1);
+    top->addLayout(side, 1);
+    lay->addLayout(top);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(leftX, 0, leftX, 0);
+    row->addWidget(buildCommentary());
+    lay->addLayout(row);
+    lay->addStretch(2);
+
+    showBoard(false);
+    showMatchButtons(false);
+    normalButton->setChecked(true);
+}
+
+QWidget* NextGamePage::buildBoard() {
     auto* board = new QWidget(this);
     board->setObjectName("board");
     board->setFixedSize(rightX + sideWidth - leftX, boardHeight);
+    buildPairing(board);
+    buildKickoff(board);
+    ownScorePanel = scorePanel(board, "Panel40", "yscore", "Your score", ownScoreLabel);
+    oppScorePanel = scorePanel(board, "Panel41", "oscore", "Opponent's score", oppScoreLabel);
+    ownSquad = squad(board, "Panel18", "yourplayer", "ystatus", "Your", ownNames, ownStates);
+    oppSquad = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", oppNames, oppStates);
+    placeSides(true);
+    return board;
+}
 
+void NextGamePage::buildPairing(QWidget* board) {
     // The pairing bar on top of the board: the home team, "vs", the away team.
     auto* pairing = boardPanel(board, "Panel38");
     pairing->setGeometry(0, 0, board->width(), namesHeight);
@@ -139,7 +185,9 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     pl->addWidget(awayTeamLabel, 0, 2);
     pl->setColumnStretch(0, 1);
     pl->setColumnStretch(2, 1);
+}
 
+void NextGamePage::buildKickoff(QWidget* board) {
     // Before the kick-off the score row of the board is unlit.
     kickoff = boardPanel(board, "kickoff");
     kickoff->setGeometry(0, scoreTop, board->width(), scoreHeight);
@@ -149,22 +197,21 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     setForeground(waiting, style::boardDim);
     waiting->setAlignment(Qt::AlignCenter);
     kl->addWidget(waiting);
+}
 
-    ownScorePanel = scorePanel(board, "Panel40", "yscore", "Your score", ownScoreLabel);
-    oppScorePanel = scorePanel(board, "Panel41", "oscore", "Opponent's score", oppScoreLabel);
-    ownSquad = squad(board, "Panel18", "yourplayer", "ystatus", "Your", ownNames, ownStates);
-    oppSquad = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", oppNames, oppStates);
-    placeSides(true);
-    top->addWidget(board, 0, Qt::AlignTop);
-
-    // The clock, the whistle and the speed on the right of the board.
-    auto* side = new QVBoxLayout;
-    side->setSpacing(style::gap);
+QWidget* NextGamePage::buildClockFace() {
     auto* clockFace = boardPanel(this, "clockface");
     clockFace->setFixedHeight(scoreTop + scoreHeight);
     auto* cl = new QVBoxLayout(clockFace);
     cl->setContentsMargins(12, 8, 12, 8);
-    clockPanel = new QFrame(clockFace);
+    cl->addWidget(buildMatchClock(clockFace));
+    cl->addWidget(buildIdleClock(clockFace));
+    return clockFace;
+}
+
+QWidget* NextGamePage::buildMatchClock(QWidget* face) {
+    // While a match runs: the minute, and the mark of a pause over it.
+    clockPanel = new QFrame(face);
     clockPanel->setObjectName("Panel39");
     auto* tl = new QGridLayout(clockPanel);
     tl->setContentsMargins(0, 0, 0, 0);
@@ -186,10 +233,12 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     minuteLabel->setAlignment(Qt::AlignCenter);
     tl->addWidget(minuteLabel, 1, 0, 1, 2);
     tl->setRowStretch(1, 1);
-    cl->addWidget(clockPanel);
+    return clockPanel;
+}
 
+QWidget* NextGamePage::buildIdleClock(QWidget* face) {
     // Between matches the clock shows the week the next match is played in.
-    idleClock = new QWidget(clockFace);
+    idleClock = new QWidget(face);
     auto* il = new QGridLayout(idleClock);
     il->setContentsMargins(0, 0, 0, 0);
     auto* weekCaption = caption(idleClock, "Week");
@@ -202,9 +251,10 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     weekClock->setAlignment(Qt::AlignCenter);
     il->addWidget(weekClock, 1, 0);
     il->setRowStretch(1, 1);
-    cl->addWidget(idleClock);
-    side->addWidget(clockFace);
+    return idleClock;
+}
 
+QWidget* NextGamePage::buildStartButton() {
     // "Start Game" between matches; the pause and the skip in its place while one runs.
     startButton = button(this, "Start", "Start Game");
     startButton->setMinimumHeight(46);
@@ -212,8 +262,10 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     startButton->setToolTip("Blow the whistle: the match starts and runs minute by minute.\n"
                             "Shortcut: S");
     connect(startButton, &QPushButton::clicked, &form, &MainWindow::startMatch);
-    side->addWidget(startButton);
+    return startButton;
+}
 
+QWidget* NextGamePage::buildMatchButtons() {
     matchButtons = new QWidget(this);
     auto* ml = new QHBoxLayout(matchButtons);
     ml->setContentsMargins(0, 0, 0, 0);
@@ -232,8 +284,10 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
         scaleFont(b, 1.05, true);
         ml->addWidget(b, 1);
     }
-    side->addWidget(matchButtons);
+    return matchButtons;
+}
 
+QWidget* NextGamePage::buildSpeed() {
     auto* speed = new QGroupBox("Game speed", this);
     speed->setObjectName("gamespeed");
     speed->setToolTip("How fast the match runs. You can change it at any time, even in the "
@@ -258,14 +312,7 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
         {slowButton, game::rules::slowInterval, "at most, for those who follow every shot"},
     }};
     for (const auto& [b, ms, says] : speeds) {
-        // The times follow from the interval: three ticks a minute, fifteen minutes at most.
-        const auto seconds = [](int ticks, int interval) {
-            return QString::number(ticks * interval / 1000.0);
-        };
-        b->setToolTip(QString("A match minute every %1 seconds: the whole match in %2 seconds %3.")
-                          .arg(seconds(game::rules::ticksPerMinute, ms),
-                               seconds(game::rules::ticksPerMinute * game::rules::matchMinutes, ms),
-                               says));
+        b->setToolTip(speedToolTip(ms, says));
         b->setAccessibleName("Game speed: " + b->text());
         sl->addWidget(b);
         connect(b, &QRadioButton::toggled, this, [this, ms = ms](bool on) {
@@ -274,8 +321,10 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
             }
         });
     }
-    side->addWidget(speed);
+    return speed;
+}
 
+QWidget* NextGamePage::buildMatchCard() {
     // The match card: what a match is, until the first one of the game has been played;
     // from then on the log of the match under way, or of the last one.
     auto* card = panel(this, "matchrules");
@@ -292,7 +341,13 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     }
     hl->addStretch(1);
     rl->addWidget(matchHint, 1);
+    rl->addWidget(buildMatchLog(card), 1);
+    // The hint keeps the log's room, so the page does not jump when the first line comes.
+    matchHint->setMinimumHeight(matchLog->minimumHeight());
+    return card;
+}
 
+QWidget* NextGamePage::buildMatchLog(QWidget* card) {
     matchLog = new QTextEdit(card);
     matchLog->setObjectName("matchlog");
     matchLog->setAccessibleName("The match so far");
@@ -312,12 +367,16 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     lp.setColor(QPalette::Base, style::board);
     lp.setColor(QPalette::Text, style::boardText);
     matchLog->setPalette(lp);
-    // Room for the last few minutes; the hint keeps the same room, so the page does not
-    // jump when the first line comes.
+    // Room for the last few minutes.
     matchLog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     matchLog->setMinimumHeight(6 * matchLog->fontMetrics().lineSpacing() +
                                2 * static_cast<int>(matchLog->document()->documentMargin()));
-    matchHint->setMinimumHeight(matchLog->minimumHeight());
+    followTheMatch();
+    matchLog->hide();
+    return matchLog;
+}
+
+void NextGamePage::followTheMatch() {
     // The log follows the match, also when its room changes, unless the player has
     // scrolled back to read.
     QScrollBar* bar = matchLog->verticalScrollBar();
@@ -328,12 +387,9 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
             bar->setValue(max);
         }
     });
-    matchLog->hide();
-    rl->addWidget(matchLog, 1);
-    side->addWidget(card, 1);
-    top->addLayout(side, 1);
-    lay->addLayout(top);
+}
 
+QWidget* NextGamePage::buildCommentary() {
     auto* commentaryCard = panel(this, "Panel5", true);
     auto* cml = panelColumn(commentaryCard, 4);
     auto* commentary = note(commentaryCard, "Commentary");
@@ -344,15 +400,7 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
     commentaryLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cml->addWidget(commentaryLine, 1);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(leftX, 0, leftX, 0);
-    row->addWidget(commentaryCard);
-    lay->addLayout(row);
-    lay->addStretch(2);
-
-    showBoard(false);
-    showMatchButtons(false);
-    normalButton->setChecked(true);
+    return commentaryCard;
 }
 
 void NextGamePage::placeSides(bool home) {
@@ -401,12 +449,10 @@ void NextGamePage::refreshed() {
     placeSides(home == 1);
 
     if (st.matchRunning) {
-        // A refresh between two ticks keeps the match on the board as it stands.
+        // A refresh between two ticks keeps the match on the board as it stands, and shows
+        // both scores, 0 or not.
         showBoard(true);
-        setTextAndTellReaders(minuteLabel, num(st.clock));
-        setTextAndTellReaders(ownScoreLabel, num(st.ownScore));
-        setTextAndTellReaders(oppScoreLabel, num(st.oppScore));
-        showStatuses();
+        drawBoard(game().board(), true, true);
     } else {
         clearBoard();
     }
@@ -425,17 +471,10 @@ void NextGamePage::clearBoard() {
 
 void NextGamePage::behindDialog(const game::OnScreen& shown) {
     setTextAndTellReaders(weekClock, num(shown.week));
+    // Else the board keeps the match as the last tick's report drew it, the points for a
+    // fifth tag not among its scores.
     if (shown.boardCleared) {
         clearBoard();
-        return;
-    }
-    // The board keeps the match as it ended, but a score it shows is the last one shown:
-    // the points for the fifth tag are not among them. A side that never scored stays blank.
-    if (!ownScoreLabel->text().isEmpty()) {
-        setTextAndTellReaders(ownScoreLabel, num(shown.ownScore));
-    }
-    if (!oppScoreLabel->text().isEmpty()) {
-        setTextAndTellReaders(oppScoreLabel, num(shown.oppScore));
     }
 }
 
@@ -448,11 +487,17 @@ void NextGamePage::weekSettled() {
     showMatchButtons(false);
 }
 
-void NextGamePage::showStatuses() {
-    const auto& st = state();
+void NextGamePage::drawBoard(const game::MatchBoard& board, bool ownScore, bool oppScore) {
+    if (ownScore) {
+        setTextAndTellReaders(ownScoreLabel, num(board.ownScore));
+    }
+    if (oppScore) {
+        setTextAndTellReaders(oppScoreLabel, num(board.oppScore));
+    }
+    setTextAndTellReaders(minuteLabel, num(board.minute));
     for (int p = 1; p <= game::positions; ++p) {
-        showStatus(ownStates[p], st.ownCarrier == p, st.ownTagged[p] != 0);
-        showStatus(oppStates[p], st.oppCarrier == p, st.oppTagged[p] != 0);
+        showStatus(ownStates[p], board.ownCarrier == p, board.ownTagged[p]);
+        showStatus(oppStates[p], board.oppCarrier == p, board.oppTagged[p]);
     }
 }
 
@@ -467,23 +512,30 @@ void NextGamePage::showMatchStart() {
     setTextAndTellReaders(minuteLabel, "1");
 }
 
-void NextGamePage::showTick(const game::TickReport& tick) {
-    const auto& st = state();
-    if (tick.line) {
-        const QString line = toQString(*tick.line);
-        announce(commentaryLine, line);
-        if (!line.isEmpty()) {
-            logLine(st.clock, line, tick.ownScored || tick.oppScored);
-        }
+void NextGamePage::showTicks(const std::vector<game::TickReport>& ticks) {
+    // Every line is news, heard and logged in its turn; the board only as the last tick
+    // left it. A score label shows its side's score once that side has scored.
+    bool ownScored = false;
+    bool oppScored = false;
+    for (const auto& tick : ticks) {
+        showLine(tick);
+        ownScored = ownScored || tick.ownScored;
+        oppScored = oppScored || tick.oppScored;
     }
-    if (tick.ownScored) {
-        setTextAndTellReaders(ownScoreLabel, num(st.ownScore));
+    if (!ticks.empty()) {
+        drawBoard(ticks.back().board, ownScored, oppScored);
     }
-    if (tick.oppScored) {
-        setTextAndTellReaders(oppScoreLabel, num(st.oppScore));
+}
+
+void NextGamePage::showLine(const game::TickReport& tick) {
+    if (!tick.line) {
+        return;
     }
-    setTextAndTellReaders(minuteLabel, num(st.clock));
-    showStatuses();
+    const QString line = toQString(*tick.line);
+    announce(commentaryLine, line);
+    if (!line.isEmpty()) {
+        logLine(tick.board.minute, line, tick.ownScored || tick.oppScored);
+    }
 }
 
 void NextGamePage::logLine(int minute, const QString& line, bool scored) {
@@ -558,13 +610,11 @@ void NextGamePage::skipMatch() {
     if (!state().matchRunning) {
         return;
     }
-    // Every remaining tick runs here and now, through the timer's own handler, so the
-    // board, the log and the week's dialogs come exactly as the timer would bring them.
+    // Every remaining tick is played here and now by the rules, the same match the timer
+    // would have played; the window draws their reports and brings the week's dialogs as
+    // after the timer's last tick.
     form.timer()->stop();
-    game().skipMatch();
-    while (game().skipping()) {
-        form.tick();
-    }
+    form.showTicks(game().skipToEnd());
     // Only a match set by hand far before its first minute outlasts a skip: it plays on.
     if (state().matchRunning && !pauseButton->isChecked()) {
         form.timer()->start();

@@ -3,6 +3,7 @@
 #include "page.h"
 
 #include <array>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -31,8 +32,9 @@ public:
 
     // Start Game accepted: clock and scores shown, the button hidden, the log emptied.
     void showMatchStart();
-    // What one tick changed.
-    void showTick(const game::TickReport& tick);
+    // What ticks played in a row show, from their reports alone: each new commentary line
+    // in its turn, then the board as the last one left it.
+    void showTicks(const std::vector<game::TickReport>& ticks);
     // The match is over and its dialogs are closed, or a new game dropped it.
     void backToIdle();
     void clearScores();
@@ -41,12 +43,31 @@ public:
 
     // Start Game can be pressed now (the week's match is not under way).
     bool canStart() const;
-    // Plays the rest of the running match at once and settles the week as the timer's
-    // last tick would; paused or not. Does nothing between matches.
+    // Plays the rest of the running match at once (Game::skipToEnd) and settles the week as
+    // the timer's last tick would; paused or not. Does nothing between matches.
     void skipMatch();
 
 private:
-    void showStatuses();
+    // The builders of the page's sections, in the order they are made (and tabbed through).
+    QWidget* buildBoard();
+    void buildPairing(QWidget* board);
+    void buildKickoff(QWidget* board);
+    QWidget* buildClockFace();
+    QWidget* buildMatchClock(QWidget* face);
+    QWidget* buildIdleClock(QWidget* face);
+    QWidget* buildStartButton();
+    QWidget* buildMatchButtons();
+    QWidget* buildSpeed();
+    QWidget* buildMatchCard();
+    QWidget* buildMatchLog(QWidget* card);
+    void followTheMatch();
+    QWidget* buildCommentary();
+
+    // The clock and the players' states as `board` has them; a score only where asked (its
+    // label stays blank until its side first scores).
+    void drawBoard(const game::MatchBoard& board, bool ownScore, bool oppScore);
+    // A tick's new commentary line, if it brings one: told to readers, and logged.
+    void showLine(const game::TickReport& tick);
     // The match off the board, as a screen refresh between matches leaves it.
     void clearBoard();
     void placeSides(bool home);

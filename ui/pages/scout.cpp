@@ -233,29 +233,21 @@ void ScoutPage::refreshed() {
 }
 
 void ScoutPage::searchPlayer() {
-    if (game().searchPlayer()) {
-        form.paint();
-    }
+    form.afterAction(game().searchPlayer());
 }
 
 void ScoutPage::hirePlayer(int p) {
     // A hire refreshes: new prices everywhere, and the position's deal is over. Too little
     // cash changes nothing, so nothing is redrawn either.
-    if (game().hirePlayer(p)) {
-        form.refreshScreen();
-    }
+    form.afterAction(game().hirePlayer(p));
 }
 
 void ScoutPage::searchCoach() {
-    if (game().searchCoach()) {
-        form.paint();
-    }
+    form.afterAction(game().searchCoach());
 }
 
 void ScoutPage::hireCoach() {
-    if (game().hireCoach()) {
-        form.refreshScreen();
-    }
+    form.afterAction(game().hireCoach());
 }
 
 } // namespace ui

@@ -318,23 +318,26 @@ void TacticsPage::showEffect(int p) {
 }
 
 void TacticsPage::swapPositions(int p) {
-    game().swapPositions(p);
-    setTextAndTellReaders(yourPlayer[p], toQString(state().roster[1][p]));
-    setTextAndTellReaders(yourPlayer[p + 1], toQString(state().roster[1][p + 1]));
-    form.refreshScreen();
+    const game::ActionReport swapped = game().swapPositions(p);
+    if (swapped.tookEffect()) {
+        // The two names the player swapped are heard first, before the refresh's news.
+        setTextAndTellReaders(yourPlayer[p], toQString(state().roster[1][p]));
+        setTextAndTellReaders(yourPlayer[p + 1], toQString(state().roster[1][p + 1]));
+    }
+    form.afterAction(swapped);
 }
 
 void TacticsPage::makeDeal(int p) {
-    if (game().deal(p)) {
+    const game::ActionReport dealt = game().deal(p);
+    if (dealt.tookEffect()) {
         setTextAndTellReaders(dealNote[p], toQString(state().roster[1][p]) + " will do his best");
-        form.paint();
     }
+    form.afterAction(dealt);
 }
 
 void TacticsPage::chooseFlagPriority(int p, int item) {
-    game().setFlagPriority(p, item);
-    checkItem(priorityGroup[p], state().flagPriorityItem[p]);
-    showEffect(p);
+    // The paint checks the item taken and shows its effect.
+    form.afterAction(game().setFlagPriority(p, item));
 }
 
 } // namespace ui

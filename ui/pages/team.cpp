@@ -6,6 +6,7 @@
 #include "version.h"
 #include "widgets.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -330,6 +331,10 @@ bool TeamPage::optionsShown() const {
     return !optionsPanel->isHidden();
 }
 
+bool TeamPage::optionsHaveFocus() const {
+    return optionsPanel->isAncestorOf(QApplication::focusWidget());
+}
+
 void TeamPage::showOptions(bool on) {
     optionsPanel->setVisible(on);
     for (QWidget* w : std::initializer_list<QWidget*>{squadPanel, markerSwapPanel, favouritePanel,
@@ -355,42 +360,43 @@ void TeamPage::closeOptions() {
 }
 
 void TeamPage::chooseDifficulty(int item) {
-    if (item == game().difficultyItem() || !game().optionsOpen()) {
-        paint(); // the level in force picked again, or the options locked: nothing to ask
-        return;
+    // The level in force picked again, or the options locked: nothing to ask.
+    if (item != game().difficultyItem() && game().optionsOpen() &&
+        form.ask("Warning", "This will start a new game. Go ahead?")) {
+        const game::ActionReport chosen = game().setDifficultyItem(item);
+        form.afterAction(chosen);
+        if (chosen.tookEffect()) {
+            return;
+        }
     }
-    if (form.ask("Warning", "This will start a new game. Go ahead?") &&
-        game().setDifficultyItem(item)) {
-        form.afterNewGame();
-    } else {
-        paint();
-    }
+    paint(); // the level in force checked again, where the click had moved the mark
 }
 
 void TeamPage::enterSeasonLength() {
-    switch (game().enterSeasonLength(seasonLengthField->text().toStdString())) {
-    case game::SeasonLengthEntry::invalid:
-        form.tell(versionedName, "Invalid value");
-        break;
-    case game::SeasonLengthEntry::offLimits:
-        form.tell(versionedName, "the value is off limits");
-        break;
-    case game::SeasonLengthEntry::ok:
+    const game::ActionReport entry =
+        game().enterSeasonLength(seasonLengthField->text().toStdString());
+    switch (entry.refusal) {
+    case game::Refusal::none:
         form.tell(versionedName, "ok");
         break;
-    case game::SeasonLengthEntry::locked:
-        break; // the panel is disabled then: nobody typed into it
+    case game::Refusal::notANumber:
+        form.tell(versionedName, "Invalid value");
+        break;
+    case game::Refusal::offLimits:
+        form.tell(versionedName, "the value is off limits");
+        break;
+    default:
+        break; // locked: the panel is disabled then, so nobody typed into it
     }
+    form.afterAction(entry);
 }
 
 void TeamPage::renameTeam() {
-    game().setTeamName(teamNameField->text().toStdString());
-    form.refreshScreen();
+    form.afterAction(game().setTeamName(teamNameField->text().toStdString()));
 }
 
 void TeamPage::swapMarkers(int a) {
-    game().swapMarkers(a);
-    form.refreshScreen();
+    form.afterAction(game().swapMarkers(a));
 }
 
 } // namespace ui

@@ -27,6 +27,8 @@ public:
     // "Close" on the panel, and the player switching pages by the tabs.
     void closeOptions();
     bool optionsShown() const;
+    // Whether the keyboard is on one of the options' controls.
+    bool optionsHaveFocus() const;
 
 private:
     void showOptions(bool on);

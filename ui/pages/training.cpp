@@ -188,21 +188,16 @@ void TrainingPage::behindDialog(const game::OnScreen& shown) {
 }
 
 void TrainingPage::buyTrainingPoints() {
-    if (game().buyTrainingPoints()) {
-        form.paint();
-    }
+    form.afterAction(game().buyTrainingPoints());
 }
 
+// The paint checks the level taken and shows the new weekly bill.
 void TrainingPage::chooseShootingLevel(int level) {
-    game().setShootingLevel(level);
-    checkItem(shootingGroup, state().shootingLevel);
-    paintBill();
+    form.afterAction(game().setShootingLevel(level));
 }
 
 void TrainingPage::chooseTacticsLevel(int level) {
-    game().setTacticsLevel(level);
-    checkItem(tacticsGroup, state().tacticsLevel);
-    paintBill();
+    form.afterAction(game().setTacticsLevel(level));
 }
 
 void TrainingPage::paintBill() {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <memory>
 
-namespace game {
+namespace harness {
 
 // Always the same second: every reseed restarts the same sequence.
-inline Clock fixedClock(std::int64_t seconds) {
+inline game::Clock fixedClock(std::int64_t seconds) {
     return [seconds] { return seconds; };
 }
 
@@ -27,4 +27,4 @@ private:
     std::shared_ptr<std::int64_t> now;
 };
 
-} // namespace game
+} // namespace harness

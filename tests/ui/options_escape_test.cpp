@@ -1,0 +1,68 @@
+// Esc closes the options from any field of theirs, before the first match and after it
+// (when the focus lands in the team's name), while the other keys stay letters there.
+
+#include "support.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace uiTest;
+
+namespace {
+
+class OptionsEscape : public WindowTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(activate()); }
+    bool optionsShown() { return isShown("optionspanel"); }
+};
+
+TEST_F(OptionsEscape, EscClosesTheOptionsFromTheirFields) {
+    struct Case {
+        const char* field;
+        bool afterFirstMatch; // the difficulty and the season length are locked then
+    };
+    for (const Case c : {Case{"text", false}, Case{"text", true}, Case{"deadline", false}}) {
+        SCOPED_TRACE(std::string(c.field) + (c.afterFirstMatch ? " after the first match" : ""));
+        arrange().optionsEnabled = !c.afterFirstMatch;
+        form().refreshScreen();
+        if (!optionsShown()) {
+            trigger("Options");
+        }
+        ASSERT_TRUE(optionsShown());
+        auto* field = get<QLineEdit>(form(), c.field);
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isEnabled());
+        field->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+
+        const QString before = field->text();
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_FALSE(optionsShown());
+        EXPECT_EQ(field->text(), before) << "Esc typed into the field";
+        const QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        EXPECT_TRUE(at->isVisible()) << "the focus stayed in the closed options";
+        EXPECT_EQ(form().pages()->currentWidget()->objectName(), "TabSheet1");
+    }
+}
+
+TEST_F(OptionsEscape, TheOtherKeysTypeInTheNameFieldAfterTheFirstMatch) {
+    arrange().optionsEnabled = false;
+    form().refreshScreen();
+    if (!optionsShown()) {
+        trigger("Options");
+    }
+    auto* name = get<QLineEdit>(form(), "text");
+    ASSERT_NE(name, nullptr);
+    name->setFocus(Qt::TabFocusReason);
+    name->selectAll();
+    QTest::keyClicks(name, "Es");
+    QTest::keyClick(name, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), "Es");
+    EXPECT_EQ(form().pages()->currentWidget()->objectName(), "TabSheet1");
+    EXPECT_TRUE(optionsShown());
+}
+
+} // namespace

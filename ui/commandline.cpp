@@ -1,0 +1,127 @@
+#include "commandline.h"
+
+#include "version.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+constexpr char programName[] = "vornhelm";
+
+void print(std::FILE* to, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fflush(to);
+}
+
+// The game's own options; Qt's are taken by the application object. Single-dash words are
+// read as long options, as Qt writes its own (-platform), so -stylesheet is not -s -t -y...
+struct Options {
+    QCommandLineParser parser;
+    // Not Qt's help option: its --help-all can only list Qt's options once a desktop is open.
+    QCommandLineOption help{{"h", "help"}, "Displays these options."};
+    QCommandLineOption version{{"v", "version"}, "Displays the release."};
+    // Known only before the application object has taken it, so that a desktop named on
+    // the command line counts.
+    QCommandLineOption platform{"platform", "The Qt platform plugin.", "name"};
+
+    explicit Options(bool beforeQt) {
+        parser.setApplicationDescription(
+            QString("%1, a paintball league management game.\n"
+                    "The options every Qt program takes (-platform, -style, ...) work too.")
+                .arg(versionedName));
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(help);
+        parser.addOption(version);
+        if (beforeQt) {
+            platform.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(platform);
+        }
+    }
+};
+
+bool desktopNamed(const Options& options) {
+    return options.parser.isSet(options.platform) ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void sayNoDesktop(const char* why) {
+    std::fprintf(stderr, "%s: needs a graphical desktop: %s\n", programName, why);
+    std::fflush(stderr);
+}
+
+QtMessageHandler earlierHandler = nullptr;
+
+void failOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        // Qt's own warnings above say what failed; its advice to reinstall rarely fits.
+        sayNoDesktop("no window could be opened on the display");
+        // Still inside Qt's start-up: nothing of the game exists yet to be cleaned up.
+        std::_Exit(exitNoDesktop);
+    }
+    if (earlierHandler) {
+        earlierHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+std::optional<int> answerBeforeStart(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    Options options(true);
+    // Qt's options are not known yet, so a failed parse says nothing here.
+    options.parser.parse(arguments);
+    if (options.parser.isSet(options.help)) {
+        // The help names the program as it was started, which it reads from an application
+        // object; a core one needs no desktop.
+        const QCoreApplication core(argc, argv);
+        print(stdout, options.parser.helpText());
+        return EXIT_SUCCESS;
+    }
+    if (options.parser.isSet(options.version)) {
+        print(stdout, QString("%1\n").arg(versionedName));
+        return EXIT_SUCCESS;
+    }
+    if (!desktopNamed(options)) {
+        sayNoDesktop("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return exitNoDesktop;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> checkArguments(const QStringList& arguments) {
+    Options options(false);
+    if (!options.parser.parse(arguments)) {
+        print(stderr, QString("%1: %2\nTry '%1 --help' for the options.\n")
+                          .arg(programName, options.parser.errorText()));
+        return exitUsage;
+    }
+    if (const QStringList extra = options.parser.positionalArguments(); !extra.isEmpty()) {
+        print(stderr, QString("%1: takes no arguments, but was given '%2'\nTry '%1 --help' for "
+                              "the options.\n")
+                          .arg(programName, extra.join("' '")));
+        return exitUsage;
+    }
+    return std::nullopt;
+}
+
+NoDesktopExit::NoDesktopExit() {
+    earlierHandler = qInstallMessageHandler(failOnFatal);
+}
+
+NoDesktopExit::~NoDesktopExit() {
+    qInstallMessageHandler(earlierHandler);
+    earlierHandler = nullptr;
+}
+
+} // namespace ui
