@@ -1,8 +1,10 @@
 // How fast the league runs: a match tick, a screen refresh, a week's settlement, a whole
 // season of the rules, the window's start-up, and the whole start of the game as a process
 // of its own (--start=window, which quits at the first paint), each beside a floor measured
-// in the same run (the least work that could do the same job). The table at the end gives
-// the ratios.
+// in the same run (the least work that could do the same job). The start-up's floor is a bare
+// main window of the game's own shape: nine tabs holding as many labels, buttons, radio
+// buttons, frames and edit fields as the game's pages, the first in front, with the same
+// hidden dialogs. The table at the end gives the ratios.
 
 #include "application.h"
 #include "clocks.h"
@@ -11,15 +13,23 @@
 #include "seasonhistory.h"
 #include "weekchart.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +37,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -196,42 +207,355 @@ void BM_RefreshFloor(benchmark::State& st) {
 }
 BENCHMARK(BM_RefreshFloor)->Unit(benchmark::kMicrosecond);
 
-int widgetCount() {
-    Windows w{harness::SteppingClock(firstSecond)};
-    return static_cast<int>(w.mainWindow().findChildren<QWidget*>().size());
+// The kinds of widget the windows are built of, each of which the floor builds again as
+// the plainest widget of that kind.
+enum Kind { labelKind, buttonKind, radioKind, frameKind, editKind, plainKind, kindCount };
+using Kinds = std::array<int, kindCount>;
+
+Kind kindOf(const QWidget* w) {
+    if (qobject_cast<const QRadioButton*>(w)) {
+        return radioKind;
+    }
+    if (qobject_cast<const QAbstractButton*>(w)) {
+        return buttonKind;
+    }
+    if (qobject_cast<const QLineEdit*>(w)) {
+        return editKind;
+    }
+    if (qobject_cast<const QLabel*>(w)) {
+        return labelKind;
+    }
+    return qobject_cast<const QFrame*>(w) ? frameKind : plainKind;
 }
 
-void BM_Startup(benchmark::State& st) {
-    for (auto _ : st) {
-        Windows w{harness::SteppingClock(firstSecond)};
-        w.show();
-        w.mainWindow().repaint();
+// A part of a window: what shows when it is in front, and what stays hidden (an options
+// panel, the sub-pages behind a page's own tabs).
+struct Part {
+    Kinds shown{};
+    Kinds hidden{};
+};
+
+// The game's windows as they stand after start-up: the main window's own widgets (header,
+// menu, scroll area), each of its nine pages in tab order (the first in front), and the
+// dialogs built hidden beside it.
+struct Shape {
+    Part header;
+    std::vector<Part> pages;
+    std::vector<Kinds> dialogs;
+};
+
+// The page of `tabs` that `w` sits on, or -1 for the tab widget's own parts.
+int pageOf(const QTabWidget& tabs, const QWidget* w) {
+    for (const QWidget* p = w; p && p != &tabs; p = p->parentWidget()) {
+        if (const int i = tabs.indexOf(const_cast<QWidget*>(p)); i >= 0) {
+            return p == w ? -1 : i;
+        }
+    }
+    return -1;
+}
+
+Shape gameShape() {
+    Windows w{harness::SteppingClock(firstSecond)};
+    const MainWindow& main = w.mainWindow();
+    const QTabWidget& tabs = *main.pages();
+    Shape shape;
+    shape.pages.resize(static_cast<std::size_t>(tabs.count()));
+    std::vector<const QWidget*> dialogs;
+    for (const QWidget* c : main.findChildren<QWidget*>()) {
+        const auto kind = static_cast<std::size_t>(kindOf(c));
+        if (c->window() != &main) {
+            // The floor builds the dialog itself; its content is counted.
+            const QWidget* dialog = c->window();
+            auto at = std::find(dialogs.begin(), dialogs.end(), dialog);
+            if (at == dialogs.end()) {
+                dialogs.push_back(dialog);
+                shape.dialogs.emplace_back();
+                at = dialogs.end() - 1;
+            }
+            if (c != dialog) {
+                ++shape.dialogs[static_cast<std::size_t>(at - dialogs.begin())][kind];
+            }
+        } else if (&tabs == c || tabs.isAncestorOf(c)) {
+            // The floor's tab widget brings its own tab bar and stack, and its own pages.
+            if (const int page = pageOf(tabs, c); page >= 0) {
+                Part& part = shape.pages[static_cast<std::size_t>(page)];
+                ++(c->isVisibleTo(tabs.widget(page)) ? part.shown : part.hidden)[kind];
+            }
+        } else {
+            ++(c->isVisibleTo(&main) ? shape.header.shown : shape.header.hidden)[kind];
+        }
+    }
+    return shape;
+}
+
+int widgetCount(const Kinds& kinds) {
+    return std::accumulate(kinds.begin(), kinds.end(), 0);
+}
+
+int widgetCount(const Shape& shape) {
+    int n = widgetCount(shape.header.shown) + widgetCount(shape.header.hidden);
+    for (const Part& p : shape.pages) {
+        n += widgetCount(p.shown) + widgetCount(p.hidden);
+    }
+    for (const Kinds& d : shape.dialogs) {
+        n += widgetCount(d);
+    }
+    return n;
+}
+
+// The shape as numbers, for a floor started as a process of its own.
+std::string shapeText(const Shape& shape) {
+    std::string text;
+    const auto add = [&text](const Kinds& kinds) {
+        for (int n : kinds) {
+            text += std::to_string(n) + ",";
+        }
+    };
+    add(shape.header.shown);
+    add(shape.header.hidden);
+    text += std::to_string(shape.pages.size()) + ",";
+    for (const Part& p : shape.pages) {
+        add(p.shown);
+        add(p.hidden);
+    }
+    text += std::to_string(shape.dialogs.size()) + ",";
+    for (const Kinds& d : shape.dialogs) {
+        add(d);
+    }
+    return text;
+}
+
+Shape parseShape(const std::string& text) {
+    std::vector<int> numbers;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t used = 0;
+        numbers.push_back(std::stoi(text.substr(at), &used));
+        at += used + 1;
+    }
+    std::size_t next = 0;
+    const auto take = [&numbers, &next] { return next < numbers.size() ? numbers[next++] : 0; };
+    const auto kinds = [&take] {
+        Kinds k{};
+        for (int& n : k) {
+            n = take();
+        }
+        return k;
+    };
+    Shape shape;
+    shape.header.shown = kinds();
+    shape.header.hidden = kinds();
+    shape.pages.resize(static_cast<std::size_t>(std::clamp(take(), 0, 100)));
+    for (Part& p : shape.pages) {
+        p.shown = kinds();
+        p.hidden = kinds();
+    }
+    shape.dialogs.resize(static_cast<std::size_t>(std::clamp(take(), 0, 100)));
+    for (Kinds& d : shape.dialogs) {
+        d = kinds();
+    }
+    return shape;
+}
+
+// The plainest widget of each kind, with a short text where the kind shows one, laid out
+// in a grid of ten columns.
+void addKinds(QWidget* parent, const Kinds& kinds) {
+    auto* grid = new QGridLayout(parent);
+    int cell = 0;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        for (int i = 0; i < kinds[k]; ++i, ++cell) {
+            const QString text = QString::number(cell);
+            QWidget* w = nullptr;
+            switch (static_cast<Kind>(k)) {
+            case labelKind:
+                w = new QLabel(text, parent);
+                break;
+            case buttonKind:
+                w = new QPushButton(text, parent);
+                break;
+            case radioKind:
+                w = new QRadioButton(text, parent);
+                break;
+            case frameKind:
+                w = new QFrame(parent);
+                break;
+            case editKind:
+                w = new QLineEdit(parent);
+                break;
+            default:
+                w = new QWidget(parent);
+                break;
+            }
+            grid->addWidget(w, cell / 10, cell % 10);
+        }
     }
 }
-BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
 
-// A bare main window holding as many plain widgets as the game's, shown and painted.
-void buildBare(QMainWindow& bare, int widgets) {
+// A part on `parent`: what shows, and beside it a hidden box holding the rest.
+void addPart(QWidget* parent, const Part& part) {
+    auto* shown = new QWidget(parent);
+    addKinds(shown, part.shown);
+    auto* hidden = new QWidget(parent);
+    addKinds(hidden, part.hidden);
+    hidden->hide();
+    auto* column = new QVBoxLayout(parent);
+    column->addWidget(shown);
+    column->addWidget(hidden);
+}
+
+// A bare main window of the game's shape: its size, a header, a tab widget of as many pages
+// holding the same kinds of widget, the first in front, and the hidden dialogs.
+void buildBare(QMainWindow& bare, const Shape& shape) {
     bare.setFixedSize(999, 710);
     auto* central = new QWidget(&bare);
-    auto* grid = new QGridLayout(central);
-    for (int i = 1; i < widgets; ++i) {
-        grid->addWidget(new QLabel(QString::number(i), central), i / 20, i % 20);
+    auto* column = new QVBoxLayout(central);
+    auto* header = new QWidget(central);
+    addPart(header, shape.header);
+    column->addWidget(header);
+    auto* tabs = new QTabWidget(central);
+    for (std::size_t i = 0; i < shape.pages.size(); ++i) {
+        auto* page = new QWidget;
+        addPart(page, shape.pages[i]);
+        tabs->addTab(page, QString::number(i + 1));
     }
+    column->addWidget(tabs, 1);
     bare.setCentralWidget(central);
+    for (const Kinds& kinds : shape.dialogs) {
+        addKinds(new QDialog(&bare), kinds);
+    }
 }
 
+// The shape as a table, for a reader who wants to see what the floor builds.
+int printShape(const Shape& shape) {
+    std::printf("%-10s %7s %7s %7s %7s %7s %7s\n", "part", "labels", "buttons", "radios", "frames",
+                "edits", "plain");
+    const auto row = [](const std::string& what, const Kinds& k) {
+        std::printf("%-10s %7d %7d %7d %7d %7d %7d\n", what.c_str(), k[labelKind], k[buttonKind],
+                    k[radioKind], k[frameKind], k[editKind], k[plainKind]);
+    };
+    row("header", shape.header.shown);
+    row("  hidden", shape.header.hidden);
+    for (std::size_t i = 0; i < shape.pages.size(); ++i) {
+        row("page " + std::to_string(i + 1), shape.pages[i].shown);
+        row("  hidden", shape.pages[i].hidden);
+    }
+    for (std::size_t i = 0; i < shape.dialogs.size(); ++i) {
+        row("dialog " + std::to_string(i + 1), shape.dialogs[i]);
+    }
+    std::printf("widgets    %7d\n", widgetCount(shape));
+    // The floor's own start, to run (or profile) by hand.
+    std::printf("floor      --start=bare:%s\n", shapeText(shape).c_str());
+    return 0;
+}
+
+std::chrono::duration<double> since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::steady_clock::now() - t0;
+}
+
+// Sees the window's first paint, as a player would first see it.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* window) { window->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        painted = painted || event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Shows the window (as Windows::show() does the game's) and runs its events until it has painted:
+// the whole paint is done by the time the event that started it returns. False if it never painted.
+bool showAndPaint(QWidget& window) {
+    PaintWatch watch(&window);
+    window.show();
+    const auto t0 = std::chrono::steady_clock::now();
+    while (!watch.painted && since(t0) < std::chrono::seconds(5)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return watch.painted;
+}
+
+// The whole start in the process: the six windows built, shown and painted for the first time.
+void BM_Startup(benchmark::State& st) {
+    for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Windows w{harness::SteppingClock(firstSecond)};
+        if (!showAndPaint(w.mainWindow())) {
+            st.SkipWithError("the window never painted");
+            return;
+        }
+        st.SetIterationTime(since(t0).count());
+    }
+}
+BENCHMARK(BM_Startup)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_StartupFloor(benchmark::State& st) {
-    const int widgets = widgetCount();
+    const Shape shape = gameShape();
+    for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
+        QMainWindow bare;
+        buildBare(bare, shape);
+        if (!showAndPaint(bare)) {
+            st.SkipWithError("the window never painted");
+            return;
+        }
+        st.SetIterationTime(since(t0).count());
+    }
+    st.counters["widgets"] = widgetCount(shape);
+}
+BENCHMARK(BM_StartupFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Construction alone: the six windows built, as main() builds them, not yet shown.
+void BM_StartupBuild(benchmark::State& st) {
+    for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Windows w{harness::SteppingClock(firstSecond)};
+        st.SetIterationTime(since(t0).count());
+    }
+}
+BENCHMARK(BM_StartupBuild)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartupBuildFloor(benchmark::State& st) {
+    const Shape shape = gameShape();
+    for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
+        QMainWindow bare;
+        buildBare(bare, shape);
+        st.SetIterationTime(since(t0).count());
+    }
+    st.counters["widgets"] = widgetCount(shape);
+}
+BENCHMARK(BM_StartupBuildFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The built windows shown, up to the end of their first paint.
+void BM_StartupPaint(benchmark::State& st) {
+    for (auto _ : st) {
+        Windows w{harness::SteppingClock(firstSecond)};
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!showAndPaint(w.mainWindow())) {
+            st.SkipWithError("the window never painted");
+            return;
+        }
+        st.SetIterationTime(since(t0).count());
+    }
+}
+BENCHMARK(BM_StartupPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartupPaintFloor(benchmark::State& st) {
+    const Shape shape = gameShape();
     for (auto _ : st) {
         QMainWindow bare;
-        buildBare(bare, widgets);
-        bare.show();
-        bare.repaint();
+        buildBare(bare, shape);
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!showAndPaint(bare)) {
+            st.SkipWithError("the window never painted");
+            return;
+        }
+        st.SetIterationTime(since(t0).count());
     }
-    st.counters["widgets"] = widgets;
 }
-BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupPaintFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The season history's charts with a season of 1000 weeks: one redraw of the cash chart
 // and one of the place chart, at the size the window shows them. A frame is 16.7 ms.
@@ -371,14 +695,13 @@ int peakMode(const std::string& which) {
     const long before = statusKb("VmRSS:");
     if (which == "window") {
         Windows w{harness::SteppingClock(firstSecond)};
-        w.show();
-        w.mainWindow().repaint();
+        showAndPaint(w.mainWindow());
         std::printf("%ld\n", statusKb("VmHWM:") - before);
     } else {
+        // The shape comes from the measuring process: counting it here would build the game.
         QMainWindow bare;
-        buildBare(bare, widgetCount());
-        bare.show();
-        bare.repaint();
+        buildBare(bare, parseShape(which.substr(which.find(':') + 1)));
+        showAndPaint(bare);
         std::printf("%ld\n", statusKb("VmHWM:") - before);
     }
     return 0;
@@ -393,7 +716,7 @@ std::string selfPath() {
     return self;
 }
 
-long peakOf(const char* which) {
+long peakOf(const std::string& which) {
     const std::string self = selfPath();
     if (self.empty()) {
         return 0;
@@ -434,8 +757,8 @@ private:
 };
 
 // A whole start in a process of its own, ended at the first paint: "window" starts the game
-// as its main() does (system clock included); "bare:N" shows a plain main window of N
-// widgets from a plain QApplication, the floor.
+// as its main() does (system clock included); "bare:<shape>" shows a bare main window of the
+// game's shape (shapeText()) from a plain QApplication, the floor.
 int startMode(int argc, char** argv, const std::string& which) {
     if (which == "window") {
         Application app(argc, argv);
@@ -444,7 +767,7 @@ int startMode(int argc, char** argv, const std::string& which) {
         w.show();
         return Application::exec();
     }
-    const int widgets = std::stoi(which.substr(which.find(':') + 1));
+    const Shape widgets = parseShape(which.substr(which.find(':') + 1));
     QApplication app(argc, argv);
     QMainWindow bare;
     buildBare(bare, widgets);
@@ -479,15 +802,15 @@ double median(std::vector<double> v) {
 }
 
 // The game and the bare window, started in turns so both see the same load on the machine.
-void processStarts() {
+void processStarts(const Shape& shape) {
     const std::string self = selfPath();
     if (self.empty()) {
         return;
     }
-    const std::string bare = "bare:" + std::to_string(widgetCount());
+    const std::string bare = "bare:" + shapeText(shape);
     std::vector<double> games;
     std::vector<double> bares;
-    for (int run = 0; run < 10; ++run) {
+    for (int run = 0; run < 21; ++run) {
         const double g = startOnce(self, "window");
         const double b = startOnce(self, bare);
         if (g < 0 || b < 0) {
@@ -509,8 +832,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs) {
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-            units[r.benchmark_name()] = benchmark::GetTimeUnitString(r.time_unit);
+            // By the function's name: a manually timed run adds "/manual_time" to its own.
+            times[r.run_name.function_name] = r.GetAdjustedRealTime();
+            units[r.run_name.function_name] = benchmark::GetTimeUnitString(r.time_unit);
         }
     }
     std::map<std::string, double> times;
@@ -543,6 +867,9 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--peak=", 7) == 0) {
             return peakMode(argv[i] + 7);
         }
+        if (std::strcmp(argv[i], "--shape") == 0) {
+            return printShape(gameShape());
+        }
     }
     benchmark::Initialize(&argc, argv);
     Collector collector;
@@ -556,7 +883,9 @@ int main(int argc, char** argv) {
     };
     const Pair pairs[] = {
         {"screen refresh", "BM_Refresh", "BM_RefreshFloor", 1.5},
-        {"window start-up", "BM_Startup", "BM_StartupFloor", 1.5},
+        {"window start-up", "BM_Startup", "BM_StartupFloor", 1.3},
+        {"window construction", "BM_StartupBuild", "BM_StartupBuildFloor", 1.3},
+        {"window first paint", "BM_StartupPaint", "BM_StartupPaintFloor", 1.3},
         {"season of the rules", "BM_Season", "BM_SeasonFloor", 3.0},
         {"history charts, 1000", "BM_HistoryCharts", "BM_HistoryChartsFloor", 3.0},
     };
@@ -577,13 +906,14 @@ int main(int argc, char** argv) {
             std::printf("%-22s %11.1f %-2s\n", solo + 3, t->second, collector.units[solo].c_str());
         }
     }
+    const Shape shape = gameShape();
     const long window = peakOf("window");
-    const long bare = peakOf("bare");
+    const long bare = peakOf("bare:" + shapeText(shape));
     if (window > 0 && bare > 0) {
         std::printf("%-22s %11ld kB %11ld kB %8.2f %8.1f\n", "start-up peak memory", window, bare,
                     static_cast<double>(window) / static_cast<double>(bare), 1.5);
     }
-    processStarts();
+    processStarts(shape);
     benchmark::Shutdown();
     return 0;
 }

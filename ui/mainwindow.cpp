@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -40,6 +41,53 @@
 
 using namespace ui;
 
+namespace {
+
+// Holds the layout of every widget shown while the window is being built, until the window
+// itself is shown. A widget shown by hand lays itself out at once, hidden page or not: the
+// first sub-page of each page's tabs, the options, the idle match board. Held, each is laid
+// out once, when it first appears, with the texts the screen refresh has written.
+class LayoutHold : public QObject {
+public:
+    explicit LayoutHold(QWidget* built) : window(built) { qApp->installEventFilter(this); }
+    LayoutHold(const LayoutHold&) = delete;
+    LayoutHold& operator=(const LayoutHold&) = delete;
+    ~LayoutHold() override {
+        qApp->removeEventFilter(this);
+        for (const QPointer<QLayout>& l : held) {
+            if (l) {
+                l->setEnabled(true);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType() || watched == window) {
+            return false;
+        }
+        auto* w = static_cast<QWidget*>(watched);
+        QLayout* l = w->layout();
+        if (!l || w->window() != window) {
+            return false;
+        }
+        // Polished as it is shown, just before it would lay itself out.
+        if (event->type() == QEvent::Polish && l->isEnabled()) {
+            l->setEnabled(false);
+            held.emplace_back(l);
+        } else if (event->type() == QEvent::ChildRemoved && !l->isEnabled()) {
+            l->setEnabled(true); // a held layout would keep the child that left it
+        }
+        return false;
+    }
+
+private:
+    QWidget* window;
+    std::vector<QPointer<QLayout>> held;
+};
+
+} // namespace
+
 MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     : QMainWindow(parent), game_(std::move(clock)) {
     setObjectName("Form1");
@@ -47,8 +95,13 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(style::windowSize);
+    // Each widget built below asks its window's screen for its font's resolution; until the
+    // window is shown that is a search through the screens, once for every widget. The
+    // window opens on the screen it would have found.
+    setScreen(screen());
     applyWindowLook(this);
     installAccessibility();
+    const LayoutHold hold(this);
 
     matchTimer = new QTimer(this);
     matchTimer->setObjectName("Timer1");
@@ -60,7 +113,7 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
 
     // The header and the pages, in a scroll area that only scrolls on a screen smaller than
     // the window.
-    auto* top = new QWidget;
+    auto* top = new QWidget(this);
     content = top;
     auto* lay = new QVBoxLayout(top);
     lay->setContentsMargins(6, 4, 6, 6);
@@ -85,6 +138,9 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     setCentralWidget(frame);
 
     team = new TeamPage(*this);
+    // The header and the Team page are what the window opens on: their pictures are drawn
+    // while the other pages are built.
+    startDrawingShown(this);
     tactics = new TacticsPage(*this);
     training = new TrainingPage(*this);
     scout = new ScoutPage(*this);

@@ -93,14 +93,14 @@ namespace {
 // Draws its picture once it is shown, and again when the screen's pixel ratio changes: the
 // eleven markers and six orbs behind their tabs cost nothing at start-up, and a window moved
 // to a sharper screen stays crisp. The first drawing runs on a worker from the moment the
-// label is shown, so the rest of the window is laid out and painted meanwhile.
+// label is shown (or from the moment its window knows it will show it), so the rest of the
+// window is built, laid out and painted meanwhile.
 class PictureLabel : public QLabel {
 public:
     PictureLabel(QWidget* parent, const QString& pictureName) : QLabel(parent), name(pictureName) {}
 
-protected:
-    void showEvent(QShowEvent* event) override {
-        QLabel::showEvent(event);
+    // Starts the first drawing on a worker, unless it is drawn or under way.
+    void startDrawing() {
         if (drawn.isNull() && !drawing.valid()) {
             loadPictures();
             drawingFor = size();
@@ -114,6 +114,12 @@ protected:
                 // No thread to spare: the first paint draws it, as it always could.
             }
         }
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QLabel::showEvent(event);
+        startDrawing();
     }
 
     void paintEvent(QPaintEvent*) override {
@@ -169,6 +175,16 @@ QAccessibleInterface* pictureAccessible(const QString&, QObject* o) {
 }
 
 } // namespace
+
+void startDrawingShown(QWidget* window) {
+    // By dynamic_cast: the label has no meta-object of its own to find it by.
+    for (auto* l : window->findChildren<QLabel*>()) {
+        auto* p = dynamic_cast<PictureLabel*>(l);
+        if (p && p->isVisibleTo(window)) {
+            p->startDrawing();
+        }
+    }
+}
 
 QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QString& name, QSize size) {
     // Before the first picture exists, so that no reader ever meets one as a text label.

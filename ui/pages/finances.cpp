@@ -133,7 +133,7 @@ FinancesPage::FinancesPage(MainWindow& window) : Page(window, "TabSheet6") {
 }
 
 QWidget* FinancesPage::buildLaboratory() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Kravonlaboratory");
     const auto [col, card, grid] =
         pictureCard(page, "labpicture", "laboratory", "labcard", "The laboratory", 4);
@@ -186,7 +186,7 @@ QWidget* FinancesPage::buildLaboratory() {
 }
 
 QWidget* FinancesPage::buildSponsors() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Sponsors");
     auto* col = pageColumn(page);
     auto* top = new QHBoxLayout;
@@ -245,7 +245,7 @@ QWidget* FinancesPage::buildSponsors() {
 }
 
 QWidget* FinancesPage::buildPlantation() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Peyoteproduction");
     const auto [col, card, grid] =
         pictureCard(page, "plantationpicture", "plantation", "peyotecard", "The plantation", 3);
@@ -278,7 +278,7 @@ QWidget* FinancesPage::buildPlantation() {
 }
 
 QWidget* FinancesPage::buildChemistSearch() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Chemistsearch");
     auto* col = pageColumn(page);
     auto* card = panel(page, "chemistcard");

@@ -91,7 +91,7 @@ QWidget* GearPage::buildMarkerShop() {
     narrow->setParent(shop->tabBar());
     shop->tabBar()->setStyle(narrow);
     for (int k = 1; k <= game::markerKinds; ++k) {
-        auto* page = new QWidget;
+        auto* page = new QWidget(this);
         page->setObjectName(QString("markerpage%1").arg(k));
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(24, 8, 24, 8);
@@ -208,7 +208,7 @@ QWidget* GearPage::buildOrbShop() {
     shop->setAccessibleName("Orbs");
     shop->setDocumentMode(true);
     for (int k = 1; k <= game::orbs; ++k) {
-        auto* page = new QWidget;
+        auto* page = new QWidget(this);
         page->setObjectName(QString("orbpage%1").arg(k));
         auto* grid = new QGridLayout(page);
         grid->setContentsMargins(12, 10, 12, 10);

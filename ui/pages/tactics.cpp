@@ -57,7 +57,7 @@ TacticsPage::TacticsPage(MainWindow& window) : Page(window, "TabSheet2") {
 }
 
 QWidget* TacticsPage::buildPositions() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Positions");
     auto* outer = pageColumn(page);
     auto* row = new QHBoxLayout;
@@ -153,7 +153,7 @@ QWidget* TacticsPage::buildPositions() {
 }
 
 QWidget* TacticsPage::buildBoost() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Boost");
     auto* lay = pageColumn(page);
     auto* row = new QHBoxLayout;
@@ -213,7 +213,7 @@ QWidget* TacticsPage::buildBoost() {
 }
 
 QWidget* TacticsPage::buildPriority() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName("Runfortheflagpriority");
     auto* lay = pageColumn(page);
     lay->addWidget(caption(page, "Tell your players if you want them to focus on grabbing the "
