@@ -311,6 +311,7 @@ public:
 
 private:
     void setup();
+    void startClub(std::int32_t peyoteCost);
     void drawChemist();
     void drawCoachAndTraining();
     void drawTrainingPrices();

@@ -193,6 +193,36 @@ struct Settlement {
         }
     }
 
+    // The rivals train, the pool orb fills the pool, then the club trains from it.
+    void train() {
+        rivalsTrain();
+        if (s.orbOwned[orbTrainingPool] != 0) {
+            s.trainingPointPool = add32(s.trainingPointPool, rules::orbPoolPoints);
+        }
+        ownTrain();
+    }
+
+    // The board as the match left it. The pool on screen is the one the last screen
+    // refresh wrote, from before the week's training.
+    OnScreen boardAfterMatch() {
+        OnScreen board;
+        board.ownScore = s.ownScore - g.ownBonus;
+        board.oppScore = s.oppScore - g.oppBonus;
+        board.trainingPointPool = s.trainingPointPool;
+        g.ownBonus = 0;
+        g.oppBonus = 0;
+        return board;
+    }
+
+    // The result dialog's score line.
+    void reportScores(WeekReport& report) {
+        report.ownTeamName = s.yourTeamName;
+        report.opponentTeamName = g.hasOpponent() ? s.teamNames[s.opponent] : "";
+        report.ownScoreText = text(s.ownScore);
+        report.opponentScoreText = text(s.oppScore);
+        scoreOwnPairing(report);
+    }
+
     void bookMoney(WeekReport& report) {
         const std::int64_t trainingCost = g.trainingCost();
         g.addCash(-trainingCost);
@@ -277,15 +307,7 @@ struct Settlement {
 WeekReport Game::settleMatch() {
     WeekReport report;
     Settlement week(*this);
-
-    // The board as the match left it. The pool on screen is the one the last screen
-    // refresh wrote, from before the week's training.
-    OnScreen board;
-    board.ownScore = s.ownScore - ownBonus;
-    board.oppScore = s.oppScore - oppBonus;
-    board.trainingPointPool = s.trainingPointPool;
-    ownBonus = 0;
-    oppBonus = 0;
+    OnScreen board = week.boardAfterMatch();
     // The header follows every change of cash, week and season as it is booked.
     const auto now = [this, &board] {
         OnScreen shown = board;
@@ -301,11 +323,7 @@ WeekReport Game::settleMatch() {
     week.drawPrices();
     s.week = add32(s.week, 1);
 
-    report.ownTeamName = s.yourTeamName;
-    report.opponentTeamName = hasOpponent() ? s.teamNames[s.opponent] : "";
-    report.ownScoreText = text(s.ownScore);
-    report.opponentScoreText = text(s.oppScore);
-    week.scoreOwnPairing(report);
+    week.reportScores(report);
     week.drawOtherResults();
 
     // A season of n weeks holds n - 1 matches: the counter starts at 1 and is raised first.
@@ -320,11 +338,7 @@ WeekReport Game::settleMatch() {
         board = report.behindSeasonEnd;
     }
 
-    week.rivalsTrain();
-    if (s.orbOwned[orbTrainingPool] != 0) {
-        s.trainingPointPool = add32(s.trainingPointPool, rules::orbPoolPoints);
-    }
-    week.ownTrain();
+    week.train();
     if (s.sponsorBase == 0) {
         s.sponsorAsked = 0; // the sponsors listen again every week until one signs
     }

@@ -1,5 +1,6 @@
-// The start-up set-up and the new-game reset. Both fill the record in the order the
-// league's rules give, because the order decides which random numbers each value gets.
+// The start-up set-up and the new-game reset. Both draw in the order the league's rules
+// give, because the order decides which random numbers each value gets; the resets they
+// share are one function.
 
 #include "game.h"
 #include "rules.h"
@@ -90,8 +91,44 @@ void Game::setUpTeams() {
     refreshPrices();
 }
 
-void Game::setup() {
+// What start-up and a new game both reset: the club starts again with its first cash and
+// none of its buildings, deals or trophies, then draws its coach and the league.
+void Game::startClub(std::int32_t peyoteCost) {
     s.trainingPointPool = rules::startPool;
+    for (int p = 1; p <= positions; ++p) {
+        s.boostShooting[p] = s.boostTactics[p] = 0;
+    }
+    for (int k = 1; k <= orbs; ++k) {
+        s.orbOwned[k] = 0;
+    }
+    s.trophies = {};
+    s.season = 1;
+    s.gearSlot = 1;
+    s.unbeaten = 0;
+    s.week = 1;
+
+    s.sponsor = 0;
+    s.sponsorBase = 0;
+    s.sponsorName = "None";
+    s.sponsorAsked = 0;
+
+    s.peyoteLevel = 0;
+    s.peyoteIncome = 0;
+    s.peyoteCost = peyoteCost;
+
+    s.labLevel = s.securityLevel = s.labIncome = 0;
+    s.labCost = rules::labFirstCost;
+    s.securityCost = rules::securityFirstCost;
+
+    s.playerCandidateWaiting = false;
+    s.coachCandidateWaiting = false;
+
+    s.cash = rules::startCash;
+    drawCoachAndTraining();
+    setUpTeams();
+}
+
+void Game::setup() {
     for (int p = 1; p <= positions; ++p) {
         s.flagPriorityShooting[p] = s.flagPriorityTactics[p] = 0;
         s.flagPriorityItem[p] = 1;
@@ -99,22 +136,13 @@ void Game::setup() {
     // The chemist's two draws come before the generator is first seeded.
     drawChemist();
     fill(s.chemistPool, tables::chemistPool);
-    for (int p = 1; p <= positions; ++p) {
-        s.boostShooting[p] = s.boostTactics[p] = 0;
-    }
-    for (int k = 1; k <= orbs; ++k) {
-        s.orbOwned[k] = 0;
-    }
     dice_.reseed();
 
     s.difficulty = rules::startDifficulty;
-    s.trophies = {};
     s.seasonLength = rules::firstSeasonLength;
-    s.season = 1;
     s.yourTeamName = "Your team";
 
     fill(s.orbName, tables::orbNames);
-    s.gearSlot = 1;
     for (int k = 1; k <= orbs; ++k) {
         s.orbPrice[k] = dice_(tables::orbPrices[k].range) + tables::orbPrices[k].base;
     }
@@ -125,72 +153,23 @@ void Game::setup() {
     }
     s.sellOpen = true;
 
-    s.unbeaten = 0;
-    s.week = 1;
-
-    s.sponsor = 0;
-    s.sponsorName = "None";
     fill(s.sponsorNames, tables::sponsorNames);
     for (int k = 0; k <= sponsors; ++k) {
         s.sponsorValue[k] = tables::sponsorValues[k];
     }
-    s.sponsorBase = 0;
-    s.sponsorAsked = 0;
 
-    s.peyoteLevel = 0;
-    s.peyoteIncome = 0;
-    s.peyoteCost = rules::peyoteFirstCost;
-
-    s.labLevel = s.securityLevel = s.labIncome = 0;
-    s.labCost = rules::labFirstCost;
-    s.securityCost = rules::securityFirstCost;
-
-    s.playerCandidateWaiting = false;
-    s.coachCandidateWaiting = false;
     s.playerSearchOpen = true;
     s.coachSearchOpen = true;
     s.optionsEnabled = true;
 
-    s.cash = rules::startCash;
     fill(s.playerPool, tables::playerPool);
-    drawCoachAndTraining();
-    setUpTeams();
+    startClub(rules::peyoteFirstCost);
 }
 
 void Game::newGame() {
     record.clear(); // a new club, a new record
-    s.trainingPointPool = rules::startPool;
-    drawChemist(); // no reseed: the sequence simply goes on
-    for (int p = 1; p <= positions; ++p) {
-        s.boostShooting[p] = s.boostTactics[p] = 0;
-    }
-    s.peyoteLevel = 0;
-    s.peyoteIncome = 0;
-    s.peyoteCost = rules::peyoteNewGameCost;
-    for (int k = 1; k <= orbs; ++k) {
-        s.orbOwned[k] = 0;
-    }
-    s.trophies = {};
-    s.season = 1;
-    s.gearSlot = 1;
-    s.unbeaten = 0;
-    s.week = 1;
-
-    s.sponsor = 0;
-    s.sponsorBase = 0;
-    s.sponsorName = "None";
-    s.sponsorAsked = 0;
-
-    s.labLevel = s.securityLevel = s.labIncome = 0;
-    s.labCost = rules::labFirstCost;
-    s.securityCost = rules::securityFirstCost;
-
-    s.playerCandidateWaiting = false;
-    s.coachCandidateWaiting = false;
-
-    s.cash = rules::startCash;
-    drawCoachAndTraining();
-    setUpTeams();
+    drawChemist();  // no reseed: the sequence simply goes on
+    startClub(rules::peyoteNewGameCost);
 }
 
 } // namespace game

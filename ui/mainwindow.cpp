@@ -111,6 +111,29 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     setMenuBar(new MenuBar(this));
     buildMenu();
 
+    buildContent();
+    buildPages();
+    buildShortcuts();
+
+    // The game has been set up by the Game's constructor; show it, Team page in front.
+    showPage(team);
+    refreshScreen();
+    keepFocusVisible(this);
+    fitScreen();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setDialogs(ResultDialog* r, SeasonEndDialog* e, TrophyRoom* t, GameOverDialog* g,
+                            AboutDialog* a) {
+    results = r;
+    endSeason = e;
+    trophies = t;
+    gameOver = g;
+    about = a;
+}
+
+void MainWindow::buildContent() {
     // The header and the pages, in a scroll area that only scrolls on a screen smaller than
     // the window.
     auto* top = new QWidget(this);
@@ -136,7 +159,10 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     scroller->setWidget(top);
     frameLayout->addWidget(scroller);
     setCentralWidget(frame);
+}
 
+// The nine pages, as tabs in the order of their keys.
+void MainWindow::buildPages() {
     team = new TeamPage(*this);
     // The header and the Team page are what the window opens on: their pictures are drawn
     // while the other pages are built.
@@ -162,25 +188,6 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
             team->closeOptions();
         }
     });
-
-    buildShortcuts();
-
-    // The game has been set up by the Game's constructor; show it, Team page in front.
-    showPage(team);
-    refreshScreen();
-    keepFocusVisible(this);
-    fitScreen();
-}
-
-MainWindow::~MainWindow() = default;
-
-void MainWindow::setDialogs(ResultDialog* r, SeasonEndDialog* e, TrophyRoom* t, GameOverDialog* g,
-                            AboutDialog* a) {
-    results = r;
-    endSeason = e;
-    trophies = t;
-    gameOver = g;
-    about = a;
 }
 
 void MainWindow::buildMenu() {

@@ -97,6 +97,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void buildContent();
+    void buildPages();
     void buildHeader(QWidget* top);
     void buildMenu();
     // The weekly loop from the keyboard: S starts the match on the Next game page and E

@@ -12,12 +12,15 @@
 
 namespace gameTest {
 
-// Returns "" when every invariant holds, else a description of the first one broken.
-inline std::string brokenInvariant(const game::Game& g) {
-    const auto& s = g.state();
-    std::ostringstream why;
-    auto in = [](std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; };
+namespace invariants {
 
+inline bool in(std::int64_t v, std::int64_t lo, std::int64_t hi) {
+    return v >= lo && v <= hi;
+}
+
+// Every team in one match of the round, and the user's opponent the other team of his.
+inline std::string brokenRound(const game::Game& g) {
+    const auto& s = g.state();
     std::array<int, game::teams + 1> seen{};
     for (int e = 1; e <= game::pairings; ++e) {
         for (int t : {s.pairHome[e], s.pairAway[e]}) {
@@ -35,8 +38,13 @@ inline std::string brokenInvariant(const game::Game& g) {
     if (s.opponent != opp) {
         return "the opponent is not the other team of the user's match";
     }
+    return {};
+}
 
-    seen = {};
+// Every team once in the table, none with negative points.
+inline std::string brokenTable(const game::Game& g) {
+    const auto& s = g.state();
+    std::array<int, game::teams + 1> seen{};
     for (int i = 1; i <= game::teams; ++i) {
         const int t = s.tableTeam[i];
         if (!in(t, 1, game::teams) || seen[static_cast<std::size_t>(t)]++) {
@@ -46,7 +54,13 @@ inline std::string brokenInvariant(const game::Game& g) {
             return "negative points in the table";
         }
     }
+    return {};
+}
 
+// This week's prices in the ranges the shop and the coach draw them from.
+inline std::string brokenPrices(const game::Game& g) {
+    const auto& s = g.state();
+    std::ostringstream why;
     for (int k = 1; k <= game::markerKinds; ++k) {
         const auto a = game::tables::startMarkerPrices[static_cast<std::size_t>(k)];
         const auto b = game::tables::weeklyMarkerPrices[static_cast<std::size_t>(k)];
@@ -84,7 +98,12 @@ inline std::string brokenInvariant(const game::Game& g) {
     if (s.sellPrice != (m == 0 ? 0 : (2 * s.markerPrice[m]) / 3)) {
         return "the sale price is not two thirds of this week's price";
     }
+    return {};
+}
 
+// The deals' boosts and prices.
+inline std::string brokenDeals(const game::Game& g) {
+    const auto& s = g.state();
     for (int p = 1; p <= game::positions; ++p) {
         const bool dealt = s.boostShooting[p] != 0 || s.boostTactics[p] != 0;
         if (dealt && (!in(s.boostShooting[p], 5, 14) || !in(s.boostTactics[p], 5, 14))) {
@@ -99,7 +118,12 @@ inline std::string brokenInvariant(const game::Game& g) {
             return "a boost price that is not 3.5, 4.5 or 5.5 times the sum";
         }
     }
+    return {};
+}
 
+// Every player's record, marker and skills.
+inline std::string brokenSquads(const game::Game& g) {
+    const auto& s = g.state();
     for (int t = 1; t <= game::teams; ++t) {
         for (int p = 1; p <= game::positions; ++p) {
             const auto& pl = s.player[t][p];
@@ -117,7 +141,13 @@ inline std::string brokenInvariant(const game::Game& g) {
             }
         }
     }
+    return {};
+}
 
+// The pool, the calendar, the incomes, the sponsor and the chemist.
+inline std::string brokenClub(const game::Game& g) {
+    const auto& s = g.state();
+    std::ostringstream why;
     if (s.trainingPointPool < 0) {
         return "negative training pool";
     }
@@ -139,8 +169,12 @@ inline std::string brokenInvariant(const game::Game& g) {
     if (!in(s.chemistDegree, 1, 6) || !in(s.chemistExperience, 10, 40) || s.chemistKnowledge < 20) {
         return "the chemist's values are out of range";
     }
+    return {};
+}
 
-    // What the player sets and what the league counts stay within their ranges.
+// What the player sets and what the league counts stay within their ranges.
+inline std::string brokenChoices(const game::Game& g) {
+    const auto& s = g.state();
     if (s.teamNames[1] != "Your team") {
         return "team 1 lost its league name";
     }
@@ -169,6 +203,13 @@ inline std::string brokenInvariant(const game::Game& g) {
             return "a flag priority or tagged mark out of range";
         }
     }
+    return {};
+}
+
+// The match's clock, scores and carriers, and every player's name.
+inline std::string brokenMatch(const game::Game& g) {
+    const auto& s = g.state();
+    std::ostringstream why;
     if (!in(s.clock, 0, 15) || !in(s.phase, 0, 3) || s.ownScore < 0 || s.oppScore < 0 ||
         !in(s.ownCarrier, 0, game::positions) || !in(s.oppCarrier, 0, game::positions)) {
         why << "the match stands at minute " << s.clock << ", phase " << s.phase << ", "
@@ -181,6 +222,22 @@ inline std::string brokenInvariant(const game::Game& g) {
             if (s.roster[t][p].empty()) {
                 return "a player without a name";
             }
+        }
+    }
+    return {};
+}
+
+} // namespace invariants
+
+// Returns "" when every invariant holds, else a description of the first one broken.
+inline std::string brokenInvariant(const game::Game& g) {
+    using Check = std::string (*)(const game::Game&);
+    for (const Check broken :
+         {invariants::brokenRound, invariants::brokenTable, invariants::brokenPrices,
+          invariants::brokenDeals, invariants::brokenSquads, invariants::brokenClub,
+          invariants::brokenChoices, invariants::brokenMatch}) {
+        if (std::string why = broken(g); !why.empty()) {
+            return why;
         }
     }
     return {};

@@ -68,17 +68,26 @@ const QStringList orbDescriptions[] = {
      "whatsoever"},
 };
 
-QList<Page> pages() {
-    QList<Captions> gearCaptions{{"Panel34", {"Your artifacts:"}}};
+// The Paintball Gear page's captions: the artifacts' head and each orb's description.
+QList<Captions> gearCaptions() {
+    QList<Captions> captions{{"Panel34", {"Your artifacts:"}}};
     for (int k = 0; k < 6; ++k) {
-        gearCaptions.push_back({QString("PageControl2:%1").arg(k), orbDescriptions[k]});
+        captions.push_back({QString("PageControl2:%1").arg(k), orbDescriptions[k]});
     }
+    return captions;
+}
+
+// The Team page's buttons: trophy room, the options' two, and the five marker swaps.
+QList<Caption> teamButtons() {
     const QStringList swaps{"1-2", "2-3", "3-4", "4-5", "5-1"};
-    QList<Caption> teamButtons{
-        {"Button1", "Trophy room"}, {"denter", "Enter"}, {"btnclose", "Close"}};
+    QList<Caption> buttons{{"Button1", "Trophy room"}, {"denter", "Enter"}, {"btnclose", "Close"}};
     for (int a = 1; a <= 5; ++a) {
-        teamButtons.push_back({QString("dxButton%1").arg(14 + a), swaps[a - 1]});
+        buttons.push_back({QString("dxButton%1").arg(14 + a), swaps[a - 1]});
     }
+    return buttons;
+}
+
+QList<Page> pages() {
     return {
         {"Header", {{"Panel26", {"Cash:", "$", "Week:", "Season:"}}}, {}, {}, {}},
         {"Team",
@@ -86,7 +95,7 @@ QList<Page> pages() {
            {"Shooting accuracy", "Tactics", "Marker", "tags", "flags taken", "flags hung",
             "Swap markers", "Your supporters favorite player", "-", "Difficulty level",
             "Games per season", "Your team's name"}}},
-         teamButtons,
+         teamButtons(),
          {},
          {{"RadioGroup1", {"Easy", "Amateur league", "Pro league", "Major league", "Impossible"}}}},
         {"Tactics",
@@ -136,7 +145,7 @@ QList<Page> pages() {
          {},
          {}},
         {"Paintball Gear",
-         gearCaptions,
+         gearCaptions(),
          numbered("buy%1", 1, 11, "Buy") + numbered("buya%1", 1, 6, "Buy") +
              QList<Caption>{{"sellweapon", "Sell marker"},
                             {"dxButton3", "1-2"},

@@ -111,10 +111,13 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString& message) {
     }
 }
 
-} // namespace
+// Brings page i of the main window to the front, as its tab would.
+void bringPage(MainWindow& f, int i) {
+    f.showPage(f.pages()->widget(i));
+}
 
-int main(int argc, char** argv) {
-    QString teamName = "Red Hawks";
+// Reads the options; false, after saying how to call it, on anything it does not know.
+bool readArguments(int argc, char** argv, QString& teamName) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString opt = argv[i];
         if (opt == "--out") {
@@ -126,28 +129,13 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr, "usage: %s [--out DIR] [--scale FACTOR] [--teamname NAME]\n",
                          argv[0]);
-            return 2;
+            return false;
         }
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VORNHELM_DESKTOP_SCREEN);
-    }
-    qInstallMessageHandler(quiet);
-    Application app(argc, argv);
-    if (!QDir().mkpath(outDir)) {
-        std::fprintf(stderr, "vornhelm_screenshots: cannot create %s\n", qPrintable(outDir));
-        return 1;
-    }
-    DialogCamera camera;
-    Windows windows{harness::SteppingClock(firstSecond)};
-    windows.show();
-    MainWindow& f = windows.mainWindow();
-    QTabWidget* pages = f.pages();
-    auto page = [&](int i) {
-        f.showPage(pages->widget(i));
-        return pages->widget(i);
-    };
+    return true;
+}
 
+void shootStart(MainWindow& f, DialogCamera& camera, const QString& teamName) {
     // A new game as the player first meets it: the options over the Team page.
     save(&f, "01-team-options");
     child<QLineEdit>(f, "text")->setText(teamName);
@@ -165,22 +153,29 @@ int main(int argc, char** argv) {
     child<QAbstractButton>(f, "btnclose")->click();
 
     save(&f, "03-team");
+}
+
+// The pages that work on the squad: tactics, training, the scout.
+void shootSquadPages(MainWindow& f) {
     auto* tactics = child<QTabWidget>(f, "PageControl4");
-    page(1);
+    bringPage(f, 1);
     for (int i = 0; i < tactics->count(); ++i) {
         tactics->setCurrentIndex(i);
         save(&f, QString("04-tactics-%1").arg(i + 1));
     }
     tactics->setCurrentIndex(tactics->count() - 1);
-    page(2);
+    bringPage(f, 2);
     save(&f, "05-training");
-    page(3);
+    bringPage(f, 3);
     save(&f, "06-scout");
     child<QAbstractButton>(f, "playersearch")->click();
     child<QAbstractButton>(f, "coachsearch")->click();
     save(&f, "06-scout-candidates");
+}
 
-    page(4);
+// A few markers and every orb of the shop.
+void shootGear(MainWindow& f) {
+    bringPage(f, 4);
     auto* markers = child<QTabWidget>(f, "tab3");
     auto* orbs = child<QTabWidget>(f, "PageControl2");
     for (int k : {11, 1, 5, 8}) {
@@ -193,8 +188,11 @@ int main(int argc, char** argv) {
         save(&f, QString("07-gear-orb%1").arg(k));
     }
     orbs->setCurrentIndex(orbs->count() - 1);
+}
 
-    page(5);
+// Each finance page, a chemist candidate and a sponsor's answer.
+void shootFinances(MainWindow& f) {
+    bringPage(f, 5);
     auto* finances = child<QTabWidget>(f, "PageControl3");
     for (int i = 0; i < finances->count(); ++i) {
         finances->setCurrentIndex(i);
@@ -206,12 +204,15 @@ int main(int argc, char** argv) {
     child<QAbstractButton>(f, "apply1")->click();
     save(&f, "08-finances-2-answer");
     finances->setCurrentIndex(0);
+}
 
-    page(6);
+// The table, the schedule, and the week's match as it runs.
+void shootMatch(MainWindow& f, DialogCamera& camera) {
+    bringPage(f, 6);
     save(&f, "09-league");
-    page(7);
+    bringPage(f, 7);
     save(&f, "10-schedule");
-    page(8);
+    bringPage(f, 8);
     save(&f, "11-nextgame");
 
     // A match in progress, then paused.
@@ -228,7 +229,9 @@ int main(int argc, char** argv) {
     camera.expect("Tresults", "dialog-results-week3");
     play(f, 100);
     save(&f, "13-nextgame-afterwards"); // the log of the match just played
+}
 
+void shootSeasonEnd(MainWindow& f, DialogCamera& camera) {
     // The season's last week, won: the season-end dialog, then the trophy room.
     strongTeam(f);
     auto& s = harness::state(f.game());
@@ -245,40 +248,76 @@ int main(int argc, char** argv) {
     f.showAbout();
     camera.expect("HowToPlay", "dialog-howtoplay");
     f.showGuide();
-    {
-        // A run of a season and a half, played by the rules alone, so the history has
-        // something to show: wins and losses, a lab, a plantation, a dip in the cash.
-        game::Game run{harness::SteppingClock(firstSecond)};
-        auto& r = harness::state(run);
-        r.labLevel = 1;
-        r.labIncome = run.labIncomeRule();
-        r.peyoteLevel = 1;
-        r.peyoteIncome = 50;
-        for (int w = 0; w < 30; ++w) {
-            r.ownScore = (w * 37) % 50;
-            r.oppScore = (w * 23 + 10) % 45;
-            r.matchRunning = true;
-            run.settleMatch();
-        }
-        ui::SeasonHistory history(run, &f);
-        if (auto* chart = history.findChild<ui::WeekChart*>("cashchart")) {
-            chart->setPicked(5);
-        }
-        camera.expect("SeasonHistory", "dialog-history");
-        history.exec();
-        history.showSeason(1);
-        camera.expect("SeasonHistory", "dialog-history-season1");
-        history.exec();
+}
+
+void shootHistory(MainWindow& f, DialogCamera& camera) {
+    // A run of a season and a half, played by the rules alone, so the history has
+    // something to show: wins and losses, a lab, a plantation, a dip in the cash.
+    game::Game run{harness::SteppingClock(firstSecond)};
+    auto& r = harness::state(run);
+    r.labLevel = 1;
+    r.labIncome = run.labIncomeRule();
+    r.peyoteLevel = 1;
+    r.peyoteIncome = 50;
+    for (int w = 0; w < 30; ++w) {
+        r.ownScore = (w * 37) % 50;
+        r.oppScore = (w * 23 + 10) % 45;
+        r.matchRunning = true;
+        run.settleMatch();
     }
-    page(6);
+    ui::SeasonHistory history(run, &f);
+    if (auto* chart = history.findChild<ui::WeekChart*>("cashchart")) {
+        chart->setPicked(5);
+    }
+    camera.expect("SeasonHistory", "dialog-history");
+    history.exec();
+    history.showSeason(1);
+    camera.expect("SeasonHistory", "dialog-history-season1");
+    history.exec();
+}
+
+// The new season's table, then the end of the run.
+void shootGameOver(MainWindow& f, DialogCamera& camera) {
+    auto& s = harness::state(f.game());
+    bringPage(f, 6);
     save(&f, "14-league-newseason");
 
     // Out of cash: the game is over. (Without a lab, so no theft can spare the books.)
     s.cash = -100000;
     s.labLevel = 0;
     camera.expect("TForm5", "dialog-gameover");
-    page(8);
+    bringPage(f, 8);
     playWeek(f);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QString teamName = "Red Hawks";
+    if (!readArguments(argc, argv, teamName)) {
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VORNHELM_DESKTOP_SCREEN);
+    }
+    qInstallMessageHandler(quiet);
+    Application app(argc, argv);
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "vornhelm_screenshots: cannot create %s\n", qPrintable(outDir));
+        return 1;
+    }
+    DialogCamera camera;
+    Windows windows{harness::SteppingClock(firstSecond)};
+    windows.show();
+    MainWindow& f = windows.mainWindow();
+    shootStart(f, camera, teamName);
+    shootSquadPages(f);
+    shootGear(f);
+    shootFinances(f);
+    shootMatch(f, camera);
+    shootSeasonEnd(f, camera);
+    shootHistory(f, camera);
+    shootGameOver(f, camera);
 
     std::printf("vornhelm_screenshots: %d pictures in %s\n", saved, qPrintable(outDir));
     return 0;

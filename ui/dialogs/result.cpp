@@ -30,7 +30,20 @@ ResultDialog::ResultDialog(QWidget* parent) : QDialog(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 12, 16, 12);
     lay->setSpacing(8);
+    lay->addWidget(buildScoreBoard());
+    lay->addLayout(buildScenes());
 
+    auto* accounts = new QHBoxLayout;
+    accounts->setSpacing(12);
+    accounts->addWidget(buildCosts(), 1);
+    accounts->addWidget(buildIncome(), 2);
+    lay->addLayout(accounts);
+    lay->addStretch(1);
+
+    lay->addLayout(ui::okRow(this, "OK", false));
+}
+
+QFrame* ResultDialog::buildScoreBoard() {
     // The score line: our team, the two scores, the opponent.
     auto* board = ui::panel(this, "Panel1", true);
     auto* bl = new QGridLayout(board);
@@ -62,8 +75,10 @@ ResultDialog::ResultDialog(QWidget* parent) : QDialog(parent) {
     resultLine->setAlignment(Qt::AlignCenter);
     resultLine->setWordWrap(true);
     bl->addWidget(resultLine, 1, 0, 1, 5);
-    lay->addWidget(board);
+    return board;
+}
 
+QHBoxLayout* ResultDialog::buildScenes() {
     // Three scenes of a match day; they say nothing the texts do not.
     auto* pics = new QHBoxLayout;
     pics->addStretch(1);
@@ -73,10 +88,10 @@ ResultDialog::ResultDialog(QWidget* parent) : QDialog(parent) {
         pics->addWidget(scene);
         pics->addStretch(1);
     }
-    lay->addLayout(pics);
+    return pics;
+}
 
-    auto* accounts = new QHBoxLayout;
-    accounts->setSpacing(12);
+QFrame* ResultDialog::buildCosts() {
     auto* costs = ui::panel(this, "Panel2");
     auto* cl = new QGridLayout(costs);
     cl->setContentsMargins(10, 6, 10, 6);
@@ -86,8 +101,10 @@ ResultDialog::ResultDialog(QWidget* parent) : QDialog(parent) {
     cl->addLayout(dollars(costs, trainingCost), 1, 1);
     cl->setColumnStretch(1, 1);
     cl->setRowStretch(2, 1);
-    accounts->addWidget(costs, 1);
+    return costs;
+}
 
+QFrame* ResultDialog::buildIncome() {
     auto* income = ui::panel(this, "Panel3");
     auto* il = new QVBoxLayout(income);
     il->setContentsMargins(10, 6, 10, 6);
@@ -102,11 +119,7 @@ ResultDialog::ResultDialog(QWidget* parent) : QDialog(parent) {
         il->addWidget(l);
     }
     il->addStretch(1);
-    accounts->addWidget(income, 2);
-    lay->addLayout(accounts);
-    lay->addStretch(1);
-
-    lay->addLayout(ui::okRow(this, "OK", false));
+    return income;
 }
 
 void ResultDialog::fill(const game::WeekReport& week) {

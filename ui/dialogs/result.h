@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 
 class ResultDialog : public QDialog {
@@ -16,6 +18,11 @@ public:
     void fill(const game::WeekReport& week);
 
 private:
+    QFrame* buildScoreBoard();
+    QHBoxLayout* buildScenes();
+    QFrame* buildCosts();
+    QFrame* buildIncome();
+
     QLabel* ownTeam = nullptr;
     QLabel* opponentName = nullptr;
     QLabel* ownScore = nullptr;

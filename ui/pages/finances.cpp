@@ -206,42 +206,46 @@ QWidget* FinancesPage::buildSponsors() {
     grid->setHorizontalSpacing(style::gap);
     grid->setVerticalSpacing(style::gap);
     for (int k = 1; k <= game::sponsors; ++k) {
-        const auto& terms = game::tables::sponsorTerms[static_cast<std::size_t>(k)];
-        auto* p = panel(page, QString("Panel%1").arg(26 + k));
-        keepPlace(p);
-        sponsorPanel[k] = p;
-        auto* l = panelColumn(p, 8);
-        // The panel's title is his name; a reader hears which sponsor it is with it.
-        sponsorName[k] =
-            valueLabel(p, QString("Label%1").arg(35 + k), QString("Sponsor %1").arg(k));
-        scaleFont(sponsorName[k], 1.15, true);
-        setForeground(sponsorName[k], style::titleColour);
-        l->addWidget(sponsorName[k]);
-        sponsorPays[k] = note(p, QString());
-        l->addWidget(sponsorPays[k]);
-        applyButton[k] = button(p, QString("apply%1").arg(k),
-                                QString("Apply for sponsorship ($%1)").arg(terms.applyFee));
-        roomy(applyButton[k]);
-        keepPlace(applyButton[k]);
-        connect(applyButton[k], &QPushButton::clicked, this, [this, k] { applyForSponsor(k); });
-        l->addWidget(applyButton[k], 0, Qt::AlignLeft);
-        sponsorAnswer[k] =
-            valueLabel(p, QString("result%1").arg(k), QString("Answer of sponsor %1").arg(k));
-        scaleFont(sponsorAnswer[k], 1.0, true, true);
-        l->addWidget(sponsorAnswer[k]);
-        dumpButton[k] = button(p, QString("dump%1").arg(k),
-                               QString("Dump the sponsor ($%1)").arg(terms.dumpFee));
-        dumpButton[k]->setToolTip("Part with your sponsor for this fee. His donations stop.");
-        roomy(dumpButton[k]);
-        keepPlace(dumpButton[k]);
-        connect(dumpButton[k], &QPushButton::clicked, this, [this, k] { dumpSponsor(k); });
-        l->addWidget(dumpButton[k], 0, Qt::AlignLeft);
-        l->addStretch(1);
-        grid->addWidget(p, (k - 1) / 2, (k - 1) % 2);
+        grid->addWidget(buildSponsor(page, k), (k - 1) / 2, (k - 1) % 2);
     }
     col->addLayout(grid);
     col->addStretch(1);
     return page;
+}
+
+// Sponsor k's panel: his name and terms, and the buttons that take him on or dump him.
+QFrame* FinancesPage::buildSponsor(QWidget* page, int k) {
+    const auto& terms = game::tables::sponsorTerms[static_cast<std::size_t>(k)];
+    auto* p = panel(page, QString("Panel%1").arg(26 + k));
+    keepPlace(p);
+    sponsorPanel[k] = p;
+    auto* l = panelColumn(p, 8);
+    // The panel's title is his name; a reader hears which sponsor it is with it.
+    sponsorName[k] = valueLabel(p, QString("Label%1").arg(35 + k), QString("Sponsor %1").arg(k));
+    scaleFont(sponsorName[k], 1.15, true);
+    setForeground(sponsorName[k], style::titleColour);
+    l->addWidget(sponsorName[k]);
+    sponsorPays[k] = note(p, QString());
+    l->addWidget(sponsorPays[k]);
+    applyButton[k] = button(p, QString("apply%1").arg(k),
+                            QString("Apply for sponsorship ($%1)").arg(terms.applyFee));
+    roomy(applyButton[k]);
+    keepPlace(applyButton[k]);
+    connect(applyButton[k], &QPushButton::clicked, this, [this, k] { applyForSponsor(k); });
+    l->addWidget(applyButton[k], 0, Qt::AlignLeft);
+    sponsorAnswer[k] =
+        valueLabel(p, QString("result%1").arg(k), QString("Answer of sponsor %1").arg(k));
+    scaleFont(sponsorAnswer[k], 1.0, true, true);
+    l->addWidget(sponsorAnswer[k]);
+    dumpButton[k] =
+        button(p, QString("dump%1").arg(k), QString("Dump the sponsor ($%1)").arg(terms.dumpFee));
+    dumpButton[k]->setToolTip("Part with your sponsor for this fee. His donations stop.");
+    roomy(dumpButton[k]);
+    keepPlace(dumpButton[k]);
+    connect(dumpButton[k], &QPushButton::clicked, this, [this, k] { dumpSponsor(k); });
+    l->addWidget(dumpButton[k], 0, Qt::AlignLeft);
+    l->addStretch(1);
+    return p;
 }
 
 QWidget* FinancesPage::buildPlantation() {
@@ -296,23 +300,7 @@ QWidget* FinancesPage::buildChemistSearch() {
     connect(search, &QPushButton::clicked, this, &FinancesPage::searchChemist);
     top->addWidget(search);
     cl->addLayout(top);
-
-    candidatePanel = panel(card, "Panel68", true);
-    keepPlace(candidatePanel);
-    auto* candidateGrid = panelGrid(candidatePanel, 20, 8);
-    const auto candidate = chemistColumns(candidatePanel, candidateGrid, 0,
-                                          {"Candidate", "Candidate chemist", "Candidate's"},
-                                          {"newc", "ndegree", "nexp", "nknowledge"});
-    candidateName = candidate[0];
-    candidateChemistDegree = candidate[1];
-    candidateChemistExperience = candidate[2];
-    candidateChemistKnowledge = candidate[3];
-    candidateGrid->addWidget(rightHead(candidatePanel, "Price"), 0, 4);
-    candidatePrice = numberLabel(candidatePanel, "nprice", "Candidate chemist's price");
-    candidatePrice->setMinimumWidth(50);
-    candidateGrid->addLayout(dollars(candidatePanel, candidatePrice, Qt::AlignRight), 1, 4);
-    candidateGrid->setColumnStretch(1, 1);
-    cl->addWidget(candidatePanel);
+    cl->addWidget(buildChemistCandidate(card));
 
     auto* own = new QHBoxLayout;
     own->setContentsMargins(style::panelMarginX + 1, 0, 0, 0);
@@ -331,6 +319,26 @@ QWidget* FinancesPage::buildChemistSearch() {
     col->addWidget(card);
     col->addStretch(1);
     return page;
+}
+
+// The scout's find, in the same columns as the chemist you have.
+QFrame* FinancesPage::buildChemistCandidate(QFrame* card) {
+    candidatePanel = panel(card, "Panel68", true);
+    keepPlace(candidatePanel);
+    auto* candidateGrid = panelGrid(candidatePanel, 20, 8);
+    const auto candidate = chemistColumns(candidatePanel, candidateGrid, 0,
+                                          {"Candidate", "Candidate chemist", "Candidate's"},
+                                          {"newc", "ndegree", "nexp", "nknowledge"});
+    candidateName = candidate[0];
+    candidateChemistDegree = candidate[1];
+    candidateChemistExperience = candidate[2];
+    candidateChemistKnowledge = candidate[3];
+    candidateGrid->addWidget(rightHead(candidatePanel, "Price"), 0, 4);
+    candidatePrice = numberLabel(candidatePanel, "nprice", "Candidate chemist's price");
+    candidatePrice->setMinimumWidth(50);
+    candidateGrid->addLayout(dollars(candidatePanel, candidatePrice, Qt::AlignRight), 1, 4);
+    candidateGrid->setColumnStretch(1, 1);
+    return candidatePanel;
 }
 
 void FinancesPage::paint() {

@@ -32,8 +32,10 @@ public:
 private:
     QWidget* buildLaboratory();
     QWidget* buildSponsors();
+    QFrame* buildSponsor(QWidget* page, int k);
     QWidget* buildPlantation();
     QWidget* buildChemistSearch();
+    QFrame* buildChemistCandidate(QFrame* card);
 
     QLabel* labLevel = nullptr;
     QLabel* labPrice = nullptr;

@@ -131,7 +131,15 @@ QWidget* GearPage::buildSquad() {
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(8);
+    col->addWidget(buildPlayerPicker(box), 1);
+    col->addWidget(buildSale(box));
+    col->addWidget(buildMarkerSwap(box));
+    nameSquad(1);
+    return box;
+}
 
+// The five players, the one the shop serves marked with ">".
+QFrame* GearPage::buildPlayerPicker(QWidget* box) {
     auto* squadPanel = panel(box, "Panel31", true);
     auto* squadGrid = panelGrid(squadPanel, 8, 6);
     for (int p = 1; p <= game::positions; ++p) {
@@ -155,8 +163,10 @@ QWidget* GearPage::buildSquad() {
         squadGrid->setRowStretch(p - 1, 1);
     }
     squadGrid->setColumnStretch(2, 1);
-    col->addWidget(squadPanel, 1);
+    return squadPanel;
+}
 
+QFrame* GearPage::buildSale(QWidget* box) {
     auto* salePanel = panel(box, "Panel32");
     auto* saleRow = new QHBoxLayout(salePanel);
     saleRow->setContentsMargins(style::panelMarginX, 8, style::panelMarginX, 8);
@@ -179,8 +189,10 @@ QWidget* GearPage::buildSquad() {
     keepPlace(salePrice);
     saleRow->addWidget(salePrice);
     saleRow->addStretch();
-    col->addWidget(salePanel);
+    return salePanel;
+}
 
+QFrame* GearPage::buildMarkerSwap(QWidget* box) {
     auto* swapPanel = panel(box, "Panel53");
     auto* swapRow = new QHBoxLayout(swapPanel);
     swapRow->setContentsMargins(style::panelMarginX, 8, style::panelMarginX, 8);
@@ -194,9 +206,7 @@ QWidget* GearPage::buildSquad() {
         swapRow->addWidget(swap);
     }
     swapRow->addStretch();
-    col->addWidget(swapPanel);
-    nameSquad(1);
-    return box;
+    return swapPanel;
 }
 
 QWidget* GearPage::buildOrbShop() {

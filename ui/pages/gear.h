@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -35,6 +36,9 @@ public:
 private:
     QWidget* buildMarkerShop();
     QWidget* buildSquad();
+    QFrame* buildPlayerPicker(QWidget* box);
+    QFrame* buildSale(QWidget* box);
+    QFrame* buildMarkerSwap(QWidget* box);
     QWidget* buildOrbShop();
     // What a reader hears for each squad name: which one the shop works for.
     void nameSquad(int selected);

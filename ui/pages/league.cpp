@@ -27,7 +27,13 @@ LeaguePage::LeaguePage(MainWindow& window) : Page(window, "TabSheet7") {
     auto* lay = pageColumn(this);
     auto* top = new QHBoxLayout;
     top->setSpacing(style::gap);
+    top->addWidget(buildTable(), 4);
+    top->addWidget(buildRoster(), 5);
+    lay->addLayout(top, 1);
+    lay->addLayout(buildPrizes());
+}
 
+QFrame* LeaguePage::buildTable() {
     auto* tablePanel = panel(this, "Panel2");
     auto* tableGrid = panelGrid(tablePanel, 14, 8);
     tableGrid->addWidget(title(tablePanel, "League table"), 0, 0, 1, 3);
@@ -48,8 +54,11 @@ LeaguePage::LeaguePage(MainWindow& window) : Page(window, "TabSheet7") {
         tableGrid->setRowStretch(i + 1, 1);
     }
     tableGrid->setColumnStretch(1, 1);
-    top->addWidget(tablePanel, 4);
+    return tablePanel;
+}
 
+// The players of the team last clicked in the table.
+QFrame* LeaguePage::buildRoster() {
     auto* rosterPanel = panel(this, "Panel3");
     auto* rosterGrid = panelGrid(rosterPanel, 18, 10);
     rosterGrid->addWidget(title(rosterPanel, "Players"), 0, 0, 1, 4);
@@ -90,9 +99,11 @@ LeaguePage::LeaguePage(MainWindow& window) : Page(window, "TabSheet7") {
     rosterGrid->setColumnStretch(3, 2);
     rosterGrid->setColumnMinimumWidth(3, 120);
     rosterGrid->setRowStretch(game::positions + 3, 1);
-    top->addWidget(rosterPanel, 5);
-    lay->addLayout(top, 1);
+    return rosterPanel;
+}
 
+// What the season's end brings, beside the way to the season history.
+QHBoxLayout* LeaguePage::buildPrizes() {
     auto* prizePanel = panel(this, "Panel45");
     auto* prizeLines = panelColumn(prizePanel, 2);
     prizeLines->addWidget(title(prizePanel, "Prizes and relegation"));
@@ -114,7 +125,7 @@ LeaguePage::LeaguePage(MainWindow& window) : Page(window, "TabSheet7") {
     roomy(history);
     connect(history, &QPushButton::clicked, &form, &MainWindow::showSeasonHistory);
     bottom->addWidget(history, 0, Qt::AlignBottom);
-    lay->addLayout(bottom);
+    return bottom;
 }
 
 void LeaguePage::refreshed() {

@@ -4,6 +4,8 @@
 
 #include <array>
 
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 
 namespace ui {
@@ -20,6 +22,9 @@ public:
     void showRoster(int t);
 
 private:
+    QFrame* buildTable();
+    QFrame* buildRoster();
+    QHBoxLayout* buildPrizes();
     // team1..team10: the roster view shows the team now in table row i.
     void showTeamRoster(int i);
 

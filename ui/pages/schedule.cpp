@@ -11,6 +11,12 @@ namespace ui {
 
 SchedulePage::SchedulePage(MainWindow& window) : Page(window, "TabSheet8") {
     auto* lay = pageColumn(this);
+    lay->addWidget(buildPairings());
+    lay->addWidget(buildFavouriteHint());
+    lay->addStretch(1);
+}
+
+QFrame* SchedulePage::buildPairings() {
     auto* box = panel(this, "Panel4");
     auto* grid = panelGrid(box, 14, 6);
     auto* next = title(box, "Next round");
@@ -47,8 +53,10 @@ SchedulePage::SchedulePage(MainWindow& window) : Page(window, "TabSheet8") {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(4, 1);
-    lay->addWidget(box);
+    return box;
+}
 
+QFrame* SchedulePage::buildFavouriteHint() {
     auto* how = panel(this, "favouritehint");
     auto* hl = panelColumn(how, 4);
     hl->addWidget(title(how, "Who is the favourite?"));
@@ -59,8 +67,7 @@ SchedulePage::SchedulePage(MainWindow& window) : Page(window, "TabSheet8") {
           "The other four matches of the round are played out when yours has ended."}) {
         hl->addWidget(caption(how, line));
     }
-    lay->addWidget(how);
-    lay->addStretch(1);
+    return how;
 }
 
 void SchedulePage::refreshed() {

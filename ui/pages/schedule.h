@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QFrame;
 class QLabel;
 
 namespace ui {
@@ -17,6 +18,9 @@ public:
     void refreshed() override;
 
 private:
+    QFrame* buildPairings();
+    QFrame* buildFavouriteHint();
+
     // Indexed by pairing 1..5.
     std::array<QLabel*, game::pairings + 1> homeTeam{};
     std::array<QLabel*, game::pairings + 1> awayTeam{};

@@ -80,8 +80,13 @@ QVBoxLayout* section(QFrame* card, const QString& head, QPushButton* search, con
 
 ScoutPage::ScoutPage(MainWindow& window) : Page(window, "TabSheet4") {
     auto* lay = pageColumn(this);
+    lay->addWidget(buildPlayerScouting());
+    lay->addWidget(buildCoachScouting());
+    lay->addStretch(1);
+}
 
-    // The player half: search, the candidate, and the squad he could replace.
+// The player half: search, the candidate, and the squad he could replace.
+QFrame* ScoutPage::buildPlayerScouting() {
     auto* players = panel(this, "playerscouting");
     playerSearch = button(players, "playersearch",
                           QString("Search for a player ( $%1 )").arg(game::rules::playerSearchFee));
@@ -108,7 +113,12 @@ ScoutPage::ScoutPage(MainWindow& window) : Page(window, "TabSheet4") {
          {"Price", true}},
         {candidateName, candidateShooting, candidateTactics, candidateMarker}, candidatePrice);
     pcol->addWidget(playerCandidateWaiting);
+    pcol->addWidget(buildSquad(players));
+    return players;
+}
 
+// Your five players beside the candidate, each with the button that replaces him.
+QFrame* ScoutPage::buildSquad(QFrame* players) {
     squadPanel = panel(players, "Panel24");
     keepPlace(squadPanel);
     auto* sg = compareGrid(squadPanel);
@@ -136,10 +146,11 @@ ScoutPage::ScoutPage(MainWindow& window) : Page(window, "TabSheet4") {
         connect(hireButton[p], &QPushButton::clicked, this, [this, p] { hirePlayer(p); });
         sg->addWidget(hireButton[p], p, 4, Qt::AlignRight);
     }
-    pcol->addWidget(squadPanel);
-    lay->addWidget(players);
+    return squadPanel;
+}
 
-    // The coach half.
+// The coach half.
+QFrame* ScoutPage::buildCoachScouting() {
     auto* coaches = panel(this, "coachscouting");
     coachSearch = button(coaches, "coachsearch",
                          QString("Search for a coach ( $%1 )").arg(game::rules::coachSearchFee));
@@ -164,7 +175,12 @@ ScoutPage::ScoutPage(MainWindow& window) : Page(window, "TabSheet4") {
                                            {"Price", true}},
                                           {coachName, coachShooting, coachTactics}, coachPrice);
     ccol->addWidget(coachCandidateWaiting);
+    ccol->addLayout(buildOwnCoach(coaches));
+    return coaches;
+}
 
+// Your coach's row under the candidate's, in the same columns, and the button that swaps them.
+QGridLayout* ScoutPage::buildOwnCoach(QFrame* coaches) {
     auto* own = new QGridLayout;
     own->setContentsMargins(style::panelMarginX + 1, 0, style::panelMarginX + 1, 0);
     own->setHorizontalSpacing(16);
@@ -192,9 +208,7 @@ ScoutPage::ScoutPage(MainWindow& window) : Page(window, "TabSheet4") {
     keepPlace(hireCoachButton);
     connect(hireCoachButton, &QPushButton::clicked, this, &ScoutPage::hireCoach);
     own->addWidget(hireCoachButton, 0, 3, 1, 2, Qt::AlignRight);
-    ccol->addLayout(own);
-    lay->addWidget(coaches);
-    lay->addStretch(1);
+    return own;
 }
 
 void ScoutPage::paint() {

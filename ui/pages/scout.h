@@ -6,6 +6,7 @@
 #include <array>
 
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -26,6 +27,11 @@ public:
     void hireCoach();
 
 private:
+    QFrame* buildPlayerScouting();
+    QFrame* buildSquad(QFrame* players);
+    QFrame* buildCoachScouting();
+    QGridLayout* buildOwnCoach(QFrame* coaches);
+
     QPushButton* playerSearch = nullptr;
     // The candidate player, and the squad he could join.
     QFrame* playerCandidateWaiting = nullptr;

@@ -63,9 +63,25 @@ QWidget* TacticsPage::buildPositions() {
     auto* row = new QHBoxLayout;
     row->setSpacing(style::gap);
     outer->addLayout(row, 1);
+    row->addWidget(buildPositionBoard(page), 3);
 
-    // Each position faces its opposite number; the swap buttons sit between the two rows
-    // they exchange, so every row takes two grid rows and every button the two in between.
+    auto* side = new QVBoxLayout;
+    side->setSpacing(style::gap);
+    side->addWidget(
+        textCard(page, "Positions",
+                 {"Your player is more likely to", "engage the opponent in a similar",
+                  "position. Keep this in mind when", "repositioning your players..."}));
+    side->addWidget(textCard(page, "Team strength",
+                             {"Shooting and tactics of all five", "players added up. The stronger",
+                              "side is the favourite to win."}));
+    side->addStretch(1);
+    row->addLayout(side, 1);
+    return page;
+}
+
+// Each position faces its opposite number; the swap buttons sit between the two rows
+// they exchange, so every row takes two grid rows and every button the two in between.
+QFrame* TacticsPage::buildPositionBoard(QWidget* page) {
     auto* box = panel(page, "positionsbox");
     auto* grid = panelGrid(box, 14, 0);
     ownTeam = elideLabel(box, "ownteam", 120);
@@ -87,6 +103,28 @@ QWidget* TacticsPage::buildPositions() {
         grid->addWidget(t, 1, c + 1);
     }
     grid->setRowMinimumHeight(1, 28);
+    addMatchUps(box, grid);
+    addPositionSwaps(box, grid);
+    for (int r = 2; r <= 11; ++r) {
+        grid->setRowMinimumHeight(r, 29);
+    }
+    grid->addWidget(heading(box, "Team strength"), 12, 1, 1, 2, Qt::AlignBottom);
+    ownStrength = numberLabel(box, QString(), "Your team strength");
+    oppStrength = numberLabel(box, QString(), "Opponent's team strength");
+    scaleFont(ownStrength, 1.0, true);
+    scaleFont(oppStrength, 1.0, true);
+    grid->addWidget(ownStrength, 12, 3, 1, 2, Qt::AlignBottom | Qt::AlignRight);
+    grid->addWidget(oppStrength, 12, 7, 1, 2, Qt::AlignBottom | Qt::AlignRight);
+    grid->setRowMinimumHeight(12, 40);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(6, 1);
+    grid->setColumnMinimumWidth(5, 24);
+    grid->setRowStretch(13, 1);
+    return box;
+}
+
+// Your player and his opposite number, position by position.
+void TacticsPage::addMatchUps(QFrame* box, QGridLayout* grid) {
     for (int p = 1; p <= game::positions; ++p) {
         const int r = 2 * p;
         const QString where = QString("position %1").arg(p);
@@ -110,6 +148,9 @@ QWidget* TacticsPage::buildPositions() {
         grid->addWidget(oppShooting[p], r, 7, 2, 1, Qt::AlignVCenter);
         grid->addWidget(oppTactics[p], r, 8, 2, 1, Qt::AlignVCenter);
     }
+}
+
+void TacticsPage::addPositionSwaps(QFrame* box, QGridLayout* grid) {
     for (int p = 1; p < game::positions; ++p) {
         auto* b = button(box, QString("dxButton%1").arg(p + 7), QString("%1-%2").arg(p).arg(p + 1));
         b->setAccessibleName(QString("Swap the players at positions %1 and %2").arg(p).arg(p + 1));
@@ -121,35 +162,6 @@ QWidget* TacticsPage::buildPositions() {
         connect(b, &QPushButton::clicked, this, [this, p] { swapPositions(p); });
         grid->addWidget(b, 2 * p + 1, 0, 2, 1, Qt::AlignVCenter);
     }
-    for (int r = 2; r <= 11; ++r) {
-        grid->setRowMinimumHeight(r, 29);
-    }
-    grid->addWidget(heading(box, "Team strength"), 12, 1, 1, 2, Qt::AlignBottom);
-    ownStrength = numberLabel(box, QString(), "Your team strength");
-    oppStrength = numberLabel(box, QString(), "Opponent's team strength");
-    scaleFont(ownStrength, 1.0, true);
-    scaleFont(oppStrength, 1.0, true);
-    grid->addWidget(ownStrength, 12, 3, 1, 2, Qt::AlignBottom | Qt::AlignRight);
-    grid->addWidget(oppStrength, 12, 7, 1, 2, Qt::AlignBottom | Qt::AlignRight);
-    grid->setRowMinimumHeight(12, 40);
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(6, 1);
-    grid->setColumnMinimumWidth(5, 24);
-    grid->setRowStretch(13, 1);
-    row->addWidget(box, 3);
-
-    auto* side = new QVBoxLayout;
-    side->setSpacing(style::gap);
-    side->addWidget(
-        textCard(page, "Positions",
-                 {"Your player is more likely to", "engage the opponent in a similar",
-                  "position. Keep this in mind when", "repositioning your players..."}));
-    side->addWidget(textCard(page, "Team strength",
-                             {"Shooting and tactics of all five", "players added up. The stronger",
-                              "side is the favourite to win."}));
-    side->addStretch(1);
-    row->addLayout(side, 1);
-    return page;
 }
 
 QWidget* TacticsPage::buildBoost() {
@@ -159,7 +171,18 @@ QWidget* TacticsPage::buildBoost() {
     auto* row = new QHBoxLayout;
     row->setSpacing(style::gap);
     lay->addLayout(row);
+    row->addWidget(buildDeals(page), 3, Qt::AlignTop);
+    row->addWidget(
+        textCard(page, "How a deal works",
+                 {"A deal holds for one match:", "the next one, or the one under way.",
+                  "Each player takes one deal a match.", "The price follows how good he is."}),
+        1, Qt::AlignTop);
+    lay->addStretch(1);
+    return page;
+}
 
+// A row a position: the player, the price of a deal with him, the button, his answer.
+QFrame* TacticsPage::buildDeals(QWidget* page) {
     auto* card = panel(page, "boostbox");
     auto* grid = panelGrid(card, 14, 10);
     grid->addWidget(title(card, "Deals for the next game"), 0, 0, 1, 6);
@@ -202,14 +225,7 @@ QWidget* TacticsPage::buildBoost() {
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(5, 2);
-    row->addWidget(card, 3, Qt::AlignTop);
-    row->addWidget(
-        textCard(page, "How a deal works",
-                 {"A deal holds for one match:", "the next one, or the one under way.",
-                  "Each player takes one deal a match.", "The price follows how good he is."}),
-        1, Qt::AlignTop);
-    lay->addStretch(1);
-    return page;
+    return card;
 }
 
 QWidget* TacticsPage::buildPriority() {
@@ -222,36 +238,7 @@ QWidget* TacticsPage::buildPriority() {
     auto* row = new QHBoxLayout;
     row->setSpacing(style::gap);
     for (int p = 1; p <= game::positions; ++p) {
-        auto* card = panel(page, QString("prcard%1").arg(p));
-        auto* cl = panelColumn(card, 8);
-        auto* head = new QHBoxLayout;
-        head->setSpacing(6);
-        head->addWidget(joiner(card, num(p), true));
-        priorityName[p] = elideLabel(card, QString("pp%1").arg(p), 100);
-        priorityName[p]->setAccessibleName(QString("Player at position %1").arg(p));
-        scaleFont(priorityName[p], 1.0, true);
-        head->addWidget(priorityName[p], 1);
-        cl->addLayout(head);
-        priorityGroup[p] =
-            radioGroup(card, QString("pr%1").arg(p), QString(), {"high", "regular", "low"});
-        priorityGroup[p]->setToolTip("What the player at this position goes for in the match. "
-                                     "The choice stays with the position.");
-        priorityGroup[p]->layout()->setSpacing(16);
-        const auto items = radioItems(priorityGroup[p]);
-        for (int i = 0; i < items.size(); ++i) {
-            items[i]->setAccessibleName(
-                QString("Flag priority of position %1: %2").arg(p).arg(items[i]->text()));
-            items[i]->setToolTip(priorityTips[static_cast<std::size_t>(i)]);
-            connect(items[i], &QRadioButton::clicked, this,
-                    [this, p, i] { chooseFlagPriority(p, i); });
-        }
-        cl->addWidget(priorityGroup[p]);
-        effect[p] =
-            valueLabel(card, QString(), QString("Effect of the priority, position %1").arg(p));
-        setForeground(effect[p], style::quiet);
-        cl->addWidget(effect[p]);
-        cl->addStretch(1);
-        row->addWidget(card, 1);
+        row->addWidget(buildPriorityCard(page, p), 1);
     }
     lay->addLayout(row);
     lay->addWidget(textCard(page, "What the priorities do",
@@ -263,6 +250,38 @@ QWidget* TacticsPage::buildPriority() {
                              "player has improved."}));
     lay->addStretch(1);
     return page;
+}
+
+// Position p's card: the player, his three priorities and what the chosen one does.
+QFrame* TacticsPage::buildPriorityCard(QWidget* page, int p) {
+    auto* card = panel(page, QString("prcard%1").arg(p));
+    auto* cl = panelColumn(card, 8);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(6);
+    head->addWidget(joiner(card, num(p), true));
+    priorityName[p] = elideLabel(card, QString("pp%1").arg(p), 100);
+    priorityName[p]->setAccessibleName(QString("Player at position %1").arg(p));
+    scaleFont(priorityName[p], 1.0, true);
+    head->addWidget(priorityName[p], 1);
+    cl->addLayout(head);
+    priorityGroup[p] =
+        radioGroup(card, QString("pr%1").arg(p), QString(), {"high", "regular", "low"});
+    priorityGroup[p]->setToolTip("What the player at this position goes for in the match. "
+                                 "The choice stays with the position.");
+    priorityGroup[p]->layout()->setSpacing(16);
+    const auto items = radioItems(priorityGroup[p]);
+    for (int i = 0; i < items.size(); ++i) {
+        items[i]->setAccessibleName(
+            QString("Flag priority of position %1: %2").arg(p).arg(items[i]->text()));
+        items[i]->setToolTip(priorityTips[static_cast<std::size_t>(i)]);
+        connect(items[i], &QRadioButton::clicked, this, [this, p, i] { chooseFlagPriority(p, i); });
+    }
+    cl->addWidget(priorityGroup[p]);
+    effect[p] = valueLabel(card, QString(), QString("Effect of the priority, position %1").arg(p));
+    setForeground(effect[p], style::quiet);
+    cl->addWidget(effect[p]);
+    cl->addStretch(1);
+    return card;
 }
 
 void TacticsPage::paint() {

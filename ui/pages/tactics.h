@@ -5,6 +5,8 @@
 
 #include <array>
 
+class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -30,8 +32,13 @@ public:
 
 private:
     QWidget* buildPositions();
+    QFrame* buildPositionBoard(QWidget* page);
+    void addMatchUps(QFrame* box, QGridLayout* grid);
+    void addPositionSwaps(QFrame* box, QGridLayout* grid);
     QWidget* buildBoost();
+    QFrame* buildDeals(QWidget* page);
     QWidget* buildPriority();
+    QFrame* buildPriorityCard(QWidget* page, int p);
     // What the chosen priority does to the player at position p, as it was measured.
     void showEffect(int p);
 

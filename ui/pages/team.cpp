@@ -54,8 +54,30 @@ TeamPage::TeamPage(MainWindow& window) : Page(window, "TabSheet1") {
     auto* col = new QVBoxLayout(squadView);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(style::gap);
+    col->addWidget(buildSquad(squadView));
 
-    // The roster: position, name, and the six columns of the player's record.
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(style::gap);
+    middle->addWidget(buildMarkerSwap(squadView), 3);
+    middle->addWidget(buildFavourite(squadView), 3);
+    middle->addWidget(buildTrophies(squadView), 2);
+    col->addLayout(middle);
+
+    clubCard = buildClub();
+    clubCard->setParent(squadView);
+    col->addWidget(clubCard, 1);
+    page->addWidget(squadView, 0, 0);
+
+    // The options, over the whole page.
+    optionsPanel = buildOptions();
+    page->addWidget(optionsPanel, 0, 0);
+
+    // A new player meets the options first.
+    showOptions(true);
+}
+
+// The roster: position, name, and the six columns of the player's record.
+QFrame* TeamPage::buildSquad(QWidget* squadView) {
     squadPanel = panel(squadView, "Panel1");
     auto* rl = panelGrid(squadPanel, 18, 17);
     rl->addWidget(title(squadPanel, "Your squad"), 0, 0, 1, 2);
@@ -90,11 +112,11 @@ TeamPage::TeamPage(MainWindow& window) : Page(window, "TabSheet1") {
     rl->setColumnStretch(1, 3);
     rl->setColumnStretch(4, 2);
     rl->setColumnMinimumWidth(4, 130);
-    col->addWidget(squadPanel);
+    return squadPanel;
+}
 
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(style::gap);
-    // Swapping markers between neighbours: 1-2, 2-3, 3-4, 4-5, 5-1.
+// Swapping markers between neighbours: 1-2, 2-3, 3-4, 4-5, 5-1.
+QFrame* TeamPage::buildMarkerSwap(QWidget* squadView) {
     markerSwapPanel = panel(squadView, "Panel56");
     auto* sl = panelColumn(markerSwapPanel);
     sl->addWidget(title(markerSwapPanel, "Swap markers"));
@@ -107,8 +129,10 @@ TeamPage::TeamPage(MainWindow& window) : Page(window, "TabSheet1") {
     }
     sl->addLayout(buttons);
     sl->addStretch(1);
-    middle->addWidget(markerSwapPanel, 3);
+    return markerSwapPanel;
+}
 
+QFrame* TeamPage::buildFavourite(QWidget* squadView) {
     favouritePanel = panel(squadView, "Panel58");
     auto* fl = panelColumn(favouritePanel);
     fl->addWidget(title(favouritePanel, "Your supporters favorite player"));
@@ -123,8 +147,10 @@ TeamPage::TeamPage(MainWindow& window) : Page(window, "TabSheet1") {
     fl->addLayout(fav);
     fl->addWidget(note(favouritePanel, "Tags and flags win the crowd over."));
     fl->addStretch(1);
-    middle->addWidget(favouritePanel, 3);
+    return favouritePanel;
+}
 
+QFrame* TeamPage::buildTrophies(QWidget* squadView) {
     trophyCard = panel(squadView, "trophycard");
     auto* tl = panelGrid(trophyCard, 12, 6);
     tl->addWidget(title(trophyCard, "Trophies"), 0, 0);
@@ -136,20 +162,7 @@ TeamPage::TeamPage(MainWindow& window) : Page(window, "TabSheet1") {
     connect(trophyRoomButton, &QPushButton::clicked, &form, &MainWindow::showTrophyRoom);
     tl->addWidget(trophyRoomButton, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     tl->setColumnStretch(0, 1);
-    middle->addWidget(trophyCard, 2);
-    col->addLayout(middle);
-
-    clubCard = buildClub();
-    clubCard->setParent(squadView);
-    col->addWidget(clubCard, 1);
-    page->addWidget(squadView, 0, 0);
-
-    // The options, over the whole page.
-    optionsPanel = buildOptions();
-    page->addWidget(optionsPanel, 0, 0);
-
-    // A new player meets the options first.
-    showOptions(true);
+    return trophyCard;
 }
 
 QFrame* TeamPage::buildClub() {
@@ -200,7 +213,25 @@ QFrame* TeamPage::buildOptions() {
     auto* head = title(options, "Options");
     scaleFont(head, 1.5, true);
     ol->addWidget(head, 0, 0, 1, 2);
+    ol->addWidget(buildDifficulty(options), 1, 0, 3, 1);
+    ol->addWidget(buildSeasonLength(options), 1, 1);
+    ol->addWidget(buildTeamName(options), 2, 1);
+    ol->addWidget(buildOptionsHint(options), 3, 1);
 
+    auto* decoration = pictureLabel(options, "Image1", "options", QSize(230, 299));
+    ol->addWidget(decoration, 0, 2, 4, 1, Qt::AlignCenter);
+    auto* closeButton = button(options, "btnclose", "Close");
+    closeButton->setAccessibleName("Close the options");
+    closeButton->setToolTip("Back to your squad. Esc does the same.");
+    closeButton->setMinimumWidth(110);
+    connect(closeButton, &QPushButton::clicked, this, &TeamPage::closeOptions);
+    ol->addWidget(closeButton, 4, 2, Qt::AlignRight | Qt::AlignBottom);
+    ol->setRowStretch(3, 1);
+    ol->setColumnStretch(1, 1);
+    return options;
+}
+
+QFrame* TeamPage::buildDifficulty(QFrame* options) {
     difficultyPanel = optionCard(options, "Panel59");
     auto* dl = panelColumn(difficultyPanel);
     dl->addWidget(title(difficultyPanel, "Difficulty level"));
@@ -220,8 +251,10 @@ QFrame* TeamPage::buildOptions() {
     chooseWithSpace(difficultyGroup); // a new level starts a new game: no arrow key picks one
     dl->addWidget(difficultyGroup);
     dl->addStretch(1);
-    ol->addWidget(difficultyPanel, 1, 0, 3, 1);
+    return difficultyPanel;
+}
 
+QFrame* TeamPage::buildSeasonLength(QFrame* options) {
     seasonLengthPanel = optionCard(options, "Panel61");
     auto* gl = panelColumn(seasonLengthPanel);
     gl->addWidget(title(seasonLengthPanel, "Games per season"));
@@ -246,8 +279,10 @@ QFrame* TeamPage::buildOptions() {
     entry->addWidget(enter);
     entry->addStretch(1);
     gl->addLayout(entry);
-    ol->addWidget(seasonLengthPanel, 1, 1);
+    return seasonLengthPanel;
+}
 
+QFrame* TeamPage::buildTeamName(QFrame* options) {
     teamNamePanel = optionCard(options, "Panel62");
     auto* nl = panelColumn(teamNamePanel);
     nl->addWidget(title(teamNamePanel, "Your team's name"));
@@ -260,8 +295,10 @@ QFrame* TeamPage::buildOptions() {
     // Every keystroke renames the team everywhere at once.
     connect(teamNameField, &QLineEdit::textChanged, this, &TeamPage::renameTeam);
     nl->addWidget(teamNameField);
-    ol->addWidget(teamNamePanel, 2, 1);
+    return teamNamePanel;
+}
 
+QFrame* TeamPage::buildOptionsHint(QFrame* options) {
     auto* hint = optionCard(options, "optionshint");
     auto* hl = panelColumn(hint, 4);
     hl->addWidget(heading(hint, "Good to know"));
@@ -271,19 +308,7 @@ QFrame* TeamPage::buildOptions() {
         hl->addWidget(caption(hint, line));
     }
     hl->addStretch(1);
-    ol->addWidget(hint, 3, 1);
-
-    auto* decoration = pictureLabel(options, "Image1", "options", QSize(230, 299));
-    ol->addWidget(decoration, 0, 2, 4, 1, Qt::AlignCenter);
-    auto* closeButton = button(options, "btnclose", "Close");
-    closeButton->setAccessibleName("Close the options");
-    closeButton->setToolTip("Back to your squad. Esc does the same.");
-    closeButton->setMinimumWidth(110);
-    connect(closeButton, &QPushButton::clicked, this, &TeamPage::closeOptions);
-    ol->addWidget(closeButton, 4, 2, Qt::AlignRight | Qt::AlignBottom);
-    ol->setRowStretch(3, 1);
-    ol->setColumnStretch(1, 1);
-    return options;
+    return hint;
 }
 
 void TeamPage::paint() {

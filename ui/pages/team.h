@@ -40,8 +40,16 @@ private:
     void renameTeam();
     // Positions a and a % 5 + 1 hand each other their markers.
     void swapMarkers(int a);
-    QFrame* buildOptions();
+    QFrame* buildSquad(QWidget* squadView);
+    QFrame* buildMarkerSwap(QWidget* squadView);
+    QFrame* buildFavourite(QWidget* squadView);
+    QFrame* buildTrophies(QWidget* squadView);
     QFrame* buildClub();
+    QFrame* buildOptions();
+    QFrame* buildDifficulty(QFrame* options);
+    QFrame* buildSeasonLength(QFrame* options);
+    QFrame* buildTeamName(QFrame* options);
+    QFrame* buildOptionsHint(QFrame* options);
 
     // The squad's view.
     QFrame* squadPanel = nullptr;

@@ -27,10 +27,25 @@ const std::array<QString, game::trainingLevels + 1> levelTips{
 
 } // namespace
 
+// How training works, beside the picture; the coach and the three things to buy below.
 TrainingPage::TrainingPage(MainWindow& window) : Page(window, "TabSheet3") {
     auto* lay = pageColumn(this);
+    lay->addLayout(buildIntroduction());
+    lay->addWidget(buildCoach());
+    lay->addLayout(buildOrders(), 1);
 
-    // How training works, beside the picture; the coach and the three things to buy below.
+    const auto connectLevels = [this](QGroupBox* group, void (TrainingPage::*chosen)(int)) {
+        const auto items = radioItems(group);
+        for (int i = 0; i < items.size(); ++i) {
+            connect(items[i], &QRadioButton::clicked, this,
+                    [this, chosen, i] { (this->*chosen)(i); });
+        }
+    };
+    connectLevels(shootingGroup, &TrainingPage::chooseShootingLevel);
+    connectLevels(tacticsGroup, &TrainingPage::chooseTacticsLevel);
+}
+
+QHBoxLayout* TrainingPage::buildIntroduction() {
     auto* top = new QHBoxLayout;
     top->setSpacing(style::gap);
     auto* hint = panel(this, "traininghint");
@@ -51,8 +66,10 @@ TrainingPage::TrainingPage(MainWindow& window) : Page(window, "TabSheet3") {
     top->addWidget(hint, 1);
     auto* picture = pictureLabel(this, "trainingpicture", "training", QSize(210, 153));
     top->addWidget(picture, 0, Qt::AlignTop);
-    lay->addLayout(top);
+    return top;
+}
 
+QFrame* TrainingPage::buildCoach() {
     auto* coachPanel = panel(this, "Panel20");
     auto* cg = panelGrid(coachPanel, 28, 8);
     cg->addWidget(heading(coachPanel, "Coach"), 0, 0);
@@ -71,8 +88,10 @@ TrainingPage::TrainingPage(MainWindow& window) : Page(window, "TabSheet3") {
     scaleFont(weeklyBill, 1.0, true);
     cg->addLayout(dollars(coachPanel, weeklyBill, Qt::AlignRight), 1, 4);
     cg->setColumnStretch(3, 1);
-    lay->addWidget(coachPanel);
+    return coachPanel;
+}
 
+QHBoxLayout* TrainingPage::buildOrders() {
     auto* panels = new QHBoxLayout;
     panels->setSpacing(style::gap);
 
@@ -98,7 +117,11 @@ TrainingPage::TrainingPage(MainWindow& window) : Page(window, "TabSheet3") {
                                {"None", "Basic", "Regular", "Advanced "}, "s", shootingPrices);
     tacticsGroup = levelPanel("Panel22", "Tactics", "tactics",
                               {"None", "Basic", "Regular", "Advanced"}, "t", tacticsPrices);
+    panels->addWidget(buildPointsPool(), 1);
+    return panels;
+}
 
+QFrame* TrainingPage::buildPointsPool() {
     const QString bundle = num(game::rules::trainingPointsBundle);
     auto* pointsPanel = panel(this, "Panel69");
     auto* pg = panelGrid(pointsPanel, 8, 12);
@@ -122,19 +145,7 @@ TrainingPage::TrainingPage(MainWindow& window) : Page(window, "TabSheet3") {
     pg->addWidget(buyPoints, 3, 0, 1, 3, Qt::AlignLeft);
     pg->setColumnStretch(0, 1);
     pg->setRowStretch(4, 1);
-    panels->addWidget(pointsPanel, 1);
-
-    lay->addLayout(panels, 1);
-
-    const auto connectLevels = [this](QGroupBox* group, void (TrainingPage::*chosen)(int)) {
-        const auto items = radioItems(group);
-        for (int i = 0; i < items.size(); ++i) {
-            connect(items[i], &QRadioButton::clicked, this,
-                    [this, chosen, i] { (this->*chosen)(i); });
-        }
-    };
-    connectLevels(shootingGroup, &TrainingPage::chooseShootingLevel);
-    connectLevels(tacticsGroup, &TrainingPage::chooseTacticsLevel);
+    return pointsPanel;
 }
 
 // The group holds its four items; each item's weekly price stands on the same line, after "$".

@@ -5,7 +5,9 @@
 
 #include <array>
 
+class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -25,6 +27,10 @@ public:
     void chooseTacticsLevel(int level);
 
 private:
+    QHBoxLayout* buildIntroduction();
+    QFrame* buildCoach();
+    QHBoxLayout* buildOrders();
+    QFrame* buildPointsPool();
     // The group of four levels named `name`, for "Shooting" or "Tactics" training; each
     // item's weekly price label is named `prefix` and the level ("snone", "tbasic", ...).
     QGroupBox* levelGroup(QWidget* parent, const QString& name, const QString& what,

@@ -5,9 +5,12 @@
 // the arrow keys pick the week.
 
 #include <QPixmap>
+#include <QPolygonF>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
+
+class QFontMetricsF;
 
 namespace ui {
 
@@ -53,6 +56,15 @@ protected:
 private:
     struct Frame; // the plot rectangle and the value range, worked out for one size
     Frame frame(const QRectF& area) const;
+    // The layers of draw(), bottom first.
+    void drawBands(QPainter& p, const Frame& f) const;
+    void drawValueLines(QPainter& p, const Frame& f, const QFontMetricsF& fm,
+                        const QRectF& area) const;
+    void drawBandNames(QPainter& p, const Frame& f, const QFontMetricsF& fm) const;
+    void drawWeekNumbers(QPainter& p, const Frame& f, const QFontMetricsF& fm) const;
+    // The line and the weeks' markers; returns the markers' places.
+    QPolygonF drawLine(QPainter& p, const Frame& f) const;
+    void drawPick(QPainter& p, const Frame& f, const QPolygonF& line) const;
     QString valueText(std::int32_t v) const;
     // A week's marker, drawn once for its size and pixel ratio.
     const QPixmap& markerStamp(double diameter, double ratio) const;

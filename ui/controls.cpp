@@ -1,25 +1,17 @@
-#include "widgets.h"
+#include "controls.h"
 
-#include <QDialog>
-
+#include "focus.h"
+#include "reader.h"
 #include "state.h"
 #include "style.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QApplication>
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPointer>
-#include <QStackedWidget>
 #include <QStyle>
-#include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -52,27 +44,6 @@ void drawElided(QLabel& l, QPainter& p) {
     l.style()->drawItemText(&p, r, static_cast<int>(align), l.palette(), l.isEnabled(), shown,
                             l.foregroundRole());
 }
-
-// What a value label's amount is counted in ("$"), heard in front of the amount.
-constexpr const char* unitProperty = "vornhelmunit";
-
-// A "$" or a "vs" between two values: shown, but not read out on its own.
-class JoinerLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-};
-
-class JoinerAccessible : public QAccessibleWidget {
-public:
-    explicit JoinerAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.invisible = true;
-        return s;
-    }
-    // Nameless too, for a reader that walks past the state: the neighbours say it all.
-    QString text(QAccessible::Text) const override { return {}; }
-};
 
 // A card: rounded, filled lighter than the page (or white), with a thin darker edge.
 class Card : public QFrame {
@@ -110,91 +81,6 @@ private:
     bool white;
 };
 
-// How a screen reader hears a value label ("Cash: 2000") and a clickable name (a link
-// reading the name, which the reader can press).
-class LabelAccessible : public QAccessibleWidget {
-public:
-    LabelAccessible(QLabel* l, bool isLink)
-        : QAccessibleWidget(l, isLink ? QAccessible::Link : QAccessible::StaticText), link(isLink) {
-        if (link) {
-            addControllingSignal(QStringLiteral("clicked()"));
-        }
-    }
-    QString text(QAccessible::Text t) const override {
-        const auto* l = static_cast<const QLabel*>(object());
-        if (t == QAccessible::Name) {
-            const QString name = l->accessibleName();
-            if (l->text().isEmpty() || name.isEmpty()) {
-                return name.isEmpty() ? l->text() : name;
-            }
-            return name + ": " + l->property(unitProperty).toString() + l->text();
-        }
-        if (t == QAccessible::Value) {
-            return l->text();
-        }
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override {
-        return link ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override {
-        if (link && action == pressAction()) {
-            emit static_cast<ClickLabel*>(object())->clicked();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-
-private:
-    bool link;
-};
-
-QAccessibleInterface* labelAccessible(const QString&, QObject* o) {
-    if (auto* c = qobject_cast<ClickLabel*>(o)) {
-        return new LabelAccessible(c, true);
-    }
-    // By class, not by a property: the reader may ask while the label is still being built.
-    if (auto* v = qobject_cast<ValueLabel*>(o)) {
-        return new LabelAccessible(v, false);
-    }
-    if (auto* e = qobject_cast<ElideLabel*>(o)) {
-        return new LabelAccessible(e, false);
-    }
-    if (auto* j = dynamic_cast<JoinerLabel*>(o)) {
-        return new JoinerAccessible(j);
-    }
-    return nullptr;
-}
-
-// Tab stops at a radio group once, on its checked item (on its first while none is checked);
-// the arrow keys reach the others.
-void tabToChecked(QWidget* group) {
-    const auto radios = radioItems(group);
-    bool any = false;
-    for (QRadioButton* r : radios) {
-        any = any || r->isChecked();
-    }
-    for (int i = 0; i < radios.size(); ++i) {
-        const bool stop = any ? radios[i]->isChecked() : i == 0;
-        radios[i]->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-}
-
-constexpr const char* tabStopProperty = "vornhelmtabstop";
-
-// The radio buttons of `group` (its own, side by side) keep their one Tab stop on the
-// checked item as the choice changes.
-void tabStopOnChecked(QWidget* group) {
-    if (group->property(tabStopProperty).toBool()) {
-        return;
-    }
-    group->setProperty(tabStopProperty, true);
-    for (QRadioButton* r : radioItems(group)) {
-        QObject::connect(r, &QRadioButton::toggled, group, [group] { tabToChecked(group); });
-    }
-    tabToChecked(group);
-}
-
 // The arrow keys move the focus along a radio group without choosing.
 class ArrowsMoveFocus : public QObject {
 public:
@@ -229,175 +115,7 @@ private:
     QRadioButton* item;
 };
 
-// Whether the keyboard can use `w` now: Tab stops there and it shows on `window`.
-bool usable(const QWidget* w, const QWidget* window) {
-    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
-           w->window() == window && !w->isWindow();
-}
-
-// The page `w` sits on: the innermost ancestor that is a page of a tab widget (or any stack).
-QWidget* pageOf(QWidget* w) {
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (p->parentWidget() && qobject_cast<QStackedWidget*>(p->parentWidget())) {
-            return p;
-        }
-        if (p->isWindow()) {
-            return p;
-        }
-    }
-    return w->window();
-}
-
-// The usable control in `scope` whose centre is nearest `from` (window coordinates), other
-// than those under `away`.
-QWidget* nearestControl(QWidget* scope, QPoint from, const QWidget* away) {
-    QWidget* window = scope->window();
-    QWidget* best = nullptr;
-    qint64 bestDistance = 0;
-    for (QWidget* w : scope->findChildren<QWidget*>()) {
-        if (w == away || (away && away->isAncestorOf(w)) || !usable(w, window)) {
-            continue;
-        }
-        const QPoint d = w->mapTo(window, w->rect().center()) - from;
-        const qint64 distance = qint64{d.x()} * d.x() + qint64{d.y()} * d.y();
-        if (!best || distance < bestDistance) {
-            best = w;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-class FocusKeeper : public QObject {
-public:
-    explicit FocusKeeper(QWidget* mainWindow) : QObject(mainWindow), window(mainWindow) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show && event->type() != QEvent::Hide) {
-            return false;
-        }
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w) {
-            return false;
-        }
-        if (w->isWindow()) {
-            if (w != window && qobject_cast<QDialog*>(w) && w->parentWidget() &&
-                w->parentWidget()->window() == window) {
-                dialog(event->type() == QEvent::Show);
-            }
-        } else if (event->type() == QEvent::Hide && w->window() == window) {
-            hidden(w);
-        }
-        return false;
-    }
-
-private:
-    // A dialog opens: remember where the player was. It closes: back there, or as near
-    // there as the page still allows.
-    void dialog(bool opening) {
-        if (opening) {
-            QWidget* at = window->focusWidget();
-            if (at && qobject_cast<QMenuBar*>(at)) {
-                at = nullptr; // the menu bar gives the focus back by itself
-            }
-            whereWas.push_back(at);
-            return;
-        }
-        if (whereWas.empty()) {
-            return;
-        }
-        QPointer<QWidget> at = whereWas.back();
-        whereWas.pop_back();
-        if (at && usable(at, window)) {
-            focusControl(at);
-        }
-        // The window the dialog was over has the keyboard again.
-        window->activateWindow();
-    }
-
-    // Qt would hand the focus on along the Tab order, which may leave the page; keep it on
-    // the page, on the control nearest the one that went. A page of a tab widget going
-    // behind another is no such case.
-    void hidden(QWidget* w) {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || (focus != w && !w->isAncestorOf(focus)) ||
-            (w->parentWidget() && qobject_cast<QStackedWidget*>(w->parentWidget()))) {
-            return;
-        }
-        const QPoint from = focus->mapTo(window, focus->rect().center());
-        // A sub-page with nothing left to use hands it to the page around it (its tabs),
-        // never to the window's own tabs.
-        for (QWidget* scope = pageOf(w); scope && scope != window; scope = pageOf(scope)) {
-            if (QWidget* next = nearestControl(scope, from, w)) {
-                focusControl(next);
-                return;
-            }
-        }
-    }
-
-    QWidget* window;
-    std::vector<QPointer<QWidget>> whereWas;
-};
-
 } // namespace
-
-void focusControl(QWidget* w) {
-    w->setFocus(Qt::TabFocusReason);
-    // The style draws the focus only once the keyboard has moved it.
-    w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    w->update();
-}
-
-QWidget* firstControl(QWidget* page) {
-    if (!page) {
-        return nullptr;
-    }
-    // An edit field only when there is nothing else: a key meant as a command would type.
-    QWidget* window = page->window();
-    QWidget* edit = nullptr;
-    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-        if (page->isAncestorOf(w) && usable(w, window)) {
-            if (!qobject_cast<QLineEdit*>(w)) {
-                return w;
-            }
-            edit = edit ? edit : w;
-        }
-    }
-    return edit;
-}
-
-void keepFocusVisible(QWidget* window) {
-    qApp->installEventFilter(new FocusKeeper(window));
-    // Every set of radio buttons on the window, built by radioGroup() or not.
-    for (QRadioButton* r : window->findChildren<QRadioButton*>()) {
-        if (r->parentWidget() && r->autoExclusive()) {
-            tabStopOnChecked(r->parentWidget());
-        }
-    }
-}
-
-void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
-    QMenuBar::initStyleOption(option, action);
-    if (hasFocus() && action == activeAction()) {
-        option->state |= QStyle::State_Selected | QStyle::State_Sunken;
-    }
-}
-
-void openMenuBar(QMenuBar* bar) {
-    // The menu bar enters its keyboard mode on a lone Alt, pressed and released where the
-    // focus is; it then remembers that place for Esc.
-    QWidget* at = QApplication::focusWidget();
-    if (!at || at->window() != bar->window()) {
-        at = bar->window();
-    }
-    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(at, &override);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(at, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(at, &release);
-}
 
 QPushButton* markerSwapButton(QWidget* parent, const QString& name, int a) {
     const int b = a % game::positions + 1;
@@ -418,48 +136,6 @@ QString ordinal(int n) {
         suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
     }
     return num(n) + suffix;
-}
-
-namespace {
-
-// Without a reader there is nobody to tell, and no accessible object worth building.
-void tellReader(QLabel* label) {
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-}
-
-} // namespace
-
-void setTextAndTellReaders(QLabel* label, const QString& text) {
-    if (label->text() == text) {
-        return;
-    }
-    label->setText(text);
-    // A label's name is what a reader speaks: its text, or "<spoken>: <text>" for a value.
-    // The toolkit reports a new text itself only for a label without a name of its own; a
-    // second report of the same change would make the reader say it twice.
-    if (!label->accessibleName().isEmpty()) {
-        tellReader(label);
-    }
-}
-
-void announce(QLabel* label, const QString& text) {
-    // The toolkit keeps quiet about a text written again, so the reader is told here.
-    if (label->text() == text) {
-        tellReader(label);
-    } else {
-        setTextAndTellReaders(label, text);
-    }
-}
-
-void installAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(labelAccessible);
-        return true;
-    }();
-    (void)installed;
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {

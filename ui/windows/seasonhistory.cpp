@@ -51,7 +51,19 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(style::pageMargin, style::pageMargin, style::pageMargin, 12);
     lay->setSpacing(style::gap);
+    lay->addWidget(buildHead());
+    lay->addLayout(buildCharts(), 7);
+    lay->addWidget(buildResults(), 5);
+    lay->addLayout(okRow(this, "ok", false));
+    linkPicks();
+    listSeasons();
+    setTabOrder(seasonChoice, cashChart);
+    setTabOrder(cashChart, placeChart);
+    setTabOrder(placeChart, results);
+    seasonChoice->setFocus();
+}
 
+QFrame* SeasonHistory::buildHead() {
     // Which season, and how it went.
     auto* head = panel(this, "historyhead");
     auto* hl = new QHBoxLayout(head);
@@ -70,8 +82,10 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     hl->addSpacing(16);
     seasonOutcome = valueLabel(head, "historyoutcome", "Season");
     hl->addWidget(seasonOutcome, 1);
-    lay->addWidget(head);
+    return head;
+}
 
+QHBoxLayout* SeasonHistory::buildCharts() {
     // The two charts side by side, each with the value it points at under it.
     auto* charts = new QHBoxLayout;
     charts->setSpacing(style::gap);
@@ -93,8 +107,10 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     chartCard("cashchart", "Cash after each week", WeekChart::Kind::cash, cashChart, cashReadout);
     chartCard("placechart", "League place after each week", WeekChart::Kind::place, placeChart,
               placeReadout);
-    lay->addLayout(charts, 7);
+    return charts;
+}
 
+QFrame* SeasonHistory::buildResults() {
     // The results, a row a week: what the charts show, readable line by line.
     auto* listCard = panel(this, "historylistpanel");
     auto* ll = panelColumn(listCard, 4);
@@ -113,10 +129,10 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     results->header()->setSectionResizeMode(QHeaderView::Interactive);
     results->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     ll->addWidget(results, 1);
-    lay->addWidget(listCard, 5);
+    return listCard;
+}
 
-    lay->addLayout(okRow(this, "ok", false));
-
+void SeasonHistory::linkPicks() {
     // Picking a week in the list points both charts at it, and the reverse.
     connect(results, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         const int i = item ? results->indexOfTopLevelItem(item) : -1;
@@ -130,7 +146,9 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
             }
         });
     }
+}
 
+void SeasonHistory::listSeasons() {
     // Every season with a settled week, and the one being played even before its first
     // match; a run that ended with relegation has no season after it.
     seasonList = game.history().seasonsPlayed();
@@ -148,10 +166,6 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
         seasonChosen(seasonChoice->currentIndex());
     }
     connect(seasonChoice, &QComboBox::currentIndexChanged, this, &SeasonHistory::seasonChosen);
-    setTabOrder(seasonChoice, cashChart);
-    setTabOrder(cashChart, placeChart);
-    setTabOrder(placeChart, results);
-    seasonChoice->setFocus();
 }
 
 void SeasonHistory::seasonChosen(int index) {

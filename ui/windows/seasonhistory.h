@@ -8,6 +8,8 @@
 #include <QDialog>
 
 class QComboBox;
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QTreeWidget;
 
@@ -33,6 +35,11 @@ public:
     static QStringList row(const game::Game& game, const game::WeekRecord& week);
 
 private:
+    QFrame* buildHead();
+    QHBoxLayout* buildCharts();
+    QFrame* buildResults();
+    void linkPicks();
+    void listSeasons();
     void seasonChosen(int index);
     QString outcome(std::int32_t n) const;
 

@@ -12,6 +12,9 @@ namespace ui {
 
 namespace {
 
+namespace rules = game::rules;
+namespace tables = game::tables;
+
 QString between(std::int64_t lo, std::int64_t hi) {
     return lo == hi ? money(lo) : money(lo) + "&ndash;" + money(hi);
 }
@@ -35,21 +38,18 @@ QString section(const QString& heading, const QString& body) {
     return "<h3>" + heading + "</h3>" + body;
 }
 
-} // namespace
+QString introduction(const game::GameState& s) {
+    return "<h2>How to play</h2>"
+           "<p>You run <b>" +
+           toQString(s.yourTeamName).toHtmlEscaped() +
+           "</b>, one of ten paintball teams in the Vornhelm league. A new club starts with " +
+           money(rules::startCash) +
+           ". Keep your players sharp, your markers good and your books in the black, and "
+           "finish the season high in the table.</p>";
+}
 
-QString guideHtml(const game::Game& game) {
-    namespace rules = game::rules;
-    namespace tables = game::tables;
-    const auto& s = game.state();
-    QString h;
-    h += "<h2>How to play</h2>";
-    h += "<p>You run <b>" + toQString(s.yourTeamName).toHtmlEscaped() +
-         "</b>, one of ten paintball teams in the Vornhelm league. A new club starts with " +
-         money(rules::startCash) +
-         ". Keep your players sharp, your markers good and your books in the black, and "
-         "finish the season high in the table.</p>";
-
-    h += section(
+QString weekSection(const game::GameState& s) {
+    return section(
         "The week",
         "<p>Every week the ten teams are drawn into five matches at random. Between matches "
         "you run the club: nothing you do on the pages costs time. When you are ready, press "
@@ -61,8 +61,10 @@ QString guideHtml(const game::Game& game) {
             " matches; the length, from " + QString::number(game::rules::shortestSeason) + " to " +
             QString::number(game::rules::longestSeason) +
             " weeks, can be set in the Options until the first match is played.</p>");
+}
 
-    h += section(
+QString matchSection() {
+    return section(
         "The match and its speeds",
         "<p>A match is played minute by minute: each minute one of your players meets one of "
         "theirs, and the commentary tells what happens. A tag scores, taking the enemy flag "
@@ -78,15 +80,19 @@ QString guideHtml(const game::Game& game) {
             seconds(game::rules::fastInterval) +
             " at <i>Fast</i>; <i>Skip to the end</i> plays the rest at once. Every player needs "
             "a marker, or the match will not start.</p>");
+}
 
-    h += section("What wins points and money",
-                 "<p>A win brings " + QString::number(rules::winPoints) + " league points and " +
-                     between(rules::winMoney) + ", a tie " + QString::number(rules::tiePoints) +
-                     " point and " + between(rules::tieMoney) +
-                     ", a loss nothing in the table and " + between(rules::lossMoney) +
-                     ". The other four matches of the week are decided by the teams' strength "
-                     "(shooting plus tactics of the five) and some luck.</p>");
+QString pointsSection() {
+    return section("What wins points and money",
+                   "<p>A win brings " + QString::number(rules::winPoints) + " league points and " +
+                       between(rules::winMoney) + ", a tie " + QString::number(rules::tiePoints) +
+                       " point and " + between(rules::tieMoney) +
+                       ", a loss nothing in the table and " + between(rules::lossMoney) +
+                       ". The other four matches of the week are decided by the teams' strength "
+                       "(shooting plus tactics of the five) and some luck.</p>");
+}
 
+QString trainingSection(const game::GameState& s) {
     QString training =
         "<p>Choose a level for shooting and for tactics on the Training page: None, Basic, "
         "Regular or Advanced. The coach asks each week, for level 1 to 3, " +
@@ -107,9 +113,11 @@ QString guideHtml(const game::Game& game) {
         "Training points are bought " +
         QString::number(game::rules::trainingPointsBundle) + " at a time, now for " +
         money(s.trainingPointPrice) + "; the price follows the coach and changes as you go.</p>";
-    h += section("Training and the pool", training);
+    return section("Training and the pool", training);
+}
 
-    h += section(
+QString scoutingSection() {
+    return section(
         "Scouting",
         "<p>A player search costs " + money(game::rules::playerSearchFee) +
             ". The candidate's values are drawn around your squad's average, so a better squad "
@@ -119,7 +127,9 @@ QString guideHtml(const game::Game& game) {
             money(game::rules::coachSearchFee) +
             ", once a week. A good coach makes a better one findable; a new coach sets new "
             "training prices.</p>");
+}
 
+QString gearSection() {
     QString gear =
         "<p>Markers are bought for the player selected on the Paintball Gear page, who must "
         "not carry one: sell his first. A marker sells for " +
@@ -159,9 +169,11 @@ QString guideHtml(const game::Game& game) {
             " more tactics for the next match; its price "
             "follows his values. The flag-run priority "
             "trades a player's aim for more runs at the flag, or the reverse.</p>";
-    h += section("Markers, orbs and deals", gear);
+    return section("Markers, orbs and deals", gear);
+}
 
-    // The levels of security at which no thief gets in.
+// The levels of security at which no thief gets in: {-1, -1} for none.
+std::pair<std::int32_t, std::int32_t> safeSecurityLevels() {
     std::int32_t safeFrom = -1;
     std::int32_t safeTo = -1;
     for (std::int32_t l = 0; l <= 100; ++l) {
@@ -174,6 +186,12 @@ QString guideHtml(const game::Game& game) {
             break;
         }
     }
+    return {safeFrom, safeTo};
+}
+
+QString laboratorySection(const game::Game& game) {
+    const auto& s = game.state();
+    const auto [safeFrom, safeTo] = safeSecurityLevels();
     QString lab =
         "<p>Hire a chemist and upgrade the laboratory, and it brings Kravon money every "
         "week, give or take a fifth. With " +
@@ -202,8 +220,11 @@ QString guideHtml(const game::Game& game) {
                " keep every one of them out";
     }
     lab += ".</p>";
-    h += section("The laboratory and security", lab);
+    return section("The laboratory and security", lab);
+}
 
+QString sponsorsSection(const game::Game& game) {
+    const auto& s = game.state();
     QString sponsors =
         "<p>A sponsor pays after every match. Ask one at a time: each application costs a "
         "fee, and while no sponsor has signed you may ask one a week. A sponsor wants an "
@@ -223,17 +244,21 @@ QString guideHtml(const game::Game& game) {
                     (terms.pointsPerWeek == 1 ? " point" : " points") + " a week</li>";
     }
     sponsors += "</ul>";
-    h += section("Sponsors", sponsors);
+    return section("Sponsors", sponsors);
+}
 
+QString plantationSection(const game::GameState& s) {
     const std::int32_t next = s.peyoteCost;
-    h += section("The plantation", "<p>Each field of peyote adds " + money(rules::peyoteStep) +
-                                       " a week to the club's income, for good. Each field costs " +
-                                       QString::number(rules::peyoteGrowthTenths / 10.0) +
-                                       " times the one before: the next costs " + money(next) +
-                                       ", then " + money(rules::nextPeyoteCost(next)) + " and " +
-                                       money(rules::nextPeyoteCost(rules::nextPeyoteCost(next))) +
-                                       ".</p>");
+    return section("The plantation",
+                   "<p>Each field of peyote adds " + money(rules::peyoteStep) +
+                       " a week to the club's income, for good. Each field costs " +
+                       QString::number(rules::peyoteGrowthTenths / 10.0) +
+                       " times the one before: the next costs " + money(next) + ", then " +
+                       money(rules::nextPeyoteCost(next)) + " and " +
+                       money(rules::nextPeyoteCost(rules::nextPeyoteCost(next))) + ".</p>");
+}
 
+QString seasonEndSection() {
     QString end = "<p>When the season's last match is played, the table is final. The first " +
                   QString::number(rules::prizePlaces) + " places win a trophy and prize money:";
     static const char* const places[] = {"", "first", "second", "third"};
@@ -246,9 +271,11 @@ QString guideHtml(const game::Game& game) {
     }
     end += ". Then every team starts the new season on 0 points, and rivals who fell far behind "
            "your squad get a lift.</p>";
-    h += section("The season end and prizes", end);
+    return section("The season end and prizes", end);
+}
 
-    h += section(
+QString relegationSection() {
+    return section(
         "Relegation and bankruptcy",
         "<p>Finish a season in place " + QString::number(rules::relegationPlace) + " or " +
             QString::number(game::teams) +
@@ -258,11 +285,22 @@ QString guideHtml(const game::Game& game) {
             " once a week's accounts are done (only a week in which the lab was robbed is spared "
             "that test). A new game can be started at any time "
             "from the menu.</p>");
+}
 
-    h += section("Looking back",
-                 "<p>The Season history (from the menu, or the League table page) shows every "
-                 "result of this run, with the cash and the league place after each week.</p>");
-    return h;
+QString historySection() {
+    return section("Looking back",
+                   "<p>The Season history (from the menu, or the League table page) shows every "
+                   "result of this run, with the cash and the league place after each week.</p>");
+}
+
+} // namespace
+
+QString guideHtml(const game::Game& game) {
+    const auto& s = game.state();
+    return introduction(s) + weekSection(s) + matchSection() + pointsSection() +
+           trainingSection(s) + scoutingSection() + gearSection() + laboratorySection(game) +
+           sponsorsSection(game) + plantationSection(s) + seasonEndSection() + relegationSection() +
+           historySection();
 }
 
 HowToPlay::HowToPlay(const game::Game& game, QWidget* parent) : QDialog(parent) {

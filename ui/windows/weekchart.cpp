@@ -211,7 +211,29 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
     p.setFont(font());
     p.fillRect(area, style::panelFill);
     p.fillRect(f.plot, plotFill);
+    drawBands(p, f);
+    drawValueLines(p, f, fm, area);
+    drawBandNames(p, f, fm);
 
+    // The axes.
+    p.setPen(QPen(style::panelEdge, 0));
+    p.drawLine(f.plot.bottomLeft(), f.plot.bottomRight());
+    p.drawLine(f.plot.topLeft(), f.plot.bottomLeft());
+
+    const std::size_t n = shown.size();
+    if (n == 0) {
+        p.setPen(style::quiet);
+        p.drawText(f.plot, Qt::AlignCenter, "No week settled yet");
+        p.restore();
+        return;
+    }
+
+    drawWeekNumbers(p, f, fm);
+    drawPick(p, f, drawLine(p, f));
+    p.restore();
+}
+
+void WeekChart::drawBands(QPainter& p, const Frame& f) const {
     // The bands that matter: the prize and relegation places, or debt.
     if (kind == Kind::place) {
         p.fillRect(
@@ -224,7 +246,10 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
         p.fillRect(QRectF(QPointF(f.plot.left(), f.y(0)), QPointF(f.plot.right(), f.plot.bottom())),
                    debtBand);
     }
+}
 
+void WeekChart::drawValueLines(QPainter& p, const Frame& f, const QFontMetricsF& fm,
+                               const QRectF& area) const {
     // Value lines and their numbers.
     p.setPen(QPen(gridLine, 0));
     const int lines = static_cast<int>(std::llround(std::abs(f.top - f.bottom) / f.yStep));
@@ -248,7 +273,9 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
             QRectF(area.left(), y - fm.height() / 2, f.plot.left() - area.left() - 5, fm.height()),
             Qt::AlignRight | Qt::AlignVCenter, label);
     }
+}
 
+void WeekChart::drawBandNames(QPainter& p, const Frame& f, const QFontMetricsF& fm) const {
     // The bands' names, on a patch of their own colour over the lines.
     if (kind == Kind::place) {
         const auto bandName = [&](double from, double to, const QColor& band, const QColor& ink,
@@ -266,20 +293,10 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
         bandName(firstRelegated - 0.5, game::teams + 0.5, relegationBand, style::maroon,
                  "relegation");
     }
+}
 
-    // The axes.
-    p.setPen(QPen(style::panelEdge, 0));
-    p.drawLine(f.plot.bottomLeft(), f.plot.bottomRight());
-    p.drawLine(f.plot.topLeft(), f.plot.bottomLeft());
-
+void WeekChart::drawWeekNumbers(QPainter& p, const Frame& f, const QFontMetricsF& fm) const {
     const std::size_t n = shown.size();
-    if (n == 0) {
-        p.setPen(style::quiet);
-        p.drawText(f.plot, Qt::AlignCenter, "No week settled yet");
-        p.restore();
-        return;
-    }
-
     // Week numbers under the axis, every xStep weeks, and always the first.
     p.setPen(style::quiet);
     for (std::size_t i = 0; i < n; ++i) {
@@ -296,7 +313,10 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
         p.drawText(QRectF(x - w / 2, f.plot.bottom() + 4, w, fm.height()), Qt::AlignHCenter,
                    num(week));
     }
+}
 
+QPolygonF WeekChart::drawLine(QPainter& p, const Frame& f) const {
+    const std::size_t n = shown.size();
     // The line, and a marker on every week.
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(n));
@@ -321,7 +341,11 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
     for (const QPointF& at : line) {
         p.drawPixmap(QPointF(at.x() - half, at.y() - half), dot);
     }
+    return line;
+}
 
+void WeekChart::drawPick(QPainter& p, const Frame& f, const QPolygonF& line) const {
+    const std::size_t n = shown.size();
     // The picked week: a guide line and a ringed marker; its value is read out below.
     if (pick >= 0 && static_cast<std::size_t>(pick) < n) {
         const QPointF at = line[pick];
@@ -331,7 +355,6 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
         p.setBrush(style::boardLit);
         p.drawEllipse(at, 5, 5);
     }
-    p.restore();
 }
 
 const QPixmap& WeekChart::markerStamp(double diameter, double ratio) const {

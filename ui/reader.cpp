@@ -1,0 +1,121 @@
+#include "reader.h"
+
+#include "controls.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace ui {
+
+namespace {
+
+// A joiner ("$", "vs") is shown, but not read out on its own.
+class JoinerAccessible : public QAccessibleWidget {
+public:
+    explicit JoinerAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+    // Nameless too, for a reader that walks past the state: the neighbours say it all.
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+// How a screen reader hears a value label ("Cash: 2000") and a clickable name (a link
+// reading the name, which the reader can press).
+class LabelAccessible : public QAccessibleWidget {
+public:
+    LabelAccessible(QLabel* l, bool isLink)
+        : QAccessibleWidget(l, isLink ? QAccessible::Link : QAccessible::StaticText), link(isLink) {
+        if (link) {
+            addControllingSignal(QStringLiteral("clicked()"));
+        }
+    }
+    QString text(QAccessible::Text t) const override {
+        const auto* l = static_cast<const QLabel*>(object());
+        if (t == QAccessible::Name) {
+            const QString name = l->accessibleName();
+            if (l->text().isEmpty() || name.isEmpty()) {
+                return name.isEmpty() ? l->text() : name;
+            }
+            return name + ": " + l->property(unitProperty).toString() + l->text();
+        }
+        if (t == QAccessible::Value) {
+            return l->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return link ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (link && action == pressAction()) {
+            emit static_cast<ClickLabel*>(object())->clicked();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool link;
+};
+
+QAccessibleInterface* labelAccessible(const QString&, QObject* o) {
+    if (auto* c = qobject_cast<ClickLabel*>(o)) {
+        return new LabelAccessible(c, true);
+    }
+    // By class, not by a property: the reader may ask while the label is still being built.
+    if (auto* v = qobject_cast<ValueLabel*>(o)) {
+        return new LabelAccessible(v, false);
+    }
+    if (auto* e = qobject_cast<ElideLabel*>(o)) {
+        return new LabelAccessible(e, false);
+    }
+    if (auto* j = dynamic_cast<JoinerLabel*>(o)) {
+        return new JoinerAccessible(j);
+    }
+    return nullptr;
+}
+
+// Without a reader there is nobody to tell, and no accessible object worth building.
+void tellReader(QLabel* label) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+} // namespace
+
+void setTextAndTellReaders(QLabel* label, const QString& text) {
+    if (label->text() == text) {
+        return;
+    }
+    label->setText(text);
+    // A label's name is what a reader speaks: its text, or "<spoken>: <text>" for a value.
+    // The toolkit reports a new text itself only for a label without a name of its own; a
+    // second report of the same change would make the reader say it twice.
+    if (!label->accessibleName().isEmpty()) {
+        tellReader(label);
+    }
+}
+
+void announce(QLabel* label, const QString& text) {
+    // The toolkit keeps quiet about a text written again, so the reader is told here.
+    if (label->text() == text) {
+        tellReader(label);
+    } else {
+        setTextAndTellReaders(label, text);
+    }
+}
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(labelAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace ui

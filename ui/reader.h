@@ -1,0 +1,24 @@
+#pragma once
+// What screen readers hear: how value labels, links and joiners are read, and the news of a
+// label the game writes.
+
+#include <QLabel>
+#include <QString>
+
+namespace ui {
+
+// Tells the screen readers how to read value labels and links; once per run.
+void installAccessibility();
+
+// What a value label's amount is counted in ("$"), heard in front of the amount.
+constexpr const char* unitProperty = "vornhelmunit";
+
+// Writes a label the game changes (a score, the clock, cash, a price, a commentary line) and
+// tells assistive technology that what it reads there has changed, so a screen reader can
+// follow the match as it runs. Every label whose text changes during play is written here.
+void setTextAndTellReaders(QLabel* label, const QString& text);
+// The same for a line that is news each time it is written (the commentary): the reader
+// hears it even when it reads as the line before.
+void announce(QLabel* label, const QString& text);
+
+} // namespace ui
