@@ -537,7 +537,8 @@ void NextGamePage::showLine(const game::TickReport& tick) {
 
 void NextGamePage::logLine(int minute, const QString& line, bool scored) {
     // The minute hangs in a column of its own; a long line wraps under its text.
-    const qreal column = matchLog->fontMetrics().horizontalAdvance("15'") + 8;
+    const qreal column =
+        matchLog->fontMetrics().horizontalAdvance(num(game::rules::matchMinutes) + "'") + 8;
     QTextBlockFormat block;
     block.setLeftMargin(column);
     block.setTextIndent(-column);

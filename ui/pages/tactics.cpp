@@ -17,12 +17,12 @@ namespace ui {
 
 namespace {
 
-const std::array<QString, 6> playerNames{
+const std::array<QString, game::positions + 1> playerNames{
     "", "firstplayer", "secondplayer", "thirdplayer", "fourthplayer", "fifthplayer"};
-const std::array<QString, 6> opponentNames{"",          "fopponent",      "sopponent",
-                                           "topponent", "fourthopponent", "fifthopponent"};
-const std::array<QString, 6> boostNames{"",           "firstboost",  "secondboost",
-                                        "thirdboost", "fourthboost", "fifthboost"};
+const std::array<QString, game::positions + 1> opponentNames{
+    "", "fopponent", "sopponent", "topponent", "fourthopponent", "fifthopponent"};
+const std::array<QString, game::positions + 1> boostNames{
+    "", "firstboost", "secondboost", "thirdboost", "fourthboost", "fifthboost"};
 
 // A card of text lines under a title.
 QFrame* textCard(QWidget* parent, const QString& head, const QStringList& lines) {
