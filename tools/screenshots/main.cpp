@@ -1,7 +1,9 @@
 // Plays a few weeks of a fixed game offscreen and saves what the player sees on the way:
 // every page and sub-page, the options, a match in progress, and the week's dialogs.
 //
-//   vornhelm_screenshots [--out DIR] [--scale FACTOR] [--teamName NAME]
+//   vornhelm_screenshots [--out DIR] [--scale FACTOR] [--teamName NAME] [--font-size POINTS]
+//
+// --font-size sets the application's font as a desktop does, before the windows are built.
 //
 // The clock starts at a fixed second and steps one second a reading, so every run plays
 // the same match and the pictures only change when the window does.
@@ -19,6 +21,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
+#include <QFont>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTabWidget>
@@ -117,7 +120,7 @@ void bringPage(MainWindow& f, int i) {
 }
 
 // Reads the options; false, after saying how to call it, on anything it does not know.
-bool readArguments(int argc, char** argv, QString& teamName) {
+bool readArguments(int argc, char** argv, QString& teamName, double& fontSize) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString opt = argv[i];
         if (opt == "--out") {
@@ -126,8 +129,12 @@ bool readArguments(int argc, char** argv, QString& teamName) {
             qputenv("QT_SCALE_FACTOR", argv[i + 1]);
         } else if (opt == "--teamname") {
             teamName = QString::fromLocal8Bit(argv[i + 1]);
+        } else if (opt == "--font-size") {
+            fontSize = QString(argv[i + 1]).toDouble();
         } else {
-            std::fprintf(stderr, "usage: %s [--out DIR] [--scale FACTOR] [--teamname NAME]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--out DIR] [--scale FACTOR] [--teamname NAME] "
+                         "[--font-size POINTS]\n",
                          argv[0]);
             return false;
         }
@@ -294,7 +301,8 @@ void shootGameOver(MainWindow& f, DialogCamera& camera) {
 
 int main(int argc, char** argv) {
     QString teamName = "Red Hawks";
-    if (!readArguments(argc, argv, teamName)) {
+    double fontSize = 0; // the platform's
+    if (!readArguments(argc, argv, teamName, fontSize)) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -302,6 +310,11 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(quiet);
     Application app(argc, argv);
+    if (fontSize > 0) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(fontSize);
+        QApplication::setFont(font);
+    }
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "vornhelm_screenshots: cannot create %s\n", qPrintable(outDir));
         return 1;
