@@ -66,6 +66,7 @@ QFrame* LeaguePage::buildRoster() {
     rosterTeam = elideLabel(rosterPanel, "currentteam", 160);
     rosterTeam->setAccessibleName("Players of the team");
     rosterTeam->setFrameShape(QFrame::Box);
+    roomForTeamNames(rosterTeam);
     rosterTeam->setMargin(3);
     scaleFont(rosterTeam, 1.0, true);
     rosterGrid->addWidget(rosterTeam, 1, 0);

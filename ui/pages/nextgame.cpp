@@ -17,20 +17,22 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
 namespace {
 
 // The board: the pairing on top, the scores under it, the squads under the scores. Each
-// side keeps the horizontal place the league gives it, so the board is placed by hand.
-constexpr int sideWidth = 248;
+// side keeps the horizontal place the league gives it, so the board is placed by hand: each
+// side as wide as the league's look has it, or as its squad needs in a larger font.
+constexpr int leastSideWidth = 248;
+constexpr int leastSquadHeight = 232;
+constexpr int sideGap = 6; // between the two sides
 constexpr int namesHeight = 50;
 constexpr int scoreTop = namesHeight + 8;
 constexpr int scoreHeight = 100;
 constexpr int squadTop = scoreTop + scoreHeight + 10;
-constexpr int squadHeight = 232;
-constexpr int boardHeight = squadTop + squadHeight;
 
 // A dark scoreboard panel.
 QFrame* boardPanel(QWidget* parent, const QString& name) {
@@ -53,6 +55,7 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
         g->addWidget(number, p - 1, 0);
         who[p] = elideLabel(f, QString("%1%2").arg(players).arg(p), 60);
         who[p]->setAccessibleName(QString("%1 player, position %2").arg(side).arg(p));
+        roomForPlayerNames(who[p]);
         state[p] = valueLabel(f, QString("%1%2").arg(statuses).arg(p),
                               QString("%1 player %2 in the match").arg(side).arg(p));
         state[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -146,13 +149,19 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
 QWidget* NextGamePage::buildBoard() {
     auto* board = new QWidget(this);
     board->setObjectName("board");
-    board->setFixedSize(rightX + sideWidth - leftX, boardHeight);
-    buildPairing(board);
-    buildKickoff(board);
     ownScorePanel = scorePanel(board, "Panel40", "yscore", "Your score", ownScoreLabel);
     oppScorePanel = scorePanel(board, "Panel41", "oscore", "Opponent's score", oppScoreLabel);
     ownSquad = squad(board, "Panel18", "yourplayer", "ystatus", "Your", ownNames, ownStates);
     oppSquad = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", oppNames, oppStates);
+    sideWidth = leastSideWidth;
+    squadHeight = leastSquadHeight;
+    for (const QFrame* f : {ownSquad, oppSquad}) {
+        sideWidth = std::max(sideWidth, f->minimumSizeHint().width());
+        squadHeight = std::max(squadHeight, f->minimumSizeHint().height());
+    }
+    board->setFixedSize(2 * sideWidth + sideGap, squadTop + squadHeight);
+    buildPairing(board);
+    buildKickoff(board);
     placeSides(true);
     return board;
 }
@@ -402,8 +411,8 @@ QWidget* NextGamePage::buildCommentary() {
 
 void NextGamePage::placeSides(bool home) {
     // The board starts at the home side's place, so its own x counts from there.
-    const int own = (home ? leftX : rightX) - leftX;
-    const int other = (home ? rightX : leftX) - leftX;
+    const int own = home ? 0 : sideWidth + sideGap;
+    const int other = home ? sideWidth + sideGap : 0;
     ownScorePanel->setGeometry(own, scoreTop, sideWidth, scoreHeight);
     ownSquad->setGeometry(own, squadTop, sideWidth, squadHeight);
     oppScorePanel->setGeometry(other, scoreTop, sideWidth, scoreHeight);

@@ -26,9 +26,8 @@ public:
     void newGameStarted() override;
     void weekSettled() override;
 
-    // The horizontal places of the two sides: the home side on the left.
+    // The home side's place on the page, on the left; the away side's is beside it.
     static constexpr int leftX = 64;
-    static constexpr int rightX = 318;
 
     // Start Game accepted: clock and scores shown, the button hidden, the log emptied.
     void showMatchStart();
@@ -91,6 +90,9 @@ private:
     QFrame* oppScorePanel = nullptr;
     QFrame* ownSquad = nullptr;
     QFrame* oppSquad = nullptr;
+    // Each side's width and the squads' height: the league's, or what a larger font needs.
+    int sideWidth = 0;
+    int squadHeight = 0;
     QWidget* kickoff = nullptr;
     QWidget* idleClock = nullptr;
     QLabel* weekClock = nullptr;

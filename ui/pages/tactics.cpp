@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -133,6 +134,11 @@ void TacticsPage::addMatchUps(QFrame* box, QGridLayout* grid) {
         yourPlayer[p] = elideLabel(box, playerNames[p], 100);
         yourPlayer[p]->setAccessibleName("Your player at " + where);
         opponentPlayer[p] = elideLabel(box, opponentNames[p], 100);
+        // The league's 100 px hold fifteen letters of the default font; a larger font keeps
+        // room for as many (the widest names would widen the page past the league's window).
+        for (QLabel* l : {yourPlayer[p], opponentPlayer[p]}) {
+            l->setMinimumWidth(std::max(100, 15 * l->fontMetrics().averageCharWidth()));
+        }
         opponentPlayer[p]->setAccessibleName("Opponent at " + where);
         ownShooting[p] = numberLabel(box, QString(), "Your shooting, " + where);
         ownTactics[p] = numberLabel(box, QString(), "Your tactics, " + where);
