@@ -5,12 +5,14 @@
 #include "widgets.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -60,8 +62,6 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
                               QString("%1 player %2 in the match").arg(side).arg(p));
         state[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         scaleFont(state[p], 1.0, true, true);
-        // The longest state always shows whole; a long name gives way to it.
-        state[p]->setMinimumWidth(state[p]->fontMetrics().horizontalAdvance("got the flag") + 2);
         g->addWidget(who[p], p - 1, 1);
         g->addWidget(state[p], p - 1, 2);
         g->setRowStretch(p - 1, 1);
@@ -395,6 +395,26 @@ void NextGamePage::followTheMatch() {
     });
 }
 
+// Only this page shows the states' bold italic and the commentary's large bold: their faces
+// are loaded when the page first shows, not at start-up, and the page is laid out again with
+// the room they take before it is painted.
+void NextGamePage::showEvent(QShowEvent* event) {
+    Page::showEvent(event);
+    if (fittedToFaces) {
+        return;
+    }
+    fittedToFaces = true;
+    for (const Row* states : {&ownStates, &oppStates}) {
+        for (int p = 1; p <= game::positions; ++p) {
+            QLabel* state = (*states)[static_cast<std::size_t>(p)];
+            // The longest state always shows whole; a long name gives way to it.
+            state->setMinimumWidth(state->fontMetrics().horizontalAdvance("got the flag") + 2);
+        }
+    }
+    commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 QWidget* NextGamePage::buildCommentary() {
     auto* commentaryCard = panel(this, "Panel5", true);
     auto* cml = panelColumn(commentaryCard, 4);
@@ -403,7 +423,6 @@ QWidget* NextGamePage::buildCommentary() {
     commentaryLine = valueLabel(commentaryCard, "action1", "Commentary");
     scaleFont(commentaryLine, 1.25, true);
     commentaryLine->setWordWrap(true);
-    commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
     commentaryLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cml->addWidget(commentaryLine, 1);
     return commentaryCard;

@@ -46,6 +46,9 @@ public:
     // the timer's last tick would; paused or not. Does nothing between matches.
     void skipMatch();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The builders of the page's sections, in the order they are made (and tabbed through).
     QWidget* buildBoard();
@@ -110,6 +113,7 @@ private:
     QRadioButton* slowButton = nullptr;
     using Row = std::array<QLabel*, game::positions + 1>;
     Row ownNames{}, ownStates{}, oppNames{}, oppStates{};
+    bool fittedToFaces = false; // the states and the commentary have their room
 };
 
 } // namespace ui
