@@ -7,6 +7,7 @@
 #include "pages/gear.h"
 #include "pages/league.h"
 #include "pages/nextgame.h"
+#include "pages/page.h"
 #include "pages/schedule.h"
 #include "pages/scout.h"
 #include "pages/tactics.h"
@@ -33,6 +34,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -182,6 +184,7 @@ void MainWindow::buildContent() {
     // the window.
     auto* top = new QWidget(this);
     content = top;
+    top->installEventFilter(this);
     auto* lay = new QVBoxLayout(top);
     lay->setContentsMargins(6, 4, 6, 6);
     lay->setSpacing(4);
@@ -308,8 +311,35 @@ void MainWindow::buildShortcuts() {
     connect(menuKey, &QShortcut::activated, this, [this] { openMenuBar(menuBar()); });
 }
 
+QSize MainWindow::roomNeeded() const {
+    // The header over the largest page and its tabs, whichever page is in front: the window
+    // keeps one size from tab to tab.
+    // Until the window is first on screen only the page in front is measured: measuring
+    // every page (and loading every font it uses) would hold up the start.
+    QSize page = pageTabs->currentWidget()->minimumSizeHint();
+    for (const ui::Page* p : allPages) {
+        if (shownOnce) {
+            page = page.expandedTo(p->roomNeeded());
+        }
+    }
+    const auto* column = static_cast<const QBoxLayout*>(content->layout());
+    const QMargins m = column->contentsMargins();
+    const QSize header = column->itemAt(0)->minimumSize();
+    const QSize tabBar = pageTabs->tabBar()->minimumSizeHint();
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(pageTabs);
+    const QSize tabs = pageTabs->style()->sizeFromContents(
+        QStyle::CT_TabWidget, &frame,
+        QSize(std::max(page.width(), tabBar.width()), page.height() + tabBar.height()), pageTabs);
+    const int width = std::max(header.width(), tabs.width()) + m.left() + m.right();
+    const int height = header.height() + column->spacing() + tabs.height() + m.top() + m.bottom() +
+                       menuBar()->sizeHint().height();
+    // The league's size, or more where a larger desktop font needs it.
+    return style::windowSize.expandedTo({width, height});
+}
+
 void MainWindow::fitScreen() {
-    const QSize full = style::windowSize;
+    const QSize full = roomNeeded();
     QSize room = full;
     if (const QScreen* s = screen()) {
         // The desktop's frame (the title bar) is known once the window has been framed.
@@ -364,9 +394,26 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!shownOnce) {
         shownOnce = true;
         centreOnScreen();
+        // Then the other pages are measured: in a larger desktop font the window may grow.
+        QTimer::singleShot(0, this, [this] {
+            const QSize before = size();
+            fitScreen();
+            if (size() != before) {
+                centreOnScreen();
+            }
+        });
         // The tab bar has the keyboard from the start, and shows it.
         focusControl(pageTabs->tabBar());
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The content asks for more room (a page laid out in a larger font for the first time,
+    // a candidate shown): the window follows.
+    if (watched == content && event->type() == QEvent::LayoutRequest && shownOnce) {
+        QTimer::singleShot(0, this, &MainWindow::fitScreen);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

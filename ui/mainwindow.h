@@ -101,6 +101,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildContent();
@@ -115,6 +116,8 @@ private:
     // On a screen too small for the window, the window takes what the screen offers and
     // its content scrolls; where it fits, it keeps its one size.
     void fitScreen();
+    // The window's size at the default font, or what the content needs where it is larger.
+    QSize roomNeeded() const;
     // Where the window opens: in the middle of the screen it starts on, as far as it fits.
     void centreOnScreen();
     bool typing() const;

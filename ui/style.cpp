@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QString>
 #include <QWidget>
@@ -25,12 +26,41 @@ void applyWindowLook(QWidget* window) {
 
 namespace ui {
 
+namespace {
+
+// Keeps a dialog at the league's size, or larger each time it is shown where its content
+// needs more in a larger desktop font.
+class GrowsWithContent : public QObject {
+public:
+    GrowsWithContent(QDialog* dialog, QSize leagueSize) : QObject(dialog), least(leagueSize) {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* d = static_cast<QDialog*>(watched);
+            const QSize size = least.expandedTo(d->minimumSizeHint());
+            if (d->size() != size) {
+                d->setFixedSize(size);
+            }
+        }
+        return false;
+    }
+
+private:
+    QSize least;
+};
+
+} // namespace
+
 void applyDialogLook(QDialog* dialog, QSize clientSize, const QString& caption) {
     dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
     dialog->setWindowTitle(caption);
     dialog->setModal(true);
     dialog->setFixedSize(clientSize);
+    new GrowsWithContent(dialog, clientSize);
     applyWindowLook(dialog);
 }
 

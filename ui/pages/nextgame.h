@@ -27,9 +27,8 @@ public:
     void newGameStarted() override;
     void weekSettled() override;
 
-    // The horizontal places of the two sides: the home side on the left.
+    // The home side's place on the page, on the left; the away side's is beside it.
     static constexpr int leftX = 64;
-    static constexpr int rightX = 318;
 
     // Start Game accepted: clock and scores shown, the button hidden, the log emptied.
     void showMatchStart();
@@ -50,6 +49,9 @@ public:
     // The commentary list takes the keyboard, and a screen reader reads its newest line,
     // with the minute and the score.
     void readCommentary();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The builders of the page's sections, in the order they are made (and tabbed through).
@@ -96,6 +98,9 @@ private:
     QFrame* oppScorePanel = nullptr;
     QFrame* ownSquad = nullptr;
     QFrame* oppSquad = nullptr;
+    // Each side's width and the squads' height: the league's, or what a larger font needs.
+    int sideWidth = 0;
+    int squadHeight = 0;
     QWidget* kickoff = nullptr;
     QWidget* idleClock = nullptr;
     QLabel* weekClock = nullptr;
@@ -116,6 +121,7 @@ private:
     QRadioButton* slowButton = nullptr;
     using Row = std::array<QLabel*, game::positions + 1>;
     Row ownNames{}, ownStates{}, oppNames{}, oppStates{};
+    bool fittedToFaces = false; // the states and the commentary have their room
 };
 
 } // namespace ui
