@@ -145,7 +145,7 @@ NewsLabel::NewsLabel(QWidget* parent, const QString& name) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     // It blinks off and on to be heard: its neighbours keep their places.
-    QSizePolicy sp = sizePolicy();
+    QSizePolicy sp(QSizePolicy::Ignored, QSizePolicy::Ignored);
     sp.setRetainSizeWhenHidden(true);
     setSizePolicy(sp);
 }

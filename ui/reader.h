@@ -29,6 +29,11 @@ class NewsLabel : public QLabel {
 public:
     NewsLabel(QWidget* parent, const QString& name);
     void tell(const QString& news);
+    // It takes the room the header has and never asks for more: the header keeps its
+    // height and width whatever the news, and a long one wraps within that room.
+    QSize sizeHint() const override { return {}; }
+    QSize minimumSizeHint() const override { return {}; }
+    bool hasHeightForWidth() const override { return false; }
 };
 
 } // namespace ui

@@ -433,7 +433,7 @@ QWidget* NextGamePage::buildCommentary() {
                                              "score; C brings the keyboard here");
     commentaryList->setSelectionMode(QAbstractItemView::SingleSelection);
     commentaryList->setWordWrap(true);
-    commentaryList->setFixedHeight(3 * commentaryList->fontMetrics().lineSpacing() + 8);
+    commentaryList->setFixedHeight(2 * commentaryList->fontMetrics().lineSpacing() + 6);
     cml->addWidget(commentaryList);
     return commentaryCard;
 }
