@@ -113,17 +113,21 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, style::pageMargin, 0, style::pageMargin);
     lay->setSpacing(16);
-    lay->addStretch(1);
 
     // The board's left edge is the home side's place; the page keeps the same margin on
     // the right, so the board and the commentary under it sit in the middle of the page.
     auto* top = new QHBoxLayout;
     top->setContentsMargins(leftX, 0, leftX, 0);
     top->setSpacing(18);
-    top->addWidget(buildBoard(), 0, Qt::AlignTop);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(16);
+    left->addWidget(buildBoard(), 0, Qt::AlignTop);
+    left->addWidget(buildCommentary());
+    left->addStretch(1);
+    top->addLayout(left);
 
     // The clock, the whistle and the speed on the right of the board, the match card under
-    // them.
+    // them down to the foot of the page: the log of the match has all the room left.
     auto* side = new QVBoxLayout;
     side->setSpacing(style::gap);
     side->addWidget(buildClockFace());
@@ -132,13 +136,7 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     side->addWidget(buildSpeed());
     side->addWidget(buildMatchCard(), 1);
     top->addLayout(side, 1);
-    lay->addLayout(top);
-
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(leftX, 0, leftX, 0);
-    row->addWidget(buildCommentary());
-    lay->addLayout(row);
-    lay->addStretch(2);
+    lay->addLayout(top, 1);
 
     showBoard(false);
     showMatchButtons(false);
@@ -276,8 +274,8 @@ QWidget* NextGamePage::buildMatchButtons() {
                             "again.");
     connect(pauseButton, &QPushButton::toggled, this, &NextGamePage::pauseMatch);
     skipButton = button(matchButtons, "skip", "Skip to the end");
-    skipButton->setToolTip("Play the rest of the match at once, the same match the clock would "
-                           "have played, and go straight to the result.\nShortcut: E");
+    skipButton->setToolTip("Play the rest of the match at once, as the clock plays it at "
+                           "Normal speed, and go straight to the result.\nShortcut: E");
     connect(skipButton, &QPushButton::clicked, this, &NextGamePage::skipMatch);
     for (auto* b : {pauseButton, skipButton}) {
         b->setMinimumHeight(startButton->minimumHeight());
@@ -524,7 +522,20 @@ void NextGamePage::showTicks(const std::vector<game::TickReport>& ticks) {
     }
     if (!ticks.empty()) {
         drawBoard(ticks.back().board, ownScored, oppScored);
+        if (ticks.back().ended) {
+            logFinalScore(ticks.back());
+        }
     }
+}
+
+void NextGamePage::logFinalScore(const game::TickReport& last) {
+    // The log ends on the score the result counts, a fifth tag's points included.
+    const game::WeekReport& w = last.week;
+    logLine(last.board.minute,
+            QString("Final whistle: %1 %2, %3 %4")
+                .arg(toQString(w.ownTeamName), toQString(w.ownScoreText),
+                     toQString(w.opponentTeamName), toQString(w.opponentScoreText)),
+            true);
 }
 
 void NextGamePage::showLine(const game::TickReport& tick) {

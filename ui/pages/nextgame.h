@@ -78,6 +78,8 @@ private:
     void showMatchButtons(bool running);
     // A new line at the bottom of the log; lines that scored stand out.
     void logLine(int minute, const QString& line, bool scored);
+    // After the match's last tick: its final score, as the result counts it.
+    void logFinalScore(const game::TickReport& last);
     void clearLog();
 
     QLabel* homeTeamLabel = nullptr;
