@@ -7,7 +7,6 @@
 #include <vector>
 
 class QLabel;
-class QScrollArea;
 class QTabWidget;
 class QTimer;
 class ResultDialog;
@@ -109,6 +108,8 @@ private:
     // On a screen too small for the window, the window takes what the screen offers and
     // its content scrolls; where it fits, it keeps its one size.
     void fitScreen();
+    // The room a page has in the full window.
+    QSize fullPageSize() const;
     // Where the window opens: in the middle of the screen it starts on, as far as it fits.
     void centreOnScreen();
     bool typing() const;
@@ -128,12 +129,14 @@ private:
     QLabel* cashLabel = nullptr;
     QLabel* weekLabel = nullptr;
     QLabel* seasonLabel = nullptr;
-    QScrollArea* scroller = nullptr; // scrolls the content on a screen smaller than the window
-    QWidget* content = nullptr;      // the header and the pages
+    QWidget* content = nullptr; // the header and the pages
+    // What each page shows, in the scroll area that fills the page.
+    std::vector<QWidget*> pageContents;
     QTabWidget* pageTabs = nullptr;
     QTimer* matchTimer = nullptr;
     bool pageByCode = false;
     bool shownOnce = false;
+    QSize historySize; // the season history's, as the player left it
     // The rules ended the run (a game over): the window closes without a question.
     bool runOver = false;
 

@@ -48,6 +48,7 @@ TacticsPage::TacticsPage(MainWindow& window) : Page(window, "TabSheet2") {
     lay->setContentsMargins(8, 8, 8, 8);
     subPages = new QTabWidget(this);
     subPages->setObjectName("PageControl4");
+    subPages->setAccessibleName("Tactics pages");
     subPages->setDocumentMode(true);
     subPages->addTab(buildPositions(), "Positions");
     subPages->addTab(buildBoost(), "Boost");

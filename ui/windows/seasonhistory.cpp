@@ -46,14 +46,19 @@ QStringList SeasonHistory::row(const game::Game& game, const game::WeekRecord& w
 
 SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(parent), game(g) {
     setObjectName("SeasonHistory");
-    applyDialogLook(this, {940, 570}, "Season history");
+    applyDialogLook(this, {940, 660}, "Season history");
+    // Any size the player gives it, down to one that still shows both charts; the results
+    // list takes the larger share of what is added.
+    setMinimumSize(640, 420);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizeGripEnabled(true);
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(style::pageMargin, style::pageMargin, style::pageMargin, 12);
     lay->setSpacing(style::gap);
     lay->addWidget(buildHead());
-    lay->addLayout(buildCharts(), 7);
-    lay->addWidget(buildResults(), 5);
+    lay->addLayout(buildCharts(), 5);
+    lay->addWidget(buildResults(), 7);
     lay->addLayout(okRow(this, "ok", false));
     linkPicks();
     listSeasons();
@@ -161,9 +166,14 @@ void SeasonHistory::listSeasons() {
         seasonChoice->addItem("Season " + num(n));
     }
     // The current season in front, filled once; from then on each choice fills its season.
+    // A new season without a match yet leaves the season just played in front.
     if (!seasonList.empty()) {
-        seasonChoice->setCurrentIndex(static_cast<int>(seasonList.size()) - 1);
-        seasonChosen(seasonChoice->currentIndex());
+        int front = static_cast<int>(seasonList.size()) - 1;
+        if (front > 0 && game.history().season(seasonList.back()).empty()) {
+            --front;
+        }
+        seasonChoice->setCurrentIndex(front);
+        seasonChosen(front);
     }
     connect(seasonChoice, &QComboBox::currentIndexChanged, this, &SeasonHistory::seasonChosen);
 }

@@ -1,0 +1,15 @@
+#pragma once
+// Where the main window's dialogs open: centred over the main window, and never larger
+// than the room the screen offers; what no longer fits scrolls inside them.
+
+class QDialog;
+class QWidget;
+
+namespace ui {
+
+// From now on every dialog of `mainWindow` is fitted and placed as it is shown.
+void placeDialogsOver(QWidget* mainWindow);
+// Fits `dialog` to the room on the screen of `over` and centres it over `over`.
+void fitAndCentre(QDialog* dialog, const QWidget* over);
+
+} // namespace ui
