@@ -25,8 +25,8 @@ bench: deps
 	cmake --build --preset release -j $(JOBS) --target vornhelm_bench
 	build/release/bench/vornhelm_bench
 
-# Every page and dialog as PNG files in build/screenshots: at 100 %, at 150 % scaling, and with
-# a team name of 60 characters.
+# Every page and dialog as PNG files in build/screenshots: at 100 %, at 150 % scaling, with a
+# team name of 60 characters, in the dark and the high-contrast looks, and at a 14 pt font.
 screenshots: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target vornhelm_screenshots
@@ -35,6 +35,11 @@ screenshots: deps
 		--scale 1.5
 	build/release/tools/screenshots/vornhelm_screenshots --out build/screenshots/longname \
 		--teamname "The Northern Vornhelm Paintball Club and Marker League of 99"
+	build/release/tools/screenshots/vornhelm_screenshots --out build/screenshots/dark --look dark
+	build/release/tools/screenshots/vornhelm_screenshots --out build/screenshots/highcontrast \
+		--look highcontrast
+	build/release/tools/screenshots/vornhelm_screenshots --out build/screenshots/font14 \
+		--font-size 14
 
 # Only the game is built (cpack then just installs it): the package holds nothing else.
 # lintian, when installed, checks the package as Debian would; an error fails the target.

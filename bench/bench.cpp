@@ -845,6 +845,42 @@ public:
 
 } // namespace
 
+// Each measurement beside its floor and the ratio the bench aims under, then the ones that
+// stand alone.
+static void printTable(Collector& collector) {
+    struct Pair {
+        const char* what;
+        const char* run;
+        const char* floor;
+        double target;
+    };
+    const Pair pairs[] = {
+        {"screen refresh", "BM_Refresh", "BM_RefreshFloor", 1.5},
+        {"window start-up", "BM_Startup", "BM_StartupFloor", 1.3},
+        {"window construction", "BM_StartupBuild", "BM_StartupBuildFloor", 1.3},
+        {"window first paint", "BM_StartupPaint", "BM_StartupPaintFloor", 1.3},
+        {"season of the rules", "BM_Season", "BM_SeasonFloor", 3.0},
+        {"history charts, 1000", "BM_HistoryCharts", "BM_HistoryChartsFloor", 3.0},
+    };
+    std::printf("\n%-22s %14s %14s %8s %8s\n", "measured", "time", "floor", "ratio", "target");
+    for (const auto& p : pairs) {
+        const auto t = collector.times.find(p.run);
+        const auto f = collector.times.find(p.floor);
+        if (t == collector.times.end() || f == collector.times.end() || f->second <= 0) {
+            continue;
+        }
+        const auto& unit = collector.units[p.run];
+        std::printf("%-22s %11.1f %-2s %11.1f %-2s %8.2f %8.1f\n", p.what, t->second, unit.c_str(),
+                    f->second, unit.c_str(), t->second / f->second, p.target);
+    }
+    for (const char* solo : {"BM_Tick", "BM_Settlement", "BM_HistoryOpen", "BM_HistoryRedraw"}) {
+        const auto t = collector.times.find(solo);
+        if (t != collector.times.end()) {
+            std::printf("%-22s %11.1f %-2s\n", solo + 3, t->second, collector.units[solo].c_str());
+        }
+    }
+}
+
 // The offscreen platform says it cannot raise a window each time one opens; the measurements
 // need nothing of it, and the table stays readable without it.
 static void quiet(QtMsgType, const QMessageLogContext&, const QString& message) {
@@ -877,37 +913,7 @@ int main(int argc, char** argv) {
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
-    struct Pair {
-        const char* what;
-        const char* run;
-        const char* floor;
-        double target;
-    };
-    const Pair pairs[] = {
-        {"screen refresh", "BM_Refresh", "BM_RefreshFloor", 1.5},
-        {"window start-up", "BM_Startup", "BM_StartupFloor", 1.3},
-        {"window construction", "BM_StartupBuild", "BM_StartupBuildFloor", 1.3},
-        {"window first paint", "BM_StartupPaint", "BM_StartupPaintFloor", 1.3},
-        {"season of the rules", "BM_Season", "BM_SeasonFloor", 3.0},
-        {"history charts, 1000", "BM_HistoryCharts", "BM_HistoryChartsFloor", 3.0},
-    };
-    std::printf("\n%-22s %14s %14s %8s %8s\n", "measured", "time", "floor", "ratio", "target");
-    for (const auto& p : pairs) {
-        const auto t = collector.times.find(p.run);
-        const auto f = collector.times.find(p.floor);
-        if (t == collector.times.end() || f == collector.times.end() || f->second <= 0) {
-            continue;
-        }
-        const auto& unit = collector.units[p.run];
-        std::printf("%-22s %11.1f %-2s %11.1f %-2s %8.2f %8.1f\n", p.what, t->second, unit.c_str(),
-                    f->second, unit.c_str(), t->second / f->second, p.target);
-    }
-    for (const char* solo : {"BM_Tick", "BM_Settlement", "BM_HistoryOpen", "BM_HistoryRedraw"}) {
-        const auto t = collector.times.find(solo);
-        if (t != collector.times.end()) {
-            std::printf("%-22s %11.1f %-2s\n", solo + 3, t->second, collector.units[solo].c_str());
-        }
-    }
+    printTable(collector);
     const Shape shape = gameShape();
     const long window = peakOf("window");
     const long bare = peakOf("bare:" + shapeText(shape));

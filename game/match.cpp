@@ -119,6 +119,14 @@ struct MatchPlay {
             finalWhistle();
             return;
         }
+        pickActors();
+        drawEdges();
+        chooseAction();
+        sayAction();
+    }
+
+    // The user's actor of the minute and the opponent he meets.
+    void pickActors() {
         s.ownActor = untagged(s.ownTagged);
         // Usually the player at the same position faces him, sometimes the next one.
         int candidate = s.ownActor;
@@ -127,7 +135,10 @@ struct MatchPlay {
         }
         s.oppActor = isPosition(candidate) && s.oppTagged[candidate] == 0 ? candidate
                                                                           : untagged(s.oppTagged);
+    }
 
+    // The two sides' edges in shooting and tactics, the orbs' help, and the minute's roll.
+    void drawEdges() {
         const auto& own = s.player[1][s.ownActor];
         const auto& opp = s.player[oppTeam()][s.oppActor];
         const std::int64_t shootingMargin =
@@ -149,7 +160,10 @@ struct MatchPlay {
             s.tacticsEdge = add32(s.tacticsEdge, g.dice_(8));
         }
         s.roll = g.dice_(100);
+    }
 
+    // What the minute brings, by the roll against the tactics edge.
+    void chooseAction() {
         const std::int64_t roll = s.roll;
         const std::int64_t te = s.tacticsEdge;
         const bool noFlagOut = s.ownCarrier == 0 && s.oppCarrier == 0;
@@ -170,7 +184,10 @@ struct MatchPlay {
         } else {
             s.actionType = oppStalked;
         }
+    }
 
+    // The commentary's first line of the minute.
+    void sayAction() {
         switch (s.actionType) {
         case ownHang:
             say(ownName(s.ownCarrier) + " makes a move to hang the flag !  ");
@@ -205,6 +222,34 @@ struct MatchPlay {
         }
     }
 
+    // A run for the flag gets there half the time; then the tactics edge decides whether the
+    // runner takes it or is tagged.
+    void ownRunsForFlag(std::int64_t te) {
+        if (g.dice_(50) > 25) {
+            if (draw(te + 15) > 5) {
+                say(ownActorName() + " takes the flag !!!");
+                addOwn(10);
+                ownTakesFlag();
+            } else {
+                say(ownActorName() + " took a hit in the mask");
+                tagOwnActor();
+            }
+        }
+    }
+
+    void oppRunsForFlag(std::int64_t te) {
+        if (g.dice_(50) > 25) {
+            if (draw(15 - te) > 5) {
+                say(oppActorName() + " takes the flag !!!");
+                addOpp(10);
+                oppTakesFlag();
+            } else {
+                say(oppActorName() + " took a hit in the mask");
+                tagOppActor();
+            }
+        }
+    }
+
     void phase2() {
         const std::int64_t te = s.tacticsEdge;
         switch (s.actionType) {
@@ -225,28 +270,10 @@ struct MatchPlay {
             }
             break;
         case ownFlagRun:
-            if (g.dice_(50) > 25) {
-                if (draw(te + 15) > 5) {
-                    say(ownActorName() + " takes the flag !!!");
-                    addOwn(10);
-                    ownTakesFlag();
-                } else {
-                    say(ownActorName() + " took a hit in the mask");
-                    tagOwnActor();
-                }
-            }
+            ownRunsForFlag(te);
             break;
         case oppFlagRun:
-            if (g.dice_(50) > 25) {
-                if (draw(15 - te) > 5) {
-                    say(oppActorName() + " takes the flag !!!");
-                    addOpp(10);
-                    oppTakesFlag();
-                } else {
-                    say(oppActorName() + " took a hit in the mask");
-                    tagOppActor();
-                }
-            }
+            oppRunsForFlag(te);
             break;
         case ownSight:
             say(g.dice_(10) >= 4

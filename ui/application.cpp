@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "gameover.h"
+#include "look.h"
 #include "mainwindow.h"
 #include "pictures.h"
 #include "result.h"
@@ -52,6 +53,7 @@ void showException(const char* what) {
     QMessageBox box(QMessageBox::Critical, ui::versionedName, QString::fromUtf8(what),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    ui::applyLook(&box);
     box.exec();
 }
 

@@ -57,9 +57,7 @@ public:
         if (white) {
             // The white panels also paint white for those who read the palette.
             setAutoFillBackground(false);
-            QPalette pal = palette();
-            pal.setColor(QPalette::Window, Qt::white);
-            setPalette(pal);
+            setFill(this, Role::paper);
         }
     }
 
@@ -68,11 +66,12 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QColor fill = white ? QColor(Qt::white) : palette().color(QPalette::Window);
-        if (!white && fill == style::background) {
-            fill = style::panelFill; // a card on the page, lighter than the page
+        QColor fill = palette().color(QPalette::Window);
+        if (!white && fill == colour(Role::background)) {
+            fill = colour(Role::panelFill); // a card on the page, lighter than the page
         }
-        p.setPen(QPen(fill == style::board ? style::boardEdge : style::panelEdge, 1));
+        const bool onBoard = fill == colour(Role::board);
+        p.setPen(QPen(colour(onBoard ? Role::boardEdge : Role::panelEdge), 1));
         p.setBrush(fill);
         p.drawRoundedRect(r, 4, 4);
     }
@@ -307,12 +306,6 @@ void scaleFont(QWidget* w, qreal scale, bool bold, bool italic) {
     w->setFont(f);
 }
 
-void setForeground(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    w->setPalette(pal);
-}
-
 ElideLabel::ElideLabel(QWidget* parent, const QString& name, int minWidth) : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
@@ -337,6 +330,7 @@ void ElideLabel::paintEvent(QPaintEvent*) {
 void tell(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    applyLook(&box);
     box.exec();
 }
 
@@ -344,13 +338,13 @@ bool ask(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setTextFormat(Qt::PlainText);
+    applyLook(&box);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
-ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QColor& colour)
-    : QLabel(parent) {
+ClickLabel::ClickLabel(QWidget* parent, const QString& name, Role colour) : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
@@ -363,10 +357,8 @@ ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QColor& colou
     setForeground(colour);
 }
 
-void ClickLabel::setForeground(const QColor& colour) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, colour);
-    setPalette(pal);
+void ClickLabel::setForeground(Role colour) {
+    ui::setForeground(this, colour);
 }
 
 void ClickLabel::setElided(int minWidth) {
@@ -422,6 +414,37 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+QFrame* lookChooser(QWidget* parent) {
+    auto* card = panel(parent, "lookpanel");
+    setFill(card, Role::panelFill);
+    auto* lay = panelColumn(card, 4);
+    lay->addWidget(title(card, "Colours"));
+    auto* group = new QGroupBox(card);
+    group->setObjectName("lookgroup");
+    group->setToolTip("The game's colours: as the desktop's scheme asks (light, dark or high "
+                      "contrast), or one of them whatever the desktop shows.");
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(16);
+    // In the order of LookChoice.
+    const QStringList items{"As the desktop", "Light", "Dark", "High contrast"};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], group);
+        r->setAccessibleName("Colours: " + items[i]);
+        r->setChecked(static_cast<int>(chosenLook()) == i);
+        QObject::connect(r, &QRadioButton::toggled, r, [i](bool on) {
+            if (on) {
+                chooseLook(static_cast<LookChoice>(i));
+            }
+        });
+        row->addWidget(r);
+    }
+    row->addStretch(1);
+    tabStopOnChecked(group);
+    lay->addWidget(group);
+    return card;
 }
 
 QHBoxLayout* okRow(QDialog* dialog, const QString& caption, bool centred) {

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QString>
 
+#include "look.h"
+
 class QGridLayout;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -70,7 +72,6 @@ void roomy(QPushButton* b);
 QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side = Qt::AlignLeft);
 // The widget's font, `scale` times the size, bold and italic as asked.
 void scaleFont(QWidget* w, qreal scale, bool bold = false, bool italic = false);
-void setForeground(QWidget* w, const QColor& colour);
 
 // The kind of label joiner() makes: screen readers pass it by.
 class JoinerLabel : public QLabel {
@@ -114,8 +115,8 @@ bool ask(QWidget* parent, const QString& caption, const QString& text);
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
-    ClickLabel(QWidget* parent, const QString& name, const QColor& colour);
-    void setForeground(const QColor& colour);
+    ClickLabel(QWidget* parent, const QString& name, Role colour);
+    void setForeground(Role colour);
     // For names that may be long: never widen the layout, end the text with "...".
     void setElided(int minWidth);
     QSize sizeHint() const override;
@@ -132,6 +133,11 @@ protected:
 private:
     bool elided = false;
 };
+
+// The player's choice of colours in the options: a card holding the radio group
+// "lookgroup" (as the desktop, light, dark, high contrast), which switches every window at
+// once.
+QFrame* lookChooser(QWidget* parent);
 
 // Numbers are shown as plain decimal integers.
 inline QString num(qint64 v) {

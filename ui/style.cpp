@@ -8,9 +8,7 @@
 namespace ui {
 
 void applyWindowLook(QWidget* window) {
-    QPalette pal = window->palette();
-    pal.setColor(QPalette::Window, style::background);
-    window->setPalette(pal);
+    applyLook(window);
     window->setAutoFillBackground(true);
     // Every window takes this look; the font database is asked once whether Tahoma is there.
     static const bool tahoma = QFontDatabase::families().contains("Tahoma");

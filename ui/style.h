@@ -1,7 +1,8 @@
 #pragma once
 // The league's look: window size, colours, spacing and the type face.
 
-#include <QColor>
+#include "look.h"
+
 #include <QSize>
 
 class QDialog;
@@ -11,27 +12,31 @@ class QWidget;
 namespace ui::style {
 
 inline constexpr QSize windowSize{999, 710};
-inline const QColor background{214, 213, 199};
-inline const QColor optionsBackground{194, 192, 169};
-inline const QColor maroon{128, 0, 0};
-inline const QColor navy{0, 0, 128};
-inline const QColor linkBlue{0, 0, 255};
+
+// The colours are roles, given their colour by the current look (look.h). A role is not a
+// colour: code that paints asks colour(style::quiet), a widget is tagged with
+// setForeground(w, style::quiet), so a switch of look paints it again.
+inline constexpr Role background = Role::background;
+inline constexpr Role optionsBackground = Role::optionsBackground;
+inline constexpr Role maroon = Role::maroon;
+inline constexpr Role navy = Role::navy;
+inline constexpr Role linkBlue = Role::linkBlue;
 
 // Panels are lighter cards on the background, edged a shade darker.
-inline const QColor panelFill{231, 230, 220};
-inline const QColor panelEdge{163, 160, 138};
+inline constexpr Role panelFill = Role::panelFill;
+inline constexpr Role panelEdge = Role::panelEdge;
 // Titles of panels, and the quiet grey of side notes and position numbers.
-inline const QColor titleColour{74, 62, 28};
-inline const QColor quiet{110, 108, 96};
+inline constexpr Role titleColour = Role::titleColour;
+inline constexpr Role quiet = Role::quiet;
 // The match board: dark like a scoreboard, with lit digits.
-inline const QColor board{38, 42, 48};
-inline const QColor boardEdge{20, 22, 26};
-inline const QColor boardText{236, 236, 228};
-inline const QColor boardLit{255, 186, 48};
-inline const QColor boardDim{150, 152, 150};
+inline constexpr Role board = Role::board;
+inline constexpr Role boardEdge = Role::boardEdge;
+inline constexpr Role boardText = Role::boardText;
+inline constexpr Role boardLit = Role::boardLit;
+inline constexpr Role boardDim = Role::boardDim;
 // Players' states in the match.
-inline const QColor tagged{150, 40, 30};
-inline const QColor carrier{20, 110, 40};
+inline constexpr Role tagged = Role::tagged;
+inline constexpr Role carrier = Role::carrier;
 
 // Every page keeps the same distance to its edges and between its panels.
 inline constexpr int pageMargin = 16;
@@ -43,7 +48,8 @@ inline constexpr int panelMarginY = 10;
 } // namespace ui::style
 
 namespace ui {
-// Background colour and Tahoma (or the platform's sans face) for a top-level window.
+// The current look (colours, text on them, the menus' and tooltips' too) and Tahoma (or
+// the platform's sans face) for a top-level window.
 void applyWindowLook(QWidget* window);
 // A modal tool window of a fixed client size with the league's look; an empty caption
 // leaves the title bar blank.

@@ -127,7 +127,7 @@ TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {
     bool anyScored = false;
     for (int i = 0; i < shown.size(); ++i) {
         const auto f = lineFormat(i);
-        const bool lit = f.foreground().color() == ui::style::boardLit;
+        const bool lit = f.foreground().color() == ui::colour(ui::style::boardLit);
         EXPECT_EQ(lit, scored[static_cast<std::size_t>(i)]) << shown[i].toStdString();
         EXPECT_EQ(f.fontWeight() == QFont::Bold, lit) << shown[i].toStdString();
         anyScored = anyScored || lit;

@@ -1,7 +1,11 @@
 // Plays a few weeks of a fixed game offscreen and saves what the player sees on the way:
 // every page and sub-page, the options, a match in progress, and the week's dialogs.
 //
-//   vornhelm_screenshots [--out DIR] [--scale FACTOR] [--teamName NAME]
+//   vornhelm_screenshots [--out DIR] [--scale FACTOR] [--teamname NAME]
+//                        [--look light|dark|highcontrast] [--font-size POINTS]
+//
+// --look picks the colours as the player does in the options; --font-size sets the
+// application's font as a desktop does.
 //
 // The clock starts at a fixed second and steps one second a reading, so every run plays
 // the same match and the pictures only change when the window does.
@@ -10,6 +14,7 @@
 #include "clocks.h"
 #include "gameaccess.h"
 #include "guide.h"
+#include "look.h"
 #include "mainwindow.h"
 #include "result.h"
 #include "seasonhistory.h"
@@ -105,6 +110,19 @@ void strongTeam(MainWindow& f) {
 
 // The offscreen platform says it cannot raise a window each time a dialog opens; that is
 // all it cannot do, and the pictures need nothing of it.
+// The look named on the command line; false for a name there is none of.
+bool chooseLookNamed(const QString& name) {
+    const QHash<QString, ui::LookChoice> looks{{"desktop", ui::LookChoice::desktop},
+                                               {"light", ui::LookChoice::light},
+                                               {"dark", ui::LookChoice::dark},
+                                               {"highcontrast", ui::LookChoice::highContrast}};
+    if (!looks.contains(name)) {
+        return false;
+    }
+    ui::chooseLook(looks.value(name));
+    return true;
+}
+
 void quiet(QtMsgType, const QMessageLogContext&, const QString& message) {
     if (!message.contains("This plugin does not support")) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -117,7 +135,7 @@ void bringPage(MainWindow& f, int i) {
 }
 
 // Reads the options; false, after saying how to call it, on anything it does not know.
-bool readArguments(int argc, char** argv, QString& teamName) {
+bool readArguments(int argc, char** argv, QString& teamName, QString& lookName, double& fontSize) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString opt = argv[i];
         if (opt == "--out") {
@@ -126,8 +144,14 @@ bool readArguments(int argc, char** argv, QString& teamName) {
             qputenv("QT_SCALE_FACTOR", argv[i + 1]);
         } else if (opt == "--teamname") {
             teamName = QString::fromLocal8Bit(argv[i + 1]);
+        } else if (opt == "--look") {
+            lookName = argv[i + 1];
+        } else if (opt == "--font-size") {
+            fontSize = QString(argv[i + 1]).toDouble();
         } else {
-            std::fprintf(stderr, "usage: %s [--out DIR] [--scale FACTOR] [--teamname NAME]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--out DIR] [--scale FACTOR] [--teamname NAME] "
+                         "[--look light|dark|highcontrast] [--font-size POINTS]\n",
                          argv[0]);
             return false;
         }
@@ -294,7 +318,9 @@ void shootGameOver(MainWindow& f, DialogCamera& camera) {
 
 int main(int argc, char** argv) {
     QString teamName = "Red Hawks";
-    if (!readArguments(argc, argv, teamName)) {
+    QString lookName = "desktop";
+    double fontSize = 0; // the platform's
+    if (!readArguments(argc, argv, teamName, lookName, fontSize)) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -302,6 +328,15 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(quiet);
     Application app(argc, argv);
+    if (fontSize > 0) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(fontSize);
+        QApplication::setFont(font);
+    }
+    if (!chooseLookNamed(lookName)) {
+        std::fprintf(stderr, "vornhelm_screenshots: no look named %s\n", qPrintable(lookName));
+        return 2;
+    }
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "vornhelm_screenshots: cannot create %s\n", qPrintable(outDir));
         return 1;

@@ -14,11 +14,11 @@ namespace {
 
 // The colour belongs to the table row, not to the team: the leader in blue, the two
 // places that end the game at a season's end in maroon.
-QColor rowColour(int i) {
+Role rowColour(int i) {
     if (i == 1) {
         return style::linkBlue;
     }
-    return i >= 9 ? style::maroon : QColor(Qt::black);
+    return i >= 9 ? style::maroon : Role::text;
 }
 
 } // namespace

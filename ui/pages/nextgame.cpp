@@ -35,10 +35,8 @@ constexpr int boardHeight = squadTop + squadHeight;
 // A dark scoreboard panel.
 QFrame* boardPanel(QWidget* parent, const QString& name) {
     auto* f = panel(parent, name);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, style::board);
-    pal.setColor(QPalette::WindowText, style::boardText);
-    f->setPalette(pal);
+    setFill(f, style::board);
+    setForeground(f, style::boardText);
     return f;
 }
 
@@ -361,11 +359,10 @@ QWidget* NextGamePage::buildMatchLog(QWidget* card) {
     matchLog->document()->setDocumentMargin(6);
     // Read-only, it still takes the focus, so a player can go back over it with the keys.
     matchLog->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPalette lp = matchLog->palette();
-    lp.setColor(QPalette::Base, style::board);
-    lp.setColor(QPalette::Text, style::boardText);
-    matchLog->setPalette(lp);
-    // Room for the last few minutes.
+    setFill(matchLog, style::board);
+    setForeground(matchLog, style::boardText);
+    // Room for the last few minutes; the hint keeps the same room, so the page does not
+    // jump when the first line comes.
     matchLog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     matchLog->setMinimumHeight(6 * matchLog->fontMetrics().lineSpacing() +
                                2 * static_cast<int>(matchLog->document()->documentMargin()));
@@ -557,9 +554,9 @@ void NextGamePage::logLine(int minute, const QString& line, bool scored) {
     block.setTextIndent(-column);
     block.setTabPositions({QTextOption::Tab(column, QTextOption::LeftTab)});
     QTextCharFormat when;
-    when.setForeground(style::boardDim);
+    when.setForeground(colour(style::boardDim));
     QTextCharFormat what;
-    what.setForeground(scored ? style::boardLit : style::boardText);
+    what.setForeground(colour(scored ? style::boardLit : style::boardText));
     what.setFontWeight(scored ? QFont::Bold : QFont::Normal);
     // Written through a cursor of its own: the text goes in as typed, never as markup, and
     // the reader's place in the log stays where it is.

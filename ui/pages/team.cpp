@@ -30,9 +30,7 @@ QFrame* rule(QWidget* parent) {
 // The options' own cards, a shade lighter than the options panel.
 QFrame* optionCard(QWidget* parent, const QString& name) {
     auto* f = panel(parent, name);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, style::panelFill);
-    f->setPalette(pal);
+    setFill(f, style::panelFill);
     return f;
 }
 
@@ -203,9 +201,7 @@ QFrame* TeamPage::buildClub() {
 QFrame* TeamPage::buildOptions() {
     auto* options = panel(this, "optionspanel");
     options->setAutoFillBackground(true);
-    QPalette pal = options->palette();
-    pal.setColor(QPalette::Window, style::optionsBackground);
-    options->setPalette(pal);
+    setFill(options, style::optionsBackground);
     auto* ol = new QGridLayout(options);
     ol->setContentsMargins(20, 18, 20, 18);
     ol->setHorizontalSpacing(18);
@@ -225,6 +221,7 @@ QFrame* TeamPage::buildOptions() {
     closeButton->setToolTip("Back to your squad. Esc does the same.");
     closeButton->setMinimumWidth(110);
     connect(closeButton, &QPushButton::clicked, this, &TeamPage::closeOptions);
+    ol->addWidget(lookChooser(options), 4, 0, 1, 2);
     ol->addWidget(closeButton, 4, 2, Qt::AlignRight | Qt::AlignBottom);
     ol->setRowStretch(3, 1);
     ol->setColumnStretch(1, 1);

@@ -318,8 +318,8 @@ HowToPlay::HowToPlay(const game::Game& game, QWidget* parent) : QDialog(parent) 
     text->setFrameShape(QFrame::NoFrame);
     text->setOpenLinks(false);
     text->document()->setDocumentMargin(12);
-    text->document()->setDefaultStyleSheet("h2 { color: " + style::titleColour.name() +
-                                           "; } h3 { color: " + style::titleColour.name() +
+    text->document()->setDefaultStyleSheet("h2 { color: " + colour(style::titleColour).name() +
+                                           "; } h3 { color: " + colour(style::titleColour).name() +
                                            "; margin-top: 10px; }");
     text->setHtml(guideHtml(game));
     cl->addWidget(text);

@@ -234,10 +234,10 @@ void SeasonHistory::showSeason(std::int32_t n) {
             }
         }
         if (w.place >= game::rules::relegationPlace) {
-            item->setForeground(placeColumn, style::maroon);
+            item->setForeground(placeColumn, colour(style::maroon));
         }
         if (w.cash < 0) {
-            item->setForeground(cashColumn, style::maroon);
+            item->setForeground(cashColumn, colour(style::maroon));
         }
         items << item;
         cash.push_back({w.week, w.cash});

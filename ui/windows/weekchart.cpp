@@ -23,8 +23,6 @@ namespace {
 constexpr int firstRelegated = game::rules::relegationPlace;
 constexpr int lastPrize = game::rules::prizePlaces;
 
-const QColor plotFill{252, 252, 248};
-const QColor gridLine{226, 224, 212};
 const QColor relegationBand{128, 0, 0, 38};
 const QColor prizeBand{196, 160, 40, 40};
 const QColor debtBand{128, 0, 0, 26};
@@ -209,20 +207,20 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
     const QFontMetricsF fm(font());
     p.save();
     p.setFont(font());
-    p.fillRect(area, style::panelFill);
-    p.fillRect(f.plot, plotFill);
+    p.fillRect(area, colour(style::panelFill));
+    p.fillRect(f.plot, colour(Role::plotFill));
     drawBands(p, f);
     drawValueLines(p, f, fm, area);
     drawBandNames(p, f, fm);
 
     // The axes.
-    p.setPen(QPen(style::panelEdge, 0));
+    p.setPen(QPen(colour(style::panelEdge), 0));
     p.drawLine(f.plot.bottomLeft(), f.plot.bottomRight());
     p.drawLine(f.plot.topLeft(), f.plot.bottomLeft());
 
     const std::size_t n = shown.size();
     if (n == 0) {
-        p.setPen(style::quiet);
+        p.setPen(colour(style::quiet));
         p.drawText(f.plot, Qt::AlignCenter, "No week settled yet");
         p.restore();
         return;
@@ -251,7 +249,7 @@ void WeekChart::drawBands(QPainter& p, const Frame& f) const {
 void WeekChart::drawValueLines(QPainter& p, const Frame& f, const QFontMetricsF& fm,
                                const QRectF& area) const {
     // Value lines and their numbers.
-    p.setPen(QPen(gridLine, 0));
+    p.setPen(QPen(colour(Role::gridLine), 0));
     const int lines = static_cast<int>(std::llround(std::abs(f.top - f.bottom) / f.yStep));
     for (int i = 0; i <= lines; ++i) {
         const double v = kind == Kind::place ? 1.0 + i : f.bottom + i * f.yStep;
@@ -264,9 +262,10 @@ void WeekChart::drawValueLines(QPainter& p, const Frame& f, const QFontMetricsF&
         if (crowded && static_cast<int>(v) % 2 == 0 && v < game::teams) {
             continue;
         }
-        p.setPen(QPen(v == 0 && kind == Kind::cash ? style::maroon : gridLine, 0));
+        p.setPen(
+            QPen(v == 0 && kind == Kind::cash ? colour(style::maroon) : colour(Role::gridLine), 0));
         p.drawLine(QPointF(f.plot.left(), y), QPointF(f.plot.right(), y));
-        p.setPen(style::quiet);
+        p.setPen(colour(style::quiet));
         const QString label = kind == Kind::cash ? "$" + num(static_cast<qint64>(std::llround(v)))
                                                  : num(static_cast<qint64>(v));
         p.drawText(
@@ -284,13 +283,13 @@ void WeekChart::drawBandNames(QPainter& p, const Frame& f, const QFontMetricsF& 
                               QPointF(f.plot.right() - 4, f.y(to)));
             QRectF patch = fm.boundingRect(room, Qt::AlignRight | Qt::AlignVCenter, text);
             patch.adjust(-3, 0, 2, 0);
-            p.fillRect(patch, plotFill);
+            p.fillRect(patch, colour(Role::plotFill));
             p.fillRect(patch, band);
             p.setPen(ink);
             p.drawText(room, Qt::AlignRight | Qt::AlignVCenter, text);
         };
-        bandName(0.5, lastPrize + 0.5, prizeBand, style::titleColour, "prize places");
-        bandName(firstRelegated - 0.5, game::teams + 0.5, relegationBand, style::maroon,
+        bandName(0.5, lastPrize + 0.5, prizeBand, colour(style::titleColour), "prize places");
+        bandName(firstRelegated - 0.5, game::teams + 0.5, relegationBand, colour(style::maroon),
                  "relegation");
     }
 }
@@ -298,7 +297,7 @@ void WeekChart::drawBandNames(QPainter& p, const Frame& f, const QFontMetricsF& 
 void WeekChart::drawWeekNumbers(QPainter& p, const Frame& f, const QFontMetricsF& fm) const {
     const std::size_t n = shown.size();
     // Week numbers under the axis, every xStep weeks, and always the first.
-    p.setPen(style::quiet);
+    p.setPen(colour(style::quiet));
     for (std::size_t i = 0; i < n; ++i) {
         const std::int32_t week = shown[i].week;
         if (i != 0 && week % f.xStep != 0) {
@@ -324,7 +323,7 @@ QPolygonF WeekChart::drawLine(QPainter& p, const Frame& f) const {
         line << QPointF(f.x(i, n), f.y(shown[i].value));
     }
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(style::navy, 1.6));
+    p.setPen(QPen(colour(style::navy), 1.6));
     // Segment by segment, with plain caps: a wide pen strokes a long polyline as one
     // outline, and round caps as curves, each many times dearer once a long season
     // zigzags up and down.
@@ -349,16 +348,18 @@ void WeekChart::drawPick(QPainter& p, const Frame& f, const QPolygonF& line) con
     // The picked week: a guide line and a ringed marker; its value is read out below.
     if (pick >= 0 && static_cast<std::size_t>(pick) < n) {
         const QPointF at = line[pick];
-        p.setPen(QPen(style::quiet, 0, Qt::DashLine));
+        p.setPen(QPen(colour(style::quiet), 0, Qt::DashLine));
         p.drawLine(QPointF(at.x(), f.plot.top()), QPointF(at.x(), f.plot.bottom()));
-        p.setPen(QPen(style::titleColour, 2));
-        p.setBrush(style::boardLit);
+        p.setPen(QPen(colour(style::titleColour), 2));
+        p.setBrush(colour(style::boardLit));
         p.drawEllipse(at, 5, 5);
     }
 }
 
 const QPixmap& WeekChart::markerStamp(double diameter, double ratio) const {
-    if (stamp.isNull() || stampDiameter != diameter || stamp.devicePixelRatio() != ratio) {
+    const QColor ink = colour(style::navy); // a switch of look paints it anew
+    if (stamp.isNull() || stampDiameter != diameter || stamp.devicePixelRatio() != ratio ||
+        stampColour != ink) {
         const double side = diameter + 2;
         stamp = QPixmap(QSize(static_cast<int>(std::ceil(side * ratio)),
                               static_cast<int>(std::ceil(side * ratio))));
@@ -367,9 +368,10 @@ const QPixmap& WeekChart::markerStamp(double diameter, double ratio) const {
         QPainter p(&stamp);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(style::navy);
+        p.setBrush(ink);
         p.drawEllipse(QRectF(1, 1, diameter, diameter));
         stampDiameter = diameter;
+        stampColour = ink;
     }
     return stamp;
 }
@@ -378,7 +380,7 @@ void WeekChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     draw(p, QRectF(rect()));
     if (hasFocus()) {
-        p.setPen(QPen(style::quiet, 1, Qt::DotLine));
+        p.setPen(QPen(colour(style::quiet), 1, Qt::DotLine));
         p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5));
     }
 }

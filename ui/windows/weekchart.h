@@ -76,6 +76,7 @@ private:
     int pick = -1;
     mutable QPixmap stamp;
     mutable double stampDiameter = 0;
+    mutable QColor stampColour;
 };
 
 } // namespace ui
