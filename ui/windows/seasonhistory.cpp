@@ -200,8 +200,8 @@ QString SeasonHistory::outcome(std::int32_t n) const {
     }
     QString s = "Finished " + ordinal(done->finalPlace);
     if (done->prize > 0) {
-        s += ", prize " + money(done->prize) + " and a " + ordinal(done->finalPlace) +
-             " place trophy";
+        s +=
+            ", prize " + money(done->prize) + " and the " + num(done->finalPlace) + " place trophy";
     }
     return s;
 }
