@@ -44,8 +44,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 // Every run of the league starts at the same second.
@@ -767,7 +765,7 @@ int startMode(int argc, char** argv, const std::string& which) {
         Windows w;
         FirstPaint painted(&w.mainWindow());
         w.show();
-        return app.exec();
+        return Application::exec();
     }
     const Shape widgets = parseShape(which.substr(which.find(':') + 1));
     QApplication app(argc, argv);
@@ -775,7 +773,7 @@ int startMode(int argc, char** argv, const std::string& which) {
     buildBare(bare, widgets);
     FirstPaint painted(&bare);
     bare.show();
-    return app.exec();
+    return QApplication::exec();
 }
 
 // Wall time of one whole start in milliseconds, from spawning the process to its exit.

@@ -267,6 +267,8 @@ public:
     ActionReport buyOrb(int k);
     // Orb k is still in the shop: each one is sold once a game.
     bool orbForSale(int k) const;
+    // How many of the orbs the club owns.
+    int orbsOwned() const;
     // The Sell offer stands: the last select, buy or sale opened it. Selling also needs a
     // marker that is worth something.
     bool sellOpen() const;

@@ -87,6 +87,14 @@ bool Game::orbForSale(int k) const {
     return k >= 1 && k <= orbs && s.orbOwned[k] == 0;
 }
 
+int Game::orbsOwned() const {
+    int owned = 0;
+    for (int k = 1; k <= orbs; ++k) {
+        owned += s.orbOwned[k] != 0 ? 1 : 0;
+    }
+    return owned;
+}
+
 bool Game::sellOpen() const {
     return s.sellOpen;
 }

@@ -41,7 +41,7 @@ struct SeasonRecord {
     std::int32_t finalPlace = 0;
     std::int32_t prize = 0;
     bool relegated = false;
-    Table<std::int32_t, 3> trophies{}; // the trophy room after this season
+    Trophies trophies{}; // the trophy room after this season
 
     friend bool operator==(const SeasonRecord&, const SeasonRecord&) = default;
 };

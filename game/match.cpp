@@ -2,6 +2,7 @@
 
 #include "arith.h"
 #include "game.h"
+#include "rules.h"
 
 #include <string>
 
@@ -84,11 +85,11 @@ struct MatchPlay {
             s.ownCarrier = 0; // the flag is dropped and may be run for again
         }
         s.ownTagged[s.ownActor] = 1;
-        addOpp(5);
+        addOpp(rules::tagPoints);
         if (allTagged(s.ownTagged)) {
             finalWhistle();
             const std::int32_t shown = s.oppScore;
-            addOpp(20);
+            addOpp(rules::lastTagBonus);
             g.oppBonus = s.oppScore - shown;
         }
     }
@@ -102,11 +103,11 @@ struct MatchPlay {
         // while running for the flag.
         auto& pl = s.player[1][s.ownActor];
         pl.tags = add32(pl.tags, 1);
-        addOwn(5);
+        addOwn(rules::tagPoints);
         if (allTagged(s.oppTagged)) {
             finalWhistle();
             const std::int32_t shown = s.ownScore;
-            addOwn(20);
+            addOwn(rules::lastTagBonus);
             g.ownBonus = s.ownScore - shown;
         }
     }
@@ -228,7 +229,7 @@ struct MatchPlay {
         if (g.dice_(50) > 25) {
             if (draw(te + 15) > 5) {
                 say(ownActorName() + " takes the flag !!!");
-                addOwn(10);
+                addOwn(rules::flagTakenPoints);
                 ownTakesFlag();
             } else {
                 say(ownActorName() + " took a hit in the mask");
@@ -241,7 +242,7 @@ struct MatchPlay {
         if (g.dice_(50) > 25) {
             if (draw(15 - te) > 5) {
                 say(oppActorName() + " takes the flag !!!");
-                addOpp(10);
+                addOpp(rules::flagTakenPoints);
                 oppTakesFlag();
             } else {
                 say(oppActorName() + " took a hit in the mask");
@@ -258,14 +259,14 @@ struct MatchPlay {
                 say(ownName(s.ownCarrier) + " hangs the flag !!! ");
                 auto& pl = s.player[1][s.ownCarrier];
                 pl.flagsHung = add32(pl.flagsHung, 1);
-                addOwn(20);
+                addOwn(rules::flagHungPoints);
                 finalWhistle();
             }
             break;
         case oppHang:
             if (isPosition(s.oppCarrier) && draw(10 - te) > 5) {
                 say(oppName(s.oppCarrier) + " hangs the flag !!! ");
-                addOpp(20);
+                addOpp(rules::flagHungPoints);
                 finalWhistle();
             }
             break;

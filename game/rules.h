@@ -51,9 +51,18 @@ inline constexpr std::int32_t mostExperience = 40;
 // Training points are sold in bundles of this many, at the price on show.
 inline constexpr std::int32_t trainingPointsBundle = 10;
 
-// League points for the user's match.
+// League points for a result, the user's match and the other four alike.
 inline constexpr std::int32_t winPoints = 3;
 inline constexpr std::int32_t tiePoints = 1;
+
+// A match's score: a tag is worth tagPoints to the tagging side, taking the enemy's flag
+// flagTakenPoints and hanging it flagHungPoints (which ends the match). Tagging the last
+// untagged player of a side adds lastTagBonus to the side that tagged him, and ends the match
+// too; the board never shows that bonus, only the result does.
+inline constexpr std::int32_t tagPoints = 5;
+inline constexpr std::int32_t flagTakenPoints = 10;
+inline constexpr std::int32_t flagHungPoints = 20;
+inline constexpr std::int32_t lastTagBonus = 20;
 
 // An amount drawn as random(range) + base: the gate money of a result, a prize, a price in
 // the shop. random(0) draws nothing, so a range of 0 is the base alone.
@@ -68,11 +77,14 @@ inline constexpr MoneyRule lossMoney{50, 0};
 inline constexpr MoneyRule tieMoney{100, 100};
 inline constexpr MoneyRule winMoney{150, 300};
 
-// Prize money for places 1..3 at a season's end; places 4..8 get nothing, 9 and 10 are out.
-inline constexpr std::array<MoneyRule, 4> prizes{{{0, 0}, {200, 3000}, {200, 1500}, {200, 900}}};
+// The places 1..prizePlaces win prize money and a trophy at a season's end; from
+// relegationPlace down the club is relegated, which ends the run. The places between get
+// nothing.
 inline constexpr int prizePlaces = 3;
-// The first of the places that are relegated at a season's end.
 inline constexpr int relegationPlace = 9;
+// Prize money for each prize place, slot 0 unused.
+inline constexpr std::array<MoneyRule, prizePlaces + 1> prizes{
+    {{0, 0}, {200, 3000}, {200, 1500}, {200, 900}}};
 
 // A season of n weeks holds n - 1 matches: the week counter starts at 1 and is raised before
 // the season-end test.

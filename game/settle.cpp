@@ -134,7 +134,7 @@ struct Settlement {
                 ++awayRounds;
             }
         }
-        addPoints(homeRounds > awayRounds ? home : away, 3);
+        addPoints(homeRounds > awayRounds ? home : away, rules::winPoints);
     }
 
     void drawOtherResults() {

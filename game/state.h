@@ -3,6 +3,8 @@
 // every array has one slot more than it needs and slot 0 stays unused, except for the
 // marker tables, where kind 0 means "no marker".
 
+#include "rules.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -73,6 +75,9 @@ enum class Action : std::int32_t {
 
 template <typename T, int N> using Table = std::array<T, N + 1>;
 
+// The trophy cabinet: how many seasons ended in each prize place, slot 0 unused.
+using Trophies = Table<std::int32_t, rules::prizePlaces>;
+
 struct GameState {
     // General and season
     std::int32_t cash = 0;
@@ -81,7 +86,7 @@ struct GameState {
     std::int32_t seasonLength = 0;
     std::int32_t difficulty = 0;
     std::string yourTeamName;
-    Table<std::int32_t, 3> trophies{};
+    Trophies trophies{};
     std::int32_t unbeaten = 0;
 
     // Teams, league and round

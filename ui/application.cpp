@@ -44,7 +44,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Vornhelm");
     setApplicationDisplayName(ui::versionedName);
     // The desktop matches the running window to the installed entry and its icon by this id.
-    setDesktopFileName("io.github.vornhelm.Vornhelm");
+    setDesktopFileName(ui::appId);
     ui::loadPictures(); // the icon is one of the compiled-in pictures
     setWindowIcon(QIcon(":/pictures/icon.svg"));
 }

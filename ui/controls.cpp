@@ -4,6 +4,7 @@
 #include "reader.h"
 #include "state.h"
 #include "style.h"
+#include "tables.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -325,6 +327,28 @@ void ElideLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawFrame(&p);
     drawElided(*this, p);
+}
+
+namespace {
+template <std::size_t n>
+void roomForNames(QLabel* l, const std::array<std::string_view, n>& names) {
+    int widest = 0;
+    for (const std::string_view name : names) {
+        widest = std::max(widest, l->fontMetrics().horizontalAdvance(QString::fromUtf8(
+                                      name.data(), static_cast<int>(name.size()))));
+    }
+    const QMargins m = l->contentsMargins();
+    const int frame = 2 * l->margin() + 2 * l->frameWidth() + m.left() + m.right();
+    l->setMinimumWidth(std::max(l->minimumWidth(), widest + frame));
+}
+} // namespace
+
+void roomForPlayerNames(QLabel* l) {
+    roomForNames(l, game::tables::playerPool);
+}
+
+void roomForTeamNames(QLabel* l) {
+    roomForNames(l, game::tables::teamNames);
 }
 
 void tell(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon) {

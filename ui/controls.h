@@ -102,6 +102,11 @@ inline ElideLabel* elideLabel(QWidget* parent, const QString& name, int minWidth
     return new ElideLabel(parent, name, minWidth);
 }
 
+// Room in the label's own font for the widest of the league's player names, or of its team
+// names: none of the names a game starts with is ever shortened, at any desktop font.
+void roomForPlayerNames(QLabel* l);
+void roomForTeamNames(QLabel* l);
+
 // A message box with one OK button. The texts are the game's own, shown as plain text.
 void tell(QWidget* parent, const QString& caption, const QString& text,
           QMessageBox::Icon icon = QMessageBox::Information);

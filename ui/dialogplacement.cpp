@@ -36,6 +36,13 @@ void placeDialogsOver(QWidget* mainWindow) {
     qApp->installEventFilter(new DialogPlacer(mainWindow));
 }
 
+void makeResizable(QDialog* dialog, QSize least) {
+    dialog->setProperty(resizableProperty, true);
+    dialog->setMinimumSize(least);
+    dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    dialog->setSizeGripEnabled(true);
+}
+
 void fitAndCentre(QDialog* dialog, const QWidget* over) {
     const QScreen* screen = over->screen();
     if (!screen) {

@@ -8,6 +8,7 @@
 #include "pages/gear.h"
 #include "pages/league.h"
 #include "pages/nextgame.h"
+#include "pages/page.h"
 #include "pages/schedule.h"
 #include "pages/scout.h"
 #include "pages/tactics.h"
@@ -33,6 +34,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -174,6 +176,7 @@ void MainWindow::buildContent() {
     // The header and the pages; on a screen smaller than the window each page scrolls.
     auto* top = new QWidget(this);
     content = top;
+    top->installEventFilter(this);
     auto* lay = new QVBoxLayout(top);
     lay->setContentsMargins(6, 4, 6, 6);
     lay->setSpacing(4);
@@ -281,8 +284,35 @@ void MainWindow::buildShortcuts() {
     connect(menuKey, &QShortcut::activated, this, [this] { openMenuBar(menuBar()); });
 }
 
+QSize MainWindow::roomNeeded() const {
+    // The header over the largest page and its tabs, whichever page is in front: the window
+    // keeps one size from tab to tab.
+    // Until the window is first on screen only the page in front is measured: measuring
+    // every page (and loading every font it uses) would hold up the start.
+    QSize page = static_cast<const ui::Page*>(pageTabs->currentWidget())->roomNeeded();
+    for (const ui::Page* p : allPages) {
+        if (shownOnce) {
+            page = page.expandedTo(p->roomNeeded());
+        }
+    }
+    const auto* column = static_cast<const QBoxLayout*>(content->layout());
+    const QMargins m = column->contentsMargins();
+    const QSize header = column->itemAt(0)->minimumSize();
+    const QSize tabBar = pageTabs->tabBar()->minimumSizeHint();
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(pageTabs);
+    const QSize tabs = pageTabs->style()->sizeFromContents(
+        QStyle::CT_TabWidget, &frame,
+        QSize(std::max(page.width(), tabBar.width()), page.height() + tabBar.height()), pageTabs);
+    const int width = std::max(header.width(), tabs.width()) + m.left() + m.right();
+    const int height = header.height() + column->spacing() + tabs.height() + m.top() + m.bottom() +
+                       menuBar()->sizeHint().height();
+    // The league's size, or more where a larger desktop font needs it.
+    return style::windowSize.expandedTo({width, height});
+}
+
 void MainWindow::fitScreen() {
-    const QSize full = style::windowSize;
+    const QSize full = roomNeeded();
     QSize room = full;
     if (const QScreen* s = screen()) {
         // The desktop's frame (the title bar) is known once the window has been framed.
@@ -291,7 +321,7 @@ void MainWindow::fitScreen() {
     }
     const bool fits = room.width() >= full.width() && room.height() >= full.height();
     // A page keeps the room it has in the full window, and scrolls.
-    const QSize page = fits ? QSize(0, 0) : fullPageSize();
+    const QSize page = fits ? QSize(0, 0) : fullPageSize(full);
     const Qt::ScrollBarPolicy bars = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     for (QWidget* inner : pageContents) {
         inner->setMinimumSize(page);
@@ -320,14 +350,13 @@ void MainWindow::fitScreen() {
     }
 }
 
-QSize MainWindow::fullPageSize() const {
+QSize MainWindow::fullPageSize(QSize full) const {
     // What the menu, the header, the tabs and the margins take of the full window.
     const QMargins margins = content->layout()->contentsMargins();
     int above = menuBar()->sizeHint().height() + margins.top() + margins.bottom() +
                 pageTabs->tabBar()->sizeHint().height();
     const QLayoutItem* header = content->layout()->itemAt(0);
-    above += header->sizeHint().height() + content->layout()->spacing();
-    const QSize full = style::windowSize;
+    above += header->minimumSize().height() + content->layout()->spacing();
     return {full.width() - margins.left() - margins.right(), full.height() - above};
 }
 
@@ -351,9 +380,26 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!shownOnce) {
         shownOnce = true;
         centreOnScreen();
+        // Then the other pages are measured: in a larger desktop font the window may grow.
+        QTimer::singleShot(0, this, [this] {
+            const QSize before = size();
+            fitScreen();
+            if (size() != before) {
+                centreOnScreen();
+            }
+        });
         // The tab bar has the keyboard from the start, and shows it.
         focusControl(pageTabs->tabBar());
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The content asks for more room (a page laid out in a larger font for the first time,
+    // a candidate shown): the window follows.
+    if (watched == content && event->type() == QEvent::LayoutRequest && shownOnce) {
+        QTimer::singleShot(0, this, &MainWindow::fitScreen);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

@@ -94,6 +94,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildContent();
@@ -108,8 +109,10 @@ private:
     // On a screen too small for the window, the window takes what the screen offers and
     // its content scrolls; where it fits, it keeps its one size.
     void fitScreen();
-    // The room a page has in the full window.
-    QSize fullPageSize() const;
+    // The window's size at the default font, or what the content needs where it is larger.
+    QSize roomNeeded() const;
+    // The room a page has in a window of size `full`.
+    QSize fullPageSize(QSize full) const;
     // Where the window opens: in the middle of the screen it starts on, as far as it fits.
     void centreOnScreen();
     bool typing() const;

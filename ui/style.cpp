@@ -1,6 +1,9 @@
 #include "style.h"
 
+#include "dialogplacement.h"
+
 #include <QDialog>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QString>
 #include <QWidget>
@@ -25,12 +28,47 @@ void applyWindowLook(QWidget* window) {
 
 namespace ui {
 
+namespace {
+
+// Keeps a dialog at the league's size, or larger each time it is shown where its content
+// needs more in a larger desktop font; one the player may resize keeps his size, at least
+// what its content needs. Then it is fitted to the screen and placed over the main window.
+class GrowsWithContent : public QObject {
+public:
+    GrowsWithContent(QDialog* dialog, QSize leagueSize) : QObject(dialog), least(leagueSize) {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* d = static_cast<QDialog*>(watched);
+            if (d->property(resizableProperty).toBool()) {
+                d->setMinimumSize(d->minimumSize().expandedTo(d->minimumSizeHint()));
+            } else if (const QSize size = least.expandedTo(d->minimumSizeHint());
+                       d->size() != size) {
+                d->setFixedSize(size);
+            }
+            if (d->parentWidget()) {
+                fitAndCentre(d, d->parentWidget()->window());
+            }
+        }
+        return false;
+    }
+
+private:
+    QSize least;
+};
+
+} // namespace
+
 void applyDialogLook(QDialog* dialog, QSize clientSize, const QString& caption) {
     dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
     dialog->setWindowTitle(caption);
     dialog->setModal(true);
     dialog->setFixedSize(clientSize);
+    new GrowsWithContent(dialog, clientSize);
     applyWindowLook(dialog);
 }
 

@@ -3,6 +3,7 @@
 # and that an install puts the game, its entry, its icon and its metainfo where they look.
 #   check.sh metainfo FILE
 #   check.sh entry FILE
+#   check.sh changelog CHANGELOG.md VERSION DATE
 #   check.sh install CMAKE BUILD_DIR STAGE_DIR APP_ID
 # Exits 77 (skipped) when the validator a check needs is not installed.
 set -euo pipefail
@@ -31,6 +32,15 @@ entry)
         exit 1
     fi
     echo "$2: valid"
+    ;;
+changelog)
+    # The first release heading names the release being built.
+    latest=$(grep -m1 '^## ' "$2" || true)
+    if [ "$latest" != "## $3 ($4)" ]; then
+        echo "$2: the latest release is \"$latest\", not \"## $3 ($4)\""
+        exit 1
+    fi
+    echo "$2: $latest"
     ;;
 install)
     cmake=$2 build=$3 stage=$4 id=$5
@@ -61,7 +71,8 @@ install)
     appstreamcli validate-tree --no-net --explain "$stage"
     ;;
 *)
-    echo "usage: $0 metainfo FILE | entry FILE | install CMAKE BUILD_DIR STAGE_DIR APP_ID" >&2
+    echo "usage: $0 metainfo FILE | entry FILE | changelog FILE VERSION DATE |" \
+        "install CMAKE BUILD_DIR STAGE_DIR APP_ID" >&2
     exit 2
     ;;
 esac

@@ -67,19 +67,26 @@ TEST_F(Permissions, AnOrbIsForSaleUntilBought) {
     for (int k = 1; k <= game::orbs; ++k) {
         EXPECT_TRUE(g.orbForSale(k)) << k;
     }
+    EXPECT_EQ(g.orbsOwned(), 0);
     s.cash = s.orbPrice[4];
     ASSERT_TRUE(g.buyOrb(4));
     for (int k = 1; k <= game::orbs; ++k) {
         EXPECT_EQ(g.orbForSale(k), k != 4) << k;
     }
+    EXPECT_EQ(g.orbsOwned(), 1);
     s.cash = 1'000'000;
     EXPECT_FALSE(g.buyOrb(4)) << "one of a kind";
     EXPECT_EQ(s.cash, 1'000'000);
     EXPECT_FALSE(g.orbForSale(0));
     EXPECT_FALSE(g.orbForSale(game::orbs + 1));
 
+    // Any mark of ownership counts, as the shop reads it.
+    s.orbOwned = {0, 1, 0, 2, 1, 0, 1};
+    EXPECT_EQ(g.orbsOwned(), 4);
+
     g.newGame();
     EXPECT_TRUE(g.orbForSale(4)) << "a new game stocks the shop again";
+    EXPECT_EQ(g.orbsOwned(), 0);
 }
 
 TEST_F(Permissions, SellIsOpenFromASelectOrBuyUntilASale) {

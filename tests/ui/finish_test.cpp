@@ -8,6 +8,7 @@
 #include "seasonend.h"
 #include "support.h"
 #include "trophyroom.h"
+#include "version.h"
 #include "widgetreading.h"
 #include "widgets.h"
 
@@ -383,7 +384,7 @@ TEST_F(Finish, ControlsWithAnUnclearEffectExplainThemselves) {
 TEST(Application, HasTheGamesIconAndDesktopId) {
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_FALSE(QApplication::windowIcon().pixmap(QSize(32, 32)).isNull());
-    EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.vornhelm.Vornhelm");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), ui::appId);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ protected:
     QTextCharFormat lineFormat(int i) {
         const QTextBlock b = log()->document()->findBlockByNumber(i);
         QTextCursor c(b);
-        c.setPosition(b.position() + b.text().indexOf('\t') + 2);
+        c.setPosition(b.position() + static_cast<int>(b.text().indexOf('\t')) + 2);
         return c.charFormat();
     }
     static QString entry(int minute, const QString& line) {

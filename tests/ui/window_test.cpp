@@ -345,7 +345,7 @@ TEST_F(Window, AboutOpensTheSupportMailLink) {
     trigger("About1");
     EXPECT_EQ(title, ui::versionedName);
     ASSERT_EQ(mail.opened.size(), 1);
-    EXPECT_EQ(mail.opened[0], QUrl(QString("mailto:") + AboutDialog::supportAddress));
+    EXPECT_EQ(mail.opened[0], QUrl(QString("mailto:") + ui::supportAddress));
 }
 
 namespace {

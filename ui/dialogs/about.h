@@ -10,9 +10,8 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
-    static constexpr const char* supportAddress = "support@vornhelm.example";
-
-    // The mail link: the player's mail program opens a message to the support address.
+    // The mail link: the player's mail program opens a message to the support address
+    // (ui::supportAddress).
     void openSupportMail();
 
 protected:

@@ -58,6 +58,8 @@ QFrame* ResultDialog::buildScoreBoard() {
     for (QLabel* l : {ownTeam, opponentName, ownScore, opponentScore, dash}) {
         scaleFont(l, 1.4, true);
     }
+    roomForTeamNames(ownTeam);
+    roomForTeamNames(opponentName);
     ownTeam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     opponentName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ownScore->setAlignment(Qt::AlignCenter);

@@ -20,18 +20,19 @@ TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
-    const std::array<const char*, 4> heads{"", "1 place trophy", "2 place trophy",
-                                           "3 place trophy"};
-    const std::array<const char*, 4> names{"", "ft", "st", "tt"};
-    for (std::size_t place = 1; place <= 3; ++place) {
+    // A cup and a counter for each prize place: the gold, silver and bronze of the pictures.
+    static_assert(game::rules::prizePlaces == 3, "the trophy room shows three cups");
+    const std::array<const char*, game::rules::prizePlaces + 1> names{"", "ft", "st", "tt"};
+    for (std::size_t place = 1; place < counts.size(); ++place) {
         const int column = static_cast<int>(place) - 1;
-        auto* head = caption(this, heads[place]);
+        const QString heading = QString("%1 place trophy").arg(place);
+        auto* head = caption(this, heading);
         head->setAlignment(Qt::AlignCenter);
         grid->addWidget(head, 0, column);
         auto* cup = pictureLabel(this, QString("Image%1").arg(place),
                                  QString("trophy%1").arg(place), QSize(96, 150));
         grid->addWidget(cup, 1, column, Qt::AlignCenter);
-        auto* count = valueLabel(this, names[place], heads[place]);
+        auto* count = valueLabel(this, names[place], heading);
         count->setText("0");
         scaleFont(count, 1.5, true);
         count->setAlignment(Qt::AlignCenter);
@@ -44,8 +45,8 @@ TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
     lay->addLayout(ui::okRow(this, "ok", true));
 }
 
-void TrophyRoom::fill(const game::Table<std::int32_t, 3>& trophies) {
-    for (std::size_t place = 1; place <= 3; ++place) {
+void TrophyRoom::fill(const game::Trophies& trophies) {
+    for (std::size_t place = 1; place < counts.size(); ++place) {
         setTextAndTellReaders(counts[place], num(trophies[place]));
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TrophyRoom, the trophy room: how many seasons ended in the first three places.
+// TrophyRoom, the trophy room: how many seasons ended in each prize place.
 
 #include "state.h"
 
@@ -13,10 +13,10 @@ class TrophyRoom : public QDialog {
 public:
     explicit TrophyRoom(QWidget* parent = nullptr);
 
-    // The three counters, as a season end or a new game leaves them.
-    void fill(const game::Table<std::int32_t, 3>& trophies);
+    // The counters, as a season end or a new game leaves them.
+    void fill(const game::Trophies& trophies);
 
 private:
-    // Seasons ended 1st, 2nd, 3rd; index 0 unused, like the trophies they count.
-    std::array<QLabel*, 4> counts{};
+    // Seasons ended in each prize place; index 0 unused, like the trophies they count.
+    std::array<QLabel*, game::rules::prizePlaces + 1> counts{};
 };

@@ -49,13 +49,13 @@ private:
 
     QLabel* currentSponsor = nullptr;
     // Indexed by sponsor 1..4.
-    std::array<QFrame*, 5> sponsorPanel{};
-    std::array<QLabel*, 5> sponsorName{};
+    std::array<QFrame*, game::sponsors + 1> sponsorPanel{};
+    std::array<QLabel*, game::sponsors + 1> sponsorName{};
     // What he pays a week, under his name.
-    std::array<QLabel*, 5> sponsorPays{};
-    std::array<QPushButton*, 5> applyButton{};
-    std::array<QLabel*, 5> sponsorAnswer{};
-    std::array<QPushButton*, 5> dumpButton{};
+    std::array<QLabel*, game::sponsors + 1> sponsorPays{};
+    std::array<QPushButton*, game::sponsors + 1> applyButton{};
+    std::array<QLabel*, game::sponsors + 1> sponsorAnswer{};
+    std::array<QPushButton*, game::sponsors + 1> dumpButton{};
 
     QLabel* plantationLevel = nullptr;
     QLabel* plantationPrice = nullptr;

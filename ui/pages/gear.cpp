@@ -20,10 +20,11 @@ namespace ui {
 namespace {
 
 // The selection marks of rows 1..5 kept the names they always had.
-const std::array<QString, 6> markNames{"", "Label59", "Label61", "Label62", "Label63", "Label64"};
+const std::array<QString, game::positions + 1> markNames{"",        "Label59", "Label61",
+                                                         "Label62", "Label63", "Label64"};
 
-// What each orb's page says about it, one label a line.
-const std::array<QStringList, 7> orbDescriptions{{
+// What each orb's page says about it, one label a line; the numbers are the rules'.
+const std::array<QStringList, game::orbs + 1> orbDescriptions{{
     {},
     {"Orb of Accuracy is believed to increase", "the accuracy of a team that uses it"},
     {"Orb of Wisdom is an ancient artifact", "that is supposed to positively affect",
@@ -31,9 +32,11 @@ const std::array<QStringList, 7> orbDescriptions{{
     {"Orb of Lore is an unbelievable artifact", "that helps your players improve"},
     {"Orb of Chaos is one of a kind artifact", "that makes it easier for your team",
      "to win. Don't expect no miracles though"},
-    {"Orb of Kravon increases the income", "from Kravon production by 30% or more"},
-    {"Orb of Training pool adds 10 points to", "the training pool each week at no cost",
-     "whatsoever"},
+    {"Orb of Kravon increases the income",
+     QString("from Kravon production by %1% or more")
+         .arg(game::rules::kravonBonus * 100 / game::rules::kravonPer)},
+    {QString("Orb of Training pool adds %1 points to").arg(game::rules::orbPoolPoints),
+     "the training pool each week at no cost", "whatsoever"},
 }};
 
 // Tabs with less room beside their captions, otherwise drawn as every other tab.
@@ -199,7 +202,7 @@ QFrame* GearPage::buildMarkerSwap(QWidget* box) {
     for (int a = 1; a <= game::positions; ++a) {
         auto* swap = markerSwapButton(swapPanel, QString("dxButton%1").arg(a + 2), a);
         swap->setFixedWidth(48);
-        connect(swap, &QPushButton::clicked, this, [this, a] { swapPositions(a); });
+        connect(swap, &QPushButton::clicked, this, [this, a] { swapMarkers(a); });
         swapRow->addWidget(swap);
     }
     swapRow->addStretch();
@@ -319,7 +322,7 @@ void GearPage::sellMarker() {
     form.afterAction(game().sellMarker());
 }
 
-void GearPage::swapPositions(int a) {
+void GearPage::swapMarkers(int a) {
     form.afterAction(game().swapMarkers(a));
 }
 

@@ -29,7 +29,7 @@ public:
     void sellMarker();
     // dxButton3..dxButton7: the players at positions a and a % 5 + 1 hand each other their
     // markers. The Team page's "Swap markers" buttons do the same.
-    void swapPositions(int a);
+    void swapMarkers(int a);
     // buya1..buya6: orb k.
     void buyOrb(int k);
 
@@ -44,21 +44,21 @@ private:
     void nameSquad(int selected);
 
     // Indexed by marker kind 1..11.
-    std::array<QLabel*, 12> markerPrice{};
+    std::array<QLabel*, game::markerKinds + 1> markerPrice{};
     // Under each Buy: the player the shop sells to.
-    std::array<QLabel*, 12> buyFor{};
+    std::array<QLabel*, game::markerKinds + 1> buyFor{};
     // Indexed by position 1..5.
-    std::array<ClickLabel*, 6> squadName{};
-    std::array<QLabel*, 6> squadMarker{};
-    std::array<QLabel*, 6> selectionMark{};
+    std::array<ClickLabel*, game::positions + 1> squadName{};
+    std::array<QLabel*, game::positions + 1> squadMarker{};
+    std::array<QLabel*, game::positions + 1> selectionMark{};
     QLabel* selectedPlayer = nullptr;
     QPushButton* sellButton = nullptr;
     QLabel* salePrice = nullptr;
     // Indexed by orb 1..6.
-    std::array<QLabel*, 7> ownedOrb{};
+    std::array<QLabel*, game::orbs + 1> ownedOrb{};
     QLabel* noOrbs = nullptr;
-    std::array<QLabel*, 7> orbPrice{};
-    std::array<QPushButton*, 7> buyOrbButton{};
+    std::array<QLabel*, game::orbs + 1> orbPrice{};
+    std::array<QPushButton*, game::orbs + 1> buyOrbButton{};
 };
 
 } // namespace ui

@@ -12,13 +12,13 @@ namespace ui {
 
 namespace {
 
-// The colour belongs to the table row, not to the team: the leader in blue, the two
+// The colour belongs to the table row, not to the team: the leader in blue, the
 // places that end the game at a season's end in maroon.
 Role rowColour(int i) {
     if (i == 1) {
         return style::linkBlue;
     }
-    return i >= 9 ? style::maroon : Role::text;
+    return i >= game::rules::relegationPlace ? style::maroon : Role::text;
 }
 
 } // namespace
@@ -66,6 +66,7 @@ QFrame* LeaguePage::buildRoster() {
     rosterTeam = elideLabel(rosterPanel, "currentteam", 160);
     rosterTeam->setAccessibleName("Players of the team");
     rosterTeam->setFrameShape(QFrame::Box);
+    roomForTeamNames(rosterTeam);
     rosterTeam->setMargin(3);
     scaleFont(rosterTeam, 1.0, true);
     rosterGrid->addWidget(rosterTeam, 1, 0);
@@ -107,10 +108,14 @@ QHBoxLayout* LeaguePage::buildPrizes() {
     auto* prizePanel = panel(this, "Panel45");
     auto* prizeLines = panelColumn(prizePanel, 2);
     prizeLines->addWidget(title(prizePanel, "Prizes and relegation"));
-    for (const char* line :
-         {"You get a substantial amount of money for finishing in top 3 positions",
-          "But, if you end up in two bottom places at the end of a season,",
-          "you're gonna get your butt kicked outa the league"}) {
+    // The panel says "two" in words.
+    static_assert(game::teams - game::rules::relegationPlace + 1 == 2,
+                  "the prize panel names two relegation places");
+    for (const QString& line :
+         {QString("You get a substantial amount of money for finishing in top %1 positions")
+              .arg(game::rules::prizePlaces),
+          QString("But, if you end up in two bottom places at the end of a season,"),
+          QString("you're gonna get your butt kicked outa the league")}) {
         prizeLines->addWidget(caption(prizePanel, line));
     }
     auto* bottom = new QHBoxLayout;

@@ -5,32 +5,36 @@
 #include "widgets.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
 namespace {
 
 // The board: the pairing on top, the scores under it, the squads under the scores. Each
-// side keeps the horizontal place the league gives it, so the board is placed by hand.
-constexpr int sideWidth = 248;
+// side keeps the horizontal place the league gives it, so the board is placed by hand: each
+// side as wide as the league's look has it, or as its squad needs in a larger font.
+constexpr int leastSideWidth = 248;
+constexpr int leastSquadHeight = 232;
+constexpr int sideGap = 6; // between the two sides
 constexpr int namesHeight = 50;
 constexpr int scoreTop = namesHeight + 8;
 constexpr int scoreHeight = 100;
 constexpr int squadTop = scoreTop + scoreHeight + 10;
-constexpr int squadHeight = 232;
-constexpr int boardHeight = squadTop + squadHeight;
 
 // A dark scoreboard panel.
 QFrame* boardPanel(QWidget* parent, const QString& name) {
@@ -53,12 +57,11 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
         g->addWidget(number, p - 1, 0);
         who[p] = elideLabel(f, QString("%1%2").arg(players).arg(p), 60);
         who[p]->setAccessibleName(QString("%1 player, position %2").arg(side).arg(p));
+        roomForPlayerNames(who[p]);
         state[p] = valueLabel(f, QString("%1%2").arg(statuses).arg(p),
                               QString("%1 player %2 in the match").arg(side).arg(p));
         state[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         scaleFont(state[p], 1.0, true, true);
-        // The longest state always shows whole; a long name gives way to it.
-        state[p]->setMinimumWidth(state[p]->fontMetrics().horizontalAdvance("got the flag") + 2);
         g->addWidget(who[p], p - 1, 1);
         g->addWidget(state[p], p - 1, 2);
         g->setRowStretch(p - 1, 1);
@@ -144,13 +147,19 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
 QWidget* NextGamePage::buildBoard() {
     auto* board = new QWidget(this);
     board->setObjectName("board");
-    board->setFixedSize(rightX + sideWidth - leftX, boardHeight);
-    buildPairing(board);
-    buildKickoff(board);
     ownScorePanel = scorePanel(board, "Panel40", "yscore", "Your score", ownScoreLabel);
     oppScorePanel = scorePanel(board, "Panel41", "oscore", "Opponent's score", oppScoreLabel);
     ownSquad = squad(board, "Panel18", "yourplayer", "ystatus", "Your", ownNames, ownStates);
     oppSquad = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", oppNames, oppStates);
+    sideWidth = leastSideWidth;
+    squadHeight = leastSquadHeight;
+    for (const QFrame* f : {ownSquad, oppSquad}) {
+        sideWidth = std::max(sideWidth, f->minimumSizeHint().width());
+        squadHeight = std::max(squadHeight, f->minimumSizeHint().height());
+    }
+    board->setFixedSize(2 * sideWidth + sideGap, squadTop + squadHeight);
+    buildPairing(board);
+    buildKickoff(board);
     placeSides(true);
     return board;
 }
@@ -384,6 +393,26 @@ void NextGamePage::followTheMatch() {
     });
 }
 
+// Only this page shows the states' bold italic and the commentary's large bold: their faces
+// are loaded when the page first shows, not at start-up, and the page is laid out again with
+// the room they take before it is painted.
+void NextGamePage::showEvent(QShowEvent* event) {
+    Page::showEvent(event);
+    if (fittedToFaces) {
+        return;
+    }
+    fittedToFaces = true;
+    for (const Row* states : {&ownStates, &oppStates}) {
+        for (int p = 1; p <= game::positions; ++p) {
+            QLabel* state = (*states)[static_cast<std::size_t>(p)];
+            // The longest state always shows whole; a long name gives way to it.
+            state->setMinimumWidth(state->fontMetrics().horizontalAdvance("got the flag") + 2);
+        }
+    }
+    commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 QWidget* NextGamePage::buildCommentary() {
     auto* commentaryCard = panel(this, "Panel5", true);
     auto* cml = panelColumn(commentaryCard, 4);
@@ -392,7 +421,6 @@ QWidget* NextGamePage::buildCommentary() {
     commentaryLine = valueLabel(commentaryCard, "action1", "Commentary");
     scaleFont(commentaryLine, 1.25, true);
     commentaryLine->setWordWrap(true);
-    commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
     commentaryLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cml->addWidget(commentaryLine, 1);
     return commentaryCard;
@@ -400,8 +428,8 @@ QWidget* NextGamePage::buildCommentary() {
 
 void NextGamePage::placeSides(bool home) {
     // The board starts at the home side's place, so its own x counts from there.
-    const int own = (home ? leftX : rightX) - leftX;
-    const int other = (home ? rightX : leftX) - leftX;
+    const int own = home ? 0 : sideWidth + sideGap;
+    const int other = home ? sideWidth + sideGap : 0;
     ownScorePanel->setGeometry(own, scoreTop, sideWidth, scoreHeight);
     ownSquad->setGeometry(own, squadTop, sideWidth, squadHeight);
     oppScorePanel->setGeometry(other, scoreTop, sideWidth, scoreHeight);
@@ -548,7 +576,8 @@ void NextGamePage::showLine(const game::TickReport& tick) {
 
 void NextGamePage::logLine(int minute, const QString& line, bool scored) {
     // The minute hangs in a column of its own; a long line wraps under its text.
-    const qreal column = matchLog->fontMetrics().horizontalAdvance("15'") + 8;
+    const qreal column =
+        matchLog->fontMetrics().horizontalAdvance(num(game::rules::matchMinutes) + "'") + 8;
     QTextBlockFormat block;
     block.setLeftMargin(column);
     block.setTextIndent(-column);

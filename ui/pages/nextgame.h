@@ -26,9 +26,8 @@ public:
     void newGameStarted() override;
     void weekSettled() override;
 
-    // The horizontal places of the two sides: the home side on the left.
+    // The home side's place on the page, on the left; the away side's is beside it.
     static constexpr int leftX = 64;
-    static constexpr int rightX = 318;
 
     // Start Game accepted: clock and scores shown, the button hidden, the log emptied.
     void showMatchStart();
@@ -46,6 +45,9 @@ public:
     // Plays the rest of the running match at once (Game::skipToEnd) and settles the week as
     // the timer's last tick would; paused or not. Does nothing between matches.
     void skipMatch();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The builders of the page's sections, in the order they are made (and tabbed through).
@@ -93,6 +95,9 @@ private:
     QFrame* oppScorePanel = nullptr;
     QFrame* ownSquad = nullptr;
     QFrame* oppSquad = nullptr;
+    // Each side's width and the squads' height: the league's, or what a larger font needs.
+    int sideWidth = 0;
+    int squadHeight = 0;
     QWidget* kickoff = nullptr;
     QWidget* idleClock = nullptr;
     QLabel* weekClock = nullptr;
@@ -110,6 +115,7 @@ private:
     QRadioButton* slowButton = nullptr;
     using Row = std::array<QLabel*, game::positions + 1>;
     Row ownNames{}, ownStates{}, oppNames{}, oppStates{};
+    bool fittedToFaces = false; // the states and the commentary have their room
 };
 
 } // namespace ui

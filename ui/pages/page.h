@@ -37,6 +37,9 @@ public:
     // page is measured when its tab shows it.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The room the page needs in front, also while it is behind another tab: the window
+    // is made as large as its largest page, so it keeps one size from tab to tab.
+    QSize roomNeeded() const;
 
 protected:
     MainWindow& form;

@@ -41,10 +41,10 @@ private:
     QLabel* candidateMarker = nullptr;
     QLabel* candidatePrice = nullptr;
     QFrame* squadPanel = nullptr;
-    std::array<QLabel*, 6> squadName{};
-    std::array<QPushButton*, 6> hireButton{};
+    std::array<QLabel*, game::positions + 1> squadName{};
+    std::array<QPushButton*, game::positions + 1> hireButton{};
     // The squad's own values beside the candidate's, to compare.
-    std::array<QLabel*, 6> squadShooting{}, squadTactics{}, squadMarker{};
+    std::array<QLabel*, game::positions + 1> squadShooting{}, squadTactics{}, squadMarker{};
 
     QPushButton* coachSearch = nullptr;
     // The candidate coach.

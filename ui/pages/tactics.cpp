@@ -12,17 +12,18 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
 namespace {
 
-const std::array<QString, 6> playerNames{
+const std::array<QString, game::positions + 1> playerNames{
     "", "firstplayer", "secondplayer", "thirdplayer", "fourthplayer", "fifthplayer"};
-const std::array<QString, 6> opponentNames{"",          "fopponent",      "sopponent",
-                                           "topponent", "fourthopponent", "fifthopponent"};
-const std::array<QString, 6> boostNames{"",           "firstboost",  "secondboost",
-                                        "thirdboost", "fourthboost", "fifthboost"};
+const std::array<QString, game::positions + 1> opponentNames{
+    "", "fopponent", "sopponent", "topponent", "fourthopponent", "fifthopponent"};
+const std::array<QString, game::positions + 1> boostNames{
+    "", "firstboost", "secondboost", "thirdboost", "fourthboost", "fifthboost"};
 
 // A card of text lines under a title.
 QFrame* textCard(QWidget* parent, const QString& head, const QStringList& lines) {
@@ -134,6 +135,11 @@ void TacticsPage::addMatchUps(QFrame* box, QGridLayout* grid) {
         yourPlayer[p] = elideLabel(box, playerNames[p], 100);
         yourPlayer[p]->setAccessibleName("Your player at " + where);
         opponentPlayer[p] = elideLabel(box, opponentNames[p], 100);
+        // The league's 100 px hold fifteen letters of the default font; a larger font keeps
+        // room for as many (the widest names would widen the page past the league's window).
+        for (QLabel* l : {yourPlayer[p], opponentPlayer[p]}) {
+            l->setMinimumWidth(std::max(100, 15 * l->fontMetrics().averageCharWidth()));
+        }
         opponentPlayer[p]->setAccessibleName("Opponent at " + where);
         ownShooting[p] = numberLabel(box, QString(), "Your shooting, " + where);
         ownTactics[p] = numberLabel(box, QString(), "Your tactics, " + where);

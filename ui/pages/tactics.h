@@ -48,18 +48,19 @@ private:
     QLabel* ownStrength = nullptr;
     QLabel* oppStrength = nullptr;
     // Indexed by position 1..5; slot 0 unused.
-    std::array<QLabel*, 6> yourPlayer{};
-    std::array<QLabel*, 6> opponentPlayer{};
-    std::array<QLabel*, 6> ownShooting{}, ownTactics{}, oppShooting{}, oppTactics{};
+    std::array<QLabel*, game::positions + 1> yourPlayer{};
+    std::array<QLabel*, game::positions + 1> opponentPlayer{};
+    std::array<QLabel*, game::positions + 1> ownShooting{}, ownTactics{}, oppShooting{},
+        oppTactics{};
     // The deals: who stands there, the price, the button, and the note of the deal made.
-    std::array<QLabel*, 6> dealName{};
-    std::array<QLabel*, 6> dealPrice{};
-    std::array<QPushButton*, 6> dealButton{};
-    std::array<QLabel*, 6> dealNote{};
+    std::array<QLabel*, game::positions + 1> dealName{};
+    std::array<QLabel*, game::positions + 1> dealPrice{};
+    std::array<QPushButton*, game::positions + 1> dealButton{};
+    std::array<QLabel*, game::positions + 1> dealNote{};
     // The flag-run priorities: who stands there, his group, and what the choice does.
-    std::array<QLabel*, 6> priorityName{};
-    std::array<QGroupBox*, 6> priorityGroup{};
-    std::array<QLabel*, 6> effect{};
+    std::array<QLabel*, game::positions + 1> priorityName{};
+    std::array<QGroupBox*, game::positions + 1> priorityGroup{};
+    std::array<QLabel*, game::positions + 1> effect{};
 };
 
 } // namespace ui

@@ -322,11 +322,7 @@ void TeamPage::paint() {
     setTextAndTellReaders(coach, toQString(st.coachName));
     setTextAndTellReaders(pool, num(st.trainingPointPool));
     setTextAndTellReaders(sponsor, toQString(st.sponsorName));
-    int owned = 0;
-    for (int k = 1; k <= game::orbs; ++k) {
-        owned += st.orbOwned[k] != 0 ? 1 : 0;
-    }
-    setTextAndTellReaders(artifacts, num(owned) + " of " + num(game::orbs));
+    setTextAndTellReaders(artifacts, num(game().orbsOwned()) + " of " + num(game::orbs));
 }
 
 void TeamPage::refreshed() {

@@ -60,7 +60,7 @@ private:
     QFrame* clubCard = nullptr;
     QLabel* favouriteName = nullptr;
 
-    using Row = std::array<QLabel*, 6>; // positions 1..5, slot 0 unused
+    using Row = std::array<QLabel*, game::positions + 1>; // positions 1..5, slot 0 unused
     Row playerName{}, shootingLabel{}, tacticsLabel{}, markerLabel{}, tagsLabel{},
         flagsTakenLabel{}, flagsHungLabel{};
 

@@ -19,7 +19,7 @@ namespace {
 
 const QStringList levelSuffixes{"none", "basic", "regular", "advanced"};
 
-const std::array<QString, 4> levelTips{
+const std::array<QString, game::trainingLevels + 1> levelTips{
     "No training: nobody improves, and nothing to pay.",
     "A little practice after every match, at a small weekly price.",
     "Proper practice after every match: a fair chance to improve.",
@@ -98,7 +98,8 @@ QHBoxLayout* TrainingPage::buildOrders() {
     // The two standing orders side by side, then the pool.
     const auto levelPanel = [this, panels](const QString& panelName, const QString& what,
                                            const QString& groupName, const QStringList& items,
-                                           const QString& prefix, std::array<QLabel*, 4>& prices) {
+                                           const QString& prefix,
+                                           std::array<QLabel*, game::trainingLevels + 1>& prices) {
         auto* card = panel(this, panelName);
         auto* column = panelColumn(card);
         column->addWidget(title(card, what + " training"));
@@ -150,7 +151,7 @@ QFrame* TrainingPage::buildPointsPool() {
 // The group holds its four items; each item's weekly price stands on the same line, after "$".
 QGroupBox* TrainingPage::levelGroup(QWidget* parent, const QString& name, const QString& what,
                                     const QStringList& items, const QString& prefix,
-                                    std::array<QLabel*, 4>& prices) {
+                                    std::array<QLabel*, game::trainingLevels + 1>& prices) {
     auto* group = radioGroup(parent, name, QString(), items);
     delete group->layout();
     auto* grid = new QGridLayout(group);

@@ -35,7 +35,7 @@ private:
     // item's weekly price label is named `prefix` and the level ("snone", "tbasic", ...).
     QGroupBox* levelGroup(QWidget* parent, const QString& name, const QString& what,
                           const QStringList& items, const QString& prefix,
-                          std::array<QLabel*, 4>& prices);
+                          std::array<QLabel*, game::trainingLevels + 1>& prices);
     void paintBill();
 
     QLabel* coachName = nullptr;
@@ -44,8 +44,8 @@ private:
     QGroupBox* shootingGroup = nullptr;
     QGroupBox* tacticsGroup = nullptr;
     // The weekly price of each level: None, Basic, Regular, Advanced
-    std::array<QLabel*, 4> shootingPrices{};
-    std::array<QLabel*, 4> tacticsPrices{};
+    std::array<QLabel*, game::trainingLevels + 1> shootingPrices{};
+    std::array<QLabel*, game::trainingLevels + 1> tacticsPrices{};
     QLabel* poolPoints = nullptr;
     QLabel* pointsPrice = nullptr;
     QPushButton* buyPoints = nullptr;

@@ -2,6 +2,7 @@
 
 #include "rules.h"
 
+#include "dialogplacement.h"
 #include "style.h"
 #include "weekchart.h"
 #include "widgets.h"
@@ -49,9 +50,7 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     applyDialogLook(this, {940, 660}, "Season history");
     // Any size the player gives it, down to one that still shows both charts; the results
     // list takes the larger share of what is added.
-    setMinimumSize(640, 420);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setSizeGripEnabled(true);
+    makeResizable(this, {640, 420});
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(style::pageMargin, style::pageMargin, style::pageMargin, 12);

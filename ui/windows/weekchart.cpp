@@ -183,7 +183,7 @@ WeekChart::Frame WeekChart::frame(const QRectF& area) const {
     const QString widest =
         kind == Kind::cash
             ? "$" + num(static_cast<qint64>(std::max(std::abs(f.top), std::abs(f.bottom)))) + "-"
-            : QString("10");
+            : num(game::teams);
     const double left = fm.horizontalAdvance(widest) + 10;
     const double lineHeight = fm.height();
     f.plot = area.adjusted(left, lineHeight / 2 + 4, -12, -(lineHeight + 10));
