@@ -151,23 +151,30 @@ QWidget* NextGamePage::buildBoard() {
     oppScorePanel = scorePanel(board, "Panel41", "oscore", "Opponent's score", oppScoreLabel);
     ownSquad = squad(board, "Panel18", "yourplayer", "ystatus", "Your", ownNames, ownStates);
     oppSquad = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", oppNames, oppStates);
+    boardArea = board;
+    buildPairing(board);
+    buildKickoff(board);
+    fitBoard();
+    return board;
+}
+
+void NextGamePage::fitBoard() {
     sideWidth = leastSideWidth;
     squadHeight = leastSquadHeight;
     for (const QFrame* f : {ownSquad, oppSquad}) {
         sideWidth = std::max(sideWidth, f->minimumSizeHint().width());
         squadHeight = std::max(squadHeight, f->minimumSizeHint().height());
     }
-    board->setFixedSize(2 * sideWidth + sideGap, squadTop + squadHeight);
-    buildPairing(board);
-    buildKickoff(board);
-    placeSides(true);
-    return board;
+    boardArea->setFixedSize(2 * sideWidth + sideGap, squadTop + squadHeight);
+    pairingBar->setGeometry(0, 0, boardArea->width(), namesHeight);
+    kickoff->setGeometry(0, scoreTop, boardArea->width(), scoreHeight);
+    placeSides(homeOnLeft);
 }
 
 void NextGamePage::buildPairing(QWidget* board) {
     // The pairing bar on top of the board: the home team, "vs", the away team.
     auto* pairing = boardPanel(board, "Panel38");
-    pairing->setGeometry(0, 0, board->width(), namesHeight);
+    pairingBar = pairing;
     auto* pl = new QGridLayout(pairing);
     pl->setContentsMargins(12, 4, 12, 4);
     pl->setHorizontalSpacing(8);
@@ -195,7 +202,6 @@ void NextGamePage::buildPairing(QWidget* board) {
 void NextGamePage::buildKickoff(QWidget* board) {
     // Before the kick-off the score row of the board is unlit.
     kickoff = boardPanel(board, "kickoff");
-    kickoff->setGeometry(0, scoreTop, board->width(), scoreHeight);
     auto* kl = new QVBoxLayout(kickoff);
     auto* waiting = caption(kickoff, "The teams are waiting for the whistle");
     scaleFont(waiting, 1.2, false, true);
@@ -410,6 +416,8 @@ void NextGamePage::showEvent(QShowEvent* event) {
         }
     }
     commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
+    // The states' room may widen the squads beyond what their names asked for.
+    fitBoard();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
@@ -427,6 +435,7 @@ QWidget* NextGamePage::buildCommentary() {
 }
 
 void NextGamePage::placeSides(bool home) {
+    homeOnLeft = home;
     // The board starts at the home side's place, so its own x counts from there.
     const int own = home ? 0 : sideWidth + sideGap;
     const int other = home ? sideWidth + sideGap : 0;

@@ -73,6 +73,8 @@ private:
     // The match off the board, as a screen refresh between matches leaves it.
     void clearBoard();
     void placeSides(bool home);
+    // The board as wide and high as its squads need, the sides where they stand.
+    void fitBoard();
     void setSpeed(int ms);
     void showBoard(bool running);
     void pauseMatch(bool on);
@@ -98,6 +100,9 @@ private:
     // Each side's width and the squads' height: the league's, or what a larger font needs.
     int sideWidth = 0;
     int squadHeight = 0;
+    QWidget* boardArea = nullptr;
+    QWidget* pairingBar = nullptr;
+    bool homeOnLeft = true; // the own side stands on the left while the team plays at home
     QWidget* kickoff = nullptr;
     QWidget* idleClock = nullptr;
     QLabel* weekClock = nullptr;
