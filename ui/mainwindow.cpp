@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "about.h"
+#include "dialogplacement.h"
 #include "gameover.h"
 #include "guide.h"
 #include "pages/finances.h"
@@ -132,6 +133,34 @@ QString refusalText(const game::ActionReport& report, const QString& what) {
     return {};
 }
 
+// The page's controls move into a scroll area that fills the page, so that on a screen too
+// small for the window only the page scrolls, under the menu, the header and the tabs.
+QWidget* scrollPage(QWidget* page) {
+    auto* inner = new QWidget(page);
+    const QList<QWidget*> loose = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    inner->setLayout(page->layout()); // takes the layout with every widget it holds
+    for (QWidget* w : loose) {
+        if (w->parentWidget() == page && w != inner && !w->isWindow()) {
+            const bool hidden = w->isHidden();
+            w->setParent(inner);
+            w->setHidden(hidden);
+        }
+    }
+    auto* area = new QScrollArea(page);
+    area->setObjectName("pagescroller");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(inner);
+    auto* frame = new QVBoxLayout(page);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(area);
+    return inner;
+}
+
 } // namespace
 
 MainWindow::MainWindow(game::Clock clock, QWidget* parent)
@@ -165,6 +194,7 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     showPage(team);
     refreshScreen();
     keepFocusVisible(this);
+    placeDialogsOver(this);
     fitScreen();
 }
 
@@ -177,11 +207,17 @@ void MainWindow::setDialogs(ResultDialog* r, SeasonEndDialog* e, TrophyRoom* t, 
     trophies = t;
     gameOver = g;
     about = a;
+    // The box that ends the run lets the player look back before the window closes.
+    if (endSeason) {
+        connect(endSeason, &SeasonEndDialog::historyWanted, this, &MainWindow::showSeasonHistory);
+    }
+    if (gameOver) {
+        connect(gameOver, &GameOverDialog::historyWanted, this, &MainWindow::showSeasonHistory);
+    }
 }
 
 void MainWindow::buildContent() {
-    // The header and the pages, in a scroll area that only scrolls on a screen smaller than
-    // the window.
+    // The header and the pages; on a screen smaller than the window each page scrolls.
     auto* top = new QWidget(this);
     content = top;
     top->installEventFilter(this);
@@ -192,20 +228,11 @@ void MainWindow::buildContent() {
 
     pageTabs = new QTabWidget(top);
     pageTabs->setObjectName("PageControl1");
+    pageTabs->setAccessibleName("Pages");
     pageTabs->setDocumentMode(true);
     pageTabs->setUsesScrollButtons(false);
     lay->addWidget(pageTabs, 1);
-    auto* frame = new QWidget(this);
-    auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    scroller = new QScrollArea(frame);
-    scroller->setObjectName("contentscroller");
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidget(top);
-    frameLayout->addWidget(scroller);
-    setCentralWidget(frame);
+    setCentralWidget(top);
 }
 
 // The nine pages, as tabs in the order of their keys.
@@ -226,7 +253,9 @@ void MainWindow::buildPages() {
     const QStringList tabs{"Team",     "Tactics",      "Training", "Scout",    "Paintball Gear",
                            "Finances", "League table", "Schedule", "Next game"};
     for (int i = 0; i < tabs.size(); ++i) {
-        pageTabs->addTab(allPages[static_cast<std::size_t>(i)], tabs[i]);
+        Page* page = allPages[static_cast<std::size_t>(i)];
+        pageContents.push_back(scrollPage(page));
+        pageTabs->addTab(page, tabs[i]);
     }
     // A page the player switches to by its tab closes the options; a page brought to the
     // front by code does not.
@@ -316,7 +345,7 @@ QSize MainWindow::roomNeeded() const {
     // keeps one size from tab to tab.
     // Until the window is first on screen only the page in front is measured: measuring
     // every page (and loading every font it uses) would hold up the start.
-    QSize page = pageTabs->currentWidget()->minimumSizeHint();
+    QSize page = static_cast<const ui::Page*>(pageTabs->currentWidget())->roomNeeded();
     for (const ui::Page* p : allPages) {
         if (shownOnce) {
             page = page.expandedTo(p->roomNeeded());
@@ -346,19 +375,22 @@ void MainWindow::fitScreen() {
         const QSize frame = frameGeometry().size() - geometry().size();
         room = s->availableGeometry().size() - frame;
     }
-    if (room.width() >= full.width() && room.height() >= full.height()) {
-        content->setMinimumSize(0, 0);
-        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const bool fits = room.width() >= full.width() && room.height() >= full.height();
+    // A page keeps the room it has in the full window, and scrolls.
+    const QSize page = fits ? QSize(0, 0) : fullPageSize(full);
+    const Qt::ScrollBarPolicy bars = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    for (QWidget* inner : pageContents) {
+        inner->setMinimumSize(page);
+        auto* area = qobject_cast<QScrollArea*>(inner->parentWidget()->parentWidget());
+        area->setHorizontalScrollBarPolicy(bars);
+        area->setVerticalScrollBarPolicy(bars);
+    }
+    if (fits) {
         if (size() != full) {
             setFixedSize(full);
         }
         return;
     }
-    // The content keeps the room it has in the full window, and scrolls.
-    content->setMinimumSize(full.width(), full.height() - menuBar()->sizeHint().height());
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A scroll bar takes room from the content: give it back where the screen has it.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int w = std::min(room.width(), full.width());
@@ -372,6 +404,16 @@ void MainWindow::fitScreen() {
     if (size() != QSize(w, h)) {
         setFixedSize(w, h);
     }
+}
+
+QSize MainWindow::fullPageSize(QSize full) const {
+    // What the menu, the header, the tabs and the margins take of the full window.
+    const QMargins margins = content->layout()->contentsMargins();
+    int above = menuBar()->sizeHint().height() + margins.top() + margins.bottom() +
+                pageTabs->tabBar()->sizeHint().height();
+    const QLayoutItem* header = content->layout()->itemAt(0);
+    above += header->minimumSize().height() + content->layout()->spacing();
+    return {full.width() - margins.left() - margins.right(), full.height() - above};
 }
 
 void MainWindow::centreOnScreen() {
@@ -703,7 +745,12 @@ void MainWindow::showAbout() {
 // Built when asked for, from the record as it stands; the match waits while one is open.
 void MainWindow::showSeasonHistory() {
     SeasonHistory window(game_, this);
+    // The size the player gave it last, for as long as the game runs.
+    if (historySize.isValid()) {
+        window.resize(historySize);
+    }
     withTimerPaused([&window] { return window.exec(); });
+    historySize = window.size();
 }
 
 void MainWindow::showGuide() {

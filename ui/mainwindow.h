@@ -7,7 +7,6 @@
 #include <vector>
 
 class QLabel;
-class QScrollArea;
 class QTabWidget;
 class QTimer;
 class ResultDialog;
@@ -118,6 +117,8 @@ private:
     void fitScreen();
     // The window's size at the default font, or what the content needs where it is larger.
     QSize roomNeeded() const;
+    // The room a page has in a window of size `full`.
+    QSize fullPageSize(QSize full) const;
     // Where the window opens: in the middle of the screen it starts on, as far as it fits.
     void centreOnScreen();
     bool typing() const;
@@ -138,12 +139,14 @@ private:
     QLabel* weekLabel = nullptr;
     QLabel* seasonLabel = nullptr;
     ui::NewsLabel* newsLine = nullptr; // what the last action did, or why it was refused
-    QScrollArea* scroller = nullptr;   // scrolls the content on a screen smaller than the window
     QWidget* content = nullptr;        // the header and the pages
+    // What each page shows, in the scroll area that fills the page.
+    std::vector<QWidget*> pageContents;
     QTabWidget* pageTabs = nullptr;
     QTimer* matchTimer = nullptr;
     bool pageByCode = false;
     bool shownOnce = false;
+    QSize historySize; // the season history's, as the player left it
     // The rules ended the run (a game over): the window closes without a question.
     bool runOver = false;
 

@@ -1,5 +1,7 @@
 #include "style.h"
 
+#include "dialogplacement.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QFontDatabase>
@@ -29,7 +31,8 @@ namespace ui {
 namespace {
 
 // Keeps a dialog at the league's size, or larger each time it is shown where its content
-// needs more in a larger desktop font.
+// needs more in a larger desktop font; one the player may resize keeps his size, at least
+// what its content needs. Then it is fitted to the screen and placed over the main window.
 class GrowsWithContent : public QObject {
 public:
     GrowsWithContent(QDialog* dialog, QSize leagueSize) : QObject(dialog), least(leagueSize) {
@@ -40,9 +43,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             auto* d = static_cast<QDialog*>(watched);
-            const QSize size = least.expandedTo(d->minimumSizeHint());
-            if (d->size() != size) {
+            if (d->property(resizableProperty).toBool()) {
+                d->setMinimumSize(d->minimumSize().expandedTo(d->minimumSizeHint()));
+            } else if (const QSize size = least.expandedTo(d->minimumSizeHint());
+                       d->size() != size) {
                 d->setFixedSize(size);
+            }
+            if (d->parentWidget()) {
+                fitAndCentre(d, d->parentWidget()->window());
             }
         }
         return false;

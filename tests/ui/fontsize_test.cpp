@@ -184,8 +184,8 @@ TEST_P(DesktopFont, TheWindowHoldsItsContentOrScrollsOnTheScreen) {
     const QRect room = form().screen()->availableGeometry();
     EXPECT_LE(form().frameGeometry().width(), room.width());
     EXPECT_LE(form().frameGeometry().height(), room.height());
-    // What the content needs, the window gives it, or a scroll bar reaches it.
-    auto* scroller = get<QScrollArea>(form(), "contentscroller");
+    // What the page in front needs, the window gives it, or a scroll bar reaches it.
+    auto* scroller = get<QScrollArea>(*form().pages()->currentWidget(), "pagescroller");
     const QSize need = scroller->widget()->minimumSizeHint();
     const QSize shown = scroller->viewport()->size();
     if (need.width() > shown.width()) {

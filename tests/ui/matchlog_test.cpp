@@ -100,8 +100,10 @@ TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {
         if (now != last && !now.isEmpty()) {
             shown << entry(state().clock, now);
             scored.push_back(state().ownScore + state().oppScore != before);
-            // The newest line is at the bottom and in view.
-            EXPECT_EQ(logLines().value(logLines().size() - 1), shown.back());
+            // The newest line is at the bottom and in view; the last is followed by the
+            // final score.
+            const auto below = state().matchRunning ? 1 : 2;
+            EXPECT_EQ(logLines().value(logLines().size() - below), shown.back());
             if (!state().matchRunning) {
                 break;
             }
@@ -115,8 +117,9 @@ TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {
     EXPECT_EQ(answers().pending(), 0);
     EXPECT_TRUE(overflowed) << "the log never filled its room, so nothing was scrolled";
 
-    // The board is idle again; the log still holds the whole match.
-    ASSERT_EQ(logLines(), shown);
+    // The board is idle again; the log still holds the whole match, and its final score.
+    ASSERT_EQ(logLines().size(), shown.size() + 1);
+    ASSERT_EQ(logLines().first(shown.size()), shown);
     EXPECT_TRUE(log()->isVisible()) << "the last match stays readable until the next";
     EXPECT_TRUE(log()->isReadOnly());
 

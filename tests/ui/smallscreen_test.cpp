@@ -1,5 +1,6 @@
 // On a screen smaller than the window (a netbook's 1024 x 600) the window fits the screen
-// and its content scrolls, so the keyboard still reaches every control. Runs on such a
+// and the page in front scrolls under the menu, the header and the tabs, so the keyboard
+// still reaches every control. Runs on such a
 // screen only (its own ctest entry, which says so in VORNHELM_SMALL_SCREEN); elsewhere it
 // has nothing to check.
 
@@ -34,7 +35,10 @@ protected:
         }
         ASSERT_TRUE(activate());
     }
-    QScrollArea* scroller() { return get<QScrollArea>(form(), "contentscroller"); }
+    // The scroll area of the page in front.
+    QScrollArea* scroller() {
+        return get<QScrollArea>(*form().pages()->currentWidget(), "pagescroller");
+    }
     // Whether `w` lies wholly inside the part of the content the window shows, and on the
     // screen.
     bool inView(QWidget* w) {
@@ -49,9 +53,28 @@ TEST_F(SmallScreen, TheWindowFitsTheScreen) {
     const QRect room = form().screen()->availableGeometry();
     EXPECT_LE(form().frameGeometry().width(), room.width());
     EXPECT_LE(form().frameGeometry().height(), room.height());
-    // The content keeps its size and scrolls.
-    EXPECT_GE(scroller()->widget()->height(), 710 - form().menuBar()->height());
+    // The page keeps its size and scrolls.
+    EXPECT_GT(scroller()->widget()->height(), scroller()->viewport()->height());
     EXPECT_GT(scroller()->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(SmallScreen, TheMenuTheHeaderAndTheTabsStayInViewAsThePageScrolls) {
+    const QRect window = form().rect();
+    for (int i = 0; i < form().pages()->count(); ++i) {
+        form().pages()->setCurrentIndex(i);
+        SCOPED_TRACE(form().pages()->currentWidget()->objectName().toStdString());
+        QScrollBar* bar = scroller()->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0) << "the page does not scroll";
+        bar->setValue(bar->maximum());
+        for (QWidget* stays :
+             {static_cast<QWidget*>(form().menuBar()), get<QWidget>(form(), "logo"),
+              get<QWidget>(form(), "lblcash"), get<QWidget>(form(), "lblseason"),
+              static_cast<QWidget*>(form().pages()->tabBar())}) {
+            const QRect at(stays->mapTo(&form(), QPoint(0, 0)), stays->size());
+            EXPECT_TRUE(window.contains(at)) << stays->objectName().toStdString();
+        }
+        bar->setValue(0);
+    }
 }
 
 TEST_F(SmallScreen, TabBringsEveryButtonOfTheStartPageIntoView) {

@@ -80,7 +80,7 @@ TEST_F(SquadPagesReading, ValuesStillSayWhatTheyAre) {
     ASSERT_NE(tactics, nullptr);
     tactics->setCurrentIndex(1);
     const QString price = heard(get<QLabel>(form(), "boostprice2"));
-    EXPECT_TRUE(price.startsWith("Price of a deal, position 2: ")) << price.toStdString();
+    EXPECT_TRUE(price.startsWith("Price of a boost, position 2: ")) << price.toStdString();
     EXPECT_TRUE(price.endsWith(QString::number(state().boostPrice[2]))) << price.toStdString();
 
     click("btnclose");

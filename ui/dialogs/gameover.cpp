@@ -4,9 +4,18 @@
 #include "widgets.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace ui;
+
+QPushButton* runHistoryButton(QDialog* box, QHBoxLayout* okRow) {
+    auto* history = ui::button(box, "runhistory", "Season history");
+    history->setToolTip("Look back over every season of this run before the game closes.");
+    okRow->insertSpacing(okRow->count() - 1, style::gap);
+    okRow->insertWidget(okRow->count() - 1, history);
+    return history;
+}
 
 GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm5");
@@ -26,7 +35,11 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     }
     lay->addStretch(1);
 
-    lay->addLayout(ui::okRow(this, "ok", true));
+    auto* row = ui::okRow(this, "ok", true);
+    lay->addLayout(row);
+    // Every game over ends the run.
+    connect(runHistoryButton(this, row), &QPushButton::clicked, this,
+            &GameOverDialog::historyWanted);
 }
 
 void GameOverDialog::fill(const QString& first, const QString& second) {

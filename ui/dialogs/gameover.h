@@ -3,7 +3,13 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
+
+// The box that ends a run offers its season history, before the window closes: a button
+// beside OK, hidden until offered, that emits `wanted` when pressed.
+QPushButton* runHistoryButton(QDialog* box, QHBoxLayout* okRow);
 
 class GameOverDialog : public QDialog {
     Q_OBJECT
@@ -12,6 +18,10 @@ public:
 
     // The two lines that say why the run is over.
     void fill(const QString& first, const QString& second);
+
+signals:
+    // The player asks for the run's season history before the window closes.
+    void historyWanted();
 
 private:
     QLabel* firstLine = nullptr;

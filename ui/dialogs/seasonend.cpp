@@ -1,9 +1,11 @@
 #include "seasonend.h"
 
+#include "gameover.h"
 #include "style.h"
 #include "widgets.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace ui;
@@ -28,7 +30,11 @@ SeasonEndDialog::SeasonEndDialog(QWidget* parent) : QDialog(parent) {
     }
     lay->addStretch(1);
 
-    lay->addLayout(ui::okRow(this, "OK", true));
+    auto* row = ui::okRow(this, "OK", true);
+    lay->addLayout(row);
+    history = runHistoryButton(this, row);
+    history->hide();
+    connect(history, &QPushButton::clicked, this, &SeasonEndDialog::historyWanted);
 }
 
 void SeasonEndDialog::fill(const game::SeasonReport& season) {
@@ -36,4 +42,5 @@ void SeasonEndDialog::fill(const game::SeasonReport& season) {
     setTextAndTellReaders(placing, toQString(season.result));
     setTextAndTellReaders(prize, toQString(season.money));
     setTextAndTellReaders(farewell, toQString(season.itsAllOver));
+    history->setVisible(season.relegated);
 }

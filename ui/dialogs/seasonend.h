@@ -6,17 +6,24 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 class SeasonEndDialog : public QDialog {
     Q_OBJECT
 public:
     explicit SeasonEndDialog(QWidget* parent = nullptr);
 
+    // The season's lines; a relegation ends the run, and the box then offers the run's
+    // season history.
     void fill(const game::SeasonReport& season);
+
+signals:
+    void historyWanted();
 
 private:
     QLabel* headline = nullptr;
     QLabel* placing = nullptr;
     QLabel* prize = nullptr;
     QLabel* farewell = nullptr; // "It's all over" after a relegation
+    QPushButton* history = nullptr;
 };

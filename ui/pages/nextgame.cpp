@@ -115,17 +115,21 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, style::pageMargin, 0, style::pageMargin);
     lay->setSpacing(16);
-    lay->addStretch(1);
 
     // The board's left edge is the home side's place; the page keeps the same margin on
     // the right, so the board and the commentary under it sit in the middle of the page.
     auto* top = new QHBoxLayout;
     top->setContentsMargins(leftX, 0, leftX, 0);
     top->setSpacing(18);
-    top->addWidget(buildBoard(), 0, Qt::AlignTop);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(16);
+    left->addWidget(buildBoard(), 0, Qt::AlignTop);
+    left->addWidget(buildCommentary());
+    left->addStretch(1);
+    top->addLayout(left);
 
     // The clock, the whistle and the speed on the right of the board, the match card under
-    // them.
+    // them down to the foot of the page: the log of the match has all the room left.
     auto* side = new QVBoxLayout;
     side->setSpacing(style::gap);
     side->addWidget(buildClockFace());
@@ -134,13 +138,7 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     side->addWidget(buildSpeed());
     side->addWidget(buildMatchCard(), 1);
     top->addLayout(side, 1);
-    lay->addLayout(top);
-
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(leftX, 0, leftX, 0);
-    row->addWidget(buildCommentary());
-    lay->addLayout(row);
-    lay->addStretch(2);
+    lay->addLayout(top, 1);
 
     showBoard(false);
     showMatchButtons(false);
@@ -154,23 +152,30 @@ QWidget* NextGamePage::buildBoard() {
     oppScorePanel = scorePanel(board, "Panel41", "oscore", "Opponent's score", oppScoreLabel);
     ownSquad = squad(board, "Panel18", "yourplayer", "ystatus", "Your", ownNames, ownStates);
     oppSquad = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", oppNames, oppStates);
+    boardArea = board;
+    buildPairing(board);
+    buildKickoff(board);
+    fitBoard();
+    return board;
+}
+
+void NextGamePage::fitBoard() {
     sideWidth = leastSideWidth;
     squadHeight = leastSquadHeight;
     for (const QFrame* f : {ownSquad, oppSquad}) {
         sideWidth = std::max(sideWidth, f->minimumSizeHint().width());
         squadHeight = std::max(squadHeight, f->minimumSizeHint().height());
     }
-    board->setFixedSize(2 * sideWidth + sideGap, squadTop + squadHeight);
-    buildPairing(board);
-    buildKickoff(board);
-    placeSides(true);
-    return board;
+    boardArea->setFixedSize(2 * sideWidth + sideGap, squadTop + squadHeight);
+    pairingBar->setGeometry(0, 0, boardArea->width(), namesHeight);
+    kickoff->setGeometry(0, scoreTop, boardArea->width(), scoreHeight);
+    placeSides(homeOnLeft);
 }
 
 void NextGamePage::buildPairing(QWidget* board) {
     // The pairing bar on top of the board: the home team, "vs", the away team.
     auto* pairing = boardPanel(board, "Panel38");
-    pairing->setGeometry(0, 0, board->width(), namesHeight);
+    pairingBar = pairing;
     auto* pl = new QGridLayout(pairing);
     pl->setContentsMargins(12, 4, 12, 4);
     pl->setHorizontalSpacing(8);
@@ -198,7 +203,6 @@ void NextGamePage::buildPairing(QWidget* board) {
 void NextGamePage::buildKickoff(QWidget* board) {
     // Before the kick-off the score row of the board is unlit.
     kickoff = boardPanel(board, "kickoff");
-    kickoff->setGeometry(0, scoreTop, board->width(), scoreHeight);
     auto* kl = new QVBoxLayout(kickoff);
     auto* waiting = caption(kickoff, "The teams are waiting for the whistle");
     scaleFont(waiting, 1.2, false, true);
@@ -284,8 +288,8 @@ QWidget* NextGamePage::buildMatchButtons() {
                             "again.");
     connect(pauseButton, &QPushButton::toggled, this, &NextGamePage::pauseMatch);
     skipButton = button(matchButtons, "skip", "Skip to the end");
-    skipButton->setToolTip("Play the rest of the match at once, the same match the clock would "
-                           "have played, and go straight to the result.\nShortcut: E");
+    skipButton->setToolTip("Play the rest of the match at once, as the clock plays it at "
+                           "Normal speed, and go straight to the result.\nShortcut: E");
     connect(skipButton, &QPushButton::clicked, this, &NextGamePage::skipMatch);
     for (auto* b : {pauseButton, skipButton}) {
         b->setMinimumHeight(startButton->minimumHeight());
@@ -413,6 +417,8 @@ void NextGamePage::showEvent(QShowEvent* event) {
         }
     }
     commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
+    // The states' room may widen the squads beyond what their names asked for.
+    fitBoard();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
@@ -439,6 +445,7 @@ QWidget* NextGamePage::buildCommentary() {
 }
 
 void NextGamePage::placeSides(bool home) {
+    homeOnLeft = home;
     // The board starts at the home side's place, so its own x counts from there.
     const int own = home ? 0 : sideWidth + sideGap;
     const int other = home ? sideWidth + sideGap : 0;
@@ -564,7 +571,20 @@ void NextGamePage::showTicks(const std::vector<game::TickReport>& ticks) {
     }
     if (!ticks.empty()) {
         drawBoard(ticks.back().board, ownScored, oppScored);
+        if (ticks.back().ended) {
+            logFinalScore(ticks.back());
+        }
     }
+}
+
+void NextGamePage::logFinalScore(const game::TickReport& last) {
+    // The log ends on the score the result counts, a fifth tag's points included.
+    const game::WeekReport& w = last.week;
+    logLine(last.board.minute,
+            QString("Final whistle: %1 %2, %3 %4")
+                .arg(toQString(w.ownTeamName), toQString(w.ownScoreText),
+                     toQString(w.opponentTeamName), toQString(w.opponentScoreText)),
+            true);
 }
 
 bool NextGamePage::showLine(const game::TickReport& tick) {

@@ -78,6 +78,8 @@ private:
     // The match off the board, as a screen refresh between matches leaves it.
     void clearBoard();
     void placeSides(bool home);
+    // The board as wide and high as its squads need, the sides where they stand.
+    void fitBoard();
     void setSpeed(int ms);
     void showBoard(bool running);
     void pauseMatch(bool on);
@@ -85,6 +87,8 @@ private:
     void showMatchButtons(bool running);
     // A new line at the bottom of the log; lines that scored stand out.
     void logLine(int minute, const QString& line, bool scored);
+    // After the match's last tick: its final score, as the result counts it.
+    void logFinalScore(const game::TickReport& last);
     void clearLog();
 
     QLabel* homeTeamLabel = nullptr;
@@ -101,6 +105,9 @@ private:
     // Each side's width and the squads' height: the league's, or what a larger font needs.
     int sideWidth = 0;
     int squadHeight = 0;
+    QWidget* boardArea = nullptr;
+    QWidget* pairingBar = nullptr;
+    bool homeOnLeft = true; // the own side stands on the left while the team plays at home
     QWidget* kickoff = nullptr;
     QWidget* idleClock = nullptr;
     QLabel* weekClock = nullptr;

@@ -3,6 +3,8 @@
 #include "controls.h"
 #include "mainwindow.h"
 
+#include <QScrollArea>
+
 namespace ui {
 
 // Built inside the main window, so every control takes the window's font once, as it is
@@ -17,6 +19,13 @@ QSize Page::sizeHint() const {
 
 QSize Page::minimumSizeHint() const {
     return isHidden() ? QSize(0, 0) : QWidget::minimumSizeHint();
+}
+
+QSize Page::roomNeeded() const {
+    // The page's controls sit in the scroll area that fills it (see MainWindow): they are
+    // what needs the room.
+    const auto* area = findChild<QScrollArea*>("pagescroller", Qt::FindDirectChildrenOnly);
+    return area && area->widget() ? area->widget()->minimumSizeHint() : QWidget::minimumSizeHint();
 }
 
 game::Game& Page::game() {

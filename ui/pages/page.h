@@ -40,7 +40,7 @@ public:
     QSize minimumSizeHint() const override;
     // The room the page needs in front, also while it is behind another tab: the window
     // is made as large as its largest page, so it keeps one size from tab to tab.
-    QSize roomNeeded() const { return QWidget::minimumSizeHint(); }
+    QSize roomNeeded() const;
 
 protected:
     MainWindow& form;

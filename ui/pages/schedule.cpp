@@ -59,11 +59,11 @@ QFrame* SchedulePage::buildPairings() {
 QFrame* SchedulePage::buildFavouriteHint() {
     auto* how = panel(this, "favouritehint");
     auto* hl = panelColumn(how, 4);
-    hl->addWidget(title(how, "Who is the favourite?"));
+    hl->addWidget(title(how, "Who is the favorite?"));
     for (const char* line :
          {"The side with the stronger squad: the shooting and tactics of all five players added "
           "up.",
-          "Deals, markers, orbs and training do not count. Equal squads have even chances.",
+          "Boosts, markers, orbs and training do not count. Equal squads have even chances.",
           "The other four matches of the round are played out when yours has ended."}) {
         hl->addWidget(caption(how, line));
     }

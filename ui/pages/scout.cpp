@@ -124,6 +124,10 @@ QFrame* ScoutPage::buildSquad(QFrame* players) {
     auto* sg = compareGrid(squadPanel);
     sg->setVerticalSpacing(7);
     sg->addWidget(heading(squadPanel, "Your squad"), 0, 0);
+    // Its numbers have heads of their own: the candidate's card is there only after a search.
+    sg->addWidget(rightHead(squadPanel, "Shooting accuracy"), 0, 1);
+    sg->addWidget(rightHead(squadPanel, "Tactics"), 0, 2);
+    sg->addWidget(heading(squadPanel, "Marker"), 0, 3);
     for (int p = 1; p <= game::positions; ++p) {
         const QString where = QString("position %1").arg(p);
         squadName[p] = elideLabel(squadPanel, QString("pl%1").arg(p), 150);
@@ -193,21 +197,24 @@ QGridLayout* ScoutPage::buildOwnCoach(QFrame* coaches) {
     yours->addWidget(yourCoach);
     ownCoach = valueLabel(coaches, QString(), "Your coach");
     yours->addWidget(ownCoach, 1);
-    own->addLayout(yours, 0, 0);
+    // The numbers' heads, as over the candidate's, who is there only after a search.
+    own->addWidget(rightHead(coaches, "Shooting training"), 0, 1);
+    own->addWidget(rightHead(coaches, "Tactics training"), 0, 2);
+    own->addLayout(yours, 1, 0);
     ownCoachShooting = numberLabel(coaches, QString(), "Your coach's shooting training");
     ownCoachTactics = numberLabel(coaches, QString(), "Your coach's tactics training");
     for (auto* l : {ownCoach, ownCoachShooting, ownCoachTactics}) {
         setForeground(l, style::quiet);
     }
-    own->addWidget(ownCoachShooting, 0, 1);
-    own->addWidget(ownCoachTactics, 0, 2);
+    own->addWidget(ownCoachShooting, 1, 1);
+    own->addWidget(ownCoachTactics, 1, 2);
     hireCoachButton = button(coaches, "replaceyourcoach", "Replace your coach");
     hireCoachButton->setToolTip("Hire the candidate for his price. Your training prices are "
                                 "drawn anew for him.");
     roomy(hireCoachButton);
     keepPlace(hireCoachButton);
     connect(hireCoachButton, &QPushButton::clicked, this, &ScoutPage::hireCoach);
-    own->addWidget(hireCoachButton, 0, 3, 1, 2, Qt::AlignRight);
+    own->addWidget(hireCoachButton, 1, 3, 1, 2, Qt::AlignRight);
     return own;
 }
 

@@ -49,6 +49,7 @@ TacticsPage::TacticsPage(MainWindow& window) : Page(window, "TabSheet2") {
     lay->setContentsMargins(8, 8, 8, 8);
     subPages = new QTabWidget(this);
     subPages->setObjectName("PageControl4");
+    subPages->setAccessibleName("Tactics pages");
     subPages->setDocumentMode(true);
     subPages->addTab(buildPositions(), "Positions");
     subPages->addTab(buildBoost(), "Boost");
@@ -74,7 +75,7 @@ QWidget* TacticsPage::buildPositions() {
                   "position. Keep this in mind when", "repositioning your players..."}));
     side->addWidget(textCard(page, "Team strength",
                              {"Shooting and tactics of all five", "players added up. The stronger",
-                              "side is the favourite to win."}));
+                              "side is the favorite to win."}));
     side->addStretch(1);
     row->addLayout(side, 1);
     return page;
@@ -160,7 +161,7 @@ void TacticsPage::addPositionSwaps(QFrame* box, QGridLayout* grid) {
     for (int p = 1; p < game::positions; ++p) {
         auto* b = button(box, QString("dxButton%1").arg(p + 7), QString("%1-%2").arg(p).arg(p + 1));
         b->setAccessibleName(QString("Swap the players at positions %1 and %2").arg(p).arg(p + 1));
-        b->setToolTip(QString("Players %1 and %2 change places. Deals and flag priorities stay "
+        b->setToolTip(QString("Players %1 and %2 change places. Boosts and flag priorities stay "
                               "with the position.")
                           .arg(p)
                           .arg(p + 1));
@@ -179,9 +180,9 @@ QWidget* TacticsPage::buildBoost() {
     lay->addLayout(row);
     row->addWidget(buildDeals(page), 3, Qt::AlignTop);
     row->addWidget(
-        textCard(page, "How a deal works",
-                 {"A deal holds for one match:", "the next one, or the one under way.",
-                  "Each player takes one deal a match.", "The price follows how good he is."}),
+        textCard(page, "How a boost works",
+                 {"A boost holds for one match:", "the next one, or the one under way.",
+                  "Each player takes one boost a match.", "The price follows how good he is."}),
         1, Qt::AlignTop);
     lay->addStretch(1);
     return page;
@@ -191,7 +192,7 @@ QWidget* TacticsPage::buildBoost() {
 QFrame* TacticsPage::buildDeals(QWidget* page) {
     auto* card = panel(page, "boostbox");
     auto* grid = panelGrid(card, 14, 10);
-    grid->addWidget(title(card, "Deals for the next game"), 0, 0, 1, 6);
+    grid->addWidget(title(card, "Boosts for the next game"), 0, 0, 1, 6);
     grid->addWidget(
         caption(card,
                 "Players will do their best in the next game if you pay them a certain amount of "
@@ -211,7 +212,7 @@ QFrame* TacticsPage::buildDeals(QWidget* page) {
         grid->addWidget(dealName[p], r, 1);
         grid->addWidget(joiner(card, "$"), r, 2);
         dealPrice[p] = numberLabel(card, QString("boostprice%1").arg(p),
-                                   QString("Price of a deal, position %1").arg(p));
+                                   QString("Price of a boost, position %1").arg(p));
         dealPrice[p]->setMinimumWidth(44);
         grid->addWidget(dealPrice[p], r, 3);
         dealButton[p] = button(card, QString("boost%1").arg(p), "Deal");

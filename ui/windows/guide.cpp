@@ -122,7 +122,7 @@ QString scoutingSection() {
         "<p>A player search costs " + money(game::rules::playerSearchFee) +
             ". The candidate's values are drawn around your squad's average, so a better squad "
             "finds better players, and his price follows his values and his marker. Hire him "
-            "into any position: the man there leaves, and so does a deal made with him.</p><p>A "
+            "into any position: the man there leaves, and so does a boost bought for him.</p><p>A "
             "coach search costs " +
             money(game::rules::coachSearchFee) +
             ", once a week. A good coach makes a better one findable; a new coach sets new "
@@ -161,7 +161,8 @@ QString gearSection() {
         gear += "<li>" + sv(tables::orbNames[static_cast<std::size_t>(k)]) + " (" +
                 between(tables::orbPrices[static_cast<std::size_t>(k)]) + ") " + work + "</li>";
     }
-    gear += "</ul><p>On the Tactics page a <i>Deal</i> buys the player at a position " +
+    gear += "</ul><p>On the Tactics page's <i>Boost</i> tab, <i>Deal</i> buys the player at a "
+            "position " +
             QString::number(game::rules::dealBoostLeast) + " to " +
             QString::number(game::rules::dealBoostMost) + " more shooting and " +
             QString::number(game::rules::dealBoostLeast) + " to " +
@@ -169,7 +170,7 @@ QString gearSection() {
             " more tactics for the next match; its price "
             "follows his values. The flag-run priority "
             "trades a player's aim for more runs at the flag, or the reverse.</p>";
-    return section("Markers, orbs and deals", gear);
+    return section("Markers, orbs and boosts", gear);
 }
 
 // The levels of security at which no thief gets in: {-1, -1} for none.
@@ -201,8 +202,9 @@ QString laboratorySection(const game::Game& game) {
         " at level 3; a chemist's degree, experience and knowledge all count. A chemist "
         "search costs " +
         money(rules::chemistSearchFee) +
-        ", and the candidate waits only until the screen is next redrawn: hire him at once "
-        "or he is gone.</p><p>The first upgrade costs " +
+        ". The candidate does not wait: the next match sends him away, and so does hiring a "
+        "player or a coach, buying, selling or swapping a marker, swapping positions or a new "
+        "team name. Hire him at once or he is gone.</p><p>The first upgrade costs " +
         money(rules::labFirstCost) + ", then " + money(rules::labCostAfter(1)) + ", " +
         money(rules::labCostAfter(2)) + ", " + money(rules::labCostAfter(3)) + ", " +
         money(rules::labCostAfter(4)) +
@@ -280,11 +282,10 @@ QString relegationSection() {
         "<p>Finish a season in place " + QString::number(rules::relegationPlace) + " or " +
             QString::number(game::teams) +
             " and your team is thrown out of the league: the game is over. So it is "
-            "when the cash is below " +
+            "when a week's accounts leave your cash below " +
             money(0) +
-            " once a week's accounts are done (only a week in which the lab was robbed is spared "
-            "that test). A new game can be started at any time "
-            "from the menu.</p>");
+            ", except in a week when thieves robbed your lab: that week the club is let off. A "
+            "new game can be started at any time from the menu.</p>");
 }
 
 QString historySection() {

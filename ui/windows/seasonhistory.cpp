@@ -2,6 +2,7 @@
 
 #include "rules.h"
 
+#include "dialogplacement.h"
 #include "style.h"
 #include "weekchart.h"
 #include "widgets.h"
@@ -46,14 +47,17 @@ QStringList SeasonHistory::row(const game::Game& game, const game::WeekRecord& w
 
 SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(parent), game(g) {
     setObjectName("SeasonHistory");
-    applyDialogLook(this, {940, 570}, "Season history");
+    applyDialogLook(this, {940, 660}, "Season history");
+    // Any size the player gives it, down to one that still shows both charts; the results
+    // list takes the larger share of what is added.
+    makeResizable(this, {640, 420});
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(style::pageMargin, style::pageMargin, style::pageMargin, 12);
     lay->setSpacing(style::gap);
     lay->addWidget(buildHead());
-    lay->addLayout(buildCharts(), 7);
-    lay->addWidget(buildResults(), 5);
+    lay->addLayout(buildCharts(), 5);
+    lay->addWidget(buildResults(), 7);
     lay->addLayout(okRow(this, "ok", false));
     linkPicks();
     listSeasons();
@@ -161,9 +165,14 @@ void SeasonHistory::listSeasons() {
         seasonChoice->addItem("Season " + num(n));
     }
     // The current season in front, filled once; from then on each choice fills its season.
+    // A new season without a match yet leaves the season just played in front.
     if (!seasonList.empty()) {
-        seasonChoice->setCurrentIndex(static_cast<int>(seasonList.size()) - 1);
-        seasonChosen(seasonChoice->currentIndex());
+        int front = static_cast<int>(seasonList.size()) - 1;
+        if (front > 0 && game.history().season(seasonList.back()).empty()) {
+            --front;
+        }
+        seasonChoice->setCurrentIndex(front);
+        seasonChosen(front);
     }
     connect(seasonChoice, &QComboBox::currentIndexChanged, this, &SeasonHistory::seasonChosen);
 }
@@ -190,8 +199,8 @@ QString SeasonHistory::outcome(std::int32_t n) const {
     }
     QString s = "Finished " + ordinal(done->finalPlace);
     if (done->prize > 0) {
-        s += ", prize " + money(done->prize) + " and a " + ordinal(done->finalPlace) +
-             " place trophy";
+        s +=
+            ", prize " + money(done->prize) + " and the " + num(done->finalPlace) + " place trophy";
     }
     return s;
 }

@@ -63,6 +63,7 @@ QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
 } // namespace
 
 struct WeekChart::Frame {
+    QRectF area; // the whole chart
     QRectF plot;
     double top = 0;    // the value at the plot's top edge
     double bottom = 0; // and at its bottom edge
@@ -161,6 +162,7 @@ QString WeekChart::summary() const {
 
 WeekChart::Frame WeekChart::frame(const QRectF& area) const {
     Frame f;
+    f.area = area;
     const QFontMetricsF fm(font());
     if (kind == Kind::place) {
         // Place 1 at the top; half a place of room around the first and the last.
@@ -211,7 +213,7 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
     p.fillRect(f.plot, colour(Role::plotFill));
     drawBands(p, f);
     drawValueLines(p, f, fm, area);
-    drawBandNames(p, f, fm);
+    drawBandNames(p, f);
 
     // The axes.
     p.setPen(QPen(colour(style::panelEdge), 0));
@@ -274,23 +276,82 @@ void WeekChart::drawValueLines(QPainter& p, const Frame& f, const QFontMetricsF&
     }
 }
 
-void WeekChart::drawBandNames(QPainter& p, const Frame& f, const QFontMetricsF& fm) const {
+namespace {
+
+// Whether the chart's line, with its markers, passes through `r`.
+bool meets(const QPolygonF& line, const QRectF& r) {
+    const QRectF near = r.adjusted(-4, -4, 4, 4);
+    const QLineF edges[] = {{near.topLeft(), near.topRight()},
+                            {near.topRight(), near.bottomRight()},
+                            {near.bottomRight(), near.bottomLeft()},
+                            {near.bottomLeft(), near.topLeft()}};
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (near.contains(line[i])) {
+            return true;
+        }
+        if (i == 0) {
+            continue;
+        }
+        const QLineF segment(line[i - 1], line[i]);
+        for (const QLineF& edge : edges) {
+            if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<QRectF> WeekChart::bandNamePlaces(const QRectF& area) const {
+    if (kind != Kind::place) {
+        return {};
+    }
+    const Frame f = frame(area);
+    const QFontMetricsF fm(font());
+    QPolygonF line;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        line << QPointF(f.x(i, shown.size()), f.y(shown[i].value));
+    }
+    // Each name on a row of its band, at its right end or its left, where the line is not;
+    // where the line is everywhere, in the middle of the band at the right.
+    const auto place = [&](int first, int last, const QString& text) {
+        const QSizeF size = fm.size(Qt::TextSingleLine, text) + QSizeF(5, 0);
+        std::vector<double> rows{(first + last) / 2.0};
+        for (double row = first; row <= last; row += 0.5) {
+            rows.push_back(row);
+        }
+        const double right = f.plot.right() - 2 - size.width();
+        for (const double row : rows) {
+            const double y = f.y(row) - size.height() / 2;
+            for (double x = right; x >= f.plot.left() + 6; x -= 4) {
+                const QRectF patch(QPointF(x, y), size);
+                if (!meets(line, patch)) {
+                    return patch;
+                }
+            }
+        }
+        return QRectF(
+            QPointF(f.plot.right() - 2 - size.width(), f.y(rows.front()) - size.height() / 2),
+            size);
+    };
+    return {place(1, lastPrize, "prize places"), place(firstRelegated, game::teams, "relegation")};
+}
+
+void WeekChart::drawBandNames(QPainter& p, const Frame& f) const {
     // The bands' names, on a patch of their own colour over the lines.
     if (kind == Kind::place) {
-        const auto bandName = [&](double from, double to, const QColor& band, const QColor& ink,
+        const std::vector<QRectF> places = bandNamePlaces(f.area);
+        const auto bandName = [&](const QRectF& patch, const QColor& band, const QColor& ink,
                                   const QString& text) {
-            const QRectF room(QPointF(f.plot.left(), f.y(from)),
-                              QPointF(f.plot.right() - 4, f.y(to)));
-            QRectF patch = fm.boundingRect(room, Qt::AlignRight | Qt::AlignVCenter, text);
-            patch.adjust(-3, 0, 2, 0);
             p.fillRect(patch, colour(Role::plotFill));
             p.fillRect(patch, band);
             p.setPen(ink);
-            p.drawText(room, Qt::AlignRight | Qt::AlignVCenter, text);
+            p.drawText(patch, Qt::AlignCenter, text);
         };
-        bandName(0.5, lastPrize + 0.5, prizeBand, colour(style::titleColour), "prize places");
-        bandName(firstRelegated - 0.5, game::teams + 0.5, relegationBand, colour(style::maroon),
-                 "relegation");
+        bandName(places[0], prizeBand, colour(style::titleColour), "prize places");
+        bandName(places[1], relegationBand, colour(style::maroon), "relegation");
     }
 }
 

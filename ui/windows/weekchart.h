@@ -38,6 +38,9 @@ public:
 
     // The chart drawn onto any painter (the widget, an image, the benchmark).
     void draw(QPainter& p, const QRectF& area) const;
+    // Where a place chart drawn in `area` writes the names of its bands (the prize places,
+    // then relegation): clear of the line where the band has room for it.
+    std::vector<QRectF> bandNamePlaces(const QRectF& area) const;
 
     QSize sizeHint() const override { return {420, 210}; }
     QSize minimumSizeHint() const override { return {240, 140}; }
@@ -60,7 +63,7 @@ private:
     void drawBands(QPainter& p, const Frame& f) const;
     void drawValueLines(QPainter& p, const Frame& f, const QFontMetricsF& fm,
                         const QRectF& area) const;
-    void drawBandNames(QPainter& p, const Frame& f, const QFontMetricsF& fm) const;
+    void drawBandNames(QPainter& p, const Frame& f) const;
     void drawWeekNumbers(QPainter& p, const Frame& f, const QFontMetricsF& fm) const;
     // The line and the weeks' markers; returns the markers' places.
     QPolygonF drawLine(QPainter& p, const Frame& f) const;

@@ -1,0 +1,51 @@
+// The log of the match has the room the Next game page leaves, and ends on the final score.
+
+#include "support.h"
+
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace uiTest;
+
+namespace {
+
+class MatchLogRoom : public WindowTest {
+protected:
+    MatchLogRoom() : WindowTest(steppingClock()) {}
+    QTextEdit* log() { return get<QTextEdit>(form(), "matchlog"); }
+    QString lastLine() { return log()->document()->lastBlock().text(); }
+};
+
+TEST_F(MatchLogRoom, ShowsAtLeastTenLinesWhileTheMatchRuns) {
+    ASSERT_TRUE(activate());
+    form().showPage(get<QWidget>(form(), "TabSheet9"));
+    click("btnclose");
+    click("Start");
+    ASSERT_TRUE(state().matchRunning);
+    form().tick();
+    form().timer()->stop();
+    ASSERT_TRUE(log()->isVisible());
+    const int lines = log()->viewport()->height() / log()->fontMetrics().lineSpacing();
+    EXPECT_GE(lines, 10) << "the log is " << log()->viewport()->height() << " px high";
+}
+
+TEST_F(MatchLogRoom, TheFinalWhistleSaysTheScoreTheResultCounts) {
+    // A side's fifth tag adds points the board never shows: the log says the result's score.
+    QStringList result;
+    answers().dialog("Tresults", [&result](QDialog& d) {
+        for (const char* name : {"yourteam", "yoscore", "opponentteam", "opscore"}) {
+            result << uiTest::text(d, name);
+        }
+    });
+    click("Start");
+    form().findChild<QTimer*>("Timer1")->stop();
+    form().showTicks(form().game().skipToEnd());
+    ASSERT_FALSE(state().matchRunning);
+    ASSERT_EQ(result.size(), 4);
+    EXPECT_EQ(lastLine(),
+              QString("%1'\tFinal whistle: %2 %3, %4 %5")
+                  .arg(QString::number(state().clock), result[0], result[1], result[2], result[3]));
+}
+
+} // namespace
