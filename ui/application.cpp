@@ -7,6 +7,7 @@
 #include "pictures.h"
 #include "result.h"
 #include "seasonend.h"
+#include "translation.h"
 #include "trophyroom.h"
 #include "version.h"
 
@@ -47,6 +48,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(ui::appId);
     ui::loadPictures(); // the icon is one of the compiled-in pictures
     setWindowIcon(QIcon(":/pictures/icon.svg"));
+    ui::useLanguage({}); // the desktop's, until the player picks one in the options
 }
 
 void showException(const char* what) {

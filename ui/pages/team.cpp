@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "pictures.h"
 #include "style.h"
+#include "translation.h"
 #include "version.h"
 #include "widgets.h"
 
@@ -221,7 +222,11 @@ QFrame* TeamPage::buildOptions() {
     closeButton->setToolTip("Back to your squad. Esc does the same.");
     closeButton->setMinimumWidth(110);
     connect(closeButton, &QPushButton::clicked, this, &TeamPage::closeOptions);
-    ol->addWidget(lookChooser(options), 4, 0, 1, 2);
+    auto* choices = new QVBoxLayout;
+    choices->setSpacing(style::gap);
+    choices->addWidget(lookChooser(options));
+    choices->addWidget(languageChooser(options));
+    ol->addLayout(choices, 4, 0, 1, 2);
     ol->addWidget(closeButton, 4, 2, Qt::AlignRight | Qt::AlignBottom);
     ol->setRowStretch(3, 1);
     ol->setColumnStretch(1, 1);
