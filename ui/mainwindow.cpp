@@ -449,6 +449,14 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LanguageChange) {
+        paint();
+    }
+    return handled;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The content asks for more room (a page laid out in a larger font for the first time,
     // a candidate shown): the window follows.

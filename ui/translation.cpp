@@ -103,6 +103,11 @@ void translateTexts(QObject* owner, std::function<void()> setTexts) {
     setters->add(std::move(setTexts));
 }
 
+QString nameText(const std::string& name) {
+    // The rules mark their names for translation in this context.
+    return QCoreApplication::translate("game::Names", name.c_str());
+}
+
 QList<Language> languages() {
     QList<Language> found;
     const auto files = QDir(translationDir).entryList({translationPrefix + "*.qm"}, QDir::Files);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QFrame;
 class QObject;
@@ -18,6 +19,11 @@ namespace ui {
 // again each time the language changes, for as long as `owner` lives. One call may set many
 // texts; they come back in the new language at once, in every window.
 void translateTexts(QObject* owner, std::function<void()> setTexts);
+
+// A name from the game's state as the player reads it. The rules' own names ("Your team" until
+// the player names the team, "None", the orbs) are translated; a name the player typed, and
+// every team's and player's name, shows as it is.
+QString nameText(const std::string& name);
 
 struct Language {
     QString code; // "en", "de": the translation file's suffix
