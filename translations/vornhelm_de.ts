@@ -26,6 +26,248 @@
     </message>
 </context>
 <context>
+    <name>ui::TacticsPage</name>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>regular</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>Runs for the flag more often, and shoots a little worse for it.</source>
+        <translation>Läuft öfter zur Flagge und schießt dafür etwas schlechter.</translation>
+    </message>
+    <message>
+        <source>Plays his own game: no change to his shooting or his runs.</source>
+        <translation>Spielt sein eigenes Spiel: Schießen und Läufe bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Stays back to waste the opponents: shoots better, runs for the flag less.</source>
+        <translation>Bleibt hinten und schaltet die Gegner aus: schießt besser, läuft seltener zur Flagge.</translation>
+    </message>
+    <message>
+        <source>Tactics pages</source>
+        <translation>Taktik-Seiten</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>Boost</source>
+        <translation>Prämien</translation>
+    </message>
+    <message>
+        <source>Run for the flag priority</source>
+        <translation>Flaggenlauf-Priorität</translation>
+    </message>
+    <message>
+        <source>Your player is more likely to
+engage the opponent in a similar
+position. Keep this in mind when
+repositioning your players...</source>
+        <extracomment>One caption a line: break the lines where they fit the card</extracomment>
+        <translation>Dein Spieler legt sich am ehesten
+mit dem Gegner auf einer ähnlichen
+Position an. Denk daran, wenn du
+deine Spieler umstellst...</translation>
+    </message>
+    <message>
+        <source>Team strength</source>
+        <translation>Teamstärke</translation>
+    </message>
+    <message>
+        <source>Shooting and tactics of all five
+players added up. The stronger
+side is the favorite to win.</source>
+        <extracomment>One caption a line: break the lines where they fit the card</extracomment>
+        <translation>Schießen und Taktik aller fünf
+Spieler zusammengezählt. Das
+stärkere Team ist der Favorit.</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Dein Team</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>Schießen</translation>
+    </message>
+    <message>
+        <source>Tactics</source>
+        <translation>Taktik</translation>
+    </message>
+    <message>
+        <source>Your team strength</source>
+        <translation>Stärke deines Teams</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s team strength</source>
+        <translation>Stärke des Gegners</translation>
+    </message>
+    <message>
+        <source>vs</source>
+        <extracomment>Between your player and the opponent&apos;s at the same position</extracomment>
+        <translation>gegen</translation>
+    </message>
+    <message>
+        <source>Your player at position %1</source>
+        <extracomment>What a screen reader hears for the values of position %1</extracomment>
+        <translation>Dein Spieler auf Position %1</translation>
+    </message>
+    <message>
+        <source>Opponent at position %1</source>
+        <translation>Gegner auf Position %1</translation>
+    </message>
+    <message>
+        <source>Your shooting, position %1</source>
+        <translation>Dein Schießen, Position %1</translation>
+    </message>
+    <message>
+        <source>Your tactics, position %1</source>
+        <translation>Deine Taktik, Position %1</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s shooting, position %1</source>
+        <translation>Schießen des Gegners, Position %1</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s tactics, position %1</source>
+        <translation>Taktik des Gegners, Position %1</translation>
+    </message>
+    <message>
+        <source>Swap the players at positions %1 and %2</source>
+        <translation>Die Spieler auf den Positionen %1 und %2 tauschen</translation>
+    </message>
+    <message>
+        <source>Players %1 and %2 change places. Boosts and flag priorities stay with the position.</source>
+        <translation>Die Spieler %1 und %2 tauschen die Plätze. Prämien und Flaggenlauf-Prioritäten bleiben bei der Position.</translation>
+    </message>
+    <message>
+        <source>How a boost works</source>
+        <translation>So wirkt eine Prämie</translation>
+    </message>
+    <message>
+        <source>A boost holds for one match:
+the next one, or the one under way.
+Each player takes one boost a match.
+The price follows how good he is.</source>
+        <extracomment>One caption a line: break the lines where they fit the card</extracomment>
+        <translation>Eine Prämie gilt für ein Spiel:
+das nächste oder das laufende.
+Jeder Spieler nimmt eine Prämie
+pro Spiel. Der Preis richtet sich
+danach, wie gut er ist.</translation>
+    </message>
+    <message>
+        <source>Boosts for the next game</source>
+        <translation>Prämien für das nächste Spiel</translation>
+    </message>
+    <message>
+        <source>Players will do their best in the next game if you pay them a certain amount of cash...</source>
+        <translation>Die Spieler geben im nächsten Spiel ihr Bestes, wenn du ihnen ein gewisses Sümmchen zahlst...</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Tell your players if you want them to focus on grabbing the flag or just waste the opponents</source>
+        <translation>Sag deinen Spielern, ob sie sich aufs Flaggeholen stürzen oder einfach die Gegner ausschalten sollen</translation>
+    </message>
+    <message>
+        <source>What the priorities do</source>
+        <translation>Was die Prioritäten bewirken</translation>
+    </message>
+    <message>
+        <source>high: runs for the flag more often, and shoots a little worse.
+regular: plays his own game.
+low: stays back to waste the opponents, shoots better and runs for the flag less.
+The effect is measured when you choose: pick again after your player has improved.</source>
+        <extracomment>One caption a line: break the lines where they fit the card</extracomment>
+        <translation>hoch: läuft öfter zur Flagge und schießt etwas schlechter.
+normal: spielt sein eigenes Spiel.
+niedrig: bleibt hinten und schaltet die Gegner aus, schießt besser und läuft seltener zur Flagge.
+Die Wirkung wird gemessen, wenn du wählst: Wähl neu, sobald dein Spieler besser geworden ist.</translation>
+    </message>
+    <message>
+        <source>Player at position %1</source>
+        <translation>Spieler auf Position %1</translation>
+    </message>
+    <message>
+        <source>What the player at this position goes for in the match. The choice stays with the position.</source>
+        <translation>Worauf der Spieler auf dieser Position im Spiel aus ist. Die Wahl bleibt bei der Position.</translation>
+    </message>
+    <message>
+        <source>Flag priority of position %1: %2</source>
+        <extracomment>%1 is the position, %2 the priority (&quot;high&quot;, &quot;regular&quot;, &quot;low&quot;)</extracomment>
+        <translation>Flaggenlauf-Priorität von Position %1: %2</translation>
+    </message>
+    <message>
+        <source>Effect of the priority, position %1</source>
+        <translation>Wirkung der Priorität, Position %1</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Keine Änderung</translation>
+    </message>
+    <message>
+        <source>Shooting %1, runs %2</source>
+        <translation>Schießen %1, Läufe %2</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <extracomment>The button that pays the player at this position for a boost</extracomment>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Deal with the player at position %1</source>
+        <translation>Dem Spieler auf Position %1 die Prämie zahlen</translation>
+    </message>
+    <message>
+        <source>Pay him the price and he will do his best in the next match: his shooting and tactics go up by %1 to %2 until it ends.</source>
+        <extracomment>%1 to %2 is how much his shooting and tactics go up</extracomment>
+        <translation>Zahl ihm den Preis, und er gibt im nächsten Spiel sein Bestes: Schießen und Taktik steigen um %1 bis %2, bis es vorbei ist.</translation>
+    </message>
+    <message>
+        <source>Price of a boost, position %1</source>
+        <translation>Preis einer Prämie, Position %1</translation>
+    </message>
+    <message>
+        <source>Answer, position %1</source>
+        <translation>Antwort, Position %1</translation>
+    </message>
+    <message>
+        <source>%1 will do his best</source>
+        <extracomment>The answer of the player who took the money for a boost; %1 is his name</extracomment>
+        <translation>%1 gibt sein Bestes</translation>
+    </message>
+    <message>
+        <source>Positions %1 and %2 swapped</source>
+        <translation>Positionen %1 und %2 getauscht</translation>
+    </message>
+    <message>
+        <source>%1 will do his best; cash %2</source>
+        <extracomment>The news of a boost paid: %1 is the player, %2 the cash left (&quot;$1500&quot;)</extracomment>
+        <translation>%1 gibt sein Bestes; Kasse %2</translation>
+    </message>
+    <message>
+        <source>The deal</source>
+        <extracomment>What costs too much, in &quot;%1 costs $120; you have $80&quot;</extracomment>
+        <translation>Die Prämie</translation>
+    </message>
+</context>
+<context>
     <name>ui::TeamPage</name>
     <message>
         <source>Easy</source>
