@@ -576,4 +576,160 @@ Den Namen deines Teams kannst du jederzeit ändern.</translation>
         <translation>Positionen %1 und %2 haben ihre Markierer getauscht</translation>
     </message>
 </context>
+<context>
+    <name>ui::TrainingPage</name>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Advanced </source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>No training: nobody improves, and nothing to pay.</source>
+        <translation>Kein Training: Niemand wird besser, und es kostet nichts.</translation>
+    </message>
+    <message>
+        <source>A little practice after every match, at a small weekly price.</source>
+        <translation>Ein wenig Übung nach jedem Spiel, für einen kleinen Wochenpreis.</translation>
+    </message>
+    <message>
+        <source>Proper practice after every match: a fair chance to improve.</source>
+        <translation>Richtiges Training nach jedem Spiel: eine faire Chance, besser zu werden.</translation>
+    </message>
+    <message>
+        <source>The hardest drill your coach knows: the best chance to improve, at the top price.</source>
+        <translation>Der härteste Drill, den dein Trainer kennt: die beste Chance, besser zu werden, zum höchsten Preis.</translation>
+    </message>
+    <message>
+        <source>Shooting training</source>
+        <translation>Schießtraining</translation>
+    </message>
+    <message>
+        <source>How hard your coach drills the players&apos; shooting after every match. A higher level gives a better chance to improve, and costs more every week.</source>
+        <translation>Wie hart dein Trainer nach jedem Spiel das Schießen der Spieler drillt. Eine höhere Stufe gibt eine bessere Chance, besser zu werden, und kostet jede Woche mehr.</translation>
+    </message>
+    <message>
+        <source>Shooting training: %1</source>
+        <extracomment>%1 is the level, e.g. &quot;Basic&quot;</extracomment>
+        <translation>Schießtraining: %1</translation>
+    </message>
+    <message>
+        <source>Shooting training price a week: %1</source>
+        <extracomment>%1 is the level, e.g. &quot;Basic&quot;</extracomment>
+        <translation>Wochenpreis Schießtraining: %1</translation>
+    </message>
+    <message>
+        <source>Tactics training</source>
+        <translation>Taktiktraining</translation>
+    </message>
+    <message>
+        <source>How hard your coach drills the players&apos; tactics after every match. A higher level gives a better chance to improve, and costs more every week.</source>
+        <translation>Wie hart dein Trainer nach jedem Spiel die Taktik der Spieler drillt. Eine höhere Stufe gibt eine bessere Chance, besser zu werden, und kostet jede Woche mehr.</translation>
+    </message>
+    <message>
+        <source>Tactics training: %1</source>
+        <extracomment>%1 is the level, e.g. &quot;Basic&quot;</extracomment>
+        <translation>Taktiktraining: %1</translation>
+    </message>
+    <message>
+        <source>Tactics training price a week: %1</source>
+        <extracomment>%1 is the level, e.g. &quot;Basic&quot;</extracomment>
+        <translation>Wochenpreis Taktiktraining: %1</translation>
+    </message>
+    <message>
+        <source>How training works</source>
+        <translation>So funktioniert das Training</translation>
+    </message>
+    <message>
+        <source>Training improves your players shooting accuracy and tactics.
+Payments for training are deducted every week
+The better coach you got the more money you pay for training. 
+Your coach is able to improve the players by using training points from the pool. 
+When there are no points in the pool, your players are not improving, so you don&apos;t wanna run outa these points
+Price of training points changes depending on how good your coach is and random factors.</source>
+        <extracomment>One caption a line, as the game has always written them (blanks at line ends included); break the lines where they fit the card</extracomment>
+        <translation>Training verbessert die Treffsicherheit und die Taktik deiner Spieler.
+Die Kosten fürs Training werden jede Woche abgebucht.
+Je besser dein Trainer, desto mehr Geld zahlst du fürs Training.
+Dein Trainer verbessert die Spieler mit Trainingspunkten aus dem Vorrat.
+Ist der Vorrat leer, werden deine Spieler nicht besser, also lass dir
+die Punkte lieber nicht ausgehen.
+Der Preis der Trainingspunkte hängt davon ab, wie gut dein Trainer ist, und vom Zufall.</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Training bill a week</source>
+        <translation>Trainingskosten pro Woche</translation>
+    </message>
+    <message>
+        <source>Coach&apos;s shooting training</source>
+        <translation>Schießtraining des Trainers</translation>
+    </message>
+    <message>
+        <source>Coach&apos;s tactics training</source>
+        <translation>Taktiktraining des Trainers</translation>
+    </message>
+    <message>
+        <source>Training points</source>
+        <translation>Trainingspunkte</translation>
+    </message>
+    <message>
+        <source>pool</source>
+        <extracomment>The training points in the pool, beside their number</extracomment>
+        <translation>Vorrat</translation>
+    </message>
+    <message>
+        <source>Training points in the pool</source>
+        <translation>Trainingspunkte im Vorrat</translation>
+    </message>
+    <message>
+        <source>Price of %1 points</source>
+        <extracomment>%1 is the number of training points a purchase brings</extracomment>
+        <translation>Preis für %1 Punkte</translation>
+    </message>
+    <message>
+        <source>Price of %1 training points</source>
+        <translation>Preis für %1 Trainingspunkte</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kaufen</translation>
+    </message>
+    <message>
+        <source>Buy %1 training points</source>
+        <translation>%1 Trainingspunkte kaufen</translation>
+    </message>
+    <message>
+        <source>%1 more points for the pool. Each improvement your coach gets out of a player uses up points.</source>
+        <translation>%1 Punkte mehr für den Vorrat. Jede Verbesserung, die dein Trainer aus einem Spieler herausholt, verbraucht Punkte.</translation>
+    </message>
+    <message>
+        <source>Training points bought; cash %1</source>
+        <extracomment>%1 is the cash left (&quot;$1500&quot;)</extracomment>
+        <translation>Trainingspunkte gekauft; Kasse %1</translation>
+    </message>
+    <message>
+        <source>Training points</source>
+        <comment>what costs too much</comment>
+        <extracomment>What costs too much, in &quot;%1 costs $120; you have $80&quot;</extracomment>
+        <translation>Der Kauf von Trainingspunkten</translation>
+    </message>
+</context>
 </TS>
