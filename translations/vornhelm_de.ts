@@ -26,6 +26,195 @@
     </message>
 </context>
 <context>
+    <name>ui::ScoutPage</name>
+    <message>
+        <source>Search for a player ( $%1 )</source>
+        <extracomment>%1 is the scout&apos;s fee in dollars</extracomment>
+        <translation>Spieler suchen ( $%1 )</translation>
+    </message>
+    <message>
+        <source>Your scout brings one player; a new search replaces him. The better your squad, the better (and dearer) the players he finds.</source>
+        <translation>Dein Scout bringt einen Spieler; eine neue Suche ersetzt ihn. Je besser dein Kader, desto besser (und teurer) die Spieler, die er findet.</translation>
+    </message>
+    <message>
+        <source>New players</source>
+        <translation>Neue Spieler</translation>
+    </message>
+    <message>
+        <source>A candidate you leave is gone after the next match.</source>
+        <translation>Wen du nicht nimmst, der ist nach dem nächsten Spiel weg.</translation>
+    </message>
+    <message>
+        <source>Candidate player</source>
+        <translation>Spieler-Kandidat</translation>
+    </message>
+    <message>
+        <source>Candidate&apos;s shooting accuracy</source>
+        <translation>Treffsicherheit des Kandidaten</translation>
+    </message>
+    <message>
+        <source>Candidate&apos;s tactics</source>
+        <translation>Taktik des Kandidaten</translation>
+    </message>
+    <message>
+        <source>Candidate&apos;s marker</source>
+        <translation>Markierer des Kandidaten</translation>
+    </message>
+    <message>
+        <source>Candidate&apos;s price</source>
+        <translation>Preis des Kandidaten</translation>
+    </message>
+    <message>
+        <source>Candidate</source>
+        <translation>Kandidat</translation>
+    </message>
+    <message>
+        <source>Shooting accuracy</source>
+        <translation>Treffsicherheit</translation>
+    </message>
+    <message>
+        <source>Tactics</source>
+        <translation>Taktik</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Markierer</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Your squad</source>
+        <translation>Dein Kader</translation>
+    </message>
+    <message>
+        <source>Your player at position %1</source>
+        <extracomment>What a screen reader hears for the values of position %1</extracomment>
+        <translation>Dein Spieler auf Position %1</translation>
+    </message>
+    <message>
+        <source>Shooting accuracy, position %1</source>
+        <translation>Treffsicherheit, Position %1</translation>
+    </message>
+    <message>
+        <source>Tactics, position %1</source>
+        <translation>Taktik, Position %1</translation>
+    </message>
+    <message>
+        <source>Marker, position %1</source>
+        <translation>Markierer, Position %1</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <extracomment>The button that hires the candidate for this position</extracomment>
+        <translation>ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace the player at position %1 with the candidate</source>
+        <translation>Den Spieler auf Position %1 durch den Kandidaten ersetzen</translation>
+    </message>
+    <message>
+        <source>The candidate takes over this position for his price, with his own marker. The player there leaves the club.</source>
+        <translation>Der Kandidat übernimmt diese Position für seinen Preis, mit seinem eigenen Markierer. Der Spieler dort verlässt den Verein.</translation>
+    </message>
+    <message>
+        <source>Search for a coach ( $%1 )</source>
+        <extracomment>%1 is the scout&apos;s fee in dollars</extracomment>
+        <translation>Trainer suchen ( $%1 )</translation>
+    </message>
+    <message>
+        <source>Your scout brings one coach a week, drawn around the one you have: sometimes better, sometimes worse.</source>
+        <translation>Dein Scout bringt einen Trainer pro Woche, ungefähr so gut wie deiner: mal besser, mal schlechter.</translation>
+    </message>
+    <message>
+        <source>A new coach</source>
+        <translation>Ein neuer Trainer</translation>
+    </message>
+    <message>
+        <source>A better coach trains better, and his training costs more.</source>
+        <translation>Ein besserer Trainer trainiert besser, und sein Training kostet mehr.</translation>
+    </message>
+    <message>
+        <source>Candidate coach</source>
+        <translation>Trainer-Kandidat</translation>
+    </message>
+    <message>
+        <source>Candidate&apos;s shooting training</source>
+        <translation>Schießtraining des Kandidaten</translation>
+    </message>
+    <message>
+        <source>Candidate&apos;s tactics training</source>
+        <translation>Taktiktraining des Kandidaten</translation>
+    </message>
+    <message>
+        <source>Candidate coach&apos;s price</source>
+        <translation>Preis des Trainer-Kandidaten</translation>
+    </message>
+    <message>
+        <source>Shooting training</source>
+        <translation>Schießtraining</translation>
+    </message>
+    <message>
+        <source>Tactics training</source>
+        <translation>Taktiktraining</translation>
+    </message>
+    <message>
+        <source>Your coach:</source>
+        <translation>Dein Trainer:</translation>
+    </message>
+    <message>
+        <source>Your coach</source>
+        <translation>Dein Trainer</translation>
+    </message>
+    <message>
+        <source>Your coach&apos;s shooting training</source>
+        <translation>Schießtraining deines Trainers</translation>
+    </message>
+    <message>
+        <source>Your coach&apos;s tactics training</source>
+        <translation>Taktiktraining deines Trainers</translation>
+    </message>
+    <message>
+        <source>Replace your coach</source>
+        <translation>Trainer austauschen</translation>
+    </message>
+    <message>
+        <source>Hire the candidate for his price. Your training prices are drawn anew for him.</source>
+        <translation>Stell den Kandidaten für seinen Preis ein. Deine Trainingspreise werden für ihn neu ausgewürfelt.</translation>
+    </message>
+    <message>
+        <source>The scout found %1</source>
+        <extracomment>%1 is the player the scout found</extracomment>
+        <translation>Der Scout hat %1 gefunden</translation>
+    </message>
+    <message>
+        <source>The search</source>
+        <extracomment>What costs too much, in &quot;%1 costs $100; you have $80&quot;</extracomment>
+        <translation>Die Suche</translation>
+    </message>
+    <message>
+        <source>%1 is hired for position %2; cash %3</source>
+        <extracomment>%1 is the player, %2 his position, %3 the cash left (&quot;$1500&quot;)</extracomment>
+        <translation>%1 spielt jetzt auf Position %2; Kasse %3</translation>
+    </message>
+    <message>
+        <source>Hiring %1</source>
+        <extracomment>What costs too much, in &quot;%1 costs $500; you have $80&quot;; %1 is the player</extracomment>
+        <translation>Die Verpflichtung von %1</translation>
+    </message>
+    <message>
+        <source>The scout found the coach %1</source>
+        <extracomment>%1 is the coach the scout found</extracomment>
+        <translation>Der Scout hat den Trainer %1 gefunden</translation>
+    </message>
+    <message>
+        <source>%1 is your coach now; cash %2</source>
+        <extracomment>%1 is the coach, %2 the cash left (&quot;$1500&quot;)</extracomment>
+        <translation>%1 ist jetzt dein Trainer; Kasse %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::TacticsPage</name>
     <message>
         <source>high</source>
