@@ -28,6 +28,21 @@ const std::array<QString, game::positions + 1> opponentNames{
 const std::array<QString, game::positions + 1> boostNames{
     "", "firstboost", "secondboost", "thirdboost", "fourthboost", "fifthboost"};
 
+// A player's name, whole: the label asks for the room of the whole name, and never for less
+// than it was built with. Where the screen has the room the window grows for a long name at a
+// large desktop font; where it has not, the page scrolls to it.
+void showWholeName(QLabel* l, const QString& name) {
+    static const char* const leastWidth = "leastwidth";
+    if (!l->property(leastWidth).isValid()) {
+        l->setProperty(leastWidth, l->minimumWidth());
+    }
+    setTextAndTellReaders(l, name);
+    const QMargins m = l->contentsMargins();
+    const int whole =
+        l->fontMetrics().horizontalAdvance(name) + m.left() + m.right() + 2 * l->margin();
+    l->setMinimumWidth(std::max(l->property(leastWidth).toInt(), whole));
+}
+
 QString translated(const char* text) {
     return QCoreApplication::translate("ui::TacticsPage", text);
 }
@@ -353,11 +368,10 @@ void TacticsPage::paint() {
     setTextAndTellReaders(ownTeam, nameText(game().displayName(1)));
     for (int p = 1; p <= game::positions; ++p) {
         const QString name = nameText(s.roster[1][p]);
-        setTextAndTellReaders(yourPlayer[p], name);
-        setTextAndTellReaders(dealName[p], name);
-        setTextAndTellReaders(priorityName[p], name);
-        setTextAndTellReaders(opponentPlayer[p],
-                              hasOpponent ? nameText(s.roster[opp][p]) : QString());
+        showWholeName(yourPlayer[p], name);
+        showWholeName(dealName[p], name);
+        showWholeName(priorityName[p], name);
+        showWholeName(opponentPlayer[p], hasOpponent ? nameText(s.roster[opp][p]) : QString());
         setTextAndTellReaders(dealPrice[p], num(s.boostPrice[p]));
         // The deal note names the player who took the money; it goes only when the boost
         // itself is over (end of match, a hire for that position, a new game).
@@ -427,8 +441,8 @@ void TacticsPage::swapPositions(int p) {
     const game::ActionReport swapped = game().swapPositions(p);
     if (swapped.tookEffect()) {
         // The two names the player swapped are heard first, before the refresh's news.
-        setTextAndTellReaders(yourPlayer[p], nameText(state().roster[1][p]));
-        setTextAndTellReaders(yourPlayer[p + 1], nameText(state().roster[1][p + 1]));
+        showWholeName(yourPlayer[p], nameText(state().roster[1][p]));
+        showWholeName(yourPlayer[p + 1], nameText(state().roster[1][p + 1]));
     }
     form.afterAction(swapped, tr("Positions %1 and %2 swapped").arg(num(p), num(p + 1)));
 }
