@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Vornhelm %1</source>
+        <extracomment>The game&apos;s name with its release: %1 is the version (&quot;4.3&quot;)</extracomment>
+        <translation>Vornhelm %1</translation>
+    </message>
+    <message>
+        <source>Written and drawn by the Vornhelm league crew</source>
+        <translation>Geschrieben und gezeichnet von der Crew der Vornhelm-Liga</translation>
+    </message>
+    <message>
+        <source>Mail to the support</source>
+        <translation>Mail an den Support</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Language</source>
@@ -23,6 +43,474 @@
         <source>English</source>
         <extracomment>The name of this translation&apos;s language, written in it: &quot;Deutsch&quot; for German.</extracomment>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>TrophyRoom</name>
+    <message>
+        <source>Trophy room</source>
+        <translation>Trophäenraum</translation>
+    </message>
+    <message>
+        <source>%1 place trophy</source>
+        <extracomment>The cup of a prize place: %1 is the place&apos;s number</extracomment>
+        <translation>Pokal für Platz %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HowToPlay</name>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>%1 is a number of seconds with a fraction: &quot;22.5&quot;</extracomment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>You run &lt;b&gt;%1&lt;/b&gt;, one of ten paintball teams in the Vornhelm league. A new club starts with %2. Keep your players sharp, your markers good and your books in the black, and finish the season high in the table.</source>
+        <extracomment>%1 is the player&apos;s team name, %2 the money a new club starts with</extracomment>
+        <translation>Du führst &lt;b&gt;%1&lt;/b&gt;, eines von zehn Paintball-Teams der Vornhelm-Liga. Ein neuer Verein startet mit %2. Halte deine Spieler in Form, deine Markierer gut und deine Bücher in den schwarzen Zahlen, und beende die Saison weit oben in der Tabelle.</translation>
+    </message>
+    <message>
+        <source>The week</source>
+        <translation>Die Woche</translation>
+    </message>
+    <message>
+        <source>Every week the ten teams are drawn into five matches at random. Between matches you run the club: nothing you do on the pages costs time. When you are ready, press &lt;i&gt;Start Game&lt;/i&gt; on the Next game page (or the S key there). After the match the week is settled: league points, the money for the result, training, your bills and your incomes, and a report of it all.</source>
+        <translation>Jede Woche werden die zehn Teams zufällig zu fünf Spielen gelost. Zwischen den Spielen führst du den Verein: Nichts, was du auf den Seiten tust, kostet Zeit. Wenn du so weit bist, drück &lt;i&gt;Spiel starten&lt;/i&gt; auf der Seite „Nächstes Spiel“ (oder dort die Taste S). Nach dem Spiel wird die Woche abgerechnet: Ligapunkte, das Geld für das Ergebnis, Training, deine Rechnungen und deine Einnahmen, und ein Bericht über alles.</translation>
+    </message>
+    <message>
+        <source>A season of %1 weeks holds %2 matches; the length, from %3 to %4 weeks, can be set in the Options until the first match is played.</source>
+        <extracomment>%1 weeks in this season, %2 matches in it, %3 and %4 the shortest and longest season the options allow</extracomment>
+        <translation>Eine Saison von %1 Wochen hat %2 Spiele; ihre Länge, von %3 bis %4 Wochen, lässt sich in den Optionen einstellen, bis das erste Spiel gespielt ist.</translation>
+    </message>
+    <message>
+        <source>The match and its speeds</source>
+        <translation>Das Spiel und sein Tempo</translation>
+    </message>
+    <message>
+        <source>A match is played minute by minute: each minute one of your players meets one of theirs, and the commentary tells what happens. A tag scores, taking the enemy flag scores more, and hanging it scores most and ends the match at once; so does tagging the last of the other side&apos;s five. Shooting and the marker decide who tags whom, tactics decide who gets away, runs for the flag and hangs it.</source>
+        <translation>Ein Spiel läuft Minute für Minute: In jeder Minute trifft einer deiner Spieler auf einen der Gegner, und der Kommentar erzählt, was passiert. Wer markiert, punktet; wer die gegnerische Flagge holt, punktet mehr, und wer sie hisst, punktet am meisten und beendet das Spiel sofort – ebenso, wer den letzten der fünf Gegner markiert. Schießen und Markierer entscheiden, wer wen markiert; die Taktik entscheidet, wer entkommt, zur Flagge läuft und sie hisst.</translation>
+    </message>
+    <message>
+        <source>A match lasts at most %1 minutes. Choose its speed under Game speed, even in the middle of a match: a full match takes %2 at &lt;i&gt;Slow&lt;/i&gt;, %3 at &lt;i&gt;Normal&lt;/i&gt; and %4 at &lt;i&gt;Fast&lt;/i&gt;; &lt;i&gt;Skip to the end&lt;/i&gt; plays the rest at once. Every player needs a marker, or the match will not start.</source>
+        <extracomment>%1 is the minutes of a match; %2, %3 and %4 how long a full match takes at each speed (&quot;36 seconds&quot;)</extracomment>
+        <translation>Ein Spiel dauert höchstens %1 Minuten. Sein Tempo wählst du unter Spieltempo, auch mitten im Spiel: Ein ganzes Spiel dauert %2 bei &lt;i&gt;Langsam&lt;/i&gt;, %3 bei &lt;i&gt;Normal&lt;/i&gt; und %4 bei &lt;i&gt;Schnell&lt;/i&gt;; &lt;i&gt;Bis zum Ende überspringen&lt;/i&gt; spielt den Rest sofort. Jeder Spieler braucht einen Markierer, sonst beginnt das Spiel nicht.</translation>
+    </message>
+    <message>
+        <source>What wins points and money</source>
+        <translation>Was Punkte und Geld bringt</translation>
+    </message>
+    <message>
+        <source>A win brings %1 league points and %2, a tie %3 point and %4, a loss nothing in the table and %5. The other four matches of the week are decided by the teams&apos; strength (shooting plus tactics of the five) and some luck.</source>
+        <extracomment>%1 and %3 are league points, %2, %4 and %5 the money ranges (&quot;$300–$449&quot;)</extracomment>
+        <translation>Ein Sieg bringt %1 Ligapunkte und %2, ein Unentschieden %3 Punkt und %4, eine Niederlage nichts in der Tabelle und %5. Die anderen vier Spiele der Woche entscheiden die Stärke der Teams (Schießen plus Taktik der fünf) und etwas Glück.</translation>
+    </message>
+    <message>
+        <source>Choose a level for shooting and for tactics on the Training page: None, Basic, Regular or Advanced. The coach asks each week, for level 1 to 3, %1 times the level times his value (his shooting value for shooting, his tactics value for tactics), plus up to %2. With %3 that is, this week:</source>
+        <extracomment>%1 is a factor (&quot;2&quot;), %2 the most money added, %3 the coach&apos;s name</extracomment>
+        <translation>Wähle auf der Seite „Training“ eine Stufe für Schießen und für Taktik: Keine, Einfach, Normal oder Fortgeschritten. Der Trainer verlangt jede Woche für Stufe 1 bis 3 das %1-Fache der Stufe mal seinem Wert (seinem Schießwert fürs Schießen, seinem Taktikwert für die Taktik), plus bis zu %2. Mit %3 sind das diese Woche:</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>%1: shooting %2, tactics %3</source>
+        <extracomment>%1 is a training level (&quot;Basic&quot;), %2 and %3 its prices this week</extracomment>
+        <translation>%1: Schießen %2, Taktik %3</translation>
+    </message>
+    <message>
+        <source>Every player trains after every match: the higher the level and the better the coach, the more often he improves, by one point or now and then by three. Each point he gains uses a training point from the pool, and an empty pool trains nobody. Training points are bought %1 at a time, now for %2; the price follows the coach and changes as you go.</source>
+        <extracomment>%1 is how many training points are bought at once, %2 their price</extracomment>
+        <translation>Jeder Spieler trainiert nach jedem Spiel: Je höher die Stufe und je besser der Trainer, desto öfter verbessert er sich, um einen Punkt oder hin und wieder um drei. Jeder Punkt, den er gewinnt, verbraucht einen Trainingspunkt aus dem Vorrat, und ein leerer Vorrat trainiert niemanden. Trainingspunkte gibt es zu %1 Stück auf einmal, derzeit für %2; der Preis folgt dem Trainer und ändert sich mit der Zeit.</translation>
+    </message>
+    <message>
+        <source>Training and the pool</source>
+        <translation>Training und der Vorrat</translation>
+    </message>
+    <message>
+        <source>Scouting</source>
+        <translation>Scouting</translation>
+    </message>
+    <message>
+        <source>A player search costs %1. The candidate&apos;s values are drawn around your squad&apos;s average, so a better squad finds better players, and his price follows his values and his marker. Hire him into any position: the man there leaves, and so does a boost bought for him.</source>
+        <extracomment>%1 is the fee of a player search</extracomment>
+        <translation>Eine Spielersuche kostet %1. Die Werte des Kandidaten werden um den Schnitt deines Kaders gelost, ein besserer Kader findet also bessere Spieler, und sein Preis folgt seinen Werten und seinem Markierer. Stell ihn auf eine beliebige Position: Der Mann dort geht, und mit ihm eine für ihn gekaufte Prämie.</translation>
+    </message>
+    <message>
+        <source>A coach search costs %1, once a week. A good coach makes a better one findable; a new coach sets new training prices.</source>
+        <translation>Eine Trainersuche kostet %1, einmal pro Woche. Ein guter Trainer lässt einen besseren finden; ein neuer Trainer setzt neue Trainingspreise.</translation>
+    </message>
+    <message>
+        <source>steadies your players&apos; aim in every match</source>
+        <translation>macht das Zielen deiner Spieler in jedem Spiel ruhiger</translation>
+    </message>
+    <message>
+        <source>sharpens their tactics in every match</source>
+        <translation>schärft ihre Taktik in jedem Spiel</translation>
+    </message>
+    <message>
+        <source>helps every training session</source>
+        <translation>hilft bei jedem Training</translation>
+    </message>
+    <message>
+        <source>makes your players unpredictable: a little more aim and tactics</source>
+        <translation>macht deine Spieler unberechenbar: etwas mehr Treffsicherheit und Taktik</translation>
+    </message>
+    <message>
+        <source>adds %1 on every full %2 the laboratory earns</source>
+        <extracomment>%1 is the money added, %2 the lab&apos;s earnings it is added for</extracomment>
+        <translation>bringt %1 auf jede volle %2, die das Labor verdient</translation>
+    </message>
+    <message>
+        <source>adds %1 training points to the pool every week</source>
+        <extracomment>%1 is a number of training points</extracomment>
+        <translation>gibt dem Vorrat jede Woche %1 Trainingspunkte dazu</translation>
+    </message>
+    <message>
+        <source>Markers are bought for the player selected on the Paintball Gear page, who must not carry one: sell his first. A marker sells for %1/%2 of its price in the shop that week. Prices change after every match; from the first match on they lie in these ranges:</source>
+        <extracomment>%1/%2 is the share of the shop&apos;s price a marker sells for (&quot;1/2&quot;)</extracomment>
+        <translation>Markierer werden für den Spieler gekauft, der auf der Seite „Ausrüstung“ gewählt ist, und er darf keinen tragen: Verkauf zuerst seinen. Ein Markierer bringt beim Verkauf %1/%2 seines Preises im Laden dieser Woche. Die Preise ändern sich nach jedem Spiel; ab dem ersten Spiel liegen sie in diesen Bereichen:</translation>
+    </message>
+    <message>
+        <source>The six orbs are one of a kind and last the whole game:</source>
+        <translation>Die sechs Kugeln gibt es nur einmal, und sie halten das ganze Spiel über:</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3</source>
+        <extracomment>%1 is an orb&apos;s name, %2 its price range, %3 what it does (&quot;helps every training session&quot;)</extracomment>
+        <translation>%1 (%2) %3</translation>
+    </message>
+    <message>
+        <source>On the Tactics page&apos;s &lt;i&gt;Boost&lt;/i&gt; tab, &lt;i&gt;Deal&lt;/i&gt; buys the player at a position %1 to %2 more shooting and %1 to %2 more tactics for the next match; its price follows his values. The flag-run priority trades a player&apos;s aim for more runs at the flag, or the reverse.</source>
+        <extracomment>%1 to %2 is the range of the boost a deal buys</extracomment>
+        <translation>Auf der Seite „Taktik“ kauft &lt;i&gt;Deal&lt;/i&gt; im Reiter &lt;i&gt;Prämie&lt;/i&gt; dem Spieler auf einer Position %1 bis %2 mehr Schießen und %1 bis %2 mehr Taktik für das nächste Spiel; der Preis folgt seinen Werten. Die Priorität für den Flaggenlauf tauscht die Treffsicherheit eines Spielers gegen mehr Läufe zur Flagge, oder umgekehrt.</translation>
+    </message>
+    <message>
+        <source>Markers, orbs and boosts</source>
+        <translation>Markierer, Kugeln und Prämien</translation>
+    </message>
+    <message>
+        <source>Hire a chemist and upgrade the laboratory, and it brings Kravon money every week, give or take a fifth. With %1 it would bring about %2 a week at level 1, %3 at level 2 and %4 at level 3; a chemist&apos;s degree, experience and knowledge all count. A chemist search costs %5. The candidate does not wait: the next match sends him away, and so does hiring a player or a coach, buying, selling or swapping a marker, swapping positions or a new team name. Hire him at once or he is gone.</source>
+        <extracomment>%1 is the chemist&apos;s name; %2, %3 and %4 the lab&apos;s income at levels 1 to 3; %5 the fee of a chemist search</extracomment>
+        <translation>Stell einen Chemiker ein und bau das Labor aus, dann bringt es jede Woche Kravon-Geld, ein Fünftel mehr oder weniger. Mit %1 brächte es etwa %2 pro Woche auf Stufe 1, %3 auf Stufe 2 und %4 auf Stufe 3; Abschluss, Erfahrung und Wissen des Chemikers zählen alle. Eine Chemikersuche kostet %5. Der Kandidat wartet nicht: Das nächste Spiel schickt ihn fort, ebenso das Einstellen eines Spielers oder Trainers, Kaufen, Verkaufen oder Tauschen eines Markierers, das Tauschen von Positionen oder ein neuer Teamname. Stell ihn sofort ein, sonst ist er weg.</translation>
+    </message>
+    <message>
+        <source>The first upgrade costs %1, then %2, %3, %4, %5 and so on. Thieves like a lab: without security one breaks in %6 weeks in 100 and takes the week&apos;s Kravon.</source>
+        <extracomment>%1 to %5 are the costs of the first lab upgrades, %6 the weeks in 100 a thief gets in without security</extracomment>
+        <translation>Der erste Ausbau kostet %1, dann %2, %3, %4, %5 und so weiter. Diebe mögen ein Labor: Ohne Sicherheit bricht in %6 von 100 Wochen einer ein und nimmt das Kravon der Woche mit.</translation>
+    </message>
+    <message>
+        <source>Security costs %1, then %2, %3, %4 and so on; each level keeps more of them out (%5 in 100 at level 1, %6 at level 5), and levels %7 to %8 keep every one of them out.</source>
+        <extracomment>%1 to %4 are the costs of the first security levels; %5 and %6 the weeks in 100 a thief gets in at levels 1 and 5; %7 to %8 the levels no thief gets past</extracomment>
+        <translation>Sicherheit kostet %1, dann %2, %3, %4 und so weiter; jede Stufe hält mehr von ihnen fern (%5 von 100 auf Stufe 1, %6 auf Stufe 5), und die Stufen %7 bis %8 halten jeden von ihnen fern.</translation>
+    </message>
+    <message>
+        <source>Security costs %1, then %2, %3, %4 and so on; each level keeps more of them out (%5 in 100 at level 1, %6 at level 5).</source>
+        <extracomment>%1 to %4 are the costs of the first security levels; %5 and %6 the weeks in 100 a thief gets in at levels 1 and 5</extracomment>
+        <translation>Sicherheit kostet %1, dann %2, %3, %4 und so weiter; jede Stufe hält mehr von ihnen fern (%5 von 100 auf Stufe 1, %6 auf Stufe 5).</translation>
+    </message>
+    <message>
+        <source>The laboratory and security</source>
+        <translation>Das Labor und die Sicherheit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <extracomment>How long an unbeaten run a sponsor wants to see beaten: &quot;more than 2 matches&quot;</extracomment>
+        <translation>
+            <numerusform>%n Spiel</numerusform>
+            <numerusform>%n Spiele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <extracomment>The league points a week a sponsor wants</extracomment>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; pays %2 a match; applying costs %3, dropping %4; he wants more than %5 unbeaten and %6 a week</source>
+        <extracomment>%1 is the sponsor&apos;s name, %2 his pay a match, %3 the fee to apply, %4 the fee to drop him, %5 the unbeaten run (&quot;2 matches&quot;), %6 the points a week (&quot;1 point&quot;)</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt; zahlt %2 pro Spiel; die Bewerbung kostet %3, die Kündigung %4; er will mehr als %5 ohne Niederlage und %6 pro Woche</translation>
+    </message>
+    <message>
+        <source>A sponsor pays after every match. Ask one at a time: each application costs a fee, and while no sponsor has signed you may ask one a week. A sponsor wants an unbeaten run longer than his figure (at exactly his figure it is a coin toss) and enough league points a week on average, and even then he says yes only %1 times in %2. Dropping him costs a fee too.</source>
+        <extracomment>%1 of %2 moods say yes</extracomment>
+        <translation>Ein Sponsor zahlt nach jedem Spiel. Frag einen nach dem anderen: Jede Bewerbung kostet eine Gebühr, und solange kein Sponsor unterschrieben hat, darfst du einen pro Woche fragen. Ein Sponsor will eine Serie ohne Niederlage, die länger ist als seine Zahl (genau bei seiner Zahl entscheidet der Zufall), und im Schnitt genug Ligapunkte pro Woche, und selbst dann sagt er nur %1 von %2 Malen ja. Ihn zu kündigen kostet ebenfalls eine Gebühr.</translation>
+    </message>
+    <message>
+        <source>Sponsors</source>
+        <translation>Sponsoren</translation>
+    </message>
+    <message>
+        <source>The plantation</source>
+        <extracomment>%1 is the weekly income of a field, %2 the factor each field costs more (&quot;1.7&quot;), %3, %4 and %5 the costs of the next three fields</extracomment>
+        <translation>Die Plantage</translation>
+    </message>
+    <message>
+        <source>Each field of peyote adds %1 a week to the club&apos;s income, for good. Each field costs %2 times the one before: the next costs %3, then %4 and %5.</source>
+        <translation>Jedes Feld Peyote-Kaktus bringt dem Verein für immer %1 pro Woche mehr ein. Jedes Feld kostet das %2-Fache des vorigen: Das nächste kostet %3, dann %4 und %5.</translation>
+    </message>
+    <message>
+        <source>The season end and prizes</source>
+        <extracomment>%1 is the number of prize places; %2, %3 and %4 the prize money of the first, second and third place</extracomment>
+        <translation>Das Saisonende und die Preise</translation>
+    </message>
+    <message>
+        <source>When the season&apos;s last match is played, the table is final. The first %1 places win a trophy and prize money: first %2, second %3 and third %4. Then every team starts the new season on 0 points, and rivals who fell far behind your squad get a lift.</source>
+        <translation>Ist das letzte Spiel der Saison gespielt, steht die Tabelle fest. Die ersten %1 Plätze gewinnen einen Pokal und Preisgeld: der Erste %2, der Zweite %3 und der Dritte %4. Dann startet jedes Team mit 0 Punkten in die neue Saison, und Rivalen, die weit hinter deinen Kader zurückgefallen sind, bekommen Auftrieb.</translation>
+    </message>
+    <message>
+        <source>Relegation and bankruptcy</source>
+        <extracomment>%1 or %2 are the places that are relegated, %3 the cash the club must not fall below</extracomment>
+        <translation>Abstieg und Pleite</translation>
+    </message>
+    <message>
+        <source>Finish a season in place %1 or %2 and your team is thrown out of the league: the game is over. So it is when a week&apos;s accounts leave your cash below %3, except in a week when thieves robbed your lab: that week the club is let off. A new game can be started at any time from the menu.</source>
+        <translation>Beendest du eine Saison auf Platz %1 oder %2, fliegt dein Team aus der Liga: Das Spiel ist aus. Ebenso, wenn die Abrechnung einer Woche deine Kasse unter %3 drückt, außer in einer Woche, in der Diebe dein Labor ausgeraubt haben: In dieser Woche kommt der Verein davon. Ein neues Spiel lässt sich jederzeit über das Menü starten.</translation>
+    </message>
+    <message>
+        <source>Looking back</source>
+        <translation>Der Blick zurück</translation>
+    </message>
+    <message>
+        <source>The Season history (from the menu, or the League table page) shows every result of this run, with the cash and the league place after each week.</source>
+        <translation>Der Saisonverlauf (im Menü oder auf der Seite „Tabelle“) zeigt jedes Ergebnis dieses Spiels, mit der Kasse und dem Tabellenplatz nach jeder Woche.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SeasonHistory</name>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Labor</translation>
+    </message>
+    <message>
+        <source>Peyote</source>
+        <translation>Peyote</translation>
+    </message>
+    <message>
+        <source>Sponsor</source>
+        <translation>Sponsor</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Tied</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Auswärts</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A match&apos;s score: the own team&apos;s tags, then the opponent&apos;s</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <extracomment>The lab&apos;s column of a week when thieves took its Kravon</extracomment>
+        <translation>gestohlen</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>The week&apos;s cell as a screen reader hears it: &quot;Week 3&quot;</extracomment>
+        <translation>Woche %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Season history</source>
+        <translation>Saisonverlauf</translation>
+    </message>
+    <message>
+        <source>Season:</source>
+        <translation>Saison:</translation>
+    </message>
+    <message>
+        <source>Season shown</source>
+        <translation>Gezeigte Saison</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Cash after each week</source>
+        <translation>Kasse nach jeder Woche</translation>
+    </message>
+    <message>
+        <source>League place after each week</source>
+        <translation>Tabellenplatz nach jeder Woche</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Results of the season</source>
+        <translation>Ergebnisse der Saison</translation>
+    </message>
+    <message>
+        <source>Season %1</source>
+        <extracomment>An entry of the season choice; %1 is the season&apos;s number</extracomment>
+        <translation>Saison %1</translation>
+    </message>
+    <message>
+        <source>In play: no match played yet</source>
+        <translation>Läuft: noch kein Spiel gespielt</translation>
+    </message>
+    <message numerus="yes">
+        <source>In play: %n match(es) played, %1 in the table</source>
+        <extracomment>%n matches of the season are played; %1 is the place after the last (&quot;3rd&quot;)</extracomment>
+        <translation>
+            <numerusform>Läuft: %n Spiel gespielt, %1 in der Tabelle</numerusform>
+            <numerusform>Läuft: %n Spiele gespielt, %1 in der Tabelle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Finished %1: relegated</source>
+        <extracomment>%1 is the final place (&quot;9th&quot;)</extracomment>
+        <translation>Beendet als %1: abgestiegen</translation>
+    </message>
+    <message>
+        <source>Finished %1, prize %2 and the %3 place trophy</source>
+        <extracomment>%1 is the final place (&quot;1st&quot;), %2 the prize money, %3 the place&apos;s number (&quot;1&quot;)</extracomment>
+        <translation>Beendet als %1, Preisgeld %2 und der Pokal für Platz %3</translation>
+    </message>
+    <message>
+        <source>Finished %1</source>
+        <extracomment>%1 is the final place (&quot;5th&quot;)</extracomment>
+        <translation>Beendet als %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::WeekChart</name>
+    <message>
+        <source>Cash after each week</source>
+        <translation>Kasse nach jeder Woche</translation>
+    </message>
+    <message>
+        <source>League place after each week</source>
+        <translation>Tabellenplatz nach jeder Woche</translation>
+    </message>
+    <message>
+        <source>prize places</source>
+        <extracomment>The band of the place chart that wins a trophy</extracomment>
+        <translation>Preisplätze</translation>
+    </message>
+    <message>
+        <source>relegation</source>
+        <extracomment>The band of the place chart that goes down</extracomment>
+        <translation>Abstieg</translation>
+    </message>
+    <message>
+        <source>place %1</source>
+        <extracomment>A place in the league table as a chart reads it out: &quot;place 3&quot;</extracomment>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>Week %1: %2</source>
+        <extracomment>%1 is the week&apos;s number, %2 its value (&quot;$2450&quot;, &quot;place 3&quot;)</extracomment>
+        <translation>Woche %1: %2</translation>
+    </message>
+    <message>
+        <source>No week settled yet.</source>
+        <translation>Noch keine Woche abgerechnet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s): %1 after week %2</source>
+        <extracomment>%n weeks shown; %1 the value after the first, week %2</extracomment>
+        <translation>
+            <numerusform>%n Woche: %1 nach Woche %2</numerusform>
+            <numerusform>%n Wochen: %1 nach Woche %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s): %1 after week %2, %3 after week %4</source>
+        <extracomment>%n weeks shown; %1 the value after the first, week %2; %3 after the last, week %4</extracomment>
+        <translation>
+            <numerusform>%n Woche: %1 nach Woche %2, %3 nach Woche %4</numerusform>
+            <numerusform>%n Wochen: %1 nach Woche %2, %3 nach Woche %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; lowest %1 after week %2, highest %3 after week %4.</source>
+        <extracomment>Follows the weeks of a cash chart&apos;s summary: the lowest cash %1 after week %2, the highest %3 after week %4</extracomment>
+        <translation>; am wenigsten %1 nach Woche %2, am meisten %3 nach Woche %4.</translation>
+    </message>
+    <message>
+        <source>; best %1 after week %2, worst %3 after week %4.</source>
+        <translation>; am besten %1 nach Woche %2, am schlechtesten %3 nach Woche %4.</translation>
+    </message>
+    <message>
+        <source>No week settled yet</source>
+        <translation>Noch keine Woche abgerechnet</translation>
     </message>
 </context>
 </TS>
