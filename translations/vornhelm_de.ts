@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>Points</source>
-        <translation>Punkte</translation>
+        <translation>Pkt.</translation>
     </message>
     <message>
         <source>Paid</source>
-        <translation>Bezahlt</translation>
+        <translation>Geld</translation>
     </message>
     <message>
         <source>Training</source>
@@ -347,15 +347,15 @@
     </message>
     <message>
         <source>Won</source>
-        <translation>Gewonnen</translation>
+        <translation>Sieg</translation>
     </message>
     <message>
         <source>Tied</source>
-        <translation>Unentschieden</translation>
+        <translation>Remis</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation>Verloren</translation>
+        <translation>Niederlage</translation>
     </message>
     <message>
         <source>Home</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Away</source>
-        <translation>Auswärts</translation>
+        <translation>Gast</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -373,7 +373,7 @@
     <message>
         <source>stolen</source>
         <extracomment>The lab&apos;s column of a week when thieves took its Kravon</extracomment>
-        <translation>gestohlen</translation>
+        <translation>geklaut</translation>
     </message>
     <message>
         <source>Week %1</source>

@@ -31,8 +31,6 @@ TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
         const int column = static_cast<int>(place) - 1;
         auto* head = caption(this, {});
         head->setAlignment(Qt::AlignCenter);
-        // Two lines rather than a room too narrow for a long name of the cup.
-        head->setWordWrap(true);
         grid->addWidget(head, 0, column);
         auto* cup = pictureLabel(this, QString("Image%1").arg(place),
                                  QString("trophy%1").arg(place), QSize(96, 150));

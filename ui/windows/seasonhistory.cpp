@@ -40,11 +40,20 @@ enum Column {
     columnCount
 };
 
+} // namespace
+
 // The results list: Left and Right walk along the week's row cell by cell, so a screen
-// reader hears each cell with its column's name; the whole row stays picked.
+// reader hears each cell with its column's name; the whole row stays picked. The opponent's
+// column takes the room the others leave, but never less than its head needs: in a narrow
+// window the list scrolls sideways instead.
 class ResultsList : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
+
+    void setOpponentLeast(int least) {
+        opponentLeast = least;
+        keepOpponentRoom();
+    }
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
@@ -55,9 +64,27 @@ protected:
         }
         return QTreeWidget::moveCursor(action, modifiers);
     }
-};
+    void resizeEvent(QResizeEvent* event) override {
+        QTreeWidget::resizeEvent(event);
+        keepOpponentRoom();
+    }
 
-} // namespace
+private:
+    void keepOpponentRoom() {
+        int others = 0;
+        for (int c = 0; c < header()->count(); ++c) {
+            others += c == opponentColumn ? 0 : header()->sectionSize(c);
+        }
+        const bool roomy = viewport()->width() - others >= opponentLeast;
+        header()->setSectionResizeMode(opponentColumn,
+                                       roomy ? QHeaderView::Stretch : QHeaderView::Interactive);
+        if (!roomy) {
+            header()->resizeSection(opponentColumn, opponentLeast);
+        }
+    }
+
+    int opponentLeast = 0;
+};
 
 QStringList SeasonHistory::columns() {
     return {tr("Week"),    tr("Opponent"), tr("Where"),    tr("Score"), tr("Result"),
@@ -195,7 +222,6 @@ QFrame* SeasonHistory::buildResults() {
     // The columns are sized once per season from its texts (see sizeColumns): asking the
     // view to fit them to their contents measures every row again on every layout.
     results->header()->setSectionResizeMode(QHeaderView::Interactive);
-    results->header()->setSectionResizeMode(opponentColumn, QHeaderView::Stretch);
     translateTexts(listCard, [this, head] {
         head->setText(tr("Results"));
         results->setAccessibleName(tr("Results of the season"));
@@ -349,6 +375,11 @@ void SeasonHistory::sizeColumns() {
         }
         results->header()->resizeSection(c, widest + pad);
     }
+    // Its head whole, with the header's own margins.
+    const int headMargin = 2 * results->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    results->setOpponentLeast(
+        std::max(results->header()->minimumSectionSize(),
+                 headFm.horizontalAdvance(heads[opponentColumn]) + headMargin));
 }
 
 void SeasonHistory::showStateTexts() {

@@ -16,6 +16,7 @@ class QTreeWidgetItem;
 
 namespace ui {
 
+class ResultsList;
 class WeekChart;
 
 class SeasonHistory : public QDialog {
@@ -58,7 +59,7 @@ private:
 
     QComboBox* seasonChoice = nullptr;
     QLabel* seasonOutcome = nullptr;
-    QTreeWidget* results = nullptr;
+    ResultsList* results = nullptr;
     WeekChart* cashChart = nullptr;
     WeekChart* placeChart = nullptr;
     QLabel* cashReadout = nullptr;
