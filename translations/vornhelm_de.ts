@@ -209,6 +209,42 @@
     </message>
 </context>
 <context>
+    <name>ui::CommandLine</name>
+    <message>
+        <source>Displays these options.</source>
+        <translation>Zeigt diese Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays the release.</source>
+        <translation>Zeigt die Version an.</translation>
+    </message>
+    <message>
+        <source>%1, a paintball league management game.
+The options every Qt program takes (-platform, -style, ...) work too.</source>
+        <extracomment>%1 is the game&apos;s name and version, &quot;Vornhelm 4.3&quot;.</extracomment>
+        <translation>%1, ein Manager-Spiel um eine Paintball-Liga.
+Die Optionen, die jedes Qt-Programm kennt (-platform, -style, ...), gelten auch.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.
+</source>
+        <extracomment>%1 is the program&apos;s name, %2 what is wrong with the command line.</extracomment>
+        <translation>%1: %2
+&apos;%1 --help&apos; zeigt die Optionen.
+</translation>
+    </message>
+    <message>
+        <source>%1: takes no arguments, but was given &apos;%2&apos;
+Try &apos;%1 --help&apos; for the options.
+</source>
+        <extracomment>%1 is the program&apos;s name, %2 the arguments it was given.</extracomment>
+        <translation>%1: nimmt keine Argumente, bekam aber &apos;%2&apos;
+&apos;%1 --help&apos; zeigt die Optionen.
+</translation>
+    </message>
+</context>
+<context>
     <name>ui::Controls</name>
     <message>
         <source>Swap the markers of positions %1 and %2</source>
