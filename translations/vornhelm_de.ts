@@ -351,7 +351,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>How to play</source>
-        <translation>So wird gespielt</translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>You run &lt;b&gt;%1&lt;/b&gt;, one of ten paintball teams in the Vornhelm league. A new club starts with %2. Keep your players sharp, your markers good and your books in the black, and finish the season high in the table.</source>
@@ -852,6 +852,12 @@ Try &apos;%1 --help&apos; for the options.
         <source>Finished %1</source>
         <extracomment>%1 is the final place (&quot;5th&quot;)</extracomment>
         <translation>Beendet als %1</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>heard</comment>
+        <extracomment>The points column&apos;s name as a screen reader says it before each week&apos;s points, in full: the head over the column may be cut short to save room</extracomment>
+        <translation>Punkte</translation>
     </message>
 </context>
 <context>

@@ -191,20 +191,19 @@ TEST_F(BooksReading, ALanguageSwitchChangesTheOpenHistoryAtOnceAndKeepsItsPlace)
     list->setCurrentItem(list->topLevelItem(2));
     const auto words = [&] {
         return QStringList{
-            w.windowTitle(),
-            list->headerItem()->text(4),
-            list->topLevelItem(0)->text(4),
+            w.windowTitle(), list->headerItem()->text(4), list->topLevelItem(0)->text(4),
             list->topLevelItem(0)->data(1, Qt::AccessibleTextRole).toString().section(':', 0, 0),
-            choice->currentText(),
-            uiTest::text(w, "historyoutcome").section(' ', 0, 0),
+            // Heard in full where the head is cut short.
+            list->topLevelItem(0)->data(5, Qt::AccessibleTextRole).toString(),
+            choice->currentText(), uiTest::text(w, "historyoutcome").section(' ', 0, 0),
             uiTest::text(w, "cashchartreadout").section(' ', 0, 0)};
     };
-    const QStringList english{"Season history", "Result",   "Won", "Opponent",
-                              "Season 1",       "Finished", "Week"};
+    const QStringList english{"Season history", "Result",   "Won",      "Opponent",
+                              "Points: 3",      "Season 1", "Finished", "Week"};
     ASSERT_EQ(words(), english);
     ui::useLanguage("de");
-    EXPECT_EQ(words(), (QStringList{"Saisonverlauf", "Ergebnis", "Sieg", "Gegner", "Saison 1",
-                                    "Beendet", "Woche"}));
+    EXPECT_EQ(words(), (QStringList{"Saisonverlauf", "Ergebnis", "Sieg", "Gegner", "Punkte: 3",
+                                    "Saison 1", "Beendet", "Woche"}));
     // The same season, week and rows as before.
     EXPECT_EQ(w.season(), 1);
     EXPECT_EQ(list->topLevelItemCount(), 3);

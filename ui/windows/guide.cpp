@@ -69,7 +69,7 @@ QString introduction(const game::GameState& s) {
                              "league. A new club starts with %2. Keep your players sharp, your "
                              "markers good and your books in the black, and finish the season "
                              "high in the table.")
-                   .arg(toQString(s.yourTeamName).toHtmlEscaped(), money(rules::startCash)));
+                   .arg(nameText(s.yourTeamName).toHtmlEscaped(), money(rules::startCash)));
 }
 
 QString weekSection(const game::GameState& s) {
@@ -134,7 +134,7 @@ QString trainingSection(const game::GameState& s) {
                       "%1 times the level times his value (his shooting value for shooting, his "
                       "tactics value for tactics), plus up to %2. With %3 that is, this week:")
             .arg(count(rules::trainingPriceFactor), money(rules::trainingPriceRange - 1),
-                 toQString(s.coachName).toHtmlEscaped()));
+                 nameText(s.coachName).toHtmlEscaped()));
     training += "<ul>";
     static const char* const names[] = {"", QT_TRANSLATE_NOOP("ui::HowToPlay", "Basic"),
                                         QT_TRANSLATE_NOOP("ui::HowToPlay", "Regular"),
@@ -269,7 +269,7 @@ QString labIncomeParagraph(const game::Game& game) {
             "A chemist search costs %5. The candidate does not wait: the next match sends him "
             "away, and so does hiring a player or a coach, buying, selling or swapping a "
             "marker, swapping positions or a new team name. Hire him at once or he is gone.")
-            .arg(toQString(s.chemistName).toHtmlEscaped(), money(game.labIncomeAt(1)),
+            .arg(nameText(s.chemistName).toHtmlEscaped(), money(game.labIncomeAt(1)),
                  money(game.labIncomeAt(2)), money(game.labIncomeAt(3)),
                  money(rules::chemistSearchFee)));
 }
@@ -320,7 +320,7 @@ QString sponsorLine(const game::Game& game, int k) {
     return "<li>" +
            HowToPlay::tr("<b>%1</b> pays %2 a match; applying costs %3, dropping %4; he wants "
                          "more than %5 unbeaten and %6 a week")
-               .arg(toQString(game.state().sponsorNames[k]).toHtmlEscaped(),
+               .arg(nameText(game.state().sponsorNames[k]).toHtmlEscaped(),
                     between(pay.lowest, pay.highest), money(terms.applyFee), money(terms.dumpFee),
                     run, points) +
            "</li>";

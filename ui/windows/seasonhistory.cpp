@@ -96,7 +96,7 @@ QStringList SeasonHistory::row(const game::Game& game, const game::WeekRecord& w
     const QString result = w.result == game::Outcome::win   ? tr("Won")
                            : w.result == game::Outcome::tie ? tr("Tied")
                                                             : tr("Lost");
-    return {num(w.week), toQString(game.displayName(w.opponent)), w.home ? tr("Home") : tr("Away"),
+    return {num(w.week), nameText(game.displayName(w.opponent)), w.home ? tr("Home") : tr("Away"),
             //: A match's score: the own team's tags, then the opponent's
             tr("%1 : %2").arg(num(w.ownScore), num(w.oppScore)), result, num(w.points),
             money(w.resultMoney), money(w.training),
@@ -106,7 +106,10 @@ QStringList SeasonHistory::row(const game::Game& game, const game::WeekRecord& w
 }
 
 QStringList SeasonHistory::cellNames(const QStringList& cells) {
-    const QStringList heads = columns();
+    QStringList heads = columns();
+    //: The points column's name as a screen reader says it before each week's points, in
+    //: full: the head over the column may be cut short to save room
+    heads[pointsColumn] = tr("Points", "heard");
     QStringList names;
     for (int c = 0; c < cells.size() && c < heads.size(); ++c) {
         //: The week's cell as a screen reader hears it: "Week 3"
