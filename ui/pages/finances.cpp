@@ -420,9 +420,9 @@ void FinancesPage::hireChemist() {
 void FinancesPage::applyForSponsor(int k) {
     const game::ApplyReport answer = game().applyForSponsor(k);
     if (answer.tookEffect()) {
-        setTextAndTellReaders(sponsorAnswer[k], toQString(answer.text));
+        setTextAndTellReaders(sponsorAnswer[k], said(answer.text));
     }
-    form.afterAction(answer, toQString(answer.text), "Applying");
+    form.afterAction(answer, said(answer.text), "Applying");
 }
 
 void FinancesPage::dumpSponsor(int k) {
