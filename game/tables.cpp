@@ -189,23 +189,24 @@ namespace {
 
 const std::array<std::string_view, rules::degrees + 1> labDegrees{
     "",
-    "school dropout",
-    "high school diploma",
-    "college dropout",
-    "Bachelor of Chemestry",
-    "Master degree in Chemestry",
-    "Ph.D. in Chemestry",
+    englishText("game::Degrees", "school dropout", "").source,
+    englishText("game::Degrees", "high school diploma", "").source,
+    englishText("game::Degrees", "college dropout", "").source,
+    englishText("game::Degrees", "Bachelor of Chemestry", "").source,
+    englishText("game::Degrees", "Master degree in Chemestry", "").source,
+    englishText("game::Degrees", "Ph.D. in Chemestry", "").source,
 };
 
-// The search page has always said "Masters" where the laboratory says "Master".
+// The search page has always said "Masters" where the laboratory says "Master". Both are
+// marked for the translators, who see them in game::Degrees.
 const std::array<std::string_view, rules::degrees + 1> searchDegrees{
     "",
-    "school dropout",
-    "high school diploma",
-    "college dropout",
-    "Bachelor of Chemestry",
-    "Masters degree in Chemestry",
-    "Ph.D. in Chemestry",
+    englishText("game::Degrees", "school dropout", "").source,
+    englishText("game::Degrees", "high school diploma", "").source,
+    englishText("game::Degrees", "college dropout", "").source,
+    englishText("game::Degrees", "Bachelor of Chemestry", "").source,
+    englishText("game::Degrees", "Masters degree in Chemestry", "").source,
+    englishText("game::Degrees", "Ph.D. in Chemestry", "").source,
 };
 
 std::string_view wording(const std::array<std::string_view, rules::degrees + 1>& texts,

@@ -132,6 +132,37 @@
     </message>
 </context>
 <context>
+    <name>game::Degrees</name>
+    <message>
+        <source>school dropout</source>
+        <translation>Schulabbrecher</translation>
+    </message>
+    <message>
+        <source>high school diploma</source>
+        <translation>Abitur</translation>
+    </message>
+    <message>
+        <source>college dropout</source>
+        <translation>Studienabbrecher</translation>
+    </message>
+    <message>
+        <source>Bachelor of Chemestry</source>
+        <translation>Bachelor in Chemie</translation>
+    </message>
+    <message>
+        <source>Master degree in Chemestry</source>
+        <translation>Master in Chemie</translation>
+    </message>
+    <message>
+        <source>Ph.D. in Chemestry</source>
+        <translation>Doktor der Chemie</translation>
+    </message>
+    <message>
+        <source>Masters degree in Chemestry</source>
+        <translation>Master in Chemie</translation>
+    </message>
+</context>
+<context>
     <name>game::Match</name>
     <message>
         <source>%1 makes a move to hang the flag !  </source>

@@ -3,6 +3,7 @@
 #include "translation.h"
 
 #include <QCoreApplication>
+#include <string>
 
 namespace ui {
 
@@ -11,7 +12,7 @@ QString said(const game::Phrase& phrase) {
         return {};
     }
     const game::EnglishText& text = game::phraseText(phrase.id);
-    const QString source = QCoreApplication::translate(text.context, text.source, text.comment);
+    QString source = QCoreApplication::translate(text.context, text.source, text.comment);
     const auto arg = [&phrase](std::size_t i) {
         return i < phrase.args.size() ? nameText(phrase.args[i]) : QString();
     };
@@ -26,6 +27,11 @@ QString said(const game::Phrase& phrase) {
     default:
         return source.arg(arg(0), arg(1), arg(2));
     }
+}
+
+QString degreeName(std::string_view wording) {
+    // The tables mark the degrees in this context, with no comment.
+    return QCoreApplication::translate("game::Degrees", std::string(wording).c_str());
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "phrase.h"
 
 #include <QString>
+#include <string_view>
 
 namespace ui {
 
@@ -11,5 +12,9 @@ namespace ui {
 // a name holding "%1" shows as it is. The rules' own names among the arguments ("Your team",
 // "None") are translated too, every other name stays as it is. An empty phrase says "".
 QString said(const game::Phrase& phrase);
+
+// A chemist's degree as the rules word it (game::tables::labDegree, searchDegree), in the
+// player's language.
+QString degreeName(std::string_view wording);
 
 } // namespace ui

@@ -18,7 +18,7 @@ namespace ui {
 namespace {
 
 QString degreeText(std::string_view wording) {
-    return QString::fromUtf8(wording.data(), static_cast<qsizetype>(wording.size()));
+    return degreeName(wording);
 }
 
 // What sponsor k asks before he signs, said as he would: a run of matches without a loss

@@ -581,8 +581,9 @@ void NextGamePage::refreshed() {
     const bool valid = st.ownPairing >= 1 && st.ownPairing <= game::pairings;
     const int home = valid ? st.pairHome[st.ownPairing] : 0;
     const int away = valid ? st.pairAway[st.ownPairing] : 0;
-    setTextAndTellReaders(homeTeamLabel, valid ? toQString(game().displayName(home)) : QString());
-    setTextAndTellReaders(awayTeamLabel, valid ? toQString(game().displayName(away)) : QString());
+    shownHome = valid ? game().displayName(home) : std::string();
+    shownAway = valid ? game().displayName(away) : std::string();
+    showPairing();
     const bool hasOpponent = game().hasOpponent();
     for (int p = 1; p <= game::positions; ++p) {
         setTextAndTellReaders(ownNames[p], toQString(st.roster[1][p]));
@@ -650,7 +651,14 @@ void NextGamePage::showStates() {
     }
 }
 
+void NextGamePage::showPairing() {
+    // "Your team" until the player names his team: in the player's language.
+    setTextAndTellReaders(homeTeamLabel, nameText(shownHome));
+    setTextAndTellReaders(awayTeamLabel, nameText(shownAway));
+}
+
 void NextGamePage::sayAgain() {
+    showPairing();
     showStates();
     setTextAndTellReaders(logTitle, tr(logTitleSource));
     setTextAndTellReaders(commentaryLine, said(currentLine));

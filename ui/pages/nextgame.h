@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QFrame;
@@ -97,6 +98,8 @@ private:
     void writeLogLine(const LoggedLine& entry);
     // The log written again in the player's language, his place in it kept.
     void rewriteLog();
+    // The pairing's two teams as the last refresh named them.
+    void showPairing();
     // The players' states as the board last drew them.
     void showStates();
     // The states keep room for the longest one, in the player's language.
@@ -145,6 +148,7 @@ private:
     std::vector<std::function<QString()>> listed;
     std::vector<LoggedLine> logged;
     game::MatchBoard shownBoard;
+    std::string shownHome, shownAway;
     QWidget* matchHint = nullptr;
     QTextEdit* matchLog = nullptr;
     bool logFollows = true; // the log keeps its newest line in view
