@@ -266,7 +266,7 @@ TEST_F(LanguageDuringMatch, ASwitchSaysTheMatchAgainAtOnceAndLeavesTheGameAlone)
     EXPECT_TRUE(state() == before) << "the switch changed the game";
     EXPECT_EQ(form().pages()->currentWidget(), page);
     EXPECT_EQ(get<QRadioButton>(form(), "normalaction")->isChecked(), checkedNormal);
-    EXPECT_TRUE(form().timer()->isActive() == false) << "the switch started the clock";
+    EXPECT_FALSE(form().timer()->isActive()) << "the switch started the clock";
     EXPECT_EQ(german.minute, english.minute);
     EXPECT_EQ(german.ownScore, english.ownScore);
     EXPECT_EQ(german.oppScore, english.oppScore);
