@@ -736,7 +736,7 @@ bool MainWindow::showWeek(const game::WeekReport& week) {
     }
     if (week.bankrupt) {
         if (gameOver) {
-            gameOver->fill(toQString(week.gameOverHeading), toQString(week.gameOverText));
+            gameOver->fill(week.gameOverHeading, week.gameOverText);
             behind(week.behindGameOver);
             gameOver->exec();
         }
