@@ -731,7 +731,7 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>A match lasts at most %1 minutes. Choose its speed under Game speed, even in the middle of a match: a full match takes %2 at &lt;i&gt;Slow&lt;/i&gt;, %3 at &lt;i&gt;Normal&lt;/i&gt; and %4 at &lt;i&gt;Fast&lt;/i&gt;; &lt;i&gt;Skip to the end&lt;/i&gt; plays the rest at once. Every player needs a marker, or the match will not start.</source>
         <extracomment>%1 is the minutes of a match; %2, %3 and %4 how long a full match takes at each speed (&quot;36 seconds&quot;)</extracomment>
-        <translation>Ein Spiel dauert höchstens %1 Minuten. Sein Tempo wählst du unter Spieltempo, auch mitten im Spiel: Ein ganzes Spiel dauert %2 bei &lt;i&gt;Langsam&lt;/i&gt;, %3 bei &lt;i&gt;Normal&lt;/i&gt; und %4 bei &lt;i&gt;Schnell&lt;/i&gt;; &lt;i&gt;Bis zum Ende überspringen&lt;/i&gt; spielt den Rest sofort. Jeder Spieler braucht einen Markierer, sonst beginnt das Spiel nicht.</translation>
+        <translation>Ein Spiel dauert höchstens %1 Minuten. Sein Tempo wählst du unter Spieltempo, auch mitten im Spiel: Ein ganzes Spiel dauert %2 bei &lt;i&gt;Langsam&lt;/i&gt;, %3 bei &lt;i&gt;Normal&lt;/i&gt; und %4 bei &lt;i&gt;Schnell&lt;/i&gt;; &lt;i&gt;Rest überspringen&lt;/i&gt; spielt alles Übrige auf einmal. Jeder Spieler braucht einen Markierer, sonst beginnt das Spiel nicht.</translation>
     </message>
     <message>
         <source>What wins points and money</source>
