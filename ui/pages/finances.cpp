@@ -18,7 +18,7 @@ namespace ui {
 namespace {
 
 QString degreeText(std::string_view wording) {
-    return QString::fromUtf8(wording.data(), static_cast<qsizetype>(wording.size()));
+    return degreeName(wording);
 }
 
 // What sponsor k asks before he signs, said as he would: a run of matches without a loss
@@ -420,9 +420,9 @@ void FinancesPage::hireChemist() {
 void FinancesPage::applyForSponsor(int k) {
     const game::ApplyReport answer = game().applyForSponsor(k);
     if (answer.tookEffect()) {
-        setTextAndTellReaders(sponsorAnswer[k], toQString(answer.text));
+        setTextAndTellReaders(sponsorAnswer[k], said(answer.text));
     }
-    form.afterAction(answer, toQString(answer.text), "Applying");
+    form.afterAction(answer, said(answer.text), "Applying");
 }
 
 void FinancesPage::dumpSponsor(int k) {

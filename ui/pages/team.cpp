@@ -356,9 +356,9 @@ QFrame* TeamPage::buildTeamName(QFrame* options) {
     auto* nl = panelColumn(teamNamePanel);
     auto* head = title(teamNamePanel, {});
     nl->addWidget(head);
-    // The name as the league calls the team before the player names it, in the language of
-    // the game's start; a later switch leaves what the field holds alone.
-    teamNameField = new QLineEdit(nameText(state().yourTeamName), teamNamePanel);
+    // The field holds the team's name itself, as the header shows it: what the player types
+    // there is the name, and no language switch changes it.
+    teamNameField = new QLineEdit(toQString(state().yourTeamName), teamNamePanel);
     teamNameField->setObjectName("text");
     translateTexts(teamNamePanel, [this, head] {
         head->setText(tr("Your team's name"));
