@@ -2,6 +2,7 @@
 // sponsors' three states and the peyote plantation.
 
 #include "support.h"
+#include "translation.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -212,6 +213,22 @@ TEST_F(Finances, ChemistCandidateGoesWithTheNextRefresh) {
     EXPECT_FALSE(isShown("Panel68"));
     EXPECT_FALSE(isShown("buychemist"));
     EXPECT_FALSE(state().chemistCandidateWaiting);
+}
+
+// A sponsor's answer stays on his panel until the offers open again; a language switch
+// rewrites it, and the fees on the buttons, in the new language.
+TEST_F(Finances, TheSponsorsAnswerFollowsTheLanguage) {
+    setCash(300);
+    click("apply1");
+    const auto said = [this] {
+        return QStringList{text("result1"), get<QPushButton>(form(), "dump4")->text()};
+    };
+    ASSERT_EQ(said(), (QStringList{"Max radio is not convinced", "Dump the sponsor ($100)"}));
+    ui::useLanguage("de");
+    EXPECT_EQ(said(), (QStringList{"Max radio ist nicht überzeugt", "Sponsor abservieren ($100)"}));
+    EXPECT_EQ(text("lblcash"), "0");
+    ui::useLanguage("en");
+    EXPECT_EQ(said(), (QStringList{"Max radio is not convinced", "Dump the sponsor ($100)"}));
 }
 
 } // namespace

@@ -31,11 +31,16 @@ public:
 
 private:
     QWidget* buildLaboratory();
+    QFrame* buildOwnChemist(QWidget* page);
     QWidget* buildSponsors();
     QFrame* buildSponsor(QWidget* page, int k);
     QWidget* buildPlantation();
     QWidget* buildChemistSearch();
     QFrame* buildChemistCandidate(QFrame* card);
+    // Sponsor k's answer to the last application, as his panel shows it.
+    QString answerText(int k) const;
+    // What a refused upgrade's news speaks of.
+    static QString upgradeText();
 
     QLabel* labLevel = nullptr;
     QLabel* labPrice = nullptr;
@@ -56,6 +61,8 @@ private:
     std::array<QPushButton*, game::sponsors + 1> applyButton{};
     std::array<QLabel*, game::sponsors + 1> sponsorAnswer{};
     std::array<QPushButton*, game::sponsors + 1> dumpButton{};
+    // Whether sponsor k said yes when last asked.
+    std::array<bool, game::sponsors + 1> sponsorAgreed{};
 
     QLabel* plantationLevel = nullptr;
     QLabel* plantationPrice = nullptr;
