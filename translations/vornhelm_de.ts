@@ -533,11 +533,6 @@
         <translation>Preis: $%1</translation>
     </message>
     <message>
-        <source>Price:  $%1</source>
-        <extracomment>%1 is the price in dollars</extracomment>
-        <translation>Preis: $%1</translation>
-    </message>
-    <message>
         <source>for %1</source>
         <extracomment>Under a marker&apos;s Buy: %1 is the player it is bought for</extracomment>
         <translation>für %1</translation>

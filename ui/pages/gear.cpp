@@ -371,7 +371,7 @@ void GearPage::drawPrices() {
     }
     for (int k = 1; k <= game::orbs; ++k) {
         //: %1 is the price in dollars
-        setTextAndTellReaders(orbPrice[k], tr("Price:  $%1").arg(num(shownOrbPrice[k])));
+        setTextAndTellReaders(orbPrice[k], tr("Price: $%1").arg(num(shownOrbPrice[k])));
     }
 }
 
@@ -384,7 +384,7 @@ void GearPage::paint() {
     const int slot = s.gearSlot >= 1 && s.gearSlot <= game::positions ? s.gearSlot : 1;
     setTextAndTellReaders(selectedPlayer, toQString(s.roster[1][slot]));
     setTextAndTellReaders(salePrice,
-                          s.player[1][slot].marker >= 1 ? "$" + num(s.sellPrice) : QString());
+                          s.player[1][slot].marker >= 1 ? money(s.sellPrice) : QString());
     for (int k = 1; k <= game::markerKinds; ++k) {
         //: Under a marker's Buy: %1 is the player it is bought for
         setTextAndTellReaders(buyFor[k], tr("for %1").arg(toQString(s.roster[1][slot])));
