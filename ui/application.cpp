@@ -11,6 +11,7 @@
 #include "trophyroom.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <exception>
@@ -65,7 +66,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         showException(e.what());
     } catch (...) {
-        showException("Unknown error");
+        showException(
+            QCoreApplication::translate("Application", "Unknown error").toUtf8().constData());
     }
     return false;
 }

@@ -22,7 +22,7 @@ namespace {
 
 // The rules' name for a chemist's degree, in the player's language.
 QString degreeText(std::string_view wording) {
-    return nameText(std::string(wording));
+    return degreeName(wording);
 }
 
 // What sponsor k asks before he signs, said as he would: a run of matches without a loss
@@ -201,7 +201,7 @@ FinancesPage::FinancesPage(MainWindow& window) : Page(window, "TabSheet6") {
     translateTexts(this, [this] {
         for (int k = 1; k <= game::sponsors; ++k) {
             if (!sponsorAnswer[k]->text().isEmpty()) {
-                setTextAndTellReaders(sponsorAnswer[k], answerText(k));
+                setTextAndTellReaders(sponsorAnswer[k], said(sponsorAnswerSaid[k]));
             }
         }
     });
@@ -562,13 +562,12 @@ void FinancesPage::hireChemist() {
 
 void FinancesPage::applyForSponsor(int k) {
     const game::ApplyReport answer = game().applyForSponsor(k);
-    sponsorAgreed[k] = answer.agreed;
-    const QString said = answerText(k);
     if (answer.tookEffect()) {
-        setTextAndTellReaders(sponsorAnswer[k], said);
+        sponsorAnswerSaid[k] = answer.text;
+        setTextAndTellReaders(sponsorAnswer[k], said(answer.text));
     }
     //: What a refusal speaks of: "Applying costs $300; you have $100"
-    form.afterAction(answer, said, tr("Applying"));
+    form.afterAction(answer, said(answer.text), tr("Applying"));
 }
 
 void FinancesPage::dumpSponsor(int k) {
@@ -582,14 +581,6 @@ void FinancesPage::upgradePlantation() {
     //: %1 is the cash left, e.g. "$1500"
     form.afterAction(done, tr("The plantation is upgraded; cash %1").arg(money(state().cash)),
                      upgradeText());
-}
-
-QString FinancesPage::answerText(int k) const {
-    const QString name = nameText(state().sponsorNames[k]);
-    //: A sponsor's answer; %1 is his name
-    return sponsorAgreed[k] ? tr("%1 agrees").arg(name)
-                            //: A sponsor's answer; %1 is his name
-                            : tr("%1 is not convinced").arg(name);
 }
 
 QString FinancesPage::upgradeText() {

@@ -37,8 +37,6 @@ private:
     QWidget* buildPlantation();
     QWidget* buildChemistSearch();
     QFrame* buildChemistCandidate(QFrame* card);
-    // Sponsor k's answer to the last application, as his panel shows it.
-    QString answerText(int k) const;
     // What a refused upgrade's news speaks of.
     static QString upgradeText();
 
@@ -61,8 +59,8 @@ private:
     std::array<QPushButton*, game::sponsors + 1> applyButton{};
     std::array<QLabel*, game::sponsors + 1> sponsorAnswer{};
     std::array<QPushButton*, game::sponsors + 1> dumpButton{};
-    // Whether sponsor k said yes when last asked.
-    std::array<bool, game::sponsors + 1> sponsorAgreed{};
+    // What sponsor k answered when last asked, as his panel shows it.
+    std::array<game::Phrase, game::sponsors + 1> sponsorAnswerSaid{};
 
     QLabel* plantationLevel = nullptr;
     QLabel* plantationPrice = nullptr;
