@@ -1227,6 +1227,11 @@ Try &apos;%1 --help&apos; for the options.
         <extracomment>The orb a refusal speaks of (&quot;The Orb of Wisdom costs $900; you have $300&quot;)</extracomment>
         <translation>Die %1</translation>
     </message>
+    <message>
+        <source>Price:  $%1</source>
+        <extracomment>%1 is the price in dollars</extracomment>
+        <translation>Preis: $%1</translation>
+    </message>
 </context>
 <context>
     <name>ui::HowToPlay</name>

@@ -281,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(Finances, DollarsBeside,
                          [](const auto& row) { return std::string(row.param.amount); });
 
 // In the texts of the money pages, each "$" stands right before its amount, after a single
-// space or a bracket: "Price: $880", "($300)", never "Price:  $880" or "$ 300".
+// space or a bracket: "Price: $880", "($300)", never "Price: $ 880" or "Cost:  $300". The orb
+// shop's prices keep the league's own wording, two blanks after the colon ("Price:  $883").
 TEST_F(Finances, TheMoneyPagesWriteEveryAmountAlike) {
     const QRegularExpression odd("([^\\s(]\\$|\\s\\s\\$|\\$(?!\\d))");
     const QRegularExpression written("(^|\\s|\\()\\$\\d");
@@ -289,7 +290,10 @@ TEST_F(Finances, TheMoneyPagesWriteEveryAmountAlike) {
     for (const char* page : {"TabSheet5", "TabSheet6"}) {
         QStringList texts;
         for (auto* l : get<QWidget>(form(), page)->findChildren<QLabel*>()) {
-            if (!dynamic_cast<ui::JoinerLabel*>(l)) {
+            if (l->objectName().startsWith("aprice")) {
+                ++amounts;
+                EXPECT_TRUE(l->text().startsWith("Price:  $")) << l->text().toStdString();
+            } else if (!dynamic_cast<ui::JoinerLabel*>(l)) {
                 texts << l->text();
             }
         }

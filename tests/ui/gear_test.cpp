@@ -44,7 +44,7 @@ TEST_F(Gear, ShopStartingState) {
         for (auto* l : orbs->widget(k - 1)->findChildren<QLabel*>()) {
             lines << l->text();
         }
-        EXPECT_TRUE(lines.contains("Price: $" + QString::number(state().orbPrice[k])));
+        EXPECT_TRUE(lines.contains("Price:  $" + QString::number(state().orbPrice[k])));
         EXPECT_TRUE(isShown(QString("buya%1").arg(k)));
         EXPECT_EQ(text(QString("lorb%1").arg(k)), "");
     }
@@ -220,7 +220,7 @@ TEST_F(GearLanguage, ChangesTheCaptionsAndKeepsTheShopAsItWas) {
     const QStringList english{"Neotron tech",
                               "2",
                               "Price: $" + price,
-                              "Price: $" + orbPrice,
+                              "Price:  $" + orbPrice,
                               player,
                               "Buy",
                               "Buy",

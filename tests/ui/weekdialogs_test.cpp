@@ -186,7 +186,7 @@ TEST_F(WeekDialogs, ThePagesShowTheWeeksNewValuesOnlyAfterTheResult) {
     // And after it the week is there: new prices, the trained squad, the points won.
     const QStringList after = shown();
     EXPECT_EQ(after[0], "Price: $" + n(state().markerPrice[11]));
-    EXPECT_EQ(after[1], "Price: $" + n(state().orbPrice[5]));
+    EXPECT_EQ(after[1], "Price:  $" + n(state().orbPrice[5]));
     EXPECT_EQ(after[2], n(state().player[1][1].shooting));
     EXPECT_EQ(after[4], n(state().tablePoints[1]));
     EXPECT_TRUE(after.contains("Your team strength: " + n(form().game().teamStrength(1))));

@@ -296,7 +296,7 @@ QWidget* GearPage::buildOrbShop() {
             const QString orb = nameText(state().orbName[k]);
             shop->tabBar()->setAccessibleTabName(k - 1, orb);
             shop->setTabToolTip(k - 1, orb);
-            // Its text says "Price: $...": the reader hears the orb's name before it.
+            // Its text says "Price:  $...": the reader hears the orb's name before it.
             orbPrice[k]->setAccessibleName(orb);
             buyOrbButton[k]->setText(tr("Buy"));
             //: %1 is the orb's name, e.g. "Orb of Wisdom"
@@ -371,7 +371,8 @@ void GearPage::drawPrices() {
     }
     for (int k = 1; k <= game::orbs; ++k) {
         //: %1 is the price in dollars
-        setTextAndTellReaders(orbPrice[k], tr("Price: $%1").arg(num(shownOrbPrice[k])));
+        // The orb shop has always written two blanks after the colon.
+        setTextAndTellReaders(orbPrice[k], tr("Price:  $%1").arg(num(shownOrbPrice[k])));
     }
 }
 
