@@ -324,10 +324,14 @@ void roomy(QPushButton* b) {
 }
 
 QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side) {
+    // The digits start where the "$" ends, as the game writes money in its texts ("$500").
     auto* row = new QHBoxLayout;
-    row->setSpacing(2);
+    row->setSpacing(0);
     if (side & Qt::AlignRight) {
         row->addStretch(1);
+    } else {
+        // A figure with room to spare keeps it after its digits, not between them and the "$".
+        amount->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     row->addWidget(joiner(parent, "$"));
     amount->setProperty(unitProperty, "$");

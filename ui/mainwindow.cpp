@@ -550,9 +550,13 @@ void MainWindow::buildHeader(QWidget* top) {
     };
     auto* cashCaption = caption(status, {});
     sl->addWidget(cashCaption);
-    sl->addWidget(caption(status, "$"));
+    // The digits right after the "$", as the game writes money ("$500").
+    auto* cashRow = new QHBoxLayout;
+    cashRow->setSpacing(0);
+    cashRow->addWidget(caption(status, "$"));
     cashLabel = value("lblcash", 7);
-    sl->addWidget(cashLabel);
+    cashRow->addWidget(cashLabel);
+    sl->addLayout(cashRow);
     sl->addSpacing(14);
     auto* weekCaption = caption(status, {});
     sl->addWidget(weekCaption);

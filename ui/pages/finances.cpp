@@ -70,18 +70,6 @@ PictureCard pictureCard(QWidget* page, const QString& pictureName, const QString
     return {column, card, grid, head};
 }
 
-// "$" and an amount written as the page writes money in its texts ("Pays $150 to $179"):
-// the amount's digits right after the "$", at the cell's `side`.
-QHBoxLayout* amountInDollars(QWidget* parent, QLabel* amount, Qt::Alignment side = Qt::AlignLeft) {
-    auto* row = dollars(parent, amount, side);
-    row->setSpacing(0);
-    // A figure with room to spare keeps it after its digits, not between them and the "$".
-    if (!(side & Qt::AlignRight)) {
-        amount->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    return row;
-}
-
 // A button's caption in the player's language, with room around it and heard as it reads.
 void setCaption(QPushButton* b, const QString& text) {
     b->setText(text);
@@ -222,7 +210,7 @@ QWidget* FinancesPage::buildLaboratory() {
     connect(upgradeLab, &QPushButton::clicked, this, &FinancesPage::upgradeLab);
     grid->addWidget(upgradeLab, 1, 2);
     labPrice = numberLabel(card, "llcost", {});
-    grid->addLayout(amountInDollars(card, labPrice), 1, 3);
+    grid->addLayout(dollars(card, labPrice), 1, 3);
 
     auto* securityCaption = caption(card, {});
     grid->addWidget(securityCaption, 2, 0);
@@ -232,12 +220,12 @@ QWidget* FinancesPage::buildLaboratory() {
     connect(upgradeSecurity, &QPushButton::clicked, this, &FinancesPage::upgradeSecurity);
     grid->addWidget(upgradeSecurity, 2, 2);
     securityPrice = numberLabel(card, "slcost", {});
-    grid->addLayout(amountInDollars(card, securityPrice), 2, 3);
+    grid->addLayout(dollars(card, securityPrice), 2, 3);
 
     auto* incomeCaption = caption(card, {});
     grid->addWidget(incomeCaption, 3, 0);
     labIncome = bigFigure(card, "lblincome");
-    grid->addLayout(amountInDollars(card, labIncome), 3, 1, 1, 3);
+    grid->addLayout(dollars(card, labIncome), 3, 1, 1, 3);
     auto* pays = note(card, {});
     grid->addWidget(pays, 4, 0, 1, 4);
     grid->setColumnStretch(3, 1);
@@ -369,11 +357,11 @@ QWidget* FinancesPage::buildPlantation() {
     connect(upgrade, &QPushButton::clicked, this, &FinancesPage::upgradePlantation);
     grid->addWidget(upgrade, 2, 0, Qt::AlignLeft);
     plantationPrice = numberLabel(card, "peyoteup", {});
-    grid->addLayout(amountInDollars(card, plantationPrice), 2, 1, 1, 2);
+    grid->addLayout(dollars(card, plantationPrice), 2, 1, 1, 2);
     auto* incomeCaption = caption(card, {});
     grid->addWidget(incomeCaption, 3, 0);
     plantationIncome = bigFigure(card, "peyoteincome");
-    grid->addLayout(amountInDollars(card, plantationIncome), 3, 1, 1, 2);
+    grid->addLayout(dollars(card, plantationIncome), 3, 1, 1, 2);
     auto* pays = note(card, {});
     grid->addWidget(pays, 4, 0, 1, 3);
     grid->setColumnStretch(2, 1);
@@ -464,7 +452,7 @@ QFrame* FinancesPage::buildChemistCandidate(QFrame* card) {
     auto* priceHead = rightHead(candidatePanel, {});
     candidateGrid->addWidget(priceHead, 0, 4);
     candidatePrice = numberLabel(candidatePanel, "nprice", {});
-    candidateGrid->addLayout(amountInDollars(candidatePanel, candidatePrice, Qt::AlignRight), 1, 4);
+    candidateGrid->addLayout(dollars(candidatePanel, candidatePrice, Qt::AlignRight), 1, 4);
     candidateGrid->setColumnStretch(1, 1);
     translateTexts(priceHead, [this, priceHead] {
         priceHead->setText(tr("Price"));
