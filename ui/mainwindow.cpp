@@ -548,6 +548,11 @@ void MainWindow::buildHeader(QWidget* top) {
     });
     newsLine->hide();
     row->addWidget(newsLine, 1);
+    row->addWidget(buildStatus(top));
+    static_cast<QVBoxLayout*>(top->layout())->addLayout(row);
+}
+
+QFrame* MainWindow::buildStatus(QWidget* top) {
     auto* status = ui::panel(top, "Panel26", true);
     auto* sl = new QHBoxLayout(status);
     sl->setContentsMargins(12, 6, 12, 6);
@@ -587,8 +592,7 @@ void MainWindow::buildHeader(QWidget* top) {
         weekLabel->setAccessibleName(tr("Week"));
         seasonLabel->setAccessibleName(tr("Season"));
     });
-    row->addWidget(status);
-    static_cast<QVBoxLayout*>(top->layout())->addLayout(row);
+    return status;
 }
 
 void MainWindow::showPage(QWidget* page) {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <vector>
 
+class QFrame;
 class QLabel;
 class QTabWidget;
 class QTimer;
@@ -109,6 +110,8 @@ private:
     void buildContent();
     void buildPages();
     void buildHeader(QWidget* top);
+    // The white panel of the header: cash, week and season.
+    QFrame* buildStatus(QWidget* top);
     void buildMenu();
     // The weekly loop from the keyboard: S starts the match on the Next game page and E
     // skips it to the end, Ctrl+1 to Ctrl+9 bring the pages to the front, Esc closes the
