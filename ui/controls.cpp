@@ -8,8 +8,8 @@
 
 #include <QDialog>
 #include <QGridLayout>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -330,9 +330,8 @@ QRect lineBox(const QFont& font, const QFontMetrics& metrics, int flags, const Q
 } // namespace
 
 bool TextLabel::Measured::operator==(const Measured& o) const {
-    return text == o.text && font == o.font && alignment == o.alignment &&
-           margins == o.margins && least == o.least && margin == o.margin &&
-           indent == o.indent && frame == o.frame;
+    return text == o.text && font == o.font && alignment == o.alignment && margins == o.margins &&
+           least == o.least && margin == o.margin && indent == o.indent && frame == o.frame;
 }
 
 bool TextLabel::plainLine() const {
@@ -360,7 +359,8 @@ QSize TextLabel::measure() const {
         hextra += (align & (Qt::AlignLeft | Qt::AlignRight)) ? shift : 0;
         vextra += (align & (Qt::AlignTop | Qt::AlignBottom)) ? shift : 0;
     }
-    const int flags = (align & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    constexpr int centred = Qt::AlignVCenter | Qt::AlignHCenter;
+    const int flags = (align & ~centred) | Qt::TextExpandTabs;
     const QRect box = lineBox(font(), metrics, flags, text());
     const QSize room(box.width() + hextra + m.left() + m.right(),
                      box.height() + vextra + m.top() + m.bottom());
@@ -372,8 +372,8 @@ QSize TextLabel::minimumSizeHint() const {
     if (!plainLine()) {
         return QLabel::minimumSizeHint();
     }
-    Measured now{text(),    font(),       alignment(), contentsMargins(), minimumSize(),
-                 margin(),  indent(),     frameWidth(), {}};
+    Measured now{text(),   font(),       alignment(), contentsMargins(), minimumSize(), margin(),
+                 indent(), frameWidth(), {}};
     if (!(now == measured) || !measured.room.isValid()) {
         now.room = measure();
         measured = now;

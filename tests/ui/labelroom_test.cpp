@@ -72,12 +72,14 @@ const std::vector<Arrangement>& arrangements() {
         {"top", [](QLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignTop); }},
         {"margin", [](QLabel& l) { l.setMargin(3); }},
         {"indent", [](QLabel& l) { l.setIndent(7); }},
-        {"indent, top", [](QLabel& l) {
+        {"indent, top",
+         [](QLabel& l) {
              l.setIndent(5);
              l.setAlignment(Qt::AlignTop | Qt::AlignHCenter);
          }},
         {"framed", [](QLabel& l) { l.setFrameShape(QFrame::Box); }},
-        {"framed, margin", [](QLabel& l) {
+        {"framed, margin",
+         [](QLabel& l) {
              l.setFrameShape(QFrame::Panel);
              l.setMargin(2);
          }},
@@ -85,7 +87,8 @@ const std::vector<Arrangement>& arrangements() {
         {"least width", [](QLabel& l) { l.setMinimumWidth(180); }},
         {"least size", [](QLabel& l) { l.setMinimumSize(30, 40); }},
         {"bold, larger", [](QLabel& l) { ui::scaleFont(&l, 1.6, true, true); }},
-        {"underlined", [](QLabel& l) {
+        {"underlined",
+         [](QLabel& l) {
              QFont f = l.font();
              f.setUnderline(true);
              l.setFont(f);
@@ -101,8 +104,17 @@ const std::vector<Arrangement>& arrangements() {
 
 const QStringList& texts() {
     static const QStringList all{
-        "", "$", "vs", "1500", "Shooting accuracy", "for Dale Ferrow", "a\tb\tc",
-        "&Save the team", "<b>bold</b> & more", "שלום עולם", "مرحبا بالعالم",
+        "",
+        "$",
+        "vs",
+        "1500",
+        "Shooting accuracy",
+        "for Dale Ferrow",
+        "a\tb\tc",
+        "&Save the team",
+        "<b>bold</b> & more",
+        "שלום עולם",
+        "مرحبا بالعالم",
         "one line that goes on and on and on well past the width of the window it is in"};
     return all;
 }
