@@ -134,9 +134,9 @@ ApplyReport Game::applyForSponsor(int k) {
         s.sponsor = k;
         s.sponsorName = s.sponsorNames[k];
         s.sponsorBase = s.sponsorValue[k];
-        report.text = s.sponsorName + " agrees";
+        report.text = {PhraseId::sponsorAgrees, {s.sponsorName}};
     } else {
-        report.text = s.sponsorNames[k] + " is not convinced";
+        report.text = {PhraseId::sponsorNotConvinced, {s.sponsorNames[k]}};
     }
     return report;
 }
@@ -153,7 +153,7 @@ ActionReport Game::dumpSponsor(int k) {
         return ActionReport::shortOfCash(fee, s.cash);
     }
     addCash(-static_cast<std::int64_t>(fee));
-    s.sponsorName = "None";
+    s.sponsorName = tables::noSponsor;
     s.sponsor = 0;
     s.sponsorBase = 0;
     // All four may be asked again at once.

@@ -10,6 +10,7 @@
 // the prices a player would. Its report says so, and the window then only paints.
 
 #include "history.h"
+#include "phrase.h"
 #include "random.h"
 #include "rules.h"
 #include "state.h"
@@ -27,10 +28,10 @@ struct SeasonReport {
     std::int32_t finalPlace = 0;
     std::int32_t prize = 0; // 0 for places 4..10
     bool relegated = false; // 9th or 10th: the run ends after the dialog
-    std::string heading;    // heading
-    std::string result;     // "Your team ends 1 season in 3 place"
-    std::string money;      // "You get $3107" or ""
-    std::string itsAllOver; // "It's all over" or ""
+    Phrase heading;
+    Phrase result;     // "Your team ends 1 season in 3 place"
+    Phrase money;      // "You get $3107", or empty
+    Phrase itsAllOver; // "It's all over", or empty
 };
 
 // What the main window's header, training pool and match board show at one moment of the
@@ -59,19 +60,20 @@ struct WeekReport {
     OnScreen behindSeasonEnd;
     OnScreen behindGameOver; // the cash ran out (a relegation has only the season end's)
     OnScreen behindResult;
-    std::string gameOverHeading; // the game-over dialog's two lines
-    std::string gameOverText;
+    Phrase gameOverHeading; // the game-over dialog's two lines
+    Phrase gameOverText;
 
     // The result dialog
     std::string ownTeamName;
     std::string opponentTeamName;
     std::string ownScoreText;
     std::string opponentScoreText;
-    std::string resultLine;
-    std::string trainingCostLine;
-    std::string sponsorLine;
-    std::string plantationLine;
-    std::string labLine;
+    Phrase resultLine;
+    std::string trainingCostLine; // the amount alone
+    // The week's incomes; an empty one has nothing to say this week.
+    Phrase sponsorLine;
+    Phrase plantationLine;
+    Phrase labLine;
 
     // The run is over: relegated or bankrupt. No result dialog follows.
     bool gameOver() const { return bankrupt || (season && season->relegated); }
@@ -98,8 +100,9 @@ struct MatchBoard {
 // What one tick of the match timer shows on the Next game page: everything the window
 // draws for it, so that it never reads the match back from the state.
 struct TickReport {
-    MatchBoard board;                // the board after the tick
-    std::optional<std::string> line; // a new commentary line for action1, if the tick has one
+    MatchBoard board; // the board after the tick
+    // A new commentary line for action1, if the tick has one; an empty phrase blanks it.
+    std::optional<Phrase> line;
     // The side's score moved in this tick. A score label is blank from the kick-off until its
     // side first scores, then shows the board's score.
     bool ownScored = false;
@@ -156,7 +159,7 @@ struct ActionReport {
 // sponsor has not been asked.
 struct ApplyReport : ActionReport {
     bool agreed = false;
-    std::string text; // "<name> agrees" / "<name> is not convinced"
+    Phrase text; // "<name> agrees" / "<name> is not convinced"
 };
 
 class Game {

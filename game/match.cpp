@@ -55,7 +55,9 @@ struct MatchPlay {
     std::string ownActorName() const { return ownName(s.ownActor); }
     std::string oppActorName() const { return oppName(s.oppActor); }
 
-    void say(std::string line) { report.line = std::move(line); }
+    void say(PhraseId id, std::vector<std::string> args) {
+        report.line = Phrase{id, std::move(args)};
+    }
 
     // `matchOver` is the tick's final whistle: raised by a hung flag or a side's fifth tag,
     // it ends the match when the tick is done.
@@ -191,34 +193,32 @@ struct MatchPlay {
     void sayAction() {
         switch (s.actionType) {
         case ownHang:
-            say(ownName(s.ownCarrier) + " makes a move to hang the flag !  ");
+            say(PhraseId::movesToHang, {ownName(s.ownCarrier)});
             break;
         case oppHang:
-            say(oppName(s.oppCarrier) + " makes a move to hang the flag !  ");
+            say(PhraseId::movesToHang, {oppName(s.oppCarrier)});
             break;
         case ownFlagRun:
-            say(ownActorName() + " is making for the flag.  ");
+            say(PhraseId::makesForFlag, {ownActorName()});
             break;
         case oppFlagRun:
-            say(oppActorName() + " is making for the flag.  ");
+            say(PhraseId::makesForFlag, {oppActorName()});
             break;
         case ownSight:
-            say(g.dice_(10) >= 4
-                    ? ownActorName() + " spots " + oppActorName() + " near a barricade"
-                    : ownActorName() + " sees " + oppActorName() + " running toward a barricade");
+            say(g.dice_(10) >= 4 ? PhraseId::spotsNearBarricade : PhraseId::seesRunningToBarricade,
+                {ownActorName(), oppActorName()});
             break;
         case oppSight:
-            say(g.dice_(10) >= 4
-                    ? oppActorName() + " sees " + ownActorName() + " running toward a barricade"
-                    : oppActorName() + " spots " + ownActorName() + " near a barricade");
+            say(g.dice_(10) >= 4 ? PhraseId::seesRunningToBarricade : PhraseId::spotsNearBarricade,
+                {oppActorName(), ownActorName()});
             break;
         case ownStalked:
-            say(g.dice_(10) >= 4 ? ownActorName() + " sees paint hit a tree right by him "
-                                 : ownActorName() + " feels some dude is about to tag him ");
+            say(g.dice_(10) >= 4 ? PhraseId::paintHitsTree : PhraseId::feelsStalked,
+                {ownActorName()});
             break;
         default: // oppStalked
-            say(g.dice_(10) >= 4 ? oppActorName() + " sees paint hit a tree right by him "
-                                 : oppActorName() + " feels some dude is about to tag him ");
+            say(g.dice_(10) >= 4 ? PhraseId::paintHitsTree : PhraseId::feelsStalked,
+                {oppActorName()});
             break;
         }
     }
@@ -228,11 +228,11 @@ struct MatchPlay {
     void ownRunsForFlag(std::int64_t te) {
         if (g.dice_(50) > 25) {
             if (draw(te + 15) > 5) {
-                say(ownActorName() + " takes the flag !!!");
+                say(PhraseId::takesFlag, {ownActorName()});
                 addOwn(rules::flagTakenPoints);
                 ownTakesFlag();
             } else {
-                say(ownActorName() + " took a hit in the mask");
+                say(PhraseId::hitInMask, {ownActorName()});
                 tagOwnActor();
             }
         }
@@ -241,11 +241,11 @@ struct MatchPlay {
     void oppRunsForFlag(std::int64_t te) {
         if (g.dice_(50) > 25) {
             if (draw(15 - te) > 5) {
-                say(oppActorName() + " takes the flag !!!");
+                say(PhraseId::takesFlag, {oppActorName()});
                 addOpp(rules::flagTakenPoints);
                 oppTakesFlag();
             } else {
-                say(oppActorName() + " took a hit in the mask");
+                say(PhraseId::hitInMask, {oppActorName()});
                 tagOppActor();
             }
         }
@@ -256,7 +256,7 @@ struct MatchPlay {
         switch (s.actionType) {
         case ownHang:
             if (isPosition(s.ownCarrier) && draw(te + 10) > 5) {
-                say(ownName(s.ownCarrier) + " hangs the flag !!! ");
+                say(PhraseId::hangsFlag, {ownName(s.ownCarrier)});
                 auto& pl = s.player[1][s.ownCarrier];
                 pl.flagsHung = add32(pl.flagsHung, 1);
                 addOwn(rules::flagHungPoints);
@@ -265,7 +265,7 @@ struct MatchPlay {
             break;
         case oppHang:
             if (isPosition(s.oppCarrier) && draw(10 - te) > 5) {
-                say(oppName(s.oppCarrier) + " hangs the flag !!! ");
+                say(PhraseId::hangsFlag, {oppName(s.oppCarrier)});
                 addOpp(rules::flagHungPoints);
                 finalWhistle();
             }
@@ -277,20 +277,18 @@ struct MatchPlay {
             oppRunsForFlag(te);
             break;
         case ownSight:
-            say(g.dice_(10) >= 4
-                    ? ownActorName() + " decides to get closer and trash " + oppActorName()
-                    : ownActorName() + " thinks he can tag " + oppActorName());
+            say(g.dice_(10) >= 4 ? PhraseId::getsCloserToTrash : PhraseId::thinksHeCanTag,
+                {ownActorName(), oppActorName()});
             break;
         case oppSight:
-            say(g.dice_(10) >= 7
-                    ? oppActorName() + " thinks he can tag " + ownActorName()
-                    : oppActorName() + " decides to get closer and trash " + ownActorName());
+            say(g.dice_(10) >= 7 ? PhraseId::thinksHeCanTag : PhraseId::getsCloserToTrash,
+                {oppActorName(), ownActorName()});
             break;
         case ownStalked:
-            say(ownActorName() + " looks around but sees nobody");
+            say(PhraseId::seesNobody, {ownActorName()});
             break;
         case oppStalked:
-            say(oppActorName() + " looks around but sees nobody");
+            say(PhraseId::seesNobody, {oppActorName()});
             break;
         default:
             break;
@@ -304,34 +302,32 @@ struct MatchPlay {
         case ownSight:
             if (draw(se + 20) > 20) {
                 tagOppActor();
-                say(oppActorName() + " is tagged by " + ownActorName());
+                say(PhraseId::isTaggedBy, {oppActorName(), ownActorName()});
             } else {
-                say("But " + ownActorName() + " misses ");
+                say(PhraseId::misses, {ownActorName()});
             }
             break;
         case oppSight:
             if (draw(20 - se) > 20) {
                 tagOwnActor();
-                say(ownActorName() + " is tagged by " + oppActorName());
+                say(PhraseId::isTaggedBy, {ownActorName(), oppActorName()});
             } else {
-                say("But " + oppActorName() + " misses ");
+                say(PhraseId::misses, {oppActorName()});
             }
             break;
         case ownStalked:
             if (draw(te + 20) > 15) {
-                say(ownActorName() + " moves to a new position and avoids being tagged");
+                say(PhraseId::avoidsTag, {ownActorName()});
             } else {
-                say(ownActorName() + " is tagged by " + oppActorName() + ". " + ownActorName() +
-                    " never saw it coming!!!");
+                say(PhraseId::neverSawItComing, {ownActorName(), oppActorName()});
                 tagOwnActor();
             }
             break;
         case oppStalked:
             if (draw(20 - te) > 15) {
-                say(oppActorName() + " moves to a new position and avoids being tagged");
+                say(PhraseId::avoidsTag, {oppActorName()});
             } else {
-                say(oppActorName() + " is tagged by " + ownActorName() + ". " + oppActorName() +
-                    " never saw it coming!!!");
+                say(PhraseId::neverSawItComing, {oppActorName(), ownActorName()});
                 tagOppActor();
             }
             break;
@@ -418,7 +414,7 @@ TickReport Game::tick() {
     s.matchOver = false;
     s.phase = s.phase < 0 ? 1 : add32(s.phase, 1);
     if (s.phase >= 4) {
-        report.line = std::string(); // a new minute starts with an empty commentary
+        report.line = Phrase{}; // a new minute starts with an empty commentary
         s.phase = 1;
         s.clock = add32(s.clock, 1);
     }

@@ -102,18 +102,18 @@ struct Settlement {
             addPoints(s.opponent, rules::winPoints);
             money = g.dice_(rules::lossMoney.range) + rules::lossMoney.base;
             s.unbeaten = 0;
-            report.resultLine = "Your team loses the game and gets " + text(money) + "$ for it";
+            report.resultLine = {PhraseId::loses, {text(money)}};
         } else if (s.oppScore == s.ownScore) {
             addPoints(s.opponent, rules::tiePoints);
             addPoints(1, rules::tiePoints);
             money = g.dice_(rules::tieMoney.range) + rules::tieMoney.base;
             s.unbeaten = add32(s.unbeaten, 1);
-            report.resultLine = "Your team ties the game and gets " + text(money) + "$ for it";
+            report.resultLine = {PhraseId::ties, {text(money)}};
         } else {
             addPoints(1, rules::winPoints);
             money = g.dice_(rules::winMoney.range) + rules::winMoney.base;
             s.unbeaten = add32(s.unbeaten, 1);
-            report.resultLine = "Your team wins the game and gets $" + text(money) + " for it";
+            report.resultLine = {PhraseId::wins, {text(money)}};
         }
         g.addCash(money);
         entry.resultMoney = money;
@@ -234,17 +234,17 @@ struct Settlement {
                 static_cast<std::int64_t>(s.sponsorBase) + g.dice_(s.sponsorBase / 5);
             g.addCash(donation);
             entry.sponsor = clamp32(donation);
-            report.sponsorLine = s.sponsorName + " donates: $" + text(donation);
+            report.sponsorLine = {PhraseId::sponsorDonates, {s.sponsorName, text(donation)}};
         } else {
-            report.sponsorLine.clear();
+            report.sponsorLine = {};
         }
 
         if (s.peyoteLevel > 0) {
             g.addCash(s.peyoteIncome);
             entry.plantation = s.peyoteIncome;
-            report.plantationLine = "Peyote cactus production brings $" + text(s.peyoteIncome);
+            report.plantationLine = {PhraseId::plantationBrings, {text(s.peyoteIncome)}};
         } else {
-            report.plantationLine.clear();
+            report.plantationLine = {};
         }
     }
 
@@ -252,7 +252,7 @@ struct Settlement {
     bool runLaboratory(WeekReport& report) {
         const std::int32_t t = draw(rules::breakInRoll(s.securityLevel));
         if (t > rules::breakInAbove && s.labLevel > 0) {
-            report.labLine = "Some dude broke into the lab and stole Kravon.";
+            report.labLine = {PhraseId::labBrokenInto, {}};
             entry.theft = true;
             return true;
         }
@@ -265,9 +265,9 @@ struct Settlement {
             }
             g.addCash(income);
             entry.lab = clamp32(income);
-            report.labLine = "Kravon lab brings $" + text(clamp32(income));
+            report.labLine = {PhraseId::labBrings, {text(clamp32(income))}};
         } else {
-            report.labLine.clear();
+            report.labLine = {};
         }
         return false;
     }
@@ -346,8 +346,8 @@ WeekReport Game::settleMatch() {
     const bool stolen = week.runLaboratory(report);
     if (!stolen && s.cash < 0) {
         report.bankrupt = true;
-        report.gameOverHeading = "You got no more cash to manage the team.";
-        report.gameOverText = "It sucks, but the game is over!";
+        report.gameOverHeading = {PhraseId::outOfCash, {}};
+        report.gameOverText = {PhraseId::gameIsOver, {}};
         report.behindGameOver = now();
         week.endRecord();
         return report;
@@ -383,29 +383,28 @@ void Game::closeSeason(WeekReport& report) {
     shown.season = s.season;
 
     out.finalPlace = rowOf(1);
-    out.result =
-        "Your team ends " + text(s.season) + " season in " + text(out.finalPlace) + " place";
+    out.result = {PhraseId::seasonPlace, {text(s.season), text(out.finalPlace)}};
     s.week = 1;
 
     if (out.finalPlace >= rules::relegationPlace) {
         out.relegated = true;
-        out.heading = "A sad day for your team";
-        out.money = "Your players are sorry they couldn't make it in paintball";
-        out.itsAllOver = "It's all over";
+        out.heading = {PhraseId::sadDay, {}};
+        out.money = {PhraseId::playersAreSorry, {}};
+        out.itsAllOver = {PhraseId::itsAllOver, {}};
         shown.cash = s.cash;
         record.addSeason({s.season, out.finalPlace, 0, true, s.trophies});
         return;
     }
 
-    out.heading = "Congratulations !!!";
-    out.money.clear();
-    out.itsAllOver.clear();
+    out.heading = {PhraseId::congratulations, {}};
+    out.money = {};
+    out.itsAllOver = {};
     if (out.finalPlace >= 1 && out.finalPlace <= rules::prizePlaces) {
         const auto& prize = rules::prizes[static_cast<std::size_t>(out.finalPlace)];
         s.trophies[out.finalPlace] = add32(s.trophies[out.finalPlace], 1);
         out.prize = dice_(prize.range) + prize.base;
         addCash(out.prize);
-        out.money = "You get $" + text(out.prize);
+        out.money = {PhraseId::prizeMoney, {text(out.prize)}};
     }
     shown.cash = s.cash;
     record.addSeason({s.season, out.finalPlace, out.prize, false, s.trophies});

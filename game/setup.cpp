@@ -109,7 +109,7 @@ void Game::startClub(std::int32_t peyoteCost) {
 
     s.sponsor = 0;
     s.sponsorBase = 0;
-    s.sponsorName = "None";
+    s.sponsorName = tables::noSponsor;
     s.sponsorAsked = 0;
 
     s.peyoteLevel = 0;
@@ -140,7 +140,7 @@ void Game::setup() {
 
     s.difficulty = rules::startDifficulty;
     s.seasonLength = rules::firstSeasonLength;
-    s.yourTeamName = "Your team";
+    s.yourTeamName = tables::teamNames[1];
 
     fill(s.orbName, tables::orbNames);
     for (int k = 1; k <= orbs; ++k) {

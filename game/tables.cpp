@@ -1,10 +1,13 @@
 #include "tables.h"
 
+#include "phrase.h"
+
 namespace game::tables {
 
 const std::array<std::string_view, teams + 1> teamNames{
     "",
-    "Your team",
+    // The own team's name until the player names it; the rivals' names are their own.
+    englishText("game::Names", "Your team", "").source,
     "Boston Guns",
     "San Diego Marksmen",
     "Toronto Amateurs",
@@ -17,18 +20,28 @@ const std::array<std::string_view, teams + 1> teamNames{
 };
 
 const std::array<std::string_view, markerKinds + 1> markerNames{
-    "None",        "Basic gun",   "MB gun",      "SniperMark", "Neotron tech", "Cheetah action",
-    "Piranha gun", "Diamond pro", "Viper Epump", "Lightening", "Hell Furlong", "Tech demon",
+    englishText("game::Names", "None", "").source,
+    "Basic gun",
+    "MB gun",
+    "SniperMark",
+    "Neotron tech",
+    "Cheetah action",
+    "Piranha gun",
+    "Diamond pro",
+    "Viper Epump",
+    "Lightening",
+    "Hell Furlong",
+    "Tech demon",
 };
 
 const std::array<std::string_view, orbs + 1> orbNames{
     "",
-    "Orb of Accuracy",
-    "Orb of Wisdom",
-    "Orb of Lore",
-    "Orb of Chaos",
-    "Orb of Kravon",
-    "Orb of Training pool",
+    englishText("game::Names", "Orb of Accuracy", "").source,
+    englishText("game::Names", "Orb of Wisdom", "").source,
+    englishText("game::Names", "Orb of Lore", "").source,
+    englishText("game::Names", "Orb of Chaos", "").source,
+    englishText("game::Names", "Orb of Kravon", "").source,
+    englishText("game::Names", "Orb of Training pool", "").source,
 };
 
 const std::array<std::string_view, sponsors + 1> sponsorNames{
@@ -36,6 +49,8 @@ const std::array<std::string_view, sponsors + 1> sponsorNames{
 };
 
 const std::array<std::int32_t, sponsors + 1> sponsorValues{0, 150, 200, 300, 400};
+
+const std::string_view noSponsor = englishText("game::Names", "None", "").source;
 
 // Entries 1..50 are the starting rosters, five to a team in team order; scouting draws
 // from 50..99, so entry 50 may turn up again as a candidate.
@@ -174,23 +189,24 @@ namespace {
 
 const std::array<std::string_view, rules::degrees + 1> labDegrees{
     "",
-    "school dropout",
-    "high school diploma",
-    "college dropout",
-    "Bachelor of Chemestry",
-    "Master degree in Chemestry",
-    "Ph.D. in Chemestry",
+    englishText("game::Degrees", "school dropout", "").source,
+    englishText("game::Degrees", "high school diploma", "").source,
+    englishText("game::Degrees", "college dropout", "").source,
+    englishText("game::Degrees", "Bachelor of Chemestry", "").source,
+    englishText("game::Degrees", "Master degree in Chemestry", "").source,
+    englishText("game::Degrees", "Ph.D. in Chemestry", "").source,
 };
 
-// The search page has always said "Masters" where the laboratory says "Master".
+// The search page has always said "Masters" where the laboratory says "Master". Both are
+// marked for the translators, who see them in game::Degrees.
 const std::array<std::string_view, rules::degrees + 1> searchDegrees{
     "",
-    "school dropout",
-    "high school diploma",
-    "college dropout",
-    "Bachelor of Chemestry",
-    "Masters degree in Chemestry",
-    "Ph.D. in Chemestry",
+    englishText("game::Degrees", "school dropout", "").source,
+    englishText("game::Degrees", "high school diploma", "").source,
+    englishText("game::Degrees", "college dropout", "").source,
+    englishText("game::Degrees", "Bachelor of Chemestry", "").source,
+    englishText("game::Degrees", "Masters degree in Chemestry", "").source,
+    englishText("game::Degrees", "Ph.D. in Chemestry", "").source,
 };
 
 std::string_view wording(const std::array<std::string_view, rules::degrees + 1>& texts,

@@ -18,6 +18,9 @@ extern const std::array<std::int32_t, sponsors + 1> sponsorValues;
 extern const std::array<std::string_view, playerPoolSize + 1> playerPool;
 extern const std::array<std::string_view, chemistPoolSize + 1> chemistPool;
 
+// The sponsor's name while nobody has signed.
+extern const std::string_view noSponsor;
+
 extern const std::string_view initialCoach;
 extern const std::string_view initialChemist;
 

@@ -7,9 +7,11 @@
 #include "pictures.h"
 #include "result.h"
 #include "seasonend.h"
+#include "translation.h"
 #include "trophyroom.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <exception>
@@ -47,6 +49,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(ui::appId);
     ui::loadPictures(); // the icon is one of the compiled-in pictures
     setWindowIcon(QIcon(":/pictures/icon.svg"));
+    ui::useLanguage({}); // the desktop's, until the player picks one in the options
 }
 
 void showException(const char* what) {
@@ -63,7 +66,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         showException(e.what());
     } catch (...) {
-        showException("Unknown error");
+        showException(
+            QCoreApplication::translate("Application", "Unknown error").toUtf8().constData());
     }
     return false;
 }

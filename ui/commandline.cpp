@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "translation.h"
 #include "version.h"
 
 #include <QCommandLineOption>
@@ -14,6 +15,10 @@ namespace {
 
 constexpr char programName[] = "vornhelm";
 
+QString say(const char* text) {
+    return QCoreApplication::translate("ui::CommandLine", text);
+}
+
 void print(std::FILE* to, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), to);
     std::fflush(to);
@@ -24,16 +29,20 @@ void print(std::FILE* to, const QString& text) {
 struct Options {
     QCommandLineParser parser;
     // Not Qt's help option: its --help-all can only list Qt's options once a desktop is open.
-    QCommandLineOption help{{"h", "help"}, "Displays these options."};
-    QCommandLineOption version{{"v", "version"}, "Displays the release."};
+    QCommandLineOption help{{"h", "help"},
+                            say(QT_TRANSLATE_NOOP("ui::CommandLine", "Displays these options."))};
+    QCommandLineOption version{{"v", "version"},
+                               say(QT_TRANSLATE_NOOP("ui::CommandLine", "Displays the release."))};
     // Known only before the application object has taken it, so that a desktop named on
     // the command line counts.
     QCommandLineOption platform{"platform", "The Qt platform plugin.", "name"};
 
     explicit Options(bool beforeQt) {
+        //: %1 is the game's name and version, "Vornhelm 4.3".
         parser.setApplicationDescription(
-            QString("%1, a paintball league management game.\n"
-                    "The options every Qt program takes (-platform, -style, ...) work too.")
+            say(QT_TRANSLATE_NOOP("ui::CommandLine",
+                                  "%1, a paintball league management game.\nThe options every Qt "
+                                  "program takes (-platform, -style, ...) work too."))
                 .arg(versionedName));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
@@ -85,7 +94,9 @@ std::optional<int> answerBeforeStart(int argc, char** argv) {
         // The help names the program as it was started, which it reads from an application
         // object; a core one needs no desktop.
         const QCoreApplication core(argc, argv);
-        print(stdout, options.parser.helpText());
+        useLanguage({});
+        const Options inLanguage(true);
+        print(stdout, inLanguage.parser.helpText());
         return EXIT_SUCCESS;
     }
     if (options.parser.isSet(options.version)) {
@@ -102,13 +113,17 @@ std::optional<int> answerBeforeStart(int argc, char** argv) {
 std::optional<int> checkArguments(const QStringList& arguments) {
     Options options(false);
     if (!options.parser.parse(arguments)) {
-        print(stderr, QString("%1: %2\nTry '%1 --help' for the options.\n")
+        //: %1 is the program's name, %2 what is wrong with the command line.
+        print(stderr, say(QT_TRANSLATE_NOOP("ui::CommandLine",
+                                            "%1: %2\nTry '%1 --help' for the options.\n"))
                           .arg(programName, options.parser.errorText()));
         return exitUsage;
     }
     if (const QStringList extra = options.parser.positionalArguments(); !extra.isEmpty()) {
-        print(stderr, QString("%1: takes no arguments, but was given '%2'\nTry '%1 --help' for "
-                              "the options.\n")
+        //: %1 is the program's name, %2 the arguments it was given.
+        print(stderr, say(QT_TRANSLATE_NOOP("ui::CommandLine",
+                                            "%1: takes no arguments, but was given '%2'\nTry '%1 "
+                                            "--help' for the options.\n"))
                           .arg(programName, extra.join("' '")));
         return exitUsage;
     }

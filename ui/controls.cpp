@@ -5,7 +5,9 @@
 #include "state.h"
 #include "style.h"
 #include "tables.h"
+#include "translation.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -122,22 +124,48 @@ private:
 QPushButton* markerSwapButton(QWidget* parent, const QString& name, int a) {
     const int b = a % game::positions + 1;
     auto* swap = button(parent, name, QString("%1-%2").arg(a).arg(b));
-    swap->setAccessibleName(QString("Swap the markers of positions %1 and %2").arg(a).arg(b));
-    swap->setToolTip(
-        QString("Players %1 and %2 hand each other their markers. Nobody changes position.")
-            .arg(a)
-            .arg(b));
+    translateTexts(swap, [swap, a, b] {
+        swap->setAccessibleName(
+            //: %1 and %2 are the numbers of two neighbouring positions.
+            QCoreApplication::translate("ui::Controls", "Swap the markers of positions %1 and %2")
+                .arg(a)
+                .arg(b));
+        swap->setToolTip(QCoreApplication::translate(
+                             "ui::Controls",
+                             "Players %1 and %2 hand each other their markers. Nobody changes "
+                             "position.")
+                             .arg(a)
+                             .arg(b));
+    });
     swap->setMinimumWidth(48);
     return swap;
 }
 
 QString ordinal(int n) {
+    // English picks the ending by the last digit; each form is its own text, so that a
+    // language with one ending ("1.", "2.") translates all four alike.
     const int tens = n % 100;
-    const char* suffix = "th";
+    //: A place in the table: 4th, 11th, 25th.
+    const char* form = QT_TRANSLATE_NOOP("ui::Controls", "%1th");
     if (tens < 11 || tens > 13) {
-        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+        switch (n % 10) {
+        case 1:
+            //: A place in the table: 1st, 21st.
+            form = QT_TRANSLATE_NOOP("ui::Controls", "%1st");
+            break;
+        case 2:
+            //: A place in the table: 2nd, 22nd.
+            form = QT_TRANSLATE_NOOP("ui::Controls", "%1nd");
+            break;
+        case 3:
+            //: A place in the table: 3rd, 23rd.
+            form = QT_TRANSLATE_NOOP("ui::Controls", "%1rd");
+            break;
+        default:
+            break;
+        }
     }
-    return num(n) + suffix;
+    return QCoreApplication::translate("ui::Controls", form).arg(num(n));
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
@@ -248,13 +276,25 @@ QGroupBox* radioGroup(QWidget* parent, const QString& name, const QString& title
     auto* lay = new QVBoxLayout(g);
     lay->setContentsMargins(8, 6, 8, 6);
     lay->setSpacing(4);
-    for (const auto& item : items) {
-        auto* r = new QRadioButton(item, g);
-        r->setAccessibleName(title.isEmpty() ? item : title + ": " + item);
-        lay->addWidget(r);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        lay->addWidget(new QRadioButton(g));
     }
+    setRadioTexts(g, title, items);
     tabStopOnChecked(g);
     return g;
+}
+
+void setRadioTexts(QGroupBox* group, const QString& title, const QStringList& items) {
+    group->setTitle(title);
+    const auto radios = radioItems(group);
+    for (qsizetype i = 0; i < radios.size() && i < items.size(); ++i) {
+        radios[i]->setText(items[i]);
+        //: How a reader hears a choice: the group's title, then the item ("Difficulty: Easy").
+        radios[i]->setAccessibleName(
+            title.isEmpty()
+                ? items[i]
+                : QCoreApplication::translate("ui::Controls", "%1: %2").arg(title, items[i]));
+    }
 }
 
 void chooseWithSpace(QGroupBox* group) {
@@ -285,10 +325,14 @@ void roomy(QPushButton* b) {
 }
 
 QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side) {
+    // The digits start where the "$" ends, as the game writes money in its texts ("$500").
     auto* row = new QHBoxLayout;
-    row->setSpacing(2);
+    row->setSpacing(0);
     if (side & Qt::AlignRight) {
         row->addStretch(1);
+    } else {
+        // A figure with room to spare keeps it after its digits, not between them and the "$".
+        amount->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     row->addWidget(joiner(parent, "$"));
     amount->setProperty(unitProperty, "$");
@@ -540,19 +584,17 @@ QFrame* lookChooser(QWidget* parent) {
     auto* card = panel(parent, "lookpanel");
     setFill(card, Role::panelFill);
     auto* lay = panelColumn(card, 4);
-    lay->addWidget(title(card, "Colours"));
+    auto* head = title(card, {});
+    lay->addWidget(head);
     auto* group = new QGroupBox(card);
     group->setObjectName("lookgroup");
-    group->setToolTip("The game's colours: as the desktop's scheme asks (light, dark or high "
-                      "contrast), or one of them whatever the desktop shows.");
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(16);
     // In the order of LookChoice.
-    const QStringList items{"As the desktop", "Light", "Dark", "High contrast"};
-    for (int i = 0; i < items.size(); ++i) {
-        auto* r = new QRadioButton(items[i], group);
-        r->setAccessibleName("Colours: " + items[i]);
+    constexpr int looks = 4;
+    for (int i = 0; i < looks; ++i) {
+        auto* r = new QRadioButton(group);
         r->setChecked(static_cast<int>(chosenLook()) == i);
         QObject::connect(r, &QRadioButton::toggled, r, [i](bool on) {
             if (on) {
@@ -562,6 +604,26 @@ QFrame* lookChooser(QWidget* parent) {
         row->addWidget(r);
     }
     row->addStretch(1);
+    translateTexts(card, [head, group] {
+        const auto say = [](const char* text) {
+            return QCoreApplication::translate("ui::Controls", text);
+        };
+        head->setText(say(QT_TRANSLATE_NOOP("ui::Controls", "Colours")));
+        group->setToolTip(say(QT_TRANSLATE_NOOP(
+            "ui::Controls", "The game's colours: as the desktop's scheme asks (light, dark or "
+                            "high contrast), or one of them whatever the desktop shows.")));
+        const auto radios = radioItems(group);
+        const QStringList items{say(QT_TRANSLATE_NOOP("ui::Controls", "As the desktop")),
+                                say(QT_TRANSLATE_NOOP("ui::Controls", "Light")),
+                                say(QT_TRANSLATE_NOOP("ui::Controls", "Dark")),
+                                say(QT_TRANSLATE_NOOP("ui::Controls", "High contrast"))};
+        for (int i = 0; i < looks; ++i) {
+            radios[i]->setText(items[i]);
+            //: %1 is one of the colour choices.
+            radios[i]->setAccessibleName(
+                say(QT_TRANSLATE_NOOP("ui::Controls", "Colours: %1")).arg(items[i]));
+        }
+    });
     tabStopOnChecked(group);
     lay->addWidget(group);
     return card;

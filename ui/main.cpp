@@ -1,6 +1,7 @@
 #include "application.h"
 #include "commandline.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <optional>
 
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
         // Something went wrong while the windows were being built: say so and end.
         showException(e.what());
     } catch (...) {
-        showException("Unknown error");
+        showException(
+            QCoreApplication::translate("Application", "Unknown error").toUtf8().constData());
     }
     return 1;
 }

@@ -20,6 +20,7 @@
 #include "seasonend.h"
 #include "seasonhistory.h"
 #include "style.h"
+#include "translation.h"
 #include "trophyroom.h"
 #include "version.h"
 #include "widgets.h"
@@ -90,47 +91,59 @@ private:
     std::vector<QPointer<QLayout>> held;
 };
 
-// Why the rules refused an action, in the league's words; empty where the refusal needs no
-// word (a choice the game does not have, a field still being typed, which says so itself).
-QString refusalText(const game::ActionReport& report, const QString& what) {
+// Why the rules refused an action, in the league's words (untranslated); null where the
+// refusal needs no word (a choice the game does not have, a field still being typed, which
+// says so itself) or names a price.
+const char* refusalSource(game::Refusal refusal) {
     using game::Refusal;
-    switch (report.refusal) {
-    case Refusal::tooLittleCash:
-        return QString("%1 costs %2; you have %3")
-            .arg(what.isEmpty() ? QString("This") : what, money(report.price), money(report.cash));
+    switch (refusal) {
     case Refusal::matchRunning:
-        return "Not while the match is under way";
+        return QT_TRANSLATE_NOOP("MainWindow", "Not while the match is under way");
     case Refusal::noMarker:
-        return "At least one of your players got no marker";
+        return QT_TRANSLATE_NOOP("MainWindow", "At least one of your players got no marker");
     case Refusal::markerInSlot:
-        return "The selected player has a marker: sell it first";
+        return QT_TRANSLATE_NOOP("MainWindow", "The selected player has a marker: sell it first");
     case Refusal::saleClosed:
-        return "Select a player first to sell his marker";
+        return QT_TRANSLATE_NOOP("MainWindow", "Select a player first to sell his marker");
     case Refusal::nothingToSell:
-        return "The selected player has no marker worth selling";
+        return QT_TRANSLATE_NOOP("MainWindow", "The selected player has no marker worth selling");
     case Refusal::orbOwned:
-        return "Each orb is sold once a game";
+        return QT_TRANSLATE_NOOP("MainWindow", "Each orb is sold once a game");
     case Refusal::dealMade:
-        return "This position has its deal until the next match is over";
+        return QT_TRANSLATE_NOOP("MainWindow",
+                                 "This position has its deal until the next match is over");
     case Refusal::searchClosed:
-        return "The search is used up for this week";
+        return QT_TRANSLATE_NOOP("MainWindow", "The search is used up for this week");
     case Refusal::noCandidate:
-        return "Nobody is waiting to be hired";
+        return QT_TRANSLATE_NOOP("MainWindow", "Nobody is waiting to be hired");
     case Refusal::sponsorSigned:
-        return "A sponsor has signed, so no other may be asked";
+        return QT_TRANSLATE_NOOP("MainWindow", "A sponsor has signed, so no other may be asked");
     case Refusal::sponsorAsked:
-        return "A sponsor has been asked already";
+        return QT_TRANSLATE_NOOP("MainWindow", "A sponsor has been asked already");
     case Refusal::notYourSponsor:
-        return "Only the sponsor who signed can be dumped";
+        return QT_TRANSLATE_NOOP("MainWindow", "Only the sponsor who signed can be dumped");
     case Refusal::optionsLocked:
-        return "The options are settled once a match has ended";
+        return QT_TRANSLATE_NOOP("MainWindow", "The options are settled once a match has ended");
+    case Refusal::tooLittleCash:
     case Refusal::none:
     case Refusal::noSuchChoice:
     case Refusal::notANumber:
     case Refusal::offLimits:
-        return {};
+        return nullptr;
     }
-    return {};
+    return nullptr;
+}
+
+// The refusal in the player's language, with `what` the action was about.
+QString refusalText(const game::ActionReport& report, const QString& what) {
+    if (report.refusal == game::Refusal::tooLittleCash) {
+        //: %1 is what the player tried to buy ("The Basic gun"), %2 its price, %3 the cash.
+        return QCoreApplication::translate("MainWindow", "%1 costs %2; you have %3")
+            .arg(what.isEmpty() ? QCoreApplication::translate("MainWindow", "This") : what,
+                 money(report.price), money(report.cash));
+    }
+    const char* source = refusalSource(report.refusal);
+    return source != nullptr ? QCoreApplication::translate("MainWindow", source) : QString();
 }
 
 // The page's controls move into a scroll area that fills the page, so that on a screen too
@@ -231,7 +244,7 @@ void MainWindow::buildContent() {
 
     pageTabs = new QTabWidget(top);
     pageTabs->setObjectName("PageControl1");
-    pageTabs->setAccessibleName("Pages");
+    translateTexts(pageTabs, [this] { pageTabs->setAccessibleName(tr("Pages")); });
     pageTabs->setDocumentMode(true);
     pageTabs->setUsesScrollButtons(false);
     lay->addWidget(pageTabs, 1);
@@ -253,13 +266,18 @@ void MainWindow::buildPages() {
     schedule = new SchedulePage(*this);
     nextGame = new NextGamePage(*this);
     allPages = {team, tactics, training, scout, gear, finances, league, schedule, nextGame};
-    const QStringList tabs{"Team",     "Tactics",      "Training", "Scout",    "Paintball Gear",
-                           "Finances", "League table", "Schedule", "Next game"};
-    for (int i = 0; i < tabs.size(); ++i) {
-        Page* page = allPages[static_cast<std::size_t>(i)];
+    for (Page* page : allPages) {
         pageContents.push_back(scrollPage(page));
-        pageTabs->addTab(page, tabs[i]);
+        pageTabs->addTab(page, {});
     }
+    translateTexts(pageTabs, [this] {
+        const QStringList tabs{tr("Team"),         tr("Tactics"),        tr("Training"),
+                               tr("Scout"),        tr("Paintball Gear"), tr("Finances"),
+                               tr("League table"), tr("Schedule"),       tr("Next game")};
+        for (int i = 0; i < tabs.size(); ++i) {
+            pageTabs->setTabText(i, tabs[i]);
+        }
+    });
     // A page the player switches to by its tab closes the options; a page brought to the
     // front by code does not.
     connect(pageTabs, &QTabWidget::currentChanged, this, [this](int) {
@@ -270,21 +288,28 @@ void MainWindow::buildPages() {
 }
 
 void MainWindow::buildMenu() {
-    // The captions as the league has always had them, each with its key letter.
-    const auto item = [this](const QString& caption, const QString& name, void (MainWindow::*f)()) {
-        QAction* a = menuBar()->addAction(caption);
+    const auto item = [this](const QString& name, void (MainWindow::*f)()) {
+        QAction* a = menuBar()->addAction(QString());
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, f);
         return a;
     };
-    item("&New game", "Newgame1", &MainWindow::newGame);
-    item("&Options", "Options", &MainWindow::toggleOptions);
+    QAction* newGameItem = item("Newgame1", &MainWindow::newGame);
+    QAction* optionsItem = item("Options", &MainWindow::toggleOptions);
     // Looking back and looking up, each with a key that works anywhere in the window.
-    item("Season &history", "Seasonhistory1", &MainWindow::showSeasonHistory)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    item("How to &play", "Howtoplay1", &MainWindow::showGuide)
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    item("&About", "About1", &MainWindow::showAbout);
+    QAction* historyItem = item("Seasonhistory1", &MainWindow::showSeasonHistory);
+    historyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    QAction* guideItem = item("Howtoplay1", &MainWindow::showGuide);
+    guideItem->setShortcut(QKeySequence(Qt::Key_F1));
+    QAction* aboutItem = item("About1", &MainWindow::showAbout);
+    // The captions as the league has always had them, each with its key letter.
+    translateTexts(menuBar(), [=] {
+        newGameItem->setText(tr("&New game"));
+        optionsItem->setText(tr("&Options"));
+        historyItem->setText(tr("Season &history"));
+        guideItem->setText(tr("How to &play"));
+        aboutItem->setText(tr("&About"));
+    });
 }
 
 bool MainWindow::typing() const {
@@ -452,6 +477,14 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LanguageChange) {
+        paint();
+    }
+    return handled;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The content asks for more room (a page laid out in a larger font for the first time,
     // a candidate shown): the window follows.
@@ -467,8 +500,8 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!runOver && !ask(versionedName, "Leave the league? Every season you played is lost.",
-                         "Leave the league?")) {
+    if (!runOver && !ask(versionedName, tr("Leave the league? Every season you played is lost."),
+                         tr("Leave the league?"))) {
         event->ignore();
         return;
     }
@@ -491,7 +524,7 @@ void MainWindow::buildHeader(QWidget* top) {
     row->addWidget(pictureLabel(top, "logo", "logo", QSize(160, 48)));
     // The name the player typed, however long: it never pushes the status panel away.
     teamName = elideLabel(top, "yteamname", 100);
-    teamName->setAccessibleName("Your team");
+    translateTexts(teamName, [this] { teamName->setAccessibleName(tr("Your team")); });
     QFont f = teamName->font();
     f.setPointSizeF(f.pointSizeF() * 2.0);
     f.setItalic(true);
@@ -499,7 +532,11 @@ void MainWindow::buildHeader(QWidget* top) {
     teamName->setFont(f);
     row->addWidget(teamName, 1);
     newsLine = new NewsLabel(top, "actionnews");
-    newsLine->setAccessibleName("News of your last action");
+    translateTexts(newsLine, [this] {
+        newsLine->setAccessibleName(tr("News of your last action"));
+        // What the last action did was said in the language before.
+        newsLine->hide();
+    });
     newsLine->hide();
     row->addWidget(newsLine, 1);
     auto* status = ui::panel(top, "Panel26", true);
@@ -508,24 +545,39 @@ void MainWindow::buildHeader(QWidget* top) {
     sl->setSpacing(4);
     QFont bold = status->font();
     bold.setBold(true);
-    auto value = [&](const QString& name, const QString& spoken, int digits) {
-        auto* l = ui::valueLabel(status, name, spoken);
+    auto value = [&](const QString& name, int digits) {
+        auto* l = ui::valueLabel(status, name, {});
         l->setFont(bold);
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(digits, '0')));
         return l;
     };
-    sl->addWidget(caption(status, "Cash:"));
-    sl->addWidget(caption(status, "$"));
-    cashLabel = value("lblcash", "Cash", 7);
-    sl->addWidget(cashLabel);
+    auto* cashCaption = caption(status, {});
+    sl->addWidget(cashCaption);
+    // The digits right after the "$", as the game writes money ("$500").
+    auto* cashRow = new QHBoxLayout;
+    cashRow->setSpacing(0);
+    cashRow->addWidget(caption(status, "$"));
+    cashLabel = value("lblcash", 7);
+    cashRow->addWidget(cashLabel);
+    sl->addLayout(cashRow);
     sl->addSpacing(14);
-    sl->addWidget(caption(status, "Week:"));
-    weekLabel = value("weeknumber", "Week", 3);
+    auto* weekCaption = caption(status, {});
+    sl->addWidget(weekCaption);
+    weekLabel = value("weeknumber", 3);
     sl->addWidget(weekLabel);
     sl->addSpacing(14);
-    sl->addWidget(caption(status, "Season:"));
-    seasonLabel = value("lblseason", "Season", 3);
+    auto* seasonCaption = caption(status, {});
+    sl->addWidget(seasonCaption);
+    seasonLabel = value("lblseason", 3);
     sl->addWidget(seasonLabel);
+    translateTexts(status, [=, this] {
+        cashCaption->setText(tr("Cash:"));
+        weekCaption->setText(tr("Week:"));
+        seasonCaption->setText(tr("Season:"));
+        cashLabel->setAccessibleName(tr("Cash"));
+        weekLabel->setAccessibleName(tr("Week"));
+        seasonLabel->setAccessibleName(tr("Season"));
+    });
     row->addWidget(status);
     static_cast<QVBoxLayout*>(top->layout())->addLayout(row);
 }
@@ -611,7 +663,7 @@ void MainWindow::afterAction(const game::ActionReport& report, const QString& do
 void MainWindow::startMatch() {
     const game::ActionReport start = game_.startMatch();
     if (start.refusal == game::Refusal::noMarker) {
-        ui::tell(this, "No marker alert", "At least one of your players got no marker",
+        ui::tell(this, tr("No marker alert"), tr("At least one of your players got no marker"),
                  QMessageBox::Warning);
     }
     if (!start.tookEffect()) {
@@ -691,7 +743,7 @@ bool MainWindow::showWeek(const game::WeekReport& week) {
     }
     if (week.bankrupt) {
         if (gameOver) {
-            gameOver->fill(toQString(week.gameOverHeading), toQString(week.gameOverText));
+            gameOver->fill(week.gameOverHeading, week.gameOverText);
             behind(week.behindGameOver);
             gameOver->exec();
         }
@@ -706,7 +758,7 @@ bool MainWindow::showWeek(const game::WeekReport& week) {
 }
 
 void MainWindow::newGame() {
-    if (!ask("New game", "Are you sure?")) {
+    if (!ask(tr("New game"), tr("Are you sure?"))) {
         return;
     }
     afterAction(game_.menuNewGame());

@@ -101,6 +101,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new language: once every page has its written-once texts back, the texts that follow
+    // the state are painted again in it.
+    bool event(QEvent* event) override;
 
 private:
     void buildContent();

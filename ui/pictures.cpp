@@ -1,9 +1,11 @@
 #include "pictures.h"
 
+#include "translation.h"
 #include "version.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -54,38 +56,63 @@ QPixmap picture(const QString& name, QSize size, qreal pixelRatio) {
 
 QString describe(const QString& name) {
     // Said as a commentator would point at the picture: what it shows, not how it is drawn.
-    static const QHash<QString, QString> descriptions{
-        {"logo", QString(versionedName) + ", the O a paintball splat"},
-        {"icon", "A bold V on a paint splat"},
-        {"marker1", "A plain little pistol with a round hopper"},
-        {"marker2", "A blue club marker with a box hopper and a small bottle"},
-        {"marker3", "An olive long-barrelled marker with a scope, a stock and a bipod"},
-        {"marker4", "A sleek white electronic marker with cyan lights"},
-        {"marker5", "A fast orange pump marker with cheetah spots"},
-        {"marker6", "A teal marker with a toothed jaw at the muzzle"},
-        {"marker7", "A faceted purple tournament marker with a chrome barrel"},
-        {"marker8", "A green snake-scaled pump marker with a viper's head at the muzzle"},
-        {"marker9", "An angular black marker with yellow lightning bolts"},
-        {"marker10", "A very long blood-red marker licked by flames"},
-        {"marker11", "A huge spiked black marker with glowing red circuits and horns"},
-        {"orb1", "A red orb with a crosshair inside"},
-        {"orb2", "A blue orb holding an owl's eye"},
-        {"orb3", "A green orb holding an open book"},
-        {"orb4", "A purple-black orb with a swirl"},
-        {"orb5", "An amber orb holding a bubbling flask"},
-        {"orb6", "A cyan orb holding a droplet with a plus"},
-        {"laboratory", "The Kravon laboratory: a flask bubbling green over a burner"},
-        {"plantation", "The peyote plantation: rows of flowering cacti in the desert sun"},
-        {"trophy1", "The gold cup for first place"},
-        {"trophy2", "The silver cup for second place"},
-        {"trophy3", "The bronze cup for third place"},
-        {"result1", "A masked player taking aim"},
-        {"result2", "The flag hung on its pole"},
-        {"result3", "A paint splat on a barricade"},
-        {"options", "A masked player at port arms among old paint splats"},
-        {"training", "A player shooting at a target board among training cones"},
+    static const QHash<QString, const char*> descriptions{
+        //: %1 is the game's name and version, "Vornhelm 4.3".
+        {"logo", QT_TRANSLATE_NOOP("ui::Pictures", "%1, the O a paintball splat")},
+        {"icon", QT_TRANSLATE_NOOP("ui::Pictures", "A bold V on a paint splat")},
+        {"marker1", QT_TRANSLATE_NOOP("ui::Pictures", "A plain little pistol with a round hopper")},
+        {"marker2", QT_TRANSLATE_NOOP("ui::Pictures",
+                                      "A blue club marker with a box hopper and a small bottle")},
+        {"marker3",
+         QT_TRANSLATE_NOOP("ui::Pictures",
+                           "An olive long-barrelled marker with a scope, a stock and a bipod")},
+        {"marker4",
+         QT_TRANSLATE_NOOP("ui::Pictures", "A sleek white electronic marker with cyan lights")},
+        {"marker5",
+         QT_TRANSLATE_NOOP("ui::Pictures", "A fast orange pump marker with cheetah spots")},
+        {"marker6",
+         QT_TRANSLATE_NOOP("ui::Pictures", "A teal marker with a toothed jaw at the muzzle")},
+        {"marker7", QT_TRANSLATE_NOOP("ui::Pictures",
+                                      "A faceted purple tournament marker with a chrome barrel")},
+        {"marker8",
+         QT_TRANSLATE_NOOP("ui::Pictures",
+                           "A green snake-scaled pump marker with a viper's head at the muzzle")},
+        {"marker9",
+         QT_TRANSLATE_NOOP("ui::Pictures", "An angular black marker with yellow lightning bolts")},
+        {"marker10",
+         QT_TRANSLATE_NOOP("ui::Pictures", "A very long blood-red marker licked by flames")},
+        {"marker11",
+         QT_TRANSLATE_NOOP("ui::Pictures",
+                           "A huge spiked black marker with glowing red circuits and horns")},
+        {"orb1", QT_TRANSLATE_NOOP("ui::Pictures", "A red orb with a crosshair inside")},
+        {"orb2", QT_TRANSLATE_NOOP("ui::Pictures", "A blue orb holding an owl's eye")},
+        {"orb3", QT_TRANSLATE_NOOP("ui::Pictures", "A green orb holding an open book")},
+        {"orb4", QT_TRANSLATE_NOOP("ui::Pictures", "A purple-black orb with a swirl")},
+        {"orb5", QT_TRANSLATE_NOOP("ui::Pictures", "An amber orb holding a bubbling flask")},
+        {"orb6", QT_TRANSLATE_NOOP("ui::Pictures", "A cyan orb holding a droplet with a plus")},
+        {"laboratory",
+         QT_TRANSLATE_NOOP("ui::Pictures",
+                           "The Kravon laboratory: a flask bubbling green over a burner")},
+        {"plantation",
+         QT_TRANSLATE_NOOP("ui::Pictures",
+                           "The peyote plantation: rows of flowering cacti in the desert sun")},
+        {"trophy1", QT_TRANSLATE_NOOP("ui::Pictures", "The gold cup for first place")},
+        {"trophy2", QT_TRANSLATE_NOOP("ui::Pictures", "The silver cup for second place")},
+        {"trophy3", QT_TRANSLATE_NOOP("ui::Pictures", "The bronze cup for third place")},
+        {"result1", QT_TRANSLATE_NOOP("ui::Pictures", "A masked player taking aim")},
+        {"result2", QT_TRANSLATE_NOOP("ui::Pictures", "The flag hung on its pole")},
+        {"result3", QT_TRANSLATE_NOOP("ui::Pictures", "A paint splat on a barricade")},
+        {"options",
+         QT_TRANSLATE_NOOP("ui::Pictures", "A masked player at port arms among old paint splats")},
+        {"training", QT_TRANSLATE_NOOP("ui::Pictures",
+                                       "A player shooting at a target board among training cones")},
     };
-    return descriptions.value(name);
+    const char* said = descriptions.value(name);
+    if (said == nullptr) {
+        return {};
+    }
+    const QString text = QCoreApplication::translate("ui::Pictures", said);
+    return name == "logo" ? text.arg(versionedName) : text;
 }
 
 namespace {
@@ -196,8 +223,10 @@ QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QString& 
     auto* l = new PictureLabel(parent, name);
     l->setObjectName(objectName);
     l->setTextFormat(Qt::PlainText);
-    const QString said = describe(name);
-    l->setAccessibleName(said.isEmpty() ? name : said);
+    translateTexts(l, [l, name] {
+        const QString said = describe(name);
+        l->setAccessibleName(said.isEmpty() ? name : said);
+    });
     l->setFixedSize(size);
     return l;
 }

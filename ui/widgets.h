@@ -4,4 +4,5 @@
 
 #include "controls.h"
 #include "focus.h"
+#include "phrases.h"
 #include "reader.h"

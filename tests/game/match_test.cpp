@@ -10,6 +10,7 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,6 +21,11 @@ namespace {
 using game::Game;
 using game::GameState;
 using game::TickReport;
+
+// The commentary line a tick brought, as its English reads; none when it brought none.
+std::optional<std::string> englishLine(const TickReport& r) {
+    return r.line ? std::optional(r.line->english()) : std::nullopt;
+}
 
 class MatchTest : public ::testing::Test {
 protected:
@@ -411,7 +417,7 @@ TEST_F(MatchTest, InSightSecondTickPicksItsLineByItsDraw) {
                 replay(1);
             }
             const bool drawnHigh = replay(10) >= row.from;
-            ASSERT_EQ(r.line, drawnHigh ? row.high : row.low) << "second " << second;
+            ASSERT_EQ(englishLine(r), drawnHigh ? row.high : row.low) << "second " << second;
             high += drawnHigh ? 1 : 0;
         }
         EXPECT_NEAR(high / double(trials), (10 - row.from) / 10.0, 0.03);
@@ -428,13 +434,13 @@ TEST_F(MatchTest, RunForTheFlag) {
     repeat(2, trials, [&](const TickReport& r, const GameState& st) {
         if (st.ownCarrier == 2) {
             ++taken;
-            EXPECT_EQ(r.line, ownName(2) + " takes the flag !!!");
+            EXPECT_EQ(englishLine(r), ownName(2) + " takes the flag !!!");
             EXPECT_EQ(st.ownScore, 10);
             EXPECT_EQ(st.player[1][2].flagsTaken, 1);
             EXPECT_TRUE(r.ownScored);
         } else if (st.ownTagged[2] != 0) {
             ++hit;
-            EXPECT_EQ(r.line, ownName(2) + " took a hit in the mask");
+            EXPECT_EQ(englishLine(r), ownName(2) + " took a hit in the mask");
             EXPECT_EQ(st.oppScore, 5);
             EXPECT_TRUE(r.oppScored);
         } else {
@@ -448,11 +454,11 @@ TEST_F(MatchTest, RunForTheFlag) {
     minute(6, 4, 1, 0, 30); // random(-15): taken only 9 in 15
     repeat(2, 500, [&](const TickReport& r, const GameState& st) {
         if (st.oppTagged[1] != 0) {
-            EXPECT_EQ(r.line, oppName(1) + " took a hit in the mask");
+            EXPECT_EQ(englishLine(r), oppName(1) + " took a hit in the mask");
             EXPECT_EQ(st.player[1][4].tags, 1);
             EXPECT_EQ(st.ownScore, 5);
         } else if (st.oppCarrier == 1) {
-            EXPECT_EQ(r.line, oppName(1) + " takes the flag !!!");
+            EXPECT_EQ(englishLine(r), oppName(1) + " takes the flag !!!");
             EXPECT_EQ(st.oppScore, 10);
         }
     });
@@ -464,8 +470,8 @@ TEST_F(MatchTest, TaggedCarrierFreesTheFlagForAnotherRunner) {
     minute(3, 2, 5, 0, -5); // random(15) never passes 15: tagged for sure
     s().phase = 2;
     TickReport r = g.tick();
-    EXPECT_EQ(r.line, ownName(2) + " is tagged by " + oppName(5) + ". " + ownName(2) +
-                          " never saw it coming!!!");
+    EXPECT_EQ(englishLine(r), ownName(2) + " is tagged by " + oppName(5) + ". " + ownName(2) +
+                                  " never saw it coming!!!");
     EXPECT_EQ(g.state().ownCarrier, 0);
     EXPECT_EQ(g.state().ownTagged[2], 1);
     EXPECT_EQ(g.state().oppScore, 5);
@@ -507,7 +513,7 @@ TEST_F(MatchTest, FifthTagEndsTheMatchOnItsTick) {
         EXPECT_TRUE(r.ended);
         EXPECT_EQ(st.clock, 7);
         EXPECT_EQ(r.week.ownScoreText, "45");
-        EXPECT_EQ(r.line, line);
+        EXPECT_EQ(englishLine(r), line);
     });
     EXPECT_TRUE(ended);
 
@@ -531,7 +537,7 @@ TEST_F(MatchTest, HangingTheFlagEndsTheMatchInTheSecondTick) {
             return;
         }
         hung = true;
-        EXPECT_EQ(r.line, ownName(4) + " hangs the flag !!! ");
+        EXPECT_EQ(englishLine(r), ownName(4) + " hangs the flag !!! ");
         EXPECT_EQ(st.player[1][4].flagsHung, 1);
         EXPECT_EQ(st.ownScore, 20);
         EXPECT_EQ(st.clock, 7);
@@ -650,7 +656,7 @@ TEST_F(MatchTest, RealPlayKeepsLinesScoresAndTicksRight) {
                 kindsSeen.insert(static_cast<int>(st.actionType));
             }
             if (r.line) {
-                ASSERT_TRUE(allowedLines(before, st).count(*r.line)) << *r.line;
+                ASSERT_TRUE(allowedLines(before, st).count(r.line->english())) << r.line->english();
             }
             EXPECT_EQ(r.ownScored, st.ownScore != before.ownScore);
             EXPECT_EQ(r.oppScored, st.oppScore != before.oppScore);
@@ -682,7 +688,8 @@ TEST_F(MatchTest, RealPlayKeepsLinesScoresAndTicksRight) {
         const int ownTagged = count(st.ownTagged);
         EXPECT_EQ(tags, oppTagged);
         EXPECT_EQ(taken, ownTakes);
-        const bool oppHung = r.line && r.line->find(" hangs the flag !!! ") != std::string::npos &&
+        const bool oppHung = r.line &&
+                             r.line->english().find(" hangs the flag !!! ") != std::string::npos &&
                              st.actionType == game::Action::oppHang;
         EXPECT_EQ(st.ownScore,
                   5 * oppTagged + 10 * ownTakes + 20 * hung + (oppTagged == 5 ? 20 : 0));

@@ -106,8 +106,8 @@ TEST_F(SettleTest, ResultRowsPayPointsMoneyAndText) {
         std::int64_t least = INT_MAX;
         std::int64_t most = INT_MIN;
         repeat(600, [&](const GameState& before, const WeekReport& r, const GameState& st) {
-            const auto money = after(r.resultLine, row.prefix);
-            EXPECT_EQ(r.resultLine, row.prefix + std::to_string(money) + row.suffix);
+            const auto money = after(r.resultLine.english(), row.prefix);
+            EXPECT_EQ(r.resultLine.english(), row.prefix + std::to_string(money) + row.suffix);
             least = std::min(least, money);
             most = std::max(most, money);
             EXPECT_EQ(st.cash - before.cash, money) << "nothing else pays or costs this week";
@@ -119,7 +119,8 @@ TEST_F(SettleTest, ResultRowsPayPointsMoneyAndText) {
             EXPECT_EQ(r.ownScoreText, std::to_string(row.own));
             EXPECT_EQ(r.opponentScoreText, std::to_string(row.opp));
             EXPECT_EQ(r.trainingCostLine, "0");
-            EXPECT_EQ(r.sponsorLine + r.plantationLine + r.labLine, "");
+            EXPECT_EQ(r.sponsorLine.english() + r.plantationLine.english() + r.labLine.english(),
+                      "");
             EXPECT_FALSE(r.season || r.bankrupt);
         });
         EXPECT_GE(least, row.lo);
@@ -265,23 +266,23 @@ TEST_F(SettleTest, PrizesPerPlace) {
             const auto& season = *r.season;
             const auto& st = g.state();
             EXPECT_EQ(season.finalPlace, c.place);
-            EXPECT_EQ(season.result,
+            EXPECT_EQ(season.result.english(),
                       "Your team ends 1 season in " + std::to_string(c.place) + " place");
             EXPECT_EQ(st.week, 1);
             if (c.place >= 9) {
                 EXPECT_TRUE(season.relegated);
-                EXPECT_EQ(season.heading, "A sad day for your team");
-                EXPECT_EQ(season.money,
+                EXPECT_EQ(season.heading.english(), "A sad day for your team");
+                EXPECT_EQ(season.money.english(),
                           "Your players are sorry they couldn't make it in paintball");
-                EXPECT_EQ(season.itsAllOver, "It's all over");
+                EXPECT_EQ(season.itsAllOver.english(), "It's all over");
                 EXPECT_EQ(st.season, 1);
                 EXPECT_EQ(st.cash, base.cash);
                 EXPECT_EQ(st.trophies, base.trophies);
                 break;
             }
             EXPECT_FALSE(season.relegated);
-            EXPECT_EQ(season.heading, "Congratulations !!!");
-            EXPECT_EQ(season.itsAllOver, "");
+            EXPECT_EQ(season.heading.english(), "Congratulations !!!");
+            EXPECT_EQ(season.itsAllOver.english(), "");
             EXPECT_EQ(st.season, 2);
             for (int i = 1; i <= game::teams; ++i) {
                 EXPECT_EQ(st.tablePoints[i], 0);
@@ -290,12 +291,12 @@ TEST_F(SettleTest, PrizesPerPlace) {
             auto trophies = base.trophies;
             if (c.prizeBase == 0) {
                 EXPECT_EQ(season.prize, 0);
-                EXPECT_EQ(season.money, "");
+                EXPECT_EQ(season.money.english(), "");
             } else {
                 ++trophies[c.place];
                 EXPECT_GE(season.prize, c.prizeBase);
                 EXPECT_LE(season.prize, c.prizeBase + 199);
-                EXPECT_EQ(season.money, "You get $" + std::to_string(season.prize));
+                EXPECT_EQ(season.money.english(), "You get $" + std::to_string(season.prize));
                 prizes.insert(season.prize);
             }
             EXPECT_EQ(st.trophies, trophies);
@@ -462,16 +463,16 @@ TEST_F(SettleTest, AccountsBookEveryIncomeAndCost) {
     const int trials = 1000;
     repeat(trials, [&](const GameState& before, const WeekReport& r, const GameState& st) {
         EXPECT_EQ(r.trainingCostLine, "333");
-        const auto donation = after(r.sponsorLine, "Rex software donates: $");
+        const auto donation = after(r.sponsorLine.english(), "Rex software donates: $");
         EXPECT_GE(donation, 300);
         EXPECT_LE(donation, 359);
-        EXPECT_EQ(r.plantationLine, "Peyote cactus production brings $250");
-        const auto lab = after(r.labLine, "Kravon lab brings $");
+        EXPECT_EQ(r.plantationLine.english(), "Peyote cactus production brings $250");
+        const auto lab = after(r.labLine.english(), "Kravon lab brings $");
         // 250 less and plus up to 49, then 30 for each full hundred.
         EXPECT_GE(lab - 60, 201);
         EXPECT_LE(lab - 60, 299);
         labSum += lab;
-        const auto money = after(r.resultLine, "Your team wins the game and gets $");
+        const auto money = after(r.resultLine.english(), "Your team wins the game and gets $");
         EXPECT_EQ(st.cash - before.cash, money - 333 + donation + 250 + lab);
     });
     EXPECT_NEAR(labSum / double(trials), 310, 3);
@@ -493,12 +494,13 @@ TEST_F(SettleTest, TheftOddsFollowSecurity) {
         int thefts = 0;
         const int trials = 1500;
         repeat(trials, [&](const GameState& before, const WeekReport& r, const GameState& st) {
-            const auto money = after(r.resultLine, "Your team ties the game and gets ");
-            if (r.labLine == "Some dude broke into the lab and stole Kravon.") {
+            const auto money = after(r.resultLine.english(), "Your team ties the game and gets ");
+            if (r.labLine.english() == "Some dude broke into the lab and stole Kravon.") {
                 ++thefts;
                 EXPECT_EQ(st.cash - before.cash, money);
             } else {
-                EXPECT_EQ(st.cash - before.cash, money + after(r.labLine, "Kravon lab brings $"));
+                EXPECT_EQ(st.cash - before.cash,
+                          money + after(r.labLine.english(), "Kravon lab brings $"));
             }
         });
         EXPECT_NEAR(thefts / double(trials), c.odds, 0.03);
@@ -515,7 +517,7 @@ TEST_F(SettleTest, TheftSkipsTheBankruptcyTest) {
     int bankrupt = 0;
     repeat(200, [&](const GameState& before, const WeekReport& r, const GameState& st) {
         EXPECT_LT(st.cash, 0);
-        if (r.labLine == "Some dude broke into the lab and stole Kravon.") {
+        if (r.labLine.english() == "Some dude broke into the lab and stole Kravon.") {
             ++thefts;
             EXPECT_FALSE(r.bankrupt);
             EXPECT_FALSE(st.optionsEnabled) << "the week went on";
@@ -523,8 +525,8 @@ TEST_F(SettleTest, TheftSkipsTheBankruptcyTest) {
             ++bankrupt;
             EXPECT_TRUE(r.bankrupt);
             EXPECT_TRUE(r.gameOver());
-            EXPECT_EQ(r.gameOverHeading, "You got no more cash to manage the team.");
-            EXPECT_EQ(r.gameOverText, "It sucks, but the game is over!");
+            EXPECT_EQ(r.gameOverHeading.english(), "You got no more cash to manage the team.");
+            EXPECT_EQ(r.gameOverText.english(), "It sucks, but the game is over!");
             EXPECT_TRUE(st.optionsEnabled) << "nothing after the test runs";
             EXPECT_EQ(st.pairHome, before.pairHome);
         }
@@ -636,8 +638,8 @@ TEST_F(SettleTest, WholeSeasonThroughTheRules) {
         EXPECT_GE(st.trainingPointPool, 0);
 
         // The money: exactly what the dialog says.
-        const std::int64_t matchMoney =
-            std::stoll(r.resultLine.substr(r.resultLine.find_first_of("0123456789")));
+        const std::int64_t matchMoney = std::stoll(
+            r.resultLine.english().substr(r.resultLine.english().find_first_of("0123456789")));
         const std::int64_t prize = r.season ? r.season->prize : 0;
         EXPECT_EQ(st.cash - before.cash, matchMoney - std::stoll(r.trainingCostLine) + prize);
 

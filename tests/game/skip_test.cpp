@@ -47,7 +47,7 @@ struct Outcome {
 
 void take(Outcome& o, const TickReport& t) {
     if (t.line) {
-        o.lines.push_back(*t.line);
+        o.lines.push_back(t.line->english());
     }
     o.ownScored.push_back(t.ownScored);
     o.oppScored.push_back(t.oppScored);
@@ -103,18 +103,20 @@ void expectSame(const Outcome& timer, const Outcome& skip) {
     const auto& b = skip.week_;
     EXPECT_EQ(b.season.has_value(), a.season.has_value());
     EXPECT_EQ(b.bankrupt, a.bankrupt);
-    for (auto field : {&game::WeekReport::gameOverHeading, &game::WeekReport::gameOverText,
-                       &game::WeekReport::ownTeamName, &game::WeekReport::opponentTeamName,
+    for (auto field : {&game::WeekReport::ownTeamName, &game::WeekReport::opponentTeamName,
                        &game::WeekReport::ownScoreText, &game::WeekReport::opponentScoreText,
-                       &game::WeekReport::resultLine, &game::WeekReport::trainingCostLine,
-                       &game::WeekReport::sponsorLine, &game::WeekReport::plantationLine,
-                       &game::WeekReport::labLine}) {
+                       &game::WeekReport::trainingCostLine}) {
         EXPECT_EQ(b.*field, a.*field);
+    }
+    for (auto line : {&game::WeekReport::gameOverHeading, &game::WeekReport::gameOverText,
+                      &game::WeekReport::resultLine, &game::WeekReport::sponsorLine,
+                      &game::WeekReport::plantationLine, &game::WeekReport::labLine}) {
+        EXPECT_EQ((b.*line).english(), (a.*line).english());
     }
     if (a.season && b.season) {
         EXPECT_EQ(b.season->finalPlace, a.season->finalPlace);
-        EXPECT_EQ(b.season->result, a.season->result);
-        EXPECT_EQ(b.season->money, a.season->money);
+        EXPECT_EQ(b.season->result.english(), a.season->result.english());
+        EXPECT_EQ(b.season->money.english(), a.season->money.english());
     }
     // The generator is left where the timer's match left it.
     EXPECT_EQ(skip.after, timer.after);

@@ -95,7 +95,7 @@ TEST(TickReport, SaysEverythingTheBoardShows) {
         row.arrange(harness::state(g));
         const TickReport r = g.tick();
         ASSERT_TRUE(r.line);
-        EXPECT_EQ(*r.line, row.line);
+        EXPECT_EQ(r.line->english(), row.line);
         EXPECT_EQ(r.ownScored, row.ownScored);
         EXPECT_EQ(r.oppScored, row.oppScored);
         EXPECT_EQ(r.ended, row.ended);

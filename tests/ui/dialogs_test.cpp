@@ -40,15 +40,18 @@ TEST_F(Dialogs, EveryDialogIsNamed) {
 TEST_F(Dialogs, TheResultReadsOnlyTheIncomesTheWeekBrought) {
     struct Case {
         const char* name;
-        std::string lab, peyote, sponsor;
+        game::Phrase lab, peyote, sponsor;
     };
+    using enum game::PhraseId;
+    const game::Phrase peyote{plantationBrings, {"250"}};
     const std::vector<Case> cases{
-        {"nothing came in", "", "", ""},
-        {"the plantation alone", "", "Peyote cactus production brings $250", ""},
-        {"every income", "Kravon lab brings $310", "Peyote cactus production brings $250",
-         "Rex software donates: $1040"},
-        {"a theft and the sponsor", "Some dude broke into the lab and stole Kravon.", "",
-         "Rex software donates: $1010"},
+        {"nothing came in", {}, {}, {}},
+        {"the plantation alone", {}, peyote, {}},
+        {"every income", {labBrings, {"310"}}, peyote, {sponsorDonates, {"Rex software", "1040"}}},
+        {"a theft and the sponsor",
+         {labBrokenInto, {}},
+         {},
+         {sponsorDonates, {"Rex software", "1010"}}},
     };
     ResultDialog& dialog = windows.results();
     for (const Case& c : cases) {
@@ -60,7 +63,7 @@ TEST_F(Dialogs, TheResultReadsOnlyTheIncomesTheWeekBrought) {
         dialog.fill(week);
         const struct {
             const char* label;
-            const std::string& text;
+            const game::Phrase& text;
             const char* spoken;
         } lines[] = {{"yourlab", c.lab, "Laboratory"},
                      {"cactus", c.peyote, "Peyote"},
@@ -70,14 +73,14 @@ TEST_F(Dialogs, TheResultReadsOnlyTheIncomesTheWeekBrought) {
             for (const auto& line : lines) {
                 auto* l = get<QLabel>(dialog, line.label);
                 ASSERT_NE(l, nullptr);
-                EXPECT_EQ(l->text(), toQString(line.text)) << line.label;
+                EXPECT_EQ(l->text(), toQString(line.text.english())) << line.label;
                 QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
                 ASSERT_NE(a, nullptr);
                 EXPECT_EQ(a->state().invisible, line.text.empty())
                     << line.label << ": an empty line must not be read as a bare caption";
                 if (!line.text.empty()) {
                     EXPECT_EQ(a->text(QAccessible::Name),
-                              QString(line.spoken) + ": " + toQString(line.text));
+                              QString(line.spoken) + ": " + toQString(line.text.english()));
                 }
             }
         });
@@ -89,22 +92,21 @@ TEST_F(Dialogs, TheWeeksDialogsKeepTheirTextsAndReadThem) {
     game::WeekReport week;
     week.ownScoreText = "45";
     week.opponentScoreText = "5";
-    week.resultLine = "Your team wins the game and gets $320 for it";
+    week.resultLine = {game::PhraseId::wins, {"320"}};
     windows.results().fill(week);
     EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), "yoscore")), "Your score: 45");
     EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), "lblresult")),
               "Result: Your team wins the game and gets $320 for it");
 
-    windows.gameOver().fill("You got no more cash to manage the team.",
-                            "It sucks, but the game is over!");
+    windows.gameOver().fill({game::PhraseId::outOfCash, {}}, {game::PhraseId::gameIsOver, {}});
     EXPECT_EQ(uiTest::text(windows.gameOver(), "Label1"),
               "You got no more cash to manage the team.");
     EXPECT_EQ(uiTest::text(windows.gameOver(), "Label2"), "It sucks, but the game is over!");
 
     game::SeasonReport season;
-    season.heading = "Congratulations !!!";
-    season.result = "Your team ends 1 season in 2 place";
-    season.money = "You get $1590";
+    season.heading = {game::PhraseId::congratulations, {}};
+    season.result = {game::PhraseId::seasonPlace, {"1", "2"}};
+    season.money = {game::PhraseId::prizeMoney, {"1590"}};
     windows.endSeason().fill(season);
     EXPECT_EQ(accessibleName(get<QLabel>(windows.endSeason(), "result")),
               "Final place: Your team ends 1 season in 2 place");

@@ -2,8 +2,12 @@
 // sponsors' three states and the peyote plantation.
 
 #include "support.h"
+#include "translation.h"
+#include "widgets.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace {
@@ -212,6 +216,99 @@ TEST_F(Finances, ChemistCandidateGoesWithTheNextRefresh) {
     EXPECT_FALSE(isShown("Panel68"));
     EXPECT_FALSE(isShown("buychemist"));
     EXPECT_FALSE(state().chemistCandidateWaiting);
+}
+
+// A sponsor's answer stays on his panel until the offers open again; a language switch
+// rewrites it, and the fees on the buttons, in the new language.
+TEST_F(Finances, TheSponsorsAnswerFollowsTheLanguage) {
+    setCash(300);
+    click("apply1");
+    const auto said = [this] {
+        return QStringList{text("result1"), get<QPushButton>(form(), "dump4")->text()};
+    };
+    ASSERT_EQ(said(), (QStringList{"Max radio is not convinced", "Dump the sponsor ($100)"}));
+    ui::useLanguage("de");
+    EXPECT_EQ(said(), (QStringList{"Max radio ist nicht überzeugt", "Sponsor abservieren ($100)"}));
+    EXPECT_EQ(text("lblcash"), "0");
+    ui::useLanguage("en");
+    EXPECT_EQ(said(), (QStringList{"Max radio is not convinced", "Dump the sponsor ($100)"}));
+}
+
+// Money reads as the game writes it, "$500": where the "$" is a label of its own beside the
+// amount, the digits start where the "$" ends, as in the texts of the same page.
+struct AmountCase {
+    const char* amount; // the label with the digits
+    int sheet;          // its sub-page of the Finances page
+};
+
+void PrintTo(const AmountCase& c, std::ostream* os) {
+    *os << c.amount;
+}
+
+class DollarsBeside : public Finances, public testing::WithParamInterface<AmountCase> {};
+
+TEST_P(DollarsBeside, StandRightBeforeTheDigits) {
+    const AmountCase c = GetParam();
+    click("dxButton13"); // a candidate, with his price
+    form().showPage(get<QWidget>(form(), "TabSheet6"));
+    get<QTabWidget>(form(), "PageControl3")->setCurrentIndex(c.sheet);
+    QCoreApplication::processEvents();
+    auto* amount = get<QLabel>(form(), c.amount);
+    ASSERT_TRUE(amount->isVisible());
+    ASSERT_TRUE(QRegularExpression("^\\d+$").match(amount->text()).hasMatch()) << c.amount;
+    const QRect digits = amount->contentsRect();
+    const int width = amount->fontMetrics().horizontalAdvance(amount->text());
+    const int digitsStart =
+        amount->x() +
+        ((amount->alignment() & Qt::AlignRight) ? digits.right() + 1 - width : digits.left());
+    const ui::JoinerLabel* dollar = nullptr;
+    for (auto* l : amount->parentWidget()->findChildren<QLabel*>()) {
+        const auto* j = dynamic_cast<const ui::JoinerLabel*>(l);
+        if (j && j->text() == "$" &&
+            j->geometry().center().y() == amount->geometry().center().y() && j->x() < amount->x() &&
+            (!dollar || j->x() > dollar->x())) {
+            dollar = j;
+        }
+    }
+    ASSERT_NE(dollar, nullptr) << c.amount;
+    EXPECT_EQ(dollar->x() + dollar->fontMetrics().horizontalAdvance("$"), digitsStart) << c.amount;
+}
+
+INSTANTIATE_TEST_SUITE_P(Finances, DollarsBeside,
+                         testing::Values(AmountCase{"llcost", 0}, AmountCase{"slcost", 0},
+                                         AmountCase{"lblincome", 0}, AmountCase{"peyoteup", 2},
+                                         AmountCase{"peyoteincome", 2}, AmountCase{"nprice", 3}),
+                         [](const auto& row) { return std::string(row.param.amount); });
+
+// In the texts of the money pages, each "$" stands right before its amount, after a single
+// space or a bracket: "Price: $880", "($300)", never "Price: $ 880" or "Cost:  $300". The orb
+// shop's prices keep the league's own wording, two blanks after the colon ("Price:  $883").
+TEST_F(Finances, TheMoneyPagesWriteEveryAmountAlike) {
+    const QRegularExpression odd("([^\\s(]\\$|\\s\\s\\$|\\$(?!\\d))");
+    const QRegularExpression written("(^|\\s|\\()\\$\\d");
+    int amounts = 0;
+    for (const char* page : {"TabSheet5", "TabSheet6"}) {
+        QStringList texts;
+        for (auto* l : get<QWidget>(form(), page)->findChildren<QLabel*>()) {
+            if (l->objectName().startsWith("aprice")) {
+                ++amounts;
+                EXPECT_TRUE(l->text().startsWith("Price:  $")) << l->text().toStdString();
+            } else if (!dynamic_cast<ui::JoinerLabel*>(l)) {
+                texts << l->text();
+            }
+        }
+        for (auto* b : get<QWidget>(form(), page)->findChildren<QAbstractButton*>()) {
+            texts << b->text();
+        }
+        for (const QString& t : texts) {
+            if (t.contains('$')) {
+                ++amounts;
+                EXPECT_TRUE(written.match(t).hasMatch() && !odd.match(t).hasMatch())
+                    << page << ": " << t.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(amounts, 30); // 11 markers, 6 orbs, the sale, 4 sponsors' pay and fees, the search
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The window with a larger desktop font, set as the application's font before the windows
-// are built, as a platform theme sets it: every text shows whole, every control stays in its
-// panel, and the window grows to hold it all, scrolling only where the screen is smaller.
-// Runs on the desktop-sized screen and, in the small-screen entry, on a netbook's.
+// are built, as a platform theme sets it, and in German, whose words are longer: every text
+// shows whole, every control stays in its panel, and the window grows to hold it all,
+// scrolling only where the screen is smaller. Runs on the desktop-sized screen and, in the
+// small-screen entry, on a netbook's.
 
 #include "support.h"
+#include "translation.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -21,12 +23,21 @@ using namespace uiTest;
 
 namespace {
 
-// The application's font at `points` for as long as it lives; the font before, after.
+// The desktop a test runs on: a font size (0 for the default) and a language.
+struct Desktop {
+    int points;
+    QString language;
+};
+
+// The application's font at `points` (the default at 0) for as long as it lives; the font
+// before, after.
 class ApplicationFont {
 public:
     explicit ApplicationFont(int points) : before(QApplication::font()) {
         QFont f = before;
-        f.setPointSize(points);
+        if (points > 0) {
+            f.setPointSize(points);
+        }
         QApplication::setFont(f);
     }
     ApplicationFont(const ApplicationFont&) = delete;
@@ -35,6 +46,15 @@ public:
 
 private:
     QFont before;
+};
+
+// The game in `language` for as long as it lives, English after.
+class ApplicationLanguage {
+public:
+    explicit ApplicationLanguage(const QString& language) { ui::useLanguage(language); }
+    ApplicationLanguage(const ApplicationLanguage&) = delete;
+    ApplicationLanguage& operator=(const ApplicationLanguage&) = delete;
+    ~ApplicationLanguage() { ui::useLanguage("en"); }
 };
 
 int widestLine(const QFontMetrics& fm, const QString& text) {
@@ -128,11 +148,12 @@ QStringList faults(const QWidget& root, const QString& view) {
     return cutTexts(root, view) + strayControls(root, view);
 }
 
-class DesktopFont : private ApplicationFont,
-                    public WindowTest,
-                    public ::testing::WithParamInterface<int> {
+class DesktopFont : public ::testing::WithParamInterface<Desktop>,
+                    private ApplicationFont,
+                    private ApplicationLanguage,
+                    public WindowTest {
 protected:
-    DesktopFont() : ApplicationFont(GetParam()) {}
+    DesktopFont() : ApplicationFont(GetParam().points), ApplicationLanguage(GetParam().language) {}
 
     void settle() {
         QCoreApplication::processEvents();
@@ -203,9 +224,13 @@ TEST_P(DesktopFont, TheWindowHoldsItsContentOrScrollsOnTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, DesktopFont, ::testing::Values(12, 14),
-                         [](const ::testing::TestParamInfo<int>& points) {
-                             return std::to_string(points.param) + "pt";
+INSTANTIATE_TEST_SUITE_P(Points, DesktopFont,
+                         ::testing::Values(Desktop{12, "en"}, Desktop{14, "en"}, Desktop{0, "de"},
+                                           Desktop{12, "de"}),
+                         [](const ::testing::TestParamInfo<Desktop>& desktop) {
+                             const int points = desktop.param.points;
+                             return (desktop.param.language == "de" ? "German" : "") +
+                                    (points > 0 ? std::to_string(points) + "pt" : "");
                          });
 
 } // namespace

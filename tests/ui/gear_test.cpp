@@ -1,6 +1,7 @@
 // The Paintball Gear page: the marker shop, selling and swapping markers, and the orbs.
 
 #include "support.h"
+#include "translation.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -183,6 +184,58 @@ TEST_F(Gear, MarkStaysWhereItWasThroughANewGame) {
     EXPECT_EQ(state().gearSlot, 1);
     EXPECT_EQ(markedRow(), 3);
     EXPECT_EQ(text("splayer"), toQString(state().roster[1][1]));
+}
+
+// A language switch while shopping: the captions change at once, and the shop stays where the
+// player left it, the marker and orb on show, the player served, the prices.
+class GearLanguage : public Gear {
+protected:
+    void TearDown() override {
+        ui::useLanguage("en");
+        Gear::TearDown();
+    }
+    // What the page shows and says that a language changes, with what it leaves.
+    QStringList shown() {
+        auto* markers = get<QTabWidget>(form(), "tab3");
+        auto* orbs = get<QTabWidget>(form(), "PageControl2");
+        QStringList out{markers->tabText(3), orbs->tabText(1), text("price4"), text("aprice2"),
+                        text("splayer")};
+        for (const char* name : {"buy4", "buya2", "sellweapon"}) {
+            out << get<QPushButton>(form(), name)->text();
+        }
+        out << get<QWidget>(form(), "pla3")->accessibleName();
+        out << QString::number(markers->currentIndex()) << QString::number(orbs->currentIndex())
+            << QString::number(markedRow());
+        return out;
+    }
+};
+
+TEST_F(GearLanguage, ChangesTheCaptionsAndKeepsTheShopAsItWas) {
+    clickLabel("pla3");
+    get<QTabWidget>(form(), "tab3")->setCurrentIndex(3);
+    get<QTabWidget>(form(), "PageControl2")->setCurrentIndex(1);
+    const QString price = QString::number(state().markerPrice[4]);
+    const QString orbPrice = QString::number(state().orbPrice[2]);
+    const QString player = toQString(state().roster[1][3]);
+    const QStringList english{"Neotron tech",
+                              "2",
+                              "Price: $" + price,
+                              "Price:  $" + orbPrice,
+                              player,
+                              "Buy",
+                              "Buy",
+                              "Sell marker",
+                              "Selected player at position 3",
+                              "3",
+                              "1",
+                              "3"};
+    ASSERT_EQ(shown(), english);
+    ui::useLanguage("de");
+    EXPECT_EQ(shown(), (QStringList{"Neotron tech", "2", "Preis: $" + price, "Preis: $" + orbPrice,
+                                    player, "Kaufen", "Kaufen", "Markierer verkaufen",
+                                    "Ausgewählter Spieler auf Position 3", "3", "1", "3"}));
+    ui::useLanguage("en");
+    EXPECT_EQ(shown(), english);
 }
 
 } // namespace

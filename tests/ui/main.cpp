@@ -1,6 +1,7 @@
 // The window tests drive the real main window offscreen; one QApplication serves them all.
 
 #include "application.h"
+#include "translation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     Application app(argc, argv);
+    // The tests read the window's English, whatever the machine's locale.
+    ui::useLanguage("en");
     return RUN_ALL_TESTS();
 }

@@ -321,7 +321,7 @@ TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
     auto* line = get<QLabel>(form(), "action1");
     start();
     game::TickReport tick;
-    tick.line = "Dale Ferrow looks around but sees nobody";
+    tick.line = game::Phrase{game::PhraseId::seesNobody, {"Dale Ferrow"}};
     page()->showTicks({tick});
     EXPECT_EQ(told(line), 1);
     page()->showTicks({tick}); // the same words again: a new line all the same

@@ -1,6 +1,7 @@
 #include "about.h"
 
 #include "style.h"
+#include "translation.h"
 #include "version.h"
 #include "widgets.h"
 
@@ -14,22 +15,28 @@ using namespace ui;
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TAbout");
-    applyDialogLook(this, {330, 207}, "About");
-    setAccessibleName("About");
+    applyDialogLook(this, {330, 207}, {});
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 16, 16, 12);
     lay->setSpacing(8);
-    auto* title = ui::label(this, "Label1", versionedName);
+    auto* title = ui::label(this, "Label1");
     scaleFont(title, 1.8, true, true);
-    title->setAccessibleName(title->text());
-    // Read as it stands, like the title above it.
-    auto* author = ui::label(this, "Label2", "Written and drawn by the Vornhelm league crew");
-    author->setAccessibleName(author->text());
+    auto* author = ui::label(this, "Label2");
     author->setWordWrap(true);
     auto* link = new ClickLabel(this, "Label3", style::navy);
     link->setText(supportAddress);
-    link->setAccessibleName("Mail to the support");
+    translateTexts(this, [this, title, author, link] {
+        setWindowTitle(tr("About"));
+        setAccessibleName(tr("About"));
+        //: The game's name with its release: %1 is the version ("4.3")
+        title->setText(tr("Vornhelm %1").arg(ui::version));
+        title->setAccessibleName(title->text());
+        // Read as it stands, like the title above it.
+        author->setText(tr("Written and drawn by the Vornhelm league crew"));
+        author->setAccessibleName(author->text());
+        link->setAccessibleName(tr("Mail to the support"));
+    });
     connect(link, &ClickLabel::clicked, this, &AboutDialog::openSupportMail);
     for (QLabel* l : {title, author, static_cast<QLabel*>(link)}) {
         l->setAlignment(Qt::AlignCenter);

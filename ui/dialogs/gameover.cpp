@@ -1,6 +1,8 @@
 #include "gameover.h"
 
+#include "phrases.h"
 #include "style.h"
+#include "translation.h"
 #include "widgets.h"
 
 #include <QHBoxLayout>
@@ -10,8 +12,13 @@
 using namespace ui;
 
 QPushButton* runHistoryButton(QDialog* box, QHBoxLayout* okRow) {
-    auto* history = ui::button(box, "runhistory", "Season history");
-    history->setToolTip("Look back over every season of this run before the game closes.");
+    auto* history = ui::button(box, "runhistory", {});
+    translateTexts(history, [history] {
+        history->setText(GameOverDialog::tr("Season history"));
+        history->setAccessibleName(history->text());
+        history->setToolTip(
+            GameOverDialog::tr("Look back over every season of this run before the game closes."));
+    });
     okRow->insertSpacing(okRow->count() - 1, style::gap);
     okRow->insertWidget(okRow->count() - 1, history);
     return history;
@@ -20,13 +27,12 @@ QPushButton* runHistoryButton(QDialog* box, QHBoxLayout* okRow) {
 GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm5");
     applyDialogLook(this, {422, 190}, QString());
-    setAccessibleName("Game over");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 18, 20, 12);
     lay->setSpacing(8);
-    firstLine = valueLabel(this, "Label1", "Game over");
-    secondLine = valueLabel(this, "Label2", "Game over");
+    firstLine = valueLabel(this, "Label1", {});
+    secondLine = valueLabel(this, "Label2", {});
     for (QLabel* l : {firstLine, secondLine}) {
         scaleFont(l, 1.2, true);
         l->setAlignment(Qt::AlignCenter);
@@ -40,9 +46,25 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     // Every game over ends the run.
     connect(runHistoryButton(this, row), &QPushButton::clicked, this,
             &GameOverDialog::historyWanted);
+    auto* ok = findChild<QPushButton*>("ok");
+    translateTexts(this, [this, ok] {
+        setAccessibleName(tr("Game over"));
+        firstLine->setAccessibleName(tr("Game over"));
+        secondLine->setAccessibleName(tr("Game over"));
+        //: The game over box's one button, written in small letters as the game always has
+        ok->setText(tr("ok"));
+        ok->setAccessibleName(ok->text());
+        showLines();
+    });
 }
 
-void GameOverDialog::fill(const QString& first, const QString& second) {
-    setTextAndTellReaders(firstLine, first);
-    setTextAndTellReaders(secondLine, second);
+void GameOverDialog::fill(const game::Phrase& first, const game::Phrase& second) {
+    firstPhrase = first;
+    secondPhrase = second;
+    showLines();
+}
+
+void GameOverDialog::showLines() {
+    setTextAndTellReaders(firstLine, said(firstPhrase));
+    setTextAndTellReaders(secondLine, said(secondPhrase));
 }

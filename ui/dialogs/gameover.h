@@ -1,6 +1,8 @@
 #pragma once
 // GameOverDialog, game over: two lines, then the run ends.
 
+#include "phrase.h"
+
 #include <QDialog>
 
 class QHBoxLayout;
@@ -16,14 +18,18 @@ class GameOverDialog : public QDialog {
 public:
     explicit GameOverDialog(QWidget* parent = nullptr);
 
-    // The two lines that say why the run is over.
-    void fill(const QString& first, const QString& second);
+    // The two lines that say why the run is over, in the player's language.
+    void fill(const game::Phrase& first, const game::Phrase& second);
 
 signals:
     // The player asks for the run's season history before the window closes.
     void historyWanted();
 
 private:
+    void showLines();
+
+    game::Phrase firstPhrase;
+    game::Phrase secondPhrase;
     QLabel* firstLine = nullptr;
     QLabel* secondLine = nullptr;
 };

@@ -1,11 +1,14 @@
 #include "result.h"
 
+#include "phrases.h"
 #include "pictures.h"
 #include "style.h"
+#include "translation.h"
 #include "widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
 
@@ -15,8 +18,8 @@ namespace {
 
 // An income line of the week: shown with its text, or left out of the dialog (and out of
 // what a screen reader walks through) when that income has nothing to say this week.
-void showIncome(QLabel* line, const std::string& text) {
-    setTextAndTellReaders(line, toQString(text));
+void showIncome(QLabel* line, const game::Phrase& text) {
+    setTextAndTellReaders(line, said(text));
     line->setVisible(!text.empty());
 }
 
@@ -25,7 +28,6 @@ void showIncome(QLabel* line, const std::string& text) {
 ResultDialog::ResultDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("Tresults");
     applyDialogLook(this, {610, 405}, QString());
-    setAccessibleName("Match result");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 12, 16, 12);
@@ -41,6 +43,13 @@ ResultDialog::ResultDialog(QWidget* parent) : QDialog(parent) {
     lay->addStretch(1);
 
     lay->addLayout(ui::okRow(this, "OK", false));
+    auto* ok = findChild<QPushButton*>("OK");
+    translateTexts(this, [this, ok] {
+        setAccessibleName(tr("Match result"));
+        ok->setText(tr("OK"));
+        ok->setAccessibleName(ok->text());
+        showReport();
+    });
 }
 
 QFrame* ResultDialog::buildScoreBoard() {
@@ -49,11 +58,9 @@ QFrame* ResultDialog::buildScoreBoard() {
     auto* bl = new QGridLayout(board);
     bl->setContentsMargins(12, 8, 12, 8);
     ownTeam = elideLabel(board, "yourteam", 120);
-    ownTeam->setAccessibleName("Your team");
     opponentName = elideLabel(board, "opponentteam", 120);
-    opponentName->setAccessibleName("Opponent");
-    ownScore = valueLabel(board, "yoscore", "Your score");
-    opponentScore = valueLabel(board, "opscore", "Opponent's score");
+    ownScore = valueLabel(board, "yoscore", {});
+    opponentScore = valueLabel(board, "opscore", {});
     auto* dash = joiner(board, ":"); // the two scores are heard by their own names
     for (QLabel* l : {ownTeam, opponentName, ownScore, opponentScore, dash}) {
         scaleFont(l, 1.4, true);
@@ -73,10 +80,17 @@ QFrame* ResultDialog::buildScoreBoard() {
     bl->addWidget(opponentName, 0, 4);
     bl->setColumnStretch(0, 1);
     bl->setColumnStretch(4, 1);
-    resultLine = valueLabel(board, "lblresult", "Result");
+    resultLine = valueLabel(board, "lblresult", {});
     resultLine->setAlignment(Qt::AlignCenter);
     resultLine->setWordWrap(true);
     bl->addWidget(resultLine, 1, 0, 1, 5);
+    translateTexts(board, [this] {
+        ownTeam->setAccessibleName(tr("Your team"));
+        opponentName->setAccessibleName(tr("Opponent"));
+        ownScore->setAccessibleName(tr("Your score"));
+        opponentScore->setAccessibleName(tr("Opponent's score"));
+        resultLine->setAccessibleName(tr("Result"));
+    });
     return board;
 }
 
@@ -97,12 +111,19 @@ QFrame* ResultDialog::buildCosts() {
     auto* costs = ui::panel(this, "Panel2");
     auto* cl = new QGridLayout(costs);
     cl->setContentsMargins(10, 6, 10, 6);
-    cl->addWidget(heading(costs, "Expences:"), 0, 0, 1, 3);
-    cl->addWidget(caption(costs, "Training:"), 1, 0);
-    trainingCost = valueLabel(costs, "texpences", "Training expenses");
+    auto* head = heading(costs, {});
+    cl->addWidget(head, 0, 0, 1, 3);
+    auto* training = caption(costs, {});
+    cl->addWidget(training, 1, 0);
+    trainingCost = valueLabel(costs, "texpences", {});
     cl->addLayout(dollars(costs, trainingCost), 1, 1);
     cl->setColumnStretch(1, 1);
     cl->setRowStretch(2, 1);
+    translateTexts(costs, [this, head, training] {
+        head->setText(tr("Expences:"));
+        training->setText(tr("Training:"));
+        trainingCost->setAccessibleName(tr("Training expenses"));
+    });
     return costs;
 }
 
@@ -110,11 +131,17 @@ QFrame* ResultDialog::buildIncome() {
     auto* income = ui::panel(this, "Panel3");
     auto* il = new QVBoxLayout(income);
     il->setContentsMargins(10, 6, 10, 6);
-    il->addWidget(heading(income, "Income:"));
-    labLine = valueLabel(income, "yourlab", "Laboratory");
-    peyoteLine = valueLabel(income, "cactus", "Peyote");
+    auto* head = heading(income, {});
+    il->addWidget(head);
+    labLine = valueLabel(income, "yourlab", {});
+    peyoteLine = valueLabel(income, "cactus", {});
     sponsorLine = elideLabel(income, "sponsordonates", 120);
-    sponsorLine->setAccessibleName("Sponsor");
+    translateTexts(income, [this, head] {
+        head->setText(tr("Income:"));
+        labLine->setAccessibleName(tr("Laboratory"));
+        peyoteLine->setAccessibleName(tr("Peyote"));
+        sponsorLine->setAccessibleName(tr("Sponsor"));
+    });
     for (QLabel* l : {labLine, peyoteLine, sponsorLine}) {
         keepPlace(l);
         l->hide();
@@ -125,13 +152,22 @@ QFrame* ResultDialog::buildIncome() {
 }
 
 void ResultDialog::fill(const game::WeekReport& week) {
-    setTextAndTellReaders(ownTeam, toQString(week.ownTeamName));
-    setTextAndTellReaders(opponentName, toQString(week.opponentTeamName));
-    setTextAndTellReaders(ownScore, toQString(week.ownScoreText));
-    setTextAndTellReaders(opponentScore, toQString(week.opponentScoreText));
-    setTextAndTellReaders(resultLine, toQString(week.resultLine));
-    setTextAndTellReaders(trainingCost, toQString(week.trainingCostLine));
-    showIncome(labLine, week.labLine);
-    showIncome(peyoteLine, week.plantationLine);
-    showIncome(sponsorLine, week.sponsorLine);
+    report = week;
+    filled = true;
+    showReport();
+}
+
+void ResultDialog::showReport() {
+    if (!filled) {
+        return;
+    }
+    setTextAndTellReaders(ownTeam, nameText(report.ownTeamName));
+    setTextAndTellReaders(opponentName, nameText(report.opponentTeamName));
+    setTextAndTellReaders(ownScore, toQString(report.ownScoreText));
+    setTextAndTellReaders(opponentScore, toQString(report.opponentScoreText));
+    setTextAndTellReaders(resultLine, said(report.resultLine));
+    setTextAndTellReaders(trainingCost, toQString(report.trainingCostLine));
+    showIncome(labLine, report.labLine);
+    showIncome(peyoteLine, report.plantationLine);
+    showIncome(sponsorLine, report.sponsorLine);
 }

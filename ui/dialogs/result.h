@@ -14,7 +14,8 @@ class ResultDialog : public QDialog {
 public:
     explicit ResultDialog(QWidget* parent = nullptr);
 
-    // Writes the labels from the week's settlement; they keep their texts until the next.
+    // Writes the labels from the week's settlement; they keep their texts until the next,
+    // and say them again in the new language when the player switches.
     void fill(const game::WeekReport& week);
 
 private:
@@ -22,6 +23,10 @@ private:
     QHBoxLayout* buildScenes();
     QFrame* buildCosts();
     QFrame* buildIncome();
+    void showReport();
+
+    game::WeekReport report; // the week the labels show
+    bool filled = false;
 
     QLabel* ownTeam = nullptr;
     QLabel* opponentName = nullptr;

@@ -1,7 +1,9 @@
 #include "seasonend.h"
 
 #include "gameover.h"
+#include "phrases.h"
 #include "style.h"
+#include "translation.h"
 #include "widgets.h"
 
 #include <QHBoxLayout>
@@ -13,16 +15,15 @@ using namespace ui;
 SeasonEndDialog::SeasonEndDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("Tendseason");
     applyDialogLook(this, {536, 198}, QString());
-    setAccessibleName("End of the season");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 14, 20, 12);
     lay->setSpacing(6);
-    headline = valueLabel(this, "congrat", "Season's end");
+    headline = valueLabel(this, "congrat", {});
     scaleFont(headline, 1.6, true, true);
-    placing = valueLabel(this, "result", "Final place");
-    prize = valueLabel(this, "money", "Prize");
-    farewell = valueLabel(this, "Label1", "Note");
+    placing = valueLabel(this, "result", {});
+    prize = valueLabel(this, "money", {});
+    farewell = valueLabel(this, "Label1", {});
     for (QLabel* l : {headline, placing, prize, farewell}) {
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
@@ -35,12 +36,28 @@ SeasonEndDialog::SeasonEndDialog(QWidget* parent) : QDialog(parent) {
     history = runHistoryButton(this, row);
     history->hide();
     connect(history, &QPushButton::clicked, this, &SeasonEndDialog::historyWanted);
+    auto* ok = findChild<QPushButton*>("OK");
+    translateTexts(this, [this, ok] {
+        setAccessibleName(tr("End of the season"));
+        headline->setAccessibleName(tr("Season's end"));
+        placing->setAccessibleName(tr("Final place"));
+        prize->setAccessibleName(tr("Prize"));
+        farewell->setAccessibleName(tr("Note"));
+        ok->setText(tr("OK"));
+        ok->setAccessibleName(ok->text());
+        showReport();
+    });
 }
 
 void SeasonEndDialog::fill(const game::SeasonReport& season) {
-    setTextAndTellReaders(headline, toQString(season.heading));
-    setTextAndTellReaders(placing, toQString(season.result));
-    setTextAndTellReaders(prize, toQString(season.money));
-    setTextAndTellReaders(farewell, toQString(season.itsAllOver));
+    report = season;
+    showReport();
     history->setVisible(season.relegated);
+}
+
+void SeasonEndDialog::showReport() {
+    setTextAndTellReaders(headline, said(report.heading));
+    setTextAndTellReaders(placing, said(report.result));
+    setTextAndTellReaders(prize, said(report.money));
+    setTextAndTellReaders(farewell, said(report.itsAllOver));
 }

@@ -13,14 +13,17 @@ class SeasonEndDialog : public QDialog {
 public:
     explicit SeasonEndDialog(QWidget* parent = nullptr);
 
-    // The season's lines; a relegation ends the run, and the box then offers the run's
-    // season history.
+    // The season's lines, in the player's language also after a switch; a relegation ends
+    // the run, and the box then offers the run's season history.
     void fill(const game::SeasonReport& season);
 
 signals:
     void historyWanted();
 
 private:
+    void showReport();
+
+    game::SeasonReport report; // the season the lines tell (empty phrases until filled)
     QLabel* headline = nullptr;
     QLabel* placing = nullptr;
     QLabel* prize = nullptr;

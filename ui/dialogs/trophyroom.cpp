@@ -2,6 +2,7 @@
 
 #include "pictures.h"
 #include "style.h"
+#include "translation.h"
 #include "widgets.h"
 
 #include <QGridLayout>
@@ -12,8 +13,11 @@ using namespace ui;
 
 TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm4");
-    applyDialogLook(this, {394, 294}, "Trophy room");
-    setAccessibleName("Trophy room");
+    applyDialogLook(this, {394, 294}, {});
+    translateTexts(this, [this] {
+        setWindowTitle(tr("Trophy room"));
+        setAccessibleName(tr("Trophy room"));
+    });
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(12, 12, 12, 12);
@@ -25,15 +29,20 @@ TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
     const std::array<const char*, game::rules::prizePlaces + 1> names{"", "ft", "st", "tt"};
     for (std::size_t place = 1; place < counts.size(); ++place) {
         const int column = static_cast<int>(place) - 1;
-        const QString heading = QString("%1 place trophy").arg(place);
-        auto* head = caption(this, heading);
+        auto* head = caption(this, {});
         head->setAlignment(Qt::AlignCenter);
         grid->addWidget(head, 0, column);
         auto* cup = pictureLabel(this, QString("Image%1").arg(place),
                                  QString("trophy%1").arg(place), QSize(96, 150));
         grid->addWidget(cup, 1, column, Qt::AlignCenter);
-        auto* count = valueLabel(this, names[place], heading);
+        auto* count = valueLabel(this, names[place], {});
         count->setText("0");
+        translateTexts(head, [head, count, place] {
+            //: The cup of a prize place: %1 is the place's number
+            const QString heading = tr("%1 place trophy").arg(place);
+            head->setText(heading);
+            count->setAccessibleName(heading);
+        });
         scaleFont(count, 1.5, true);
         count->setAlignment(Qt::AlignCenter);
         grid->addWidget(count, 2, column);

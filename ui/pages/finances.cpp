@@ -4,11 +4,14 @@
 #include "pictures.h"
 #include "style.h"
 #include "tables.h"
+#include "translation.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -17,8 +20,9 @@ namespace ui {
 
 namespace {
 
+// The rules' name for a chemist's degree, in the player's language.
 QString degreeText(std::string_view wording) {
-    return QString::fromUtf8(wording.data(), static_cast<qsizetype>(wording.size()));
+    return degreeName(wording);
 }
 
 // What sponsor k asks before he signs, said as he would: a run of matches without a loss
@@ -26,77 +30,118 @@ QString degreeText(std::string_view wording) {
 QString sponsorTerms(const QString& name, const game::tables::SponsorTerms& terms) {
     using namespace game::rules;
     const int points = terms.pointsPerWeek;
-    const QString perWeek = points == 1   ? QString("a point")
-                            : points == 2 ? QString("two points")
-                                          : QString("%1 points").arg(points);
-    return QString("The fee is paid whatever he answers. %1 signs a team that has gone %2 "
-                   "matches without a loss (%3 with some luck) and has gathered at least %4 a "
-                   "week this season. Even then he turns down %5 applications in %6.")
-        .arg(name)
-        .arg(sponsorSureRun(terms.runThreshold))
-        .arg(sponsorLuckyRun(terms.runThreshold))
-        .arg(perWeek)
-        .arg(sponsorBadMoods())
-        .arg(sponsorMoods);
+    const QString perWeek =
+        points == 1   ? QCoreApplication::translate("ui::FinancesPage", "a point")
+        : points == 2 ? QCoreApplication::translate("ui::FinancesPage", "two points")
+                      //: League points a week: %1 is a number above two
+                      : QCoreApplication::translate("ui::FinancesPage", "%1 points").arg(points);
+    //: A sponsor's terms: %1 is his name, %2 and %3 numbers of matches, %4 league points
+    //: ("a point", "two points", "3 points"), %5 in %6 a share of his answers
+    return QCoreApplication::translate(
+               "ui::FinancesPage",
+               "The fee is paid whatever he answers. %1 signs a team that has gone %2 matches "
+               "without a loss (%3 with some luck) and has gathered at least %4 a week this "
+               "season. Even then he turns down %5 applications in %6.")
+        .arg(name, num(sponsorSureRun(terms.runThreshold)),
+             num(sponsorLuckyRun(terms.runThreshold)), perWeek, num(sponsorBadMoods()),
+             num(sponsorMoods));
 }
 
-// A money maker's page: its picture on the left and, beside it, a card under `heading` whose
+// A money maker's page: its picture on the left and, beside it, a card under a title whose
 // grid of `columns` the page fills. The page's column takes what comes below.
 struct PictureCard {
     QVBoxLayout* column;
     QFrame* card;
     QGridLayout* grid;
+    QLabel* head;
 };
 PictureCard pictureCard(QWidget* page, const QString& pictureName, const QString& picture,
-                        const QString& cardName, const QString& heading, int columns) {
+                        const QString& cardName, int columns) {
     auto* column = pageColumn(page);
     auto* top = new QHBoxLayout;
     top->setSpacing(style::gap);
     top->addWidget(pictureLabel(page, pictureName, picture, QSize(400, 262)), 0, Qt::AlignTop);
     auto* card = panel(page, cardName);
     auto* grid = panelGrid(card, 14, 14);
-    grid->addWidget(title(card, heading), 0, 0, 1, columns);
+    auto* head = title(card, {});
+    grid->addWidget(head, 0, 0, 1, columns);
     top->addWidget(card, 1);
     column->addLayout(top);
-    return {column, card, grid};
+    return {column, card, grid, head};
+}
+
+// A button's caption in the player's language, with room around it and heard as it reads.
+void setCaption(QPushButton* b, const QString& text) {
+    b->setText(text);
+    roomy(b);
+    b->setAccessibleName(text);
 }
 
 // A level or an income a week, the card's figures that count: large and bold.
-QLabel* bigFigure(QFrame* card, const QString& name, const QString& spoken) {
-    auto* figure = numberLabel(card, name, spoken);
+QLabel* bigFigure(QFrame* card, const QString& name) {
+    auto* figure = numberLabel(card, name, {});
     scaleFont(figure, 1.15, true);
     figure->setMinimumWidth(36);
     return figure;
 }
 
-// Whose values a chemist panel shows: its name column's head, how a reader hears the name,
-// and how the other values start ("Chemist", "Chemist", "Chemist's").
+// Whose values a chemist panel shows: its name column's head, and how a reader hears each
+// value.
 struct Whose {
     QString head;
-    QString spokenName;
-    QString possessive;
+    QString name;
+    QString degree;
+    QString experience;
+    QString knowledge;
 };
+
+Whose yourChemist() {
+    return {QCoreApplication::translate("ui::FinancesPage", "Chemist"),
+            QCoreApplication::translate("ui::FinancesPage", "Chemist"),
+            QCoreApplication::translate("ui::FinancesPage", "Chemist's degree"),
+            QCoreApplication::translate("ui::FinancesPage", "Chemist's experience"),
+            QCoreApplication::translate("ui::FinancesPage", "Chemist's knowledge of chemistry")};
+}
+
+Whose candidateChemist() {
+    return {QCoreApplication::translate("ui::FinancesPage", "Candidate"),
+            QCoreApplication::translate("ui::FinancesPage", "Candidate chemist"),
+            QCoreApplication::translate("ui::FinancesPage", "Candidate's degree"),
+            QCoreApplication::translate("ui::FinancesPage", "Candidate's experience"),
+            QCoreApplication::translate("ui::FinancesPage", "Candidate's knowledge of chemistry")};
+}
 
 // The columns both chemist panels show, heads in row `row` over the values below them: the
 // chemist's name, degree, experience and knowledge, named `names`.
-std::array<QLabel*, 4> chemistColumns(QFrame* card, QGridLayout* grid, int row, const Whose& who,
+std::array<QLabel*, 4> chemistColumns(QFrame* card, QGridLayout* grid, int row, Whose (*whose)(),
                                       const std::array<QString, 4>& names) {
-    grid->addWidget(heading(card, who.head), row, 0);
-    grid->addWidget(heading(card, "Degree"), row, 1);
-    grid->addWidget(rightHead(card, "Experience"), row, 2);
-    grid->addWidget(rightHead(card, "Knowledge of chemistry"), row, 3);
+    const std::array<QLabel*, 4> heads{heading(card, {}), heading(card, {}), rightHead(card, {}),
+                                       rightHead(card, {})};
     const std::array<QLabel*, 4> values{
-        valueLabel(card, names[0], who.spokenName),
-        valueLabel(card, names[1], who.possessive + " degree"),
-        numberLabel(card, names[2], who.possessive + " experience"),
-        numberLabel(card, names[3], who.possessive + " knowledge of chemistry"),
+        valueLabel(card, names[0], {}),
+        valueLabel(card, names[1], {}),
+        numberLabel(card, names[2], {}),
+        numberLabel(card, names[3], {}),
     };
     scaleFont(values[0], 1.0, true);
     values[0]->setMinimumWidth(150);
     values[1]->setMinimumWidth(200);
     for (int c = 0; c < 4; ++c) {
+        grid->addWidget(heads[static_cast<std::size_t>(c)], row, c);
         grid->addWidget(values[static_cast<std::size_t>(c)], row + 1, c);
     }
+    translateTexts(card, [heads, values, whose] {
+        const Whose who = whose();
+        heads[0]->setText(who.head);
+        heads[1]->setText(QCoreApplication::translate("ui::FinancesPage", "Degree"));
+        heads[2]->setText(QCoreApplication::translate("ui::FinancesPage", "Experience"));
+        heads[3]->setText(
+            QCoreApplication::translate("ui::FinancesPage", "Knowledge of chemistry"));
+        values[0]->setAccessibleName(who.name);
+        values[1]->setAccessibleName(who.degree);
+        values[2]->setAccessibleName(who.experience);
+        values[3]->setAccessibleName(who.knowledge);
+    });
     return values;
 }
 
@@ -108,13 +153,17 @@ FinancesPage::FinancesPage(MainWindow& window) : Page(window, "TabSheet6") {
     lay->setSpacing(8);
     auto* hint = panel(this, "financeshint");
     auto* hl = panelColumn(hint, 2);
-    for (const char* line :
-         {"You can raise money by making Kravon, getting sponsor's support and growing peyote "
-          "cactuses",
-          "Upgrade Lab security to lower the likelihood of theft.",
-          "Before you apply for sponsorship be sure your team is performing well. "}) {
-        hl->addWidget(caption(hint, line));
+    const std::array<QLabel*, 3> hintLines{caption(hint, {}), caption(hint, {}), caption(hint, {})};
+    for (auto* line : hintLines) {
+        hl->addWidget(line);
     }
+    translateTexts(hint, [hintLines] {
+        hintLines[0]->setText(tr("You can raise money by making Kravon, getting sponsor's "
+                                 "support and growing peyote cactuses"));
+        hintLines[1]->setText(tr("Upgrade Lab security to lower the likelihood of theft."));
+        hintLines[2]->setText(
+            tr("Before you apply for sponsorship be sure your team is performing well. "));
+    });
     auto* hintRow = new QHBoxLayout;
     hintRow->setContentsMargins(8, 0, 8, 0);
     hintRow->addWidget(hint);
@@ -122,67 +171,103 @@ FinancesPage::FinancesPage(MainWindow& window) : Page(window, "TabSheet6") {
 
     auto* sheets = new QTabWidget(this);
     sheets->setObjectName("PageControl3");
-    sheets->setAccessibleName("Finances");
     sheets->setDocumentMode(true);
-    sheets->addTab(buildLaboratory(), "Kravon laboratory");
-    sheets->addTab(buildSponsors(), "Sponsors");
-    sheets->addTab(buildPlantation(), "Peyote production");
-    sheets->addTab(buildChemistSearch(), "Chemist search");
+    sheets->addTab(buildLaboratory(), {});
+    sheets->addTab(buildSponsors(), {});
+    sheets->addTab(buildPlantation(), {});
+    sheets->addTab(buildChemistSearch(), {});
     sheets->setCurrentIndex(0);
+    translateTexts(sheets, [sheets] {
+        sheets->setAccessibleName(tr("Finances"));
+        sheets->setTabText(0, tr("Kravon laboratory"));
+        sheets->setTabText(1, tr("Sponsors"));
+        sheets->setTabText(2, tr("Peyote production"));
+        sheets->setTabText(3, tr("Chemist search"));
+    });
     lay->addWidget(sheets, 1);
+    // A sponsor's answer stays up until the offers open again; a new language rewrites it.
+    translateTexts(this, [this] {
+        for (int k = 1; k <= game::sponsors; ++k) {
+            if (!sponsorAnswer[k]->text().isEmpty()) {
+                setTextAndTellReaders(sponsorAnswer[k], said(sponsorAnswerSaid[k]));
+            }
+        }
+    });
 }
 
 QWidget* FinancesPage::buildLaboratory() {
     auto* page = new QWidget(this);
     page->setObjectName("Kravonlaboratory");
-    const auto [col, card, grid] =
-        pictureCard(page, "labpicture", "laboratory", "labcard", "The laboratory", 4);
-    grid->addWidget(caption(card, "Lab level:"), 1, 0);
-    labLevel = bigFigure(card, "lbllab", "Lab level");
+    const auto [col, card, grid, cardTitle] =
+        pictureCard(page, "labpicture", "laboratory", "labcard", 4);
+    // A lambda cannot capture a structured binding.
+    QLabel* const head = cardTitle;
+    auto* labCaption = caption(card, {});
+    grid->addWidget(labCaption, 1, 0);
+    labLevel = bigFigure(card, "lbllab");
     grid->addWidget(labLevel, 1, 1);
-    auto* upgradeLab = button(card, "labupgrade", "Lab upgrade");
-    upgradeLab->setToolTip("A bigger lab makes more Kravon: the average income a week grows "
-                           "with every level.");
-    roomy(upgradeLab);
+    auto* upgradeLab = button(card, "labupgrade", {});
     connect(upgradeLab, &QPushButton::clicked, this, &FinancesPage::upgradeLab);
     grid->addWidget(upgradeLab, 1, 2);
-    labPrice = numberLabel(card, "llcost", "Price of the next lab level");
+    labPrice = numberLabel(card, "llcost", {});
     grid->addLayout(dollars(card, labPrice), 1, 3);
 
-    grid->addWidget(caption(card, "Security level:"), 2, 0);
-    securityLevel = bigFigure(card, "lblsecurity", "Security level");
+    auto* securityCaption = caption(card, {});
+    grid->addWidget(securityCaption, 2, 0);
+    securityLevel = bigFigure(card, "lblsecurity");
     grid->addWidget(securityLevel, 2, 1);
-    auto* upgradeSecurity = button(card, "securityupgrade", "Security upgrade");
-    upgradeSecurity->setToolTip("Guards and locks against the thieves who break in and steal the "
-                                "week's Kravon.");
-    roomy(upgradeSecurity);
+    auto* upgradeSecurity = button(card, "securityupgrade", {});
     connect(upgradeSecurity, &QPushButton::clicked, this, &FinancesPage::upgradeSecurity);
     grid->addWidget(upgradeSecurity, 2, 2);
-    securityPrice = numberLabel(card, "slcost", "Price of the next security level");
+    securityPrice = numberLabel(card, "slcost", {});
     grid->addLayout(dollars(card, securityPrice), 2, 3);
 
-    grid->addWidget(caption(card, "average income a week:"), 3, 0);
-    labIncome = bigFigure(card, "lblincome", "Average lab income a week");
+    auto* incomeCaption = caption(card, {});
+    grid->addWidget(incomeCaption, 3, 0);
+    labIncome = bigFigure(card, "lblincome");
     grid->addLayout(dollars(card, labIncome), 3, 1, 1, 3);
-    grid->addWidget(note(card, "The lab pays from the first upgrade on, after every match."), 4, 0,
-                    1, 4);
+    auto* pays = note(card, {});
+    grid->addWidget(pays, 4, 0, 1, 4);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(5, 1);
+    translateTexts(card, [=, this] {
+        head->setText(tr("The laboratory"));
+        labCaption->setText(tr("Lab level:"));
+        labLevel->setAccessibleName(tr("Lab level"));
+        setCaption(upgradeLab, tr("Lab upgrade"));
+        upgradeLab->setToolTip(tr("A bigger lab makes more Kravon: the average income a week "
+                                  "grows with every level."));
+        labPrice->setAccessibleName(tr("Price of the next lab level"));
+        securityCaption->setText(tr("Security level:"));
+        securityLevel->setAccessibleName(tr("Security level"));
+        setCaption(upgradeSecurity, tr("Security upgrade"));
+        upgradeSecurity->setToolTip(tr("Guards and locks against the thieves who break in and "
+                                       "steal the week's Kravon."));
+        securityPrice->setAccessibleName(tr("Price of the next security level"));
+        incomeCaption->setText(tr("average income a week:"));
+        labIncome->setAccessibleName(tr("Average lab income a week"));
+        pays->setText(tr("The lab pays from the first upgrade on, after every match."));
+    });
+    col->addWidget(buildOwnChemist(page));
+    col->addStretch(1);
+    return page;
+}
 
+// The chemist who runs the lab now.
+QFrame* FinancesPage::buildOwnChemist(QWidget* page) {
     auto* chemistCard = panel(page, "Panel67");
     auto* chemistGrid = panelGrid(chemistCard, 20, 8);
-    chemistGrid->addWidget(title(chemistCard, "Your chemist"), 0, 0, 1, 4);
-    const auto own =
-        chemistColumns(chemistCard, chemistGrid, 1, {"Chemist", "Chemist", "Chemist's"},
-                       {"chemistname", "degree", "exp", "knowledge"});
+    auto* head = title(chemistCard, {});
+    translateTexts(head, [head] { head->setText(tr("Your chemist")); });
+    chemistGrid->addWidget(head, 0, 0, 1, 4);
+    const auto own = chemistColumns(chemistCard, chemistGrid, 1, yourChemist,
+                                    {"chemistname", "degree", "exp", "knowledge"});
     chemistName = own[0];
     chemistDegree = own[1];
     chemistExperience = own[2];
     chemistKnowledge = own[3];
     chemistGrid->setColumnStretch(4, 1);
-    col->addWidget(chemistCard);
-    col->addStretch(1);
-    return page;
+    return chemistCard;
 }
 
 QWidget* FinancesPage::buildSponsors() {
@@ -191,15 +276,19 @@ QWidget* FinancesPage::buildSponsors() {
     auto* col = pageColumn(page);
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
-    auto* yours = caption(page, "Your sponsor:");
+    auto* yours = caption(page, {});
     scaleFont(yours, 1.15, true);
     setForeground(yours, style::titleColour);
     top->addWidget(yours);
-    currentSponsor = valueLabel(page, "yoursponsor", "Your sponsor");
+    currentSponsor = valueLabel(page, "yoursponsor", {});
     scaleFont(currentSponsor, 1.15, true);
     top->addWidget(currentSponsor);
     top->addStretch();
     col->addLayout(top);
+    translateTexts(yours, [this, yours] {
+        yours->setText(tr("Your sponsor:"));
+        currentSponsor->setAccessibleName(tr("Your sponsor"));
+    });
 
     // Two by two; a panel that is put away keeps its place, so the others never move.
     auto* grid = new QGridLayout;
@@ -220,63 +309,80 @@ QFrame* FinancesPage::buildSponsor(QWidget* page, int k) {
     keepPlace(p);
     sponsorPanel[k] = p;
     auto* l = panelColumn(p, 8);
-    // The panel's title is his name; a reader hears which sponsor it is with it.
-    sponsorName[k] = valueLabel(p, QString("Label%1").arg(35 + k), QString("Sponsor %1").arg(k));
+    sponsorName[k] = valueLabel(p, QString("Label%1").arg(35 + k), {});
     scaleFont(sponsorName[k], 1.15, true);
     setForeground(sponsorName[k], style::titleColour);
     l->addWidget(sponsorName[k]);
     sponsorPays[k] = note(p, QString());
     l->addWidget(sponsorPays[k]);
-    applyButton[k] = button(p, QString("apply%1").arg(k),
-                            QString("Apply for sponsorship ($%1)").arg(terms.applyFee));
-    roomy(applyButton[k]);
+    applyButton[k] = button(p, QString("apply%1").arg(k), {});
     keepPlace(applyButton[k]);
     connect(applyButton[k], &QPushButton::clicked, this, [this, k] { applyForSponsor(k); });
     l->addWidget(applyButton[k], 0, Qt::AlignLeft);
-    sponsorAnswer[k] =
-        valueLabel(p, QString("result%1").arg(k), QString("Answer of sponsor %1").arg(k));
+    sponsorAnswer[k] = valueLabel(p, QString("result%1").arg(k), {});
     scaleFont(sponsorAnswer[k], 1.0, true, true);
     l->addWidget(sponsorAnswer[k]);
-    dumpButton[k] =
-        button(p, QString("dump%1").arg(k), QString("Dump the sponsor ($%1)").arg(terms.dumpFee));
-    dumpButton[k]->setToolTip("Part with your sponsor for this fee. His donations stop.");
-    roomy(dumpButton[k]);
+    dumpButton[k] = button(p, QString("dump%1").arg(k), {});
     keepPlace(dumpButton[k]);
     connect(dumpButton[k], &QPushButton::clicked, this, [this, k] { dumpSponsor(k); });
     l->addWidget(dumpButton[k], 0, Qt::AlignLeft);
     l->addStretch(1);
+    translateTexts(p, [this, k, terms] {
+        // The panel's title is his name; a reader hears which sponsor it is with it.
+        //: %1 is the sponsor's number, 1 to 4
+        sponsorName[k]->setAccessibleName(tr("Sponsor %1").arg(k));
+        //: %1 is the fee in dollars
+        setCaption(applyButton[k], tr("Apply for sponsorship ($%1)").arg(terms.applyFee));
+        //: %1 is the sponsor's number, 1 to 4
+        sponsorAnswer[k]->setAccessibleName(tr("Answer of sponsor %1").arg(k));
+        //: %1 is the fee in dollars
+        setCaption(dumpButton[k], tr("Dump the sponsor ($%1)").arg(terms.dumpFee));
+        dumpButton[k]->setToolTip(tr("Part with your sponsor for this fee. His donations stop."));
+    });
     return p;
 }
 
 QWidget* FinancesPage::buildPlantation() {
     auto* page = new QWidget(this);
     page->setObjectName("Peyoteproduction");
-    const auto [col, card, grid] =
-        pictureCard(page, "plantationpicture", "plantation", "peyotecard", "The plantation", 3);
-    grid->addWidget(caption(card, "Production level:"), 1, 0);
-    plantationLevel = bigFigure(card, "peyotelevel", "Production level");
+    const auto [col, card, grid, cardTitle] =
+        pictureCard(page, "plantationpicture", "plantation", "peyotecard", 3);
+    QLabel* const head = cardTitle;
+    auto* levelCaption = caption(card, {});
+    grid->addWidget(levelCaption, 1, 0);
+    plantationLevel = bigFigure(card, "peyotelevel");
     grid->addWidget(plantationLevel, 1, 1);
-    auto* upgrade = button(card, "dxButton12", "upgrade");
-    upgrade->setAccessibleName("Upgrade the plantation");
-    {
-        using namespace game::rules;
-        upgrade->setToolTip(QString("Every level adds $%1 to the income a week, for good. Each "
-                                    "upgrade costs about %2 times the one before.")
-                                .arg(peyoteStep)
-                                .arg(peyoteGrowthTenths / 10.0));
-    }
+    auto* upgrade = button(card, "dxButton12", {});
     upgrade->setMinimumWidth(110);
     connect(upgrade, &QPushButton::clicked, this, &FinancesPage::upgradePlantation);
     grid->addWidget(upgrade, 2, 0, Qt::AlignLeft);
-    plantationPrice = numberLabel(card, "peyoteup", "Price of the next upgrade");
+    plantationPrice = numberLabel(card, "peyoteup", {});
     grid->addLayout(dollars(card, plantationPrice), 2, 1, 1, 2);
-    grid->addWidget(caption(card, "Income a week:"), 3, 0);
-    plantationIncome = bigFigure(card, "peyoteincome", "Peyote income a week");
+    auto* incomeCaption = caption(card, {});
+    grid->addWidget(incomeCaption, 3, 0);
+    plantationIncome = bigFigure(card, "peyoteincome");
     grid->addLayout(dollars(card, plantationIncome), 3, 1, 1, 2);
-    grid->addWidget(note(card, "No risk, no luck: the cactuses pay after every match."), 4, 0, 1,
-                    3);
+    auto* pays = note(card, {});
+    grid->addWidget(pays, 4, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(5, 1);
+    translateTexts(card, [=, this] {
+        using namespace game::rules;
+        head->setText(tr("The plantation"));
+        levelCaption->setText(tr("Production level:"));
+        plantationLevel->setAccessibleName(tr("Production level"));
+        upgrade->setText(tr("upgrade"));
+        upgrade->setAccessibleName(tr("Upgrade the plantation"));
+        //: %1 is an amount in dollars, %2 a factor such as 1.5
+        upgrade->setToolTip(tr("Every level adds $%1 to the income a week, for good. Each "
+                               "upgrade costs about %2 times the one before.")
+                                .arg(num(peyoteStep),
+                                     QLocale(languageInUse()).toString(peyoteGrowthTenths / 10.0)));
+        plantationPrice->setAccessibleName(tr("Price of the next upgrade"));
+        incomeCaption->setText(tr("Income a week:"));
+        plantationIncome->setAccessibleName(tr("Peyote income a week"));
+        pays->setText(tr("No risk, no luck: the cactuses pay after every match."));
+    });
     col->addStretch(1);
     return page;
 }
@@ -288,15 +394,12 @@ QWidget* FinancesPage::buildChemistSearch() {
     auto* card = panel(page, "chemistcard");
     auto* cl = panelColumn(card, 12);
     auto* top = new QHBoxLayout;
-    top->addWidget(title(card, "A new chemist"));
+    auto* head = title(card, {});
+    top->addWidget(head);
     top->addSpacing(12);
-    top->addWidget(note(card, "A better chemist makes the lab pay more."), 1);
-    auto* search = button(card, "dxButton13",
-                          QString("Search for a chemist ($%1)").arg(game::rules::chemistSearchFee));
-    search->setAccessibleName("Search for a chemist");
-    search->setToolTip("Your scout brings one chemist who would run your lab, with his asking "
-                       "price.");
-    roomy(search);
+    auto* better = note(card, {});
+    top->addWidget(better, 1);
+    auto* search = button(card, "dxButton13", {});
     connect(search, &QPushButton::clicked, this, &FinancesPage::searchChemist);
     top->addWidget(search);
     cl->addLayout(top);
@@ -305,17 +408,31 @@ QWidget* FinancesPage::buildChemistSearch() {
     auto* own = new QHBoxLayout;
     own->setContentsMargins(style::panelMarginX + 1, 0, 0, 0);
     own->setSpacing(6);
-    own->addWidget(heading(card, "Your chemist:"));
-    ownChemist = valueLabel(card, QString(), "Your chemist");
+    auto* ownHead = heading(card, {});
+    own->addWidget(ownHead);
+    ownChemist = valueLabel(card, QString(), {});
     setForeground(ownChemist, style::quiet);
     own->addWidget(ownChemist, 1);
-    hireButton = button(card, "buychemist", "replace your chemist");
-    hireButton->setToolTip("Hire the candidate for his price. He takes over the lab at once.");
-    roomy(hireButton);
+    hireButton = button(card, "buychemist", {});
     keepPlace(hireButton);
     connect(hireButton, &QPushButton::clicked, this, &FinancesPage::hireChemist);
     own->addWidget(hireButton);
     cl->addLayout(own);
+    translateTexts(card, [=, this] {
+        head->setText(tr("A new chemist"));
+        better->setText(tr("A better chemist makes the lab pay more."));
+        //: %1 is the fee in dollars
+        search->setText(tr("Search for a chemist ($%1)").arg(game::rules::chemistSearchFee));
+        roomy(search);
+        search->setAccessibleName(tr("Search for a chemist"));
+        search->setToolTip(tr("Your scout brings one chemist who would run your lab, with his "
+                              "asking price."));
+        ownHead->setText(tr("Your chemist:"));
+        ownChemist->setAccessibleName(tr("Your chemist"));
+        setCaption(hireButton, tr("replace your chemist"));
+        hireButton->setToolTip(
+            tr("Hire the candidate for his price. He takes over the lab at once."));
+    });
     col->addWidget(card);
     col->addStretch(1);
     return page;
@@ -326,18 +443,21 @@ QFrame* FinancesPage::buildChemistCandidate(QFrame* card) {
     candidatePanel = panel(card, "Panel68", true);
     keepPlace(candidatePanel);
     auto* candidateGrid = panelGrid(candidatePanel, 20, 8);
-    const auto candidate = chemistColumns(candidatePanel, candidateGrid, 0,
-                                          {"Candidate", "Candidate chemist", "Candidate's"},
+    const auto candidate = chemistColumns(candidatePanel, candidateGrid, 0, candidateChemist,
                                           {"newc", "ndegree", "nexp", "nknowledge"});
     candidateName = candidate[0];
     candidateChemistDegree = candidate[1];
     candidateChemistExperience = candidate[2];
     candidateChemistKnowledge = candidate[3];
-    candidateGrid->addWidget(rightHead(candidatePanel, "Price"), 0, 4);
-    candidatePrice = numberLabel(candidatePanel, "nprice", "Candidate chemist's price");
-    candidatePrice->setMinimumWidth(50);
+    auto* priceHead = rightHead(candidatePanel, {});
+    candidateGrid->addWidget(priceHead, 0, 4);
+    candidatePrice = numberLabel(candidatePanel, "nprice", {});
     candidateGrid->addLayout(dollars(candidatePanel, candidatePrice, Qt::AlignRight), 1, 4);
     candidateGrid->setColumnStretch(1, 1);
+    translateTexts(priceHead, [this, priceHead] {
+        priceHead->setText(tr("Price"));
+        candidatePrice->setAccessibleName(tr("Candidate chemist's price"));
+    });
     return candidatePanel;
 }
 
@@ -356,21 +476,24 @@ void FinancesPage::paint() {
     }
     setTextAndTellReaders(chemistExperience, num(s.chemistExperience));
     setTextAndTellReaders(chemistKnowledge, num(s.chemistKnowledge));
-    setTextAndTellReaders(ownChemist, toQString(s.chemistName) + ", " + chemistDegree->text() +
-                                          ", experience " + num(s.chemistExperience) +
-                                          ", knowledge " + num(s.chemistKnowledge));
+    //: The chemist you have, in one line: %1 is his name, %2 his degree
+    setTextAndTellReaders(ownChemist, tr("%1, %2, experience %3, knowledge %4")
+                                          .arg(toQString(s.chemistName), chemistDegree->text(),
+                                               num(s.chemistExperience), num(s.chemistKnowledge)));
 
-    setTextAndTellReaders(currentSponsor, toQString(s.sponsorName));
+    setTextAndTellReaders(currentSponsor, nameText(s.sponsorName));
     // Open: every sponsor may be asked. Once one has been asked (or signed), only his panel
     // stays, with his answer, until the offers open again.
     const int asked = game().askedSponsor();
     for (int k = 1; k <= game::sponsors; ++k) {
-        setTextAndTellReaders(sponsorName[k], toQString(s.sponsorNames[k]));
+        setTextAndTellReaders(sponsorName[k], nameText(s.sponsorNames[k]));
         const auto pays = game().donationRange(k);
-        setTextAndTellReaders(sponsorPays[k], "Pays $" + num(pays.lowest) + " to $" +
-                                                  num(pays.highest) + " after every match.");
+        //: What a sponsor pays: %1 and %2 are amounts in dollars
+        setTextAndTellReaders(
+            sponsorPays[k],
+            tr("Pays $%1 to $%2 after every match.").arg(num(pays.lowest), num(pays.highest)));
         applyButton[k]->setToolTip(sponsorTerms(
-            toQString(s.sponsorNames[k]), game::tables::sponsorTerms[static_cast<std::size_t>(k)]));
+            nameText(s.sponsorNames[k]), game::tables::sponsorTerms[static_cast<std::size_t>(k)]));
         sponsorPanel[k]->setVisible(asked == 0 || asked == k);
         applyButton[k]->setVisible(game().mayApply(k));
         dumpButton[k]->setVisible(game().mayDump(k));
@@ -398,41 +521,59 @@ void FinancesPage::paint() {
 
 void FinancesPage::upgradeLab() {
     const game::ActionReport done = game().upgradeLab();
-    form.afterAction(done, "The laboratory is upgraded" + cashLeft(), "The upgrade");
+    //: %1 is the cash left, e.g. "$1500"
+    form.afterAction(done, tr("The laboratory is upgraded; cash %1").arg(money(state().cash)),
+                     upgradeText());
 }
 
 void FinancesPage::upgradeSecurity() {
     const game::ActionReport done = game().upgradeSecurity();
-    form.afterAction(done, "The security is upgraded" + cashLeft(), "The upgrade");
+    //: %1 is the cash left, e.g. "$1500"
+    form.afterAction(done, tr("The security is upgraded; cash %1").arg(money(state().cash)),
+                     upgradeText());
 }
 
 void FinancesPage::searchChemist() {
     const game::ActionReport done = game().searchChemist();
-    form.afterAction(done, "The search found a chemist", "The search");
+    //: What a refusal speaks of: "The search costs $100; you have $50"
+    form.afterAction(done, tr("The search found a chemist"), tr("The search"));
 }
 
 void FinancesPage::hireChemist() {
     // The hire refreshes the screen, which also withdraws the candidate.
     const game::ActionReport done = game().hireChemist();
-    form.afterAction(done, "The chemist is hired" + cashLeft(), "The chemist");
+    //: %1 is the cash left, e.g. "$1500"
+    const QString hired = tr("The chemist is hired; cash %1").arg(money(state().cash));
+    //: What a refusal speaks of: "The chemist costs $900; you have $300"
+    form.afterAction(done, hired, tr("The chemist"));
 }
 
 void FinancesPage::applyForSponsor(int k) {
     const game::ApplyReport answer = game().applyForSponsor(k);
     if (answer.tookEffect()) {
-        setTextAndTellReaders(sponsorAnswer[k], toQString(answer.text));
+        sponsorAnswerSaid[k] = answer.text;
+        setTextAndTellReaders(sponsorAnswer[k], said(answer.text));
     }
-    form.afterAction(answer, toQString(answer.text), "Applying");
+    //: What a refusal speaks of: "Applying costs $300; you have $100"
+    form.afterAction(answer, said(answer.text), tr("Applying"));
 }
 
 void FinancesPage::dumpSponsor(int k) {
     const game::ActionReport done = game().dumpSponsor(k);
-    form.afterAction(done, "The sponsor is dumped" + cashLeft());
+    //: %1 is the cash left, e.g. "$1500"
+    form.afterAction(done, tr("The sponsor is dumped; cash %1").arg(money(state().cash)));
 }
 
 void FinancesPage::upgradePlantation() {
     const game::ActionReport done = game().upgradePlantation();
-    form.afterAction(done, "The plantation is upgraded" + cashLeft(), "The upgrade");
+    //: %1 is the cash left, e.g. "$1500"
+    form.afterAction(done, tr("The plantation is upgraded; cash %1").arg(money(state().cash)),
+                     upgradeText());
+}
+
+QString FinancesPage::upgradeText() {
+    //: What a refusal speaks of: "The upgrade costs $500; you have $300"
+    return tr("The upgrade");
 }
 
 } // namespace ui

@@ -31,11 +31,14 @@ public:
 
 private:
     QWidget* buildLaboratory();
+    QFrame* buildOwnChemist(QWidget* page);
     QWidget* buildSponsors();
     QFrame* buildSponsor(QWidget* page, int k);
     QWidget* buildPlantation();
     QWidget* buildChemistSearch();
     QFrame* buildChemistCandidate(QFrame* card);
+    // What a refused upgrade's news speaks of.
+    static QString upgradeText();
 
     QLabel* labLevel = nullptr;
     QLabel* labPrice = nullptr;
@@ -56,6 +59,8 @@ private:
     std::array<QPushButton*, game::sponsors + 1> applyButton{};
     std::array<QLabel*, game::sponsors + 1> sponsorAnswer{};
     std::array<QPushButton*, game::sponsors + 1> dumpButton{};
+    // What sponsor k answered when last asked, as his panel shows it.
+    std::array<game::Phrase, game::sponsors + 1> sponsorAnswerSaid{};
 
     QLabel* plantationLevel = nullptr;
     QLabel* plantationPrice = nullptr;

@@ -4,8 +4,10 @@
 #include "pictures.h"
 #include "style.h"
 #include "tables.h"
+#include "translation.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,21 +25,54 @@ namespace {
 const std::array<QString, game::positions + 1> markNames{"",        "Label59", "Label61",
                                                          "Label62", "Label63", "Label64"};
 
-// What each orb's page says about it, one label a line; the numbers are the rules'.
-const std::array<QStringList, game::orbs + 1> orbDescriptions{{
+// What each orb's page says about it, one label a line. Each line is translated on its own,
+// so a translation breaks its sentence into as many lines.
+const std::array<std::vector<const char*>, game::orbs + 1> orbDescriptions{{
     {},
-    {"Orb of Accuracy is believed to increase", "the accuracy of a team that uses it"},
-    {"Orb of Wisdom is an ancient artifact", "that is supposed to positively affect",
-     "tactics of a team that owns it"},
-    {"Orb of Lore is an unbelievable artifact", "that helps your players improve"},
-    {"Orb of Chaos is one of a kind artifact", "that makes it easier for your team",
-     "to win. Don't expect no miracles though"},
-    {"Orb of Kravon increases the income",
-     QString("from Kravon production by %1% or more")
-         .arg(game::rules::kravonBonus * 100 / game::rules::kravonPer)},
-    {QString("Orb of Training pool adds %1 points to").arg(game::rules::orbPoolPoints),
-     "the training pool each week at no cost", "whatsoever"},
+    //: An orb's description in two lines: "Orb of Accuracy is believed to increase / the
+    //: accuracy of a team that uses it"
+    {QT_TRANSLATE_NOOP("ui::GearPage", "Orb of Accuracy is believed to increase"),
+     QT_TRANSLATE_NOOP("ui::GearPage", "the accuracy of a team that uses it")},
+    //: An orb's description in three lines: "Orb of Wisdom is an ancient artifact / that is
+    //: supposed to positively affect / tactics of a team that owns it"
+    {QT_TRANSLATE_NOOP("ui::GearPage", "Orb of Wisdom is an ancient artifact"),
+     QT_TRANSLATE_NOOP("ui::GearPage", "that is supposed to positively affect"),
+     QT_TRANSLATE_NOOP("ui::GearPage", "tactics of a team that owns it")},
+    //: An orb's description in two lines: "Orb of Lore is an unbelievable artifact / that
+    //: helps your players improve"
+    {QT_TRANSLATE_NOOP("ui::GearPage", "Orb of Lore is an unbelievable artifact"),
+     QT_TRANSLATE_NOOP("ui::GearPage", "that helps your players improve")},
+    //: An orb's description in three lines: "Orb of Chaos is one of a kind artifact / that
+    //: makes it easier for your team / to win. Don't expect no miracles though"
+    {QT_TRANSLATE_NOOP("ui::GearPage", "Orb of Chaos is one of a kind artifact"),
+     QT_TRANSLATE_NOOP("ui::GearPage", "that makes it easier for your team"),
+     QT_TRANSLATE_NOOP("ui::GearPage", "to win. Don't expect no miracles though")},
+    //: An orb's description in two lines: "Orb of Kravon increases the income / from Kravon
+    //: production by %1% or more"; %1 is the share in per cent
+    {QT_TRANSLATE_NOOP("ui::GearPage", "Orb of Kravon increases the income"),
+     QT_TRANSLATE_NOOP("ui::GearPage", "from Kravon production by %1% or more")},
+    //: An orb's description in three lines: "Orb of Training pool adds %1 points to / the
+    //: training pool each week at no cost / whatsoever"; %1 is a number of training points
+    {QT_TRANSLATE_NOOP("ui::GearPage", "Orb of Training pool adds %1 points to"),
+     QT_TRANSLATE_NOOP("ui::GearPage", "the training pool each week at no cost"),
+     QT_TRANSLATE_NOOP("ui::GearPage", "whatsoever")},
 }};
+
+// The rules' number that orb k's description names, if any.
+qint64 orbDescriptionNumber(int k) {
+    if (k == 5) {
+        return game::rules::kravonBonus * 100 / game::rules::kravonPer;
+    }
+    return k == 6 ? game::rules::orbPoolPoints : 0;
+}
+
+// One line of orb k's description in the player's language, with the rules' number in it.
+QString orbDescriptionLine(int k, const char* line) {
+    const QString text = QCoreApplication::translate("ui::GearPage", line);
+    return std::string_view(line).find("%1") != std::string_view::npos
+               ? text.arg(num(orbDescriptionNumber(k)))
+               : text;
+}
 
 // Tabs with less room beside their captions, otherwise drawn as every other tab.
 class NarrowTabs : public QProxyStyle {
@@ -64,27 +99,40 @@ GearPage::GearPage(MainWindow& window) : Page(window, "TabSheet5") {
     bottom->addWidget(buildSquad());
     auto* ownedPanel = panel(this, "Panel34");
     auto* ownedList = panelColumn(ownedPanel, 6);
-    ownedList->addWidget(title(ownedPanel, "Your artifacts:"));
-    noOrbs = note(ownedPanel, "None yet: the orbs are for sale on the right.");
+    auto* ownedTitle = title(ownedPanel, {});
+    ownedList->addWidget(ownedTitle);
+    noOrbs = note(ownedPanel, {});
     noOrbs->setWordWrap(true);
     ownedList->addWidget(noOrbs);
     for (int k = 1; k <= game::orbs; ++k) {
-        ownedOrb[k] =
-            valueLabel(ownedPanel, QString("lorb%1").arg(k), QString("Artifact slot %1").arg(k));
+        ownedOrb[k] = valueLabel(ownedPanel, QString("lorb%1").arg(k), {});
         scaleFont(ownedOrb[k], 1.0, true);
         ownedOrb[k]->setMinimumWidth(120);
         ownedList->addWidget(ownedOrb[k]);
     }
     ownedList->addStretch(1);
+    translateTexts(ownedPanel, [this, ownedTitle] {
+        ownedTitle->setText(tr("Your artifacts:"));
+        noOrbs->setText(tr("None yet: the orbs are for sale on the right."));
+        for (int k = 1; k <= game::orbs; ++k) {
+            //: %1 is the slot's number, 1 to 6
+            ownedOrb[k]->setAccessibleName(tr("Artifact slot %1").arg(k));
+        }
+    });
     bottom->addWidget(ownedPanel);
     bottom->addWidget(buildOrbShop(), 1);
     lay->addLayout(bottom, 1);
+    // The prices stay the week's until the next refresh; a new language writes them again.
+    translateTexts(this, [this] {
+        if (pricesShown) {
+            drawPrices();
+        }
+    });
 }
 
 QWidget* GearPage::buildMarkerShop() {
     auto* shop = new QTabWidget(this);
     shop->setObjectName("tab3");
-    shop->setAccessibleName("Markers");
     shop->setDocumentMode(true);
     // Eleven marker names have to share one row of tabs.
     auto* narrow = new NarrowTabs;
@@ -108,10 +156,14 @@ QWidget* GearPage::buildMarkerShop() {
         scaleFont(markerPrice[k], 1.3, true);
         markerPrice[k]->setMinimumWidth(150);
         col->addWidget(markerPrice[k]);
-        auto* buy = button(page, QString("buy%1").arg(k), "Buy");
-        buy->setAccessibleName("Buy the " + name);
-        buy->setToolTip("Buys this marker for the player marked with > in your squad list. "
-                        "His hands must be empty: sell his marker first.");
+        auto* buy = button(page, QString("buy%1").arg(k), {});
+        translateTexts(buy, [buy, name] {
+            buy->setText(tr("Buy"));
+            //: %1 is the marker's brand name
+            buy->setAccessibleName(tr("Buy the %1", "a marker").arg(name));
+            buy->setToolTip(tr("Buys this marker for the player marked with > in your squad "
+                               "list. His hands must be empty: sell his marker first."));
+        });
         buy->setMinimumWidth(110);
         connect(buy, &QPushButton::clicked, this, [this, k] { buyMarker(k); });
         col->addWidget(buy, 0, Qt::AlignLeft);
@@ -123,6 +175,7 @@ QWidget* GearPage::buildMarkerShop() {
         shop->addTab(page, name);
     }
     shop->setCurrentIndex(game::markerKinds - 1);
+    translateTexts(shop, [shop] { shop->setAccessibleName(tr("Markers")); });
     return shop;
 }
 
@@ -134,7 +187,6 @@ QWidget* GearPage::buildSquad() {
     col->addWidget(buildPlayerPicker(box), 1);
     col->addWidget(buildSale(box));
     col->addWidget(buildMarkerSwap(box));
-    nameSquad(1);
     return box;
 }
 
@@ -146,23 +198,29 @@ QFrame* GearPage::buildPlayerPicker(QWidget* box) {
         // The name's own spoken text says which player is selected; the ">" is only seen.
         selectionMark[p] = joiner(squadPanel, ">");
         selectionMark[p]->setObjectName(markNames[static_cast<std::size_t>(p)]);
-        selectionMark[p]->setAccessibleName("Selected player");
         scaleFont(selectionMark[p], 1.0, true);
         keepPlace(selectionMark[p]);
         selectionMark[p]->setVisible(p == 1);
         squadGrid->addWidget(selectionMark[p], p - 1, 0);
         squadName[p] = new ClickLabel(squadPanel, QString("pla%1").arg(p), style::linkBlue);
-        squadName[p]->setToolTip("Pick this player: the shop buys and sells for him.");
         squadName[p]->setMinimumWidth(150);
         connect(squadName[p], &ClickLabel::clicked, this, [this, p] { selectGearSlot(p); });
         squadGrid->addWidget(squadName[p], p - 1, 1);
-        squadMarker[p] =
-            valueLabel(squadPanel, QString("w%1").arg(p), QString("Marker of position %1").arg(p));
+        squadMarker[p] = valueLabel(squadPanel, QString("w%1").arg(p), {});
         squadMarker[p]->setMinimumWidth(100);
         squadGrid->addWidget(squadMarker[p], p - 1, 2);
         squadGrid->setRowStretch(p - 1, 1);
     }
     squadGrid->setColumnStretch(2, 1);
+    translateTexts(squadPanel, [this] {
+        for (int p = 1; p <= game::positions; ++p) {
+            selectionMark[p]->setAccessibleName(tr("Selected player"));
+            squadName[p]->setToolTip(tr("Pick this player: the shop buys and sells for him."));
+            //: %1 is the position's number, 1 to 5
+            squadMarker[p]->setAccessibleName(tr("Marker of position %1").arg(p));
+        }
+        nameSquad();
+    });
     return squadPanel;
 }
 
@@ -171,24 +229,30 @@ QFrame* GearPage::buildSale(QWidget* box) {
     auto* saleRow = new QHBoxLayout(salePanel);
     saleRow->setContentsMargins(style::panelMarginX, 8, style::panelMarginX, 8);
     saleRow->setSpacing(10);
-    selectedPlayer = valueLabel(salePanel, "splayer", "Selected player");
+    selectedPlayer = valueLabel(salePanel, "splayer", {});
     scaleFont(selectedPlayer, 1.0, true);
     selectedPlayer->setMinimumWidth(130);
     saleRow->addWidget(selectedPlayer);
-    sellButton = button(salePanel, "sellweapon", "Sell marker");
-    sellButton->setAccessibleName("Sell the selected player's marker");
-    static_assert(game::rules::saleNumerator == 2 && game::rules::saleDenominator == 3,
-                  "the Sell tooltip says what share of the price the shop pays");
-    sellButton->setToolTip("The shop takes his marker back for two thirds of its price today.");
-    roomy(sellButton);
+    sellButton = button(salePanel, "sellweapon", {});
     keepPlace(sellButton);
     connect(sellButton, &QPushButton::clicked, this, &GearPage::sellMarker);
     saleRow->addWidget(sellButton);
-    salePrice = valueLabel(salePanel, "wprice", "Sale price");
+    salePrice = valueLabel(salePanel, "wprice", {});
     salePrice->setMinimumWidth(50);
     keepPlace(salePrice);
     saleRow->addWidget(salePrice);
     saleRow->addStretch();
+    static_assert(game::rules::saleNumerator == 2 && game::rules::saleDenominator == 3,
+                  "the Sell tooltip says what share of the price the shop pays");
+    translateTexts(salePanel, [this] {
+        selectedPlayer->setAccessibleName(tr("Selected player"));
+        sellButton->setText(tr("Sell marker"));
+        roomy(sellButton);
+        sellButton->setAccessibleName(tr("Sell the selected player's marker"));
+        sellButton->setToolTip(
+            tr("The shop takes his marker back for two thirds of its price today."));
+        salePrice->setAccessibleName(tr("Sale price"));
+    });
     return salePanel;
 }
 
@@ -197,7 +261,9 @@ QFrame* GearPage::buildMarkerSwap(QWidget* box) {
     auto* swapRow = new QHBoxLayout(swapPanel);
     swapRow->setContentsMargins(style::panelMarginX, 8, style::panelMarginX, 8);
     swapRow->setSpacing(6);
-    swapRow->addWidget(heading(swapPanel, "Swap markers"));
+    auto* swapHead = heading(swapPanel, {});
+    translateTexts(swapHead, [swapHead] { swapHead->setText(tr("Swap markers")); });
+    swapRow->addWidget(swapHead);
     swapRow->addSpacing(6);
     for (int a = 1; a <= game::positions; ++a) {
         auto* swap = markerSwapButton(swapPanel, QString("dxButton%1").arg(a + 2), a);
@@ -212,67 +278,101 @@ QFrame* GearPage::buildMarkerSwap(QWidget* box) {
 QWidget* GearPage::buildOrbShop() {
     auto* shopPanel = panel(this, "orbshop");
     auto* shopColumn = panelColumn(shopPanel, 4);
-    shopColumn->addWidget(title(shopPanel, "Magic orbs"));
+    auto* head = title(shopPanel, {});
+    shopColumn->addWidget(head);
     auto* shop = new QTabWidget(shopPanel);
     shop->setObjectName("PageControl2");
-    shop->setAccessibleName("Orbs");
     shop->setDocumentMode(true);
     for (int k = 1; k <= game::orbs; ++k) {
-        auto* page = new QWidget(this);
-        page->setObjectName(QString("orbpage%1").arg(k));
-        auto* grid = new QGridLayout(page);
-        grid->setContentsMargins(12, 10, 12, 10);
-        grid->setHorizontalSpacing(16);
-        grid->setVerticalSpacing(8);
-        grid->addWidget(pictureLabel(page, QString("orbpicture%1").arg(k), QString("orb%1").arg(k),
-                                     QSize(120, 120)),
-                        0, 0, 2, 1);
-        const QString orb = toQString(state().orbName[k]);
-        // Its text says "Price: $...": the reader hears the orb's name before it.
-        orbPrice[k] = valueLabel(page, QString("aprice%1").arg(k), orb);
-        scaleFont(orbPrice[k], 1.2, true);
-        orbPrice[k]->setMinimumWidth(130);
-        grid->addWidget(orbPrice[k], 0, 1, Qt::AlignBottom);
-        buyOrbButton[k] = button(page, QString("buya%1").arg(k), "Buy");
-        buyOrbButton[k]->setAccessibleName("Buy the " + orb);
-        buyOrbButton[k]->setToolTip("Once bought, the orb is yours for the rest of the game.");
-        buyOrbButton[k]->setMinimumWidth(90);
-        keepPlace(buyOrbButton[k]);
-        connect(buyOrbButton[k], &QPushButton::clicked, this, [this, k] { buyOrb(k); });
-        grid->addWidget(buyOrbButton[k], 1, 1, Qt::AlignLeft | Qt::AlignTop);
-        auto* text = new QVBoxLayout;
-        text->setSpacing(2);
-        for (const auto& line : orbDescriptions[static_cast<std::size_t>(k)]) {
-            text->addWidget(caption(page, line));
-        }
-        grid->addLayout(text, 2, 0, 1, 3);
-        grid->setColumnStretch(2, 1);
-        grid->setRowStretch(3, 1);
-        // The tabs show the orbs' numbers; a reader and a pointer resting there get the name.
-        const int tab = shop->addTab(page, QString::number(k));
-        shop->tabBar()->setAccessibleTabName(tab, orb);
-        shop->setTabToolTip(tab, orb);
+        shop->addTab(buildOrb(k), QString::number(k));
     }
     shop->setCurrentIndex(game::orbs - 1);
     shopColumn->addWidget(shop, 1);
+    translateTexts(shopPanel, [this, head, shop] {
+        head->setText(tr("Magic orbs"));
+        shop->setAccessibleName(tr("Orbs"));
+        // The tabs show the orbs' numbers; a reader and a pointer resting there get the name.
+        for (int k = 1; k <= game::orbs; ++k) {
+            const QString orb = nameText(state().orbName[k]);
+            shop->tabBar()->setAccessibleTabName(k - 1, orb);
+            shop->setTabToolTip(k - 1, orb);
+            // Its text says "Price:  $...": the reader hears the orb's name before it.
+            orbPrice[k]->setAccessibleName(orb);
+            buyOrbButton[k]->setText(tr("Buy"));
+            //: %1 is the orb's name, e.g. "Orb of Wisdom"
+            buyOrbButton[k]->setAccessibleName(tr("Buy the %1", "an orb").arg(orb));
+            buyOrbButton[k]->setToolTip(
+                tr("Once bought, the orb is yours for the rest of the game."));
+        }
+    });
     return shopPanel;
 }
 
-void GearPage::nameSquad(int selected) {
+// Orb k's page in the shop: its picture, price, Buy and what it does.
+QWidget* GearPage::buildOrb(int k) {
+    auto* page = new QWidget(this);
+    page->setObjectName(QString("orbpage%1").arg(k));
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(12, 10, 12, 10);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(pictureLabel(page, QString("orbpicture%1").arg(k), QString("orb%1").arg(k),
+                                 QSize(120, 120)),
+                    0, 0, 2, 1);
+    orbPrice[k] = valueLabel(page, QString("aprice%1").arg(k), {});
+    scaleFont(orbPrice[k], 1.2, true);
+    orbPrice[k]->setMinimumWidth(130);
+    grid->addWidget(orbPrice[k], 0, 1, Qt::AlignBottom);
+    buyOrbButton[k] = button(page, QString("buya%1").arg(k), {});
+    buyOrbButton[k]->setMinimumWidth(90);
+    keepPlace(buyOrbButton[k]);
+    connect(buyOrbButton[k], &QPushButton::clicked, this, [this, k] { buyOrb(k); });
+    grid->addWidget(buyOrbButton[k], 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    auto* text = new QVBoxLayout;
+    text->setSpacing(2);
+    // Each line's label with the English it shows in the player's language.
+    QList<std::pair<QLabel*, const char*>> lines;
+    for (const char* line : orbDescriptions[static_cast<std::size_t>(k)]) {
+        lines.push_back({caption(page, {}), line});
+        text->addWidget(lines.back().first);
+    }
+    translateTexts(page, [k, lines] {
+        for (const auto& [label, line] : lines) {
+            label->setText(orbDescriptionLine(k, line));
+        }
+    });
+    grid->addLayout(text, 2, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
+void GearPage::nameSquad() {
     for (int p = 1; p <= game::positions; ++p) {
-        squadName[p]->setAccessibleName(QString(p == selected ? "Selected player at position %1"
-                                                              : "Select the player at position %1")
-                                            .arg(p));
+        //: %1 is the position's number, 1 to 5
+        squadName[p]->setAccessibleName(p == markedSlot
+                                            ? tr("Selected player at position %1").arg(p)
+                                            : tr("Select the player at position %1").arg(p));
     }
 }
 
 void GearPage::refreshed() {
     const auto& s = state();
+    shownMarkerPrice = s.markerPrice;
+    shownOrbPrice = s.orbPrice;
+    pricesShown = true;
+    drawPrices();
+}
+
+void GearPage::drawPrices() {
     for (int k = 1; k <= game::markerKinds; ++k) {
-        setTextAndTellReaders(markerPrice[k], "Price: $" + num(s.markerPrice[k]));
+        //: %1 is the price in dollars
+        setTextAndTellReaders(markerPrice[k], tr("Price: $%1").arg(num(shownMarkerPrice[k])));
     }
     for (int k = 1; k <= game::orbs; ++k) {
-        setTextAndTellReaders(orbPrice[k], "Price:  $" + num(s.orbPrice[k]));
+        //: %1 is the price in dollars
+        // The orb shop has always written two blanks after the colon.
+        setTextAndTellReaders(orbPrice[k], tr("Price:  $%1").arg(num(shownOrbPrice[k])));
     }
 }
 
@@ -280,14 +380,15 @@ void GearPage::paint() {
     const auto& s = state();
     for (int p = 1; p <= game::positions; ++p) {
         setTextAndTellReaders(squadName[p], toQString(s.roster[1][p]));
-        setTextAndTellReaders(squadMarker[p], toQString(game().markerName(s.player[1][p].marker)));
+        setTextAndTellReaders(squadMarker[p], nameText(game().markerName(s.player[1][p].marker)));
     }
     const int slot = s.gearSlot >= 1 && s.gearSlot <= game::positions ? s.gearSlot : 1;
     setTextAndTellReaders(selectedPlayer, toQString(s.roster[1][slot]));
     setTextAndTellReaders(salePrice,
-                          s.player[1][slot].marker >= 1 ? "$" + num(s.sellPrice) : QString());
+                          s.player[1][slot].marker >= 1 ? money(s.sellPrice) : QString());
     for (int k = 1; k <= game::markerKinds; ++k) {
-        setTextAndTellReaders(buyFor[k], "for " + toQString(s.roster[1][slot]));
+        //: Under a marker's Buy: %1 is the player it is bought for
+        setTextAndTellReaders(buyFor[k], tr("for %1").arg(toQString(s.roster[1][slot])));
     }
     sellButton->setVisible(game().sellOpen());
     salePrice->setVisible(game().sellOpen());
@@ -296,7 +397,7 @@ void GearPage::paint() {
         const bool forSale = game().orbForSale(k);
         any = any || !forSale;
         buyOrbButton[k]->setVisible(forSale);
-        setTextAndTellReaders(ownedOrb[k], forSale ? QString() : toQString(s.orbName[k]));
+        setTextAndTellReaders(ownedOrb[k], forSale ? QString() : nameText(s.orbName[k]));
     }
     noOrbs->setVisible(!any);
 }
@@ -308,34 +409,44 @@ void GearPage::selectGearSlot(int p) {
         return;
     }
     // The mark is the page's own: it moves only with a click here, not with a new game.
+    markedSlot = p;
     for (int q = 1; q <= game::positions; ++q) {
         selectionMark[q]->setVisible(q == p);
     }
-    nameSquad(p);
+    nameSquad();
 }
 
 void GearPage::buyMarker(int k) {
-    const QString item = "The " + toQString(game().markerName(k));
+    const QString name = toQString(game().markerName(k));
     const game::ActionReport bought = game().buyMarker(k);
-    form.afterAction(bought, item + " is bought" + cashLeft(), item);
+    //: %1 is the marker's brand name, %2 the cash left, e.g. "$1500"
+    const QString done = tr("The %1 is bought; cash %2", "a marker").arg(name, money(state().cash));
+    //: The marker a refusal speaks of ("The Tech demon costs $2500; you have $300"): %1 is its
+    //: brand name
+    form.afterAction(bought, done, tr("The %1", "a marker").arg(name));
 }
 
 void GearPage::sellMarker() {
     const game::ActionReport sold = game().sellMarker();
-    form.afterAction(sold, "The marker is sold" + cashLeft());
+    //: %1 is the cash left, e.g. "$1500"
+    form.afterAction(sold, tr("The marker is sold; cash %1").arg(money(state().cash)));
 }
 
 void GearPage::swapMarkers(int a) {
     const game::ActionReport swapped = game().swapMarkers(a);
+    //: %1 and %2 are the numbers of the two positions
     form.afterAction(
         swapped,
-        QString("Positions %1 and %2 swapped their markers").arg(a).arg(a % game::positions + 1));
+        tr("Positions %1 and %2 swapped their markers").arg(num(a), num(a % game::positions + 1)));
 }
 
 void GearPage::buyOrb(int k) {
-    const QString item = "The " + toQString(state().orbName[k]);
+    const QString name = nameText(state().orbName[k]);
     const game::ActionReport bought = game().buyOrb(k);
-    form.afterAction(bought, item + " is bought" + cashLeft(), item);
+    //: %1 is the orb's name ("Orb of Wisdom"), %2 the cash left, e.g. "$1500"
+    const QString done = tr("The %1 is bought; cash %2", "an orb").arg(name, money(state().cash));
+    //: The orb a refusal speaks of ("The Orb of Wisdom costs $900; you have $300")
+    form.afterAction(bought, done, tr("The %1", "an orb").arg(name));
 }
 
 } // namespace ui

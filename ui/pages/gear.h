@@ -40,11 +40,20 @@ private:
     QFrame* buildSale(QWidget* box);
     QFrame* buildMarkerSwap(QWidget* box);
     QWidget* buildOrbShop();
+    QWidget* buildOrb(int k);
+    // The prices of the last refresh, in the player's language.
+    void drawPrices();
     // What a reader hears for each squad name: which one the shop works for.
-    void nameSquad(int selected);
+    void nameSquad();
 
+    // The row the ">" stands before: the page's own, it moves only with a click here.
+    int markedSlot = 1;
     // Indexed by marker kind 1..11.
     std::array<QLabel*, game::markerKinds + 1> markerPrice{};
+    // The prices the shop shows: the state's at the last refresh.
+    std::array<std::int32_t, game::markerKinds + 1> shownMarkerPrice{};
+    std::array<std::int32_t, game::orbs + 1> shownOrbPrice{};
+    bool pricesShown = false;
     // Under each Buy: the player the shop sells to.
     std::array<QLabel*, game::markerKinds + 1> buyFor{};
     // Indexed by position 1..5.

@@ -2,6 +2,7 @@
 
 #include "mainwindow.h"
 #include "style.h"
+#include "translation.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -45,10 +46,29 @@ QFrame* boardPanel(QWidget* parent, const QString& name) {
     return f;
 }
 
+using Row = std::array<QLabel*, game::positions + 1>;
+
+// What a reader hears for the own side's or the opponent's squad.
+void nameSquad(bool own, const Row& who, const Row& state) {
+    for (int p = 1; p <= game::positions; ++p) {
+        const QString position = num(p);
+        who[p]->setAccessibleName(
+            own ? QCoreApplication::translate("ui::NextGamePage", "Your player, position %1")
+                      .arg(position)
+                : QCoreApplication::translate("ui::NextGamePage", "Opponent's player, position %1")
+                      .arg(position));
+        state[p]->setAccessibleName(
+            own ? QCoreApplication::translate("ui::NextGamePage", "Your player %1 in the match")
+                      .arg(position)
+                : QCoreApplication::translate("ui::NextGamePage",
+                                              "Opponent's player %1 in the match")
+                      .arg(position));
+    }
+}
+
 // A squad list: five names, each with the player's state in the match beside it.
 QFrame* squad(QWidget* parent, const QString& name, const QString& players, const QString& statuses,
-              const QString& side, std::array<QLabel*, game::positions + 1>& who,
-              std::array<QLabel*, game::positions + 1>& state) {
+              bool own, Row& who, Row& state) {
     auto* f = panel(parent, name);
     auto* g = panelGrid(f, 8, 0);
     for (int p = 1; p <= game::positions; ++p) {
@@ -57,10 +77,8 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
         number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QString("5")));
         g->addWidget(number, p - 1, 0);
         who[p] = elideLabel(f, QString("%1%2").arg(players).arg(p), 60);
-        who[p]->setAccessibleName(QString("%1 player, position %2").arg(side).arg(p));
         roomForPlayerNames(who[p]);
-        state[p] = valueLabel(f, QString("%1%2").arg(statuses).arg(p),
-                              QString("%1 player %2 in the match").arg(side).arg(p));
+        state[p] = valueLabel(f, QString("%1%2").arg(statuses).arg(p), {});
         state[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         scaleFont(state[p], 1.0, true, true);
         g->addWidget(who[p], p - 1, 1);
@@ -68,15 +86,15 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
         g->setRowStretch(p - 1, 1);
     }
     g->setColumnStretch(1, 1);
+    translateTexts(f, [own, who, state] { nameSquad(own, who, state); });
     return f;
 }
 
-QFrame* scorePanel(QWidget* parent, const QString& name, const QString& labelName,
-                   const QString& spoken, QLabel*& score) {
+QFrame* scorePanel(QWidget* parent, const QString& name, const QString& labelName, QLabel*& score) {
     auto* f = boardPanel(parent, name);
     auto* l = new QHBoxLayout(f);
     l->setContentsMargins(6, 2, 6, 2);
-    score = valueLabel(f, labelName, spoken);
+    score = valueLabel(f, labelName, {});
     scaleFont(score, 3.6, true);
     setForeground(score, style::boardLit);
     score->setAlignment(Qt::AlignCenter);
@@ -84,29 +102,50 @@ QFrame* scorePanel(QWidget* parent, const QString& name, const QString& labelNam
     return f;
 }
 
+QString carrierText() {
+    //: A player's state on the match board: he carries the other side's flag
+    return QCoreApplication::translate("ui::NextGamePage", "got the flag");
+}
+
 void showStatus(QLabel* l, bool carrier, bool tagged) {
-    setTextAndTellReaders(l, carrier  ? QString("got the flag")
-                             : tagged ? QString("tagged")
+    setTextAndTellReaders(l, carrier  ? carrierText()
+                             : tagged ? QCoreApplication::translate("ui::NextGamePage", "tagged")
                                       : QString());
     setForeground(l, carrier ? style::carrier : style::tagged);
 }
 
 // "A match minute every 1.5 seconds: the whole match in 22.5 seconds at most": the times
-// follow from the interval, three ticks a minute, fifteen minutes at most.
-QString speedToolTip(int ms, const char* says) {
+// follow from the interval, three ticks a minute, fifteen minutes at most. The slow speed
+// says whom it is for.
+QString speedToolTip(int ms, bool forFollowers) {
     const auto seconds = [](int ticks, int interval) {
         return QString::number(ticks * interval / 1000.0);
     };
-    return QString("A match minute every %1 seconds: the whole match in %2 seconds %3.")
-        .arg(seconds(game::rules::ticksPerMinute, ms),
-             seconds(game::rules::ticksPerMinute * game::rules::matchMinutes, ms), says);
+    const QString minute = seconds(game::rules::ticksPerMinute, ms);
+    const QString match = seconds(game::rules::ticksPerMinute * game::rules::matchMinutes, ms);
+    //: %1 and %2 are numbers of seconds
+    return forFollowers ? QCoreApplication::translate(
+                              "ui::NextGamePage",
+                              "A match minute every %1 seconds: the whole match in %2 seconds at "
+                              "most, for those who follow every shot.")
+                              .arg(minute, match)
+                        //: %1 and %2 are numbers of seconds
+                        : QCoreApplication::translate("ui::NextGamePage",
+                                                      "A match minute every %1 seconds: the whole "
+                                                      "match in %2 seconds at most.")
+                              .arg(minute, match);
 }
 
 // What a match is, in three lines, with the rules' own numbers.
 QStringList matchRules() {
-    return {QString("%1 minutes at most.").arg(game::rules::matchMinutes),
-            "It ends at once when a flag is hung",
-            QString("or all %1 players of a side are tagged.").arg(game::positions)};
+    //: %1 is the number of minutes a match lasts at most (15)
+    return {
+        QCoreApplication::translate("ui::NextGamePage", "%1 minutes at most.")
+            .arg(game::rules::matchMinutes),
+        QCoreApplication::translate("ui::NextGamePage", "It ends at once when a flag is hung"),
+        //: %1 is the number of players of a side (5); this line follows the one before
+        QCoreApplication::translate("ui::NextGamePage", "or all %1 players of a side are tagged.")
+            .arg(game::positions)};
 }
 
 } // namespace
@@ -143,15 +182,21 @@ NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
     showBoard(false);
     showMatchButtons(false);
     normalButton->setChecked(true);
+    // What the match has shown comes back in the player's new language at once.
+    translateTexts(this, [this] { sayAgain(); });
 }
 
 QWidget* NextGamePage::buildBoard() {
     auto* board = new QWidget(this);
     board->setObjectName("board");
-    ownScorePanel = scorePanel(board, "Panel40", "yscore", "Your score", ownScoreLabel);
-    oppScorePanel = scorePanel(board, "Panel41", "oscore", "Opponent's score", oppScoreLabel);
-    ownSquad = squad(board, "Panel18", "yourplayer", "ystatus", "Your", ownNames, ownStates);
-    oppSquad = squad(board, "Panel19", "opponent", "ostatus", "Opponent's", oppNames, oppStates);
+    ownScorePanel = scorePanel(board, "Panel40", "yscore", ownScoreLabel);
+    oppScorePanel = scorePanel(board, "Panel41", "oscore", oppScoreLabel);
+    translateTexts(board, [this] {
+        ownScoreLabel->setAccessibleName(tr("Your score"));
+        oppScoreLabel->setAccessibleName(tr("Opponent's score"));
+    });
+    ownSquad = squad(board, "Panel18", "yourplayer", "ystatus", true, ownNames, ownStates);
+    oppSquad = squad(board, "Panel19", "opponent", "ostatus", false, oppNames, oppStates);
     boardArea = board;
     buildPairing(board);
     buildKickoff(board);
@@ -180,9 +225,7 @@ void NextGamePage::buildPairing(QWidget* board) {
     pl->setContentsMargins(12, 4, 12, 4);
     pl->setHorizontalSpacing(8);
     homeTeamLabel = elideLabel(pairing, "hometeam", 100);
-    homeTeamLabel->setAccessibleName("Home team");
     awayTeamLabel = elideLabel(pairing, "awayteam", 100);
-    awayTeamLabel->setAccessibleName("Away team");
     for (auto* l : {homeTeamLabel, awayTeamLabel}) {
         scaleFont(l, 1.3, true);
         setForeground(l, style::boardText);
@@ -191,7 +234,13 @@ void NextGamePage::buildPairing(QWidget* board) {
     pl->addWidget(homeTeamLabel, 0, 0);
     // The two names are heard as "Home team" and "Away team": the "vs" between them is for
     // the eye only.
-    auto* versus = joiner(pairing, "vs");
+    auto* versus = joiner(pairing, {});
+    translateTexts(pairing, [this, versus] {
+        homeTeamLabel->setAccessibleName(tr("Home team"));
+        awayTeamLabel->setAccessibleName(tr("Away team"));
+        //: Between the home team's and the away team's names on the board
+        versus->setText(tr("vs"));
+    });
     scaleFont(versus, 1.1, true, true);
     setForeground(versus, style::boardLit);
     pl->addWidget(versus, 0, 1, Qt::AlignCenter);
@@ -204,7 +253,9 @@ void NextGamePage::buildKickoff(QWidget* board) {
     // Before the kick-off the score row of the board is unlit.
     kickoff = boardPanel(board, "kickoff");
     auto* kl = new QVBoxLayout(kickoff);
-    auto* waiting = caption(kickoff, "The teams are waiting for the whistle");
+    auto* waiting = caption(kickoff, {});
+    translateTexts(waiting,
+                   [waiting] { waiting->setText(tr("The teams are waiting for the whistle")); });
     scaleFont(waiting, 1.2, false, true);
     setForeground(waiting, style::boardDim);
     waiting->setAlignment(Qt::AlignCenter);
@@ -227,19 +278,25 @@ QWidget* NextGamePage::buildMatchClock(QWidget* face) {
     clockPanel->setObjectName("Panel39");
     auto* tl = new QGridLayout(clockPanel);
     tl->setContentsMargins(0, 0, 0, 0);
-    auto* timeCaption = label(clockPanel, "Label58", "Time:");
-    timeCaption->setAccessibleName("Time");
+    auto* timeCaption = label(clockPanel, "Label58");
     scaleFont(timeCaption, 1.2, true);
     setForeground(timeCaption, style::boardDim);
     tl->addWidget(timeCaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    pausedMark = label(clockPanel, "pausedmark", "paused");
-    pausedMark->setAccessibleName("Match paused");
+    pausedMark = label(clockPanel, "pausedmark");
     scaleFont(pausedMark, 1.2, true, true);
     setForeground(pausedMark, style::boardLit);
     keepPlace(pausedMark);
     pausedMark->hide();
     tl->addWidget(pausedMark, 0, 1, Qt::AlignRight | Qt::AlignTop);
-    minuteLabel = valueLabel(clockPanel, "lbltime", "Match minute");
+    minuteLabel = valueLabel(clockPanel, "lbltime", {});
+    translateTexts(clockPanel, [this, timeCaption] {
+        timeCaption->setText(tr("Time:"));
+        timeCaption->setAccessibleName(tr("Time"));
+        //: The mark over the match clock while the match is paused
+        pausedMark->setText(tr("paused"));
+        pausedMark->setAccessibleName(tr("Match paused"));
+        minuteLabel->setAccessibleName(tr("Match minute"));
+    });
     scaleFont(minuteLabel, 4.0, true);
     setForeground(minuteLabel, style::boardLit);
     minuteLabel->setAlignment(Qt::AlignCenter);
@@ -253,11 +310,15 @@ QWidget* NextGamePage::buildIdleClock(QWidget* face) {
     idleClock = new QWidget(face);
     auto* il = new QGridLayout(idleClock);
     il->setContentsMargins(0, 0, 0, 0);
-    auto* weekCaption = caption(idleClock, "Week");
+    auto* weekCaption = caption(idleClock, {});
     scaleFont(weekCaption, 1.2, true);
     setForeground(weekCaption, style::boardDim);
     il->addWidget(weekCaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    weekClock = valueLabel(idleClock, "weekclock", "Week of the next match");
+    weekClock = valueLabel(idleClock, "weekclock", {});
+    translateTexts(idleClock, [this, weekCaption] {
+        weekCaption->setText(tr("Week"));
+        weekClock->setAccessibleName(tr("Week of the next match"));
+    });
     scaleFont(weekClock, 4.0, true);
     setForeground(weekClock, style::boardDim);
     weekClock->setAlignment(Qt::AlignCenter);
@@ -268,11 +329,15 @@ QWidget* NextGamePage::buildIdleClock(QWidget* face) {
 
 QWidget* NextGamePage::buildStartButton() {
     // "Start Game" between matches; the pause and the skip in its place while one runs.
-    startButton = button(this, "Start", "Start Game");
+    startButton = button(this, "Start", {});
     startButton->setMinimumHeight(46);
     scaleFont(startButton, 1.2, true);
-    startButton->setToolTip("Blow the whistle: the match starts and runs minute by minute.\n"
-                            "Shortcut: S");
+    translateTexts(startButton, [this] {
+        startButton->setText(tr("Start Game"));
+        startButton->setAccessibleName(startButton->text());
+        startButton->setToolTip(
+            tr("Blow the whistle: the match starts and runs minute by minute.\nShortcut: S"));
+    });
     connect(startButton, &QPushButton::clicked, &form, &MainWindow::startMatch);
     return startButton;
 }
@@ -282,14 +347,20 @@ QWidget* NextGamePage::buildMatchButtons() {
     auto* ml = new QHBoxLayout(matchButtons);
     ml->setContentsMargins(0, 0, 0, 0);
     ml->setSpacing(10);
-    pauseButton = button(matchButtons, "pause", "Pause");
+    pauseButton = button(matchButtons, "pause", {});
     pauseButton->setCheckable(true);
-    pauseButton->setToolTip("Stop the clock. The match waits where it is until you press Pause "
-                            "again.");
     connect(pauseButton, &QPushButton::toggled, this, &NextGamePage::pauseMatch);
-    skipButton = button(matchButtons, "skip", "Skip to the end");
-    skipButton->setToolTip("Play the rest of the match at once, as the clock plays it at "
-                           "Normal speed, and go straight to the result.\nShortcut: E");
+    skipButton = button(matchButtons, "skip", {});
+    translateTexts(matchButtons, [this] {
+        pauseButton->setText(tr("Pause"));
+        pauseButton->setAccessibleName(pauseButton->text());
+        pauseButton->setToolTip(
+            tr("Stop the clock. The match waits where it is until you press Pause again."));
+        skipButton->setText(tr("Skip to the end"));
+        skipButton->setAccessibleName(skipButton->text());
+        skipButton->setToolTip(tr("Play the rest of the match at once, as the clock plays it at "
+                                  "Normal speed, and go straight to the result.\nShortcut: E"));
+    });
     connect(skipButton, &QPushButton::clicked, this, &NextGamePage::skipMatch);
     for (auto* b : {pauseButton, skipButton}) {
         b->setMinimumHeight(startButton->minimumHeight());
@@ -300,32 +371,41 @@ QWidget* NextGamePage::buildMatchButtons() {
 }
 
 QWidget* NextGamePage::buildSpeed() {
-    auto* speed = new QGroupBox("Game speed", this);
+    auto* speed = new QGroupBox(this);
     speed->setObjectName("gamespeed");
-    speed->setToolTip("How fast the match runs. You can change it at any time, even in the "
-                      "middle of a match.");
     auto* sl = new QHBoxLayout(speed);
     sl->setContentsMargins(10, 6, 10, 6);
-    fastButton = new QRadioButton("Fast", speed);
+    fastButton = new QRadioButton(speed);
     fastButton->setObjectName("fastaction");
-    normalButton = new QRadioButton("Normal", speed);
+    normalButton = new QRadioButton(speed);
     normalButton->setObjectName("normalaction");
-    slowButton = new QRadioButton("Slow", speed);
+    slowButton = new QRadioButton(speed);
     slowButton->setObjectName("slowaction");
     // A speed chosen from code acts like a click: the interval follows the checked button.
     struct Speed {
         QRadioButton* button;
         int ms;
-        const char* says; // how the tooltip ends
+        bool forFollowers; // the tooltip says whom the speed is for
     };
     const std::array<Speed, 3> speeds{{
-        {fastButton, game::rules::fastInterval, "at most"},
-        {normalButton, game::rules::normalInterval, "at most"},
-        {slowButton, game::rules::slowInterval, "at most, for those who follow every shot"},
+        {fastButton, game::rules::fastInterval, false},
+        {normalButton, game::rules::normalInterval, false},
+        {slowButton, game::rules::slowInterval, true},
     }};
-    for (const auto& [b, ms, says] : speeds) {
-        b->setToolTip(speedToolTip(ms, says));
-        b->setAccessibleName("Game speed: " + b->text());
+    translateTexts(speed, [this, speed, speeds] {
+        speed->setTitle(tr("Game speed"));
+        speed->setToolTip(tr("How fast the match runs. You can change it at any time, even in "
+                             "the middle of a match."));
+        fastButton->setText(tr("Fast"));
+        normalButton->setText(tr("Normal"));
+        slowButton->setText(tr("Slow"));
+        for (const auto& [b, ms, forFollowers] : speeds) {
+            b->setToolTip(speedToolTip(ms, forFollowers));
+            //: %1 is the speed's name: Fast, Normal or Slow
+            b->setAccessibleName(tr("Game speed: %1").arg(b->text()));
+        }
+    });
+    for (const auto& [b, ms, forFollowers] : speeds) {
         sl->addWidget(b);
         connect(b, &QRadioButton::toggled, this, [this, ms = ms](bool on) {
             if (on) {
@@ -340,17 +420,26 @@ QWidget* NextGamePage::buildMatchCard() {
     // The match card: what a match is, until the first one of the game has been played;
     // from then on the log of the match under way, or of the last one.
     auto* card = panel(this, "matchrules");
-    card->setToolTip(matchRules().join(' '));
     auto* rl = panelColumn(card, 4);
-    logTitle = title(card, "The match");
+    logTitle = title(card, {});
+    logTitleSource = QT_TR_NOOP("The match");
     rl->addWidget(logTitle);
     matchHint = new QWidget(card);
     auto* hl = new QVBoxLayout(matchHint);
     hl->setContentsMargins(0, 0, 0, 0);
     hl->setSpacing(4);
-    for (const QString& line : matchRules()) {
-        hl->addWidget(caption(matchHint, line));
+    QList<QLabel*> ruleLines;
+    for (qsizetype i = 0; i < matchRules().size(); ++i) {
+        ruleLines << caption(matchHint, {});
+        hl->addWidget(ruleLines.back());
     }
+    translateTexts(card, [card, ruleLines] {
+        const QStringList rules = matchRules();
+        card->setToolTip(rules.join(' '));
+        for (qsizetype i = 0; i < ruleLines.size(); ++i) {
+            ruleLines[i]->setText(rules[i]);
+        }
+    });
     hl->addStretch(1);
     rl->addWidget(matchHint, 1);
     rl->addWidget(buildMatchLog(card), 1);
@@ -362,10 +451,12 @@ QWidget* NextGamePage::buildMatchCard() {
 QWidget* NextGamePage::buildMatchLog(QWidget* card) {
     matchLog = new QTextEdit(card);
     matchLog->setObjectName("matchlog");
-    matchLog->setAccessibleName("The match so far");
-    matchLog->setAccessibleDescription(QString("Every line of the commentary with its minute, "
-                                               "the newest at the bottom. ") +
-                                       matchRules().join(QChar(0x20)));
+    translateTexts(matchLog, [this] {
+        matchLog->setAccessibleName(tr("The match so far"));
+        matchLog->setAccessibleDescription(
+            tr("Every line of the commentary with its minute, the newest at the bottom.") +
+            QChar(0x20) + matchRules().join(QChar(0x20)));
+    });
     matchLog->setReadOnly(true);
     matchLog->setUndoRedoEnabled(false);
     matchLog->setAcceptRichText(false);
@@ -409,34 +500,44 @@ void NextGamePage::showEvent(QShowEvent* event) {
         return;
     }
     fittedToFaces = true;
+    fitStates();
+    commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+void NextGamePage::fitStates() {
     for (const Row* states : {&ownStates, &oppStates}) {
         for (int p = 1; p <= game::positions; ++p) {
             QLabel* state = (*states)[static_cast<std::size_t>(p)];
             // The longest state always shows whole; a long name gives way to it.
-            state->setMinimumWidth(state->fontMetrics().horizontalAdvance("got the flag") + 2);
+            state->setMinimumWidth(state->fontMetrics().horizontalAdvance(carrierText()) + 2);
         }
     }
-    commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
     // The states' room may widen the squads beyond what their names asked for.
     fitBoard();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 QWidget* NextGamePage::buildCommentary() {
     auto* commentaryCard = panel(this, "Panel5", true);
     auto* cml = panelColumn(commentaryCard, 4);
-    auto* commentary = note(commentaryCard, "Commentary");
+    auto* commentary = note(commentaryCard, {});
     cml->addWidget(commentary);
-    commentaryLine = valueLabel(commentaryCard, "action1", "Commentary");
+    commentaryLine = valueLabel(commentaryCard, "action1", {});
     scaleFont(commentaryLine, 1.25, true);
     commentaryLine->setWordWrap(true);
     commentaryLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cml->addWidget(commentaryLine, 1);
     commentaryList = new QListWidget(commentaryCard);
     commentaryList->setObjectName("commentarylist");
-    commentaryList->setAccessibleName("Commentary");
-    commentaryList->setAccessibleDescription("The match line by line, with the minute and the "
-                                             "score; C brings the keyboard here");
+    translateTexts(commentaryCard, [this, commentary] {
+        commentary->setText(tr("Commentary"));
+        commentaryLine->setAccessibleName(tr("Commentary"));
+        commentaryList->setAccessibleName(tr("Commentary"));
+        //: C is the key that brings the keyboard to the commentary list
+        commentaryList->setAccessibleDescription(
+            tr("The match line by line, with the minute and the score; C brings the keyboard "
+               "here"));
+    });
     commentaryList->setSelectionMode(QAbstractItemView::SingleSelection);
     commentaryList->setWordWrap(true);
     commentaryList->setFixedHeight(2 * commentaryList->fontMetrics().lineSpacing() + 6);
@@ -480,8 +581,9 @@ void NextGamePage::refreshed() {
     const bool valid = st.ownPairing >= 1 && st.ownPairing <= game::pairings;
     const int home = valid ? st.pairHome[st.ownPairing] : 0;
     const int away = valid ? st.pairAway[st.ownPairing] : 0;
-    setTextAndTellReaders(homeTeamLabel, valid ? toQString(game().displayName(home)) : QString());
-    setTextAndTellReaders(awayTeamLabel, valid ? toQString(game().displayName(away)) : QString());
+    shownHome = valid ? game().displayName(home) : std::string();
+    shownAway = valid ? game().displayName(away) : std::string();
+    showPairing();
     const bool hasOpponent = game().hasOpponent();
     for (int p = 1; p <= game::positions; ++p) {
         setTextAndTellReaders(ownNames[p], toQString(st.roster[1][p]));
@@ -501,6 +603,7 @@ void NextGamePage::refreshed() {
 }
 
 void NextGamePage::clearBoard() {
+    shownBoard = {};
     showBoard(false);
     setTextAndTellReaders(minuteLabel, QString());
     setTextAndTellReaders(ownScoreLabel, "0");
@@ -537,10 +640,40 @@ void NextGamePage::drawBoard(const game::MatchBoard& board, bool ownScore, bool 
         setTextAndTellReaders(oppScoreLabel, num(board.oppScore));
     }
     setTextAndTellReaders(minuteLabel, num(board.minute));
+    shownBoard = board;
+    showStates();
+}
+
+void NextGamePage::showStates() {
     for (int p = 1; p <= game::positions; ++p) {
-        showStatus(ownStates[p], board.ownCarrier == p, board.ownTagged[p]);
-        showStatus(oppStates[p], board.oppCarrier == p, board.oppTagged[p]);
+        showStatus(ownStates[p], shownBoard.ownCarrier == p, shownBoard.ownTagged[p]);
+        showStatus(oppStates[p], shownBoard.oppCarrier == p, shownBoard.oppTagged[p]);
     }
+}
+
+void NextGamePage::showPairing() {
+    // "Your team" until the player names his team: in the player's language.
+    setTextAndTellReaders(homeTeamLabel, nameText(shownHome));
+    setTextAndTellReaders(awayTeamLabel, nameText(shownAway));
+}
+
+void NextGamePage::sayAgain() {
+    showPairing();
+    showStates();
+    setTextAndTellReaders(logTitle, tr(logTitleSource));
+    setTextAndTellReaders(commentaryLine, said(currentLine));
+    for (int i = 0; i < commentaryList->count(); ++i) {
+        commentaryList->item(i)->setText(listed[static_cast<std::size_t>(i)]());
+    }
+    rewriteLog();
+    if (fittedToFaces) {
+        fitStates(); // the states may be longer in the new language
+    }
+}
+
+void NextGamePage::setLogTitle(const char* source) {
+    logTitleSource = source;
+    setTextAndTellReaders(logTitle, tr(source));
 }
 
 void NextGamePage::showMatchStart() {
@@ -548,7 +681,7 @@ void NextGamePage::showMatchStart() {
     startButton->hide();
     showMatchButtons(true);
     clearLog();
-    setTextAndTellReaders(logTitle, "The match so far");
+    setLogTitle(QT_TR_NOOP("The match so far"));
     setTextAndTellReaders(ownScoreLabel, {});
     setTextAndTellReaders(oppScoreLabel, {});
     setTextAndTellReaders(minuteLabel, "1");
@@ -580,29 +713,38 @@ void NextGamePage::showTicks(const std::vector<game::TickReport>& ticks) {
 void NextGamePage::logFinalScore(const game::TickReport& last) {
     // The log ends on the score the result counts, a fifth tag's points included.
     const game::WeekReport& w = last.week;
-    logLine(last.board.minute,
-            QString("Final whistle: %1 %2, %3 %4")
-                .arg(toQString(w.ownTeamName), toQString(w.ownScoreText),
-                     toQString(w.opponentTeamName), toQString(w.opponentScoreText)),
-            true);
+    logLine({last.board.minute, true, [w] {
+                 //: The match log's last line: %1 and %3 are the teams' names, %2 and %4 their
+                 //: scores
+                 return tr("Final whistle: %1 %2, %3 %4")
+                     .arg(nameText(w.ownTeamName), toQString(w.ownScoreText),
+                          nameText(w.opponentTeamName), toQString(w.opponentScoreText));
+             }});
 }
 
 bool NextGamePage::showLine(const game::TickReport& tick) {
     if (!tick.line) {
         return false;
     }
-    const QString line = toQString(*tick.line);
-    announce(commentaryLine, line);
-    if (line.isEmpty()) {
+    currentLine = *tick.line;
+    const QString text = said(currentLine);
+    announce(commentaryLine, text);
+    if (text.isEmpty()) {
         return false;
     }
-    logLine(tick.board.minute, line, tick.ownScored || tick.oppScored);
-    commentaryList->addItem(QString("%1' %2 - score: you %3, %4 %5")
-                                .arg(tick.board.minute)
-                                .arg(line)
-                                .arg(tick.board.ownScore)
-                                .arg(toQString(game().displayName(state().opponent)))
-                                .arg(tick.board.oppScore));
+    const game::Phrase line = currentLine;
+    logLine({tick.board.minute, tick.ownScored || tick.oppScored, [line] { return said(line); }});
+    const int minute = tick.board.minute;
+    const int own = tick.board.ownScore;
+    const int opp = tick.board.oppScore;
+    const std::string opponent = game().displayName(state().opponent);
+    listed.emplace_back([minute, line, own, opponent, opp] {
+        //: A line of the commentary list: %1 is the minute, %2 the line, %3 the own team's
+        //: score, %4 the opponent's name, %5 the opponent's score
+        return tr("%1' %2 - score: you %3, %4 %5")
+            .arg(num(minute), said(line), num(own), nameText(opponent), num(opp));
+    });
+    commentaryList->addItem(listed.back()());
     return true;
 }
 
@@ -616,7 +758,34 @@ void NextGamePage::readCommentary() {
     focusControl(commentaryList);
 }
 
-void NextGamePage::logLine(int minute, const QString& line, bool scored) {
+void NextGamePage::logLine(LoggedLine entry) {
+    logged.push_back(std::move(entry));
+    writeLogLine(logged.back());
+    matchHint->hide();
+    matchLog->show();
+    if (logFollows) {
+        matchLog->verticalScrollBar()->setValue(matchLog->verticalScrollBar()->maximum());
+    }
+}
+
+void NextGamePage::rewriteLog() {
+    if (logged.empty()) {
+        return;
+    }
+    // The reader's place in the log stays where it was.
+    QScrollBar* bar = matchLog->verticalScrollBar();
+    const bool follows = logFollows;
+    const int at = bar->value();
+    matchLog->clear();
+    for (const LoggedLine& entry : logged) {
+        writeLogLine(entry);
+    }
+    logFollows = follows;
+    bar->setValue(follows ? bar->maximum() : at);
+}
+
+void NextGamePage::writeLogLine(const LoggedLine& entry) {
+    const bool scored = entry.scored;
     // The minute hangs in a column of its own; a long line wraps under its text.
     const qreal column =
         matchLog->fontMetrics().horizontalAdvance(num(game::rules::matchMinutes) + "'") + 8;
@@ -639,32 +808,29 @@ void NextGamePage::logLine(int minute, const QString& line, bool scored) {
     } else {
         end.insertBlock(block);
     }
-    end.insertText(QString("%1'\t").arg(minute), when);
-    end.insertText(line, what);
+    end.insertText(QString("%1'\t").arg(entry.minute), when);
+    end.insertText(entry.text(), what);
     end.endEditBlock();
-
-    matchHint->hide();
-    matchLog->show();
-    if (logFollows) {
-        matchLog->verticalScrollBar()->setValue(matchLog->verticalScrollBar()->maximum());
-    }
 }
 
 void NextGamePage::clearLog() {
     matchLog->clear();
+    logged.clear();
     commentaryList->clear();
+    listed.clear();
     logFollows = true;
     matchLog->hide();
-    setTextAndTellReaders(logTitle, "The match");
+    setLogTitle(QT_TR_NOOP("The match"));
     matchHint->show();
 }
 
 void NextGamePage::backToIdle() {
     showMatchButtons(false);
     startButton->show();
+    currentLine = {};
     setTextAndTellReaders(commentaryLine, {});
     if (!matchLog->document()->isEmpty()) {
-        setTextAndTellReaders(logTitle, "The last match");
+        setLogTitle(QT_TR_NOOP("The last match"));
     }
 }
 

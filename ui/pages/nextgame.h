@@ -3,6 +3,8 @@
 #include "page.h"
 
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 class QFrame;
@@ -85,8 +87,27 @@ private:
     void pauseMatch(bool on);
     // The match buttons (pause and skip) show exactly while a match runs.
     void showMatchButtons(bool running);
-    // A new line at the bottom of the log; lines that scored stand out.
-    void logLine(int minute, const QString& line, bool scored);
+    // A line of the match log: its minute, and its text in the player's language now.
+    struct LoggedLine {
+        int minute = 0;
+        bool scored = false; // lines that scored stand out
+        std::function<QString()> text;
+    };
+    // A new line at the bottom of the log.
+    void logLine(LoggedLine entry);
+    void writeLogLine(const LoggedLine& entry);
+    // The log written again in the player's language, his place in it kept.
+    void rewriteLog();
+    // The pairing's two teams as the last refresh named them.
+    void showPairing();
+    // The players' states as the board last drew them.
+    void showStates();
+    // The states keep room for the longest one, in the player's language.
+    void fitStates();
+    // Everything the match has shown, said again after a language switch.
+    void sayAgain();
+    // The match card's title, by its English source.
+    void setLogTitle(const char* source);
     // After the match's last tick: its final score, as the result counts it.
     void logFinalScore(const game::TickReport& last);
     void clearLog();
@@ -120,6 +141,14 @@ private:
     // current item, which a screen reader speaks as it moves while the list has the focus.
     QListWidget* commentaryList = nullptr;
     QLabel* logTitle = nullptr;
+    const char* logTitleSource = nullptr;
+    // What the match has shown, kept to be said again in another language: the commentary's
+    // line, the list's lines, the log's lines and the board's players' states.
+    game::Phrase currentLine;
+    std::vector<std::function<QString()>> listed;
+    std::vector<LoggedLine> logged;
+    game::MatchBoard shownBoard;
+    std::string shownHome, shownAway;
     QWidget* matchHint = nullptr;
     QTextEdit* matchLog = nullptr;
     bool logFollows = true; // the log keeps its newest line in view

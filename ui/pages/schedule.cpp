@@ -2,6 +2,7 @@
 
 #include "mainwindow.h"
 #include "style.h"
+#include "translation.h"
 #include "widgets.h"
 
 #include <QGridLayout>
@@ -14,13 +15,19 @@ SchedulePage::SchedulePage(MainWindow& window) : Page(window, "TabSheet8") {
     lay->addWidget(buildPairings());
     lay->addWidget(buildFavouriteHint());
     lay->addStretch(1);
+    // The pairings' names ("Your team", "even chances") in a new language.
+    translateTexts(this, [this] {
+        if (state().pairHome[1] != 0) {
+            refreshed();
+        }
+    });
 }
 
 QFrame* SchedulePage::buildPairings() {
     auto* box = panel(this, "Panel4");
     auto* grid = panelGrid(box, 14, 6);
-    auto* next = title(box, "Next round");
-    auto* fav = title(box, "Favorites to win:");
+    auto* next = title(box, {});
+    auto* fav = title(box, {});
     grid->addWidget(next, 0, 0, 1, 4);
     grid->addWidget(fav, 0, 4);
     grid->setRowMinimumHeight(1, 6);
@@ -34,17 +41,14 @@ QFrame* SchedulePage::buildPairings() {
         grid->addWidget(number, r, 0, Qt::AlignCenter);
         // rteam1..rteam10: home and away of pairing e are rteam 2e - 1 and 2e.
         homeTeam[e] = elideLabel(box, QString("rteam%1").arg(2 * e - 1), 160);
-        homeTeam[e]->setAccessibleName(QString("Home team, pairing %1").arg(e));
         awayTeam[e] = elideLabel(box, QString("rteam%1").arg(2 * e), 160);
-        awayTeam[e]->setAccessibleName(QString("Away team, pairing %1").arg(e));
         favourite[e] = elideLabel(box, QString("win%1").arg(e), 160);
-        favourite[e]->setAccessibleName(QString("Favorite to win, pairing %1").arg(e));
         setForeground(favourite[e], style::navy);
         scaleFont(favourite[e], 1.0, true);
         homeTeam[e]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(homeTeam[e], r, 1);
-        auto* versus = joiner(box, "vs", true);
-        grid->addWidget(versus, r, 2, Qt::AlignCenter);
+        versus[e] = joiner(box, {}, true);
+        grid->addWidget(versus[e], r, 2, Qt::AlignCenter);
         grid->addWidget(awayTeam[e], r, 3);
         grid->addWidget(favourite[e], r, 4);
         grid->setRowMinimumHeight(r, 52);
@@ -53,31 +57,51 @@ QFrame* SchedulePage::buildPairings() {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(4, 1);
+    translateTexts(box, [this, next, fav] {
+        next->setText(tr("Next round"));
+        fav->setText(tr("Favorites to win:"));
+        for (int e = 1; e <= game::pairings; ++e) {
+            //: Between the two teams of a pairing
+            versus[e]->setText(tr("vs"));
+            //: %1 is the pairing's number, 1 to 5
+            homeTeam[e]->setAccessibleName(tr("Home team, pairing %1").arg(e));
+            //: %1 is the pairing's number, 1 to 5
+            awayTeam[e]->setAccessibleName(tr("Away team, pairing %1").arg(e));
+            //: %1 is the pairing's number, 1 to 5
+            favourite[e]->setAccessibleName(tr("Favorite to win, pairing %1").arg(e));
+        }
+    });
     return box;
 }
 
 QFrame* SchedulePage::buildFavouriteHint() {
     auto* how = panel(this, "favouritehint");
     auto* hl = panelColumn(how, 4);
-    hl->addWidget(title(how, "Who is the favorite?"));
-    for (const char* line :
-         {"The side with the stronger squad: the shooting and tactics of all five players added "
-          "up.",
-          "Boosts, markers, orbs and training do not count. Equal squads have even chances.",
-          "The other four matches of the round are played out when yours has ended."}) {
-        hl->addWidget(caption(how, line));
+    const std::array<QLabel*, 4> lines{title(how, {}), caption(how, {}), caption(how, {}),
+                                       caption(how, {})};
+    for (auto* line : lines) {
+        hl->addWidget(line);
     }
+    translateTexts(how, [lines] {
+        lines[0]->setText(tr("Who is the favorite?"));
+        lines[1]->setText(tr("The side with the stronger squad: the shooting and tactics of all "
+                             "five players added up."));
+        lines[2]->setText(tr("Boosts, markers, orbs and training do not count. Equal squads have "
+                             "even chances."));
+        lines[3]->setText(
+            tr("The other four matches of the round are played out when yours has ended."));
+    });
     return how;
 }
 
 void SchedulePage::refreshed() {
     const auto& st = state();
     for (int e = 1; e <= game::pairings; ++e) {
-        setTextAndTellReaders(homeTeam[e], toQString(game().displayName(st.pairHome[e])));
-        setTextAndTellReaders(awayTeam[e], toQString(game().displayName(st.pairAway[e])));
+        setTextAndTellReaders(homeTeam[e], nameText(game().displayName(st.pairHome[e])));
+        setTextAndTellReaders(awayTeam[e], nameText(game().displayName(st.pairAway[e])));
         const int f = game().favourite(e);
         setTextAndTellReaders(favourite[e],
-                              f == 0 ? QString("even chances") : toQString(game().displayName(f)));
+                              f == 0 ? tr("even chances") : nameText(game().displayName(f)));
         const bool own = e == st.ownPairing;
         ownBand[e]->setVisible(own);
         scaleFont(homeTeam[e], 1.0, own);

@@ -25,6 +25,8 @@ private:
     std::array<QLabel*, game::pairings + 1> homeTeam{};
     std::array<QLabel*, game::pairings + 1> awayTeam{};
     std::array<QLabel*, game::pairings + 1> favourite{};
+    // The "vs" between the two teams.
+    std::array<QLabel*, game::pairings + 1> versus{};
     // The white band behind the player's own pairing.
     std::array<QWidget*, game::pairings + 1> ownBand{};
 };

@@ -2,8 +2,10 @@
 
 #include "mainwindow.h"
 #include "style.h"
+#include "translation.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,10 +34,14 @@ QGridLayout* compareGrid(QFrame* p) {
     return g;
 }
 
-// The heads of a candidate's columns, in order; an empty one leaves its column free. Names
-// read from the left, numbers from the right.
+QString translated(const char* text) {
+    return QCoreApplication::translate("ui::ScoutPage", text);
+}
+
+// The heads of a candidate's columns, in order, in English marked for translation; a null
+// one leaves its column free. Names read from the left, numbers from the right.
 struct Head {
-    QString text;
+    const char* text;
     bool number;
 };
 
@@ -48,9 +54,10 @@ QFrame* candidateCard(QWidget* parent, const QString& name, const std::vector<He
     auto* g = compareGrid(card);
     for (std::size_t c = 0; c < heads.size(); ++c) {
         const Head& h = heads[c];
-        if (!h.text.isEmpty()) {
-            g->addWidget(h.number ? rightHead(card, h.text) : heading(card, h.text), 0,
-                         static_cast<int>(c));
+        if (h.text != nullptr) {
+            auto* head = h.number ? rightHead(card, {}) : heading(card, {});
+            translateTexts(head, [head, text = h.text] { head->setText(translated(text)); });
+            g->addWidget(head, 0, static_cast<int>(c));
         }
     }
     for (std::size_t c = 0; c < values.size(); ++c) {
@@ -64,13 +71,20 @@ QFrame* candidateCard(QWidget* parent, const QString& name, const std::vector<He
     return card;
 }
 
-// A section of the page: a title on the left, its search button on the right.
-QVBoxLayout* section(QFrame* card, const QString& head, QPushButton* search, const QString& hint) {
+// A section of the page: a title on the left, its search button on the right; `head` and
+// `hint` in English, marked for translation.
+QVBoxLayout* section(QFrame* card, const char* head, QPushButton* search, const char* hint) {
     auto* col = panelColumn(card, 10);
     auto* top = new QHBoxLayout;
-    top->addWidget(title(card, head));
+    auto* headLabel = title(card, {});
+    auto* hintLabel = note(card, {});
+    translateTexts(card, [headLabel, hintLabel, head, hint] {
+        headLabel->setText(translated(head));
+        hintLabel->setText(translated(hint));
+    });
+    top->addWidget(headLabel);
     top->addSpacing(12);
-    top->addWidget(note(card, hint), 1);
+    top->addWidget(hintLabel, 1);
     top->addWidget(search);
     col->addLayout(top);
     return col;
@@ -88,29 +102,42 @@ ScoutPage::ScoutPage(MainWindow& window) : Page(window, "TabSheet4") {
 // The player half: search, the candidate, and the squad he could replace.
 QFrame* ScoutPage::buildPlayerScouting() {
     auto* players = panel(this, "playerscouting");
-    playerSearch = button(players, "playersearch",
-                          QString("Search for a player ( $%1 )").arg(game::rules::playerSearchFee));
-    playerSearch->setToolTip("Your scout brings one player; a new search replaces him. The "
-                             "better your squad, the better (and dearer) the players he finds.");
-    roomy(playerSearch);
+    playerSearch = button(players, "playersearch", {});
+    translateTexts(playerSearch, [this] {
+        //: %1 is the scout's fee in dollars
+        playerSearch->setText(
+            tr("Search for a player ( $%1 )").arg(num(game::rules::playerSearchFee)));
+        playerSearch->setAccessibleName(playerSearch->text());
+        playerSearch->setToolTip(tr("Your scout brings one player; a new search replaces him. "
+                                    "The better your squad, the better (and dearer) the players "
+                                    "he finds."));
+        roomy(playerSearch);
+    });
     keepPlace(playerSearch);
     connect(playerSearch, &QPushButton::clicked, this, &ScoutPage::searchPlayer);
-    auto* pcol = section(players, "New players", playerSearch,
-                         "A candidate you leave is gone after the next match.");
+    auto* pcol = section(players, QT_TR_NOOP("New players"), playerSearch,
+                         QT_TR_NOOP("A candidate you leave is gone after the next match."));
 
-    candidateName = valueLabel(players, "newname", "Candidate player");
+    candidateName = valueLabel(players, "newname", {});
     scaleFont(candidateName, 1.0, true);
-    candidateShooting = numberLabel(players, "newshooting", "Candidate's shooting accuracy");
-    candidateTactics = numberLabel(players, "newtactics", "Candidate's tactics");
-    candidateMarker = valueLabel(players, "newweapon", "Candidate's marker");
-    candidatePrice = numberLabel(players, "newprice", "Candidate's price");
+    candidateShooting = numberLabel(players, "newshooting", {});
+    candidateTactics = numberLabel(players, "newtactics", {});
+    candidateMarker = valueLabel(players, "newweapon", {});
+    candidatePrice = numberLabel(players, "newprice", {});
+    translateTexts(players, [this] {
+        candidateName->setAccessibleName(tr("Candidate player"));
+        candidateShooting->setAccessibleName(tr("Candidate's shooting accuracy"));
+        candidateTactics->setAccessibleName(tr("Candidate's tactics"));
+        candidateMarker->setAccessibleName(tr("Candidate's marker"));
+        candidatePrice->setAccessibleName(tr("Candidate's price"));
+    });
     playerCandidateWaiting = candidateCard(
         players, "Panel23",
-        {{"Candidate", false},
-         {"Shooting accuracy", true},
-         {"Tactics", true},
-         {"Marker", false},
-         {"Price", true}},
+        {{QT_TR_NOOP("Candidate"), false},
+         {QT_TR_NOOP("Shooting accuracy"), true},
+         {QT_TR_NOOP("Tactics"), true},
+         {QT_TR_NOOP("Marker"), false},
+         {QT_TR_NOOP("Price"), true}},
         {candidateName, candidateShooting, candidateTactics, candidateMarker}, candidatePrice);
     pcol->addWidget(playerCandidateWaiting);
     pcol->addWidget(buildSquad(players));
@@ -123,60 +150,88 @@ QFrame* ScoutPage::buildSquad(QFrame* players) {
     keepPlace(squadPanel);
     auto* sg = compareGrid(squadPanel);
     sg->setVerticalSpacing(7);
-    sg->addWidget(heading(squadPanel, "Your squad"), 0, 0);
     // Its numbers have heads of their own: the candidate's card is there only after a search.
-    sg->addWidget(rightHead(squadPanel, "Shooting accuracy"), 0, 1);
-    sg->addWidget(rightHead(squadPanel, "Tactics"), 0, 2);
-    sg->addWidget(heading(squadPanel, "Marker"), 0, 3);
+    const std::array<QLabel*, 4> heads{heading(squadPanel, {}), rightHead(squadPanel, {}),
+                                       rightHead(squadPanel, {}), heading(squadPanel, {})};
+    for (std::size_t c = 0; c < heads.size(); ++c) {
+        sg->addWidget(heads[c], 0, static_cast<int>(c));
+    }
+    translateTexts(squadPanel, [heads] {
+        heads[0]->setText(tr("Your squad"));
+        heads[1]->setText(tr("Shooting accuracy"));
+        heads[2]->setText(tr("Tactics"));
+        heads[3]->setText(tr("Marker"));
+    });
     for (int p = 1; p <= game::positions; ++p) {
-        const QString where = QString("position %1").arg(p);
         squadName[p] = elideLabel(squadPanel, QString("pl%1").arg(p), 150);
-        squadName[p]->setAccessibleName("Your player at " + where);
         sg->addWidget(squadName[p], p, 0);
-        squadShooting[p] = numberLabel(squadPanel, QString(), "Shooting accuracy, " + where);
-        squadTactics[p] = numberLabel(squadPanel, QString(), "Tactics, " + where);
-        squadMarker[p] = valueLabel(squadPanel, QString(), "Marker, " + where);
+        squadShooting[p] = numberLabel(squadPanel, QString(), {});
+        squadTactics[p] = numberLabel(squadPanel, QString(), {});
+        squadMarker[p] = valueLabel(squadPanel, QString(), {});
         for (auto* l : {squadShooting[p], squadTactics[p], squadMarker[p]}) {
             setForeground(l, style::quiet);
         }
         sg->addWidget(squadShooting[p], p, 1);
         sg->addWidget(squadTactics[p], p, 2);
         sg->addWidget(squadMarker[p], p, 3);
-        hireButton[p] = button(squadPanel, QString("replace%1").arg(p), "replace");
-        hireButton[p]->setAccessibleName(
-            QString("Replace the player at %1 with the candidate").arg(where));
-        hireButton[p]->setToolTip("The candidate takes over this position for his price, with "
-                                  "his own marker. The player there leaves the club.");
+        hireButton[p] = button(squadPanel, QString("replace%1").arg(p), {});
+        translateTexts(hireButton[p], [this, p] { squadTexts(p); });
         connect(hireButton[p], &QPushButton::clicked, this, [this, p] { hirePlayer(p); });
         sg->addWidget(hireButton[p], p, 4, Qt::AlignRight);
     }
     return squadPanel;
 }
 
+// Position p's row: what a screen reader hears for its values, and its button.
+void ScoutPage::squadTexts(int p) {
+    //: What a screen reader hears for the values of position %1
+    squadName[p]->setAccessibleName(tr("Your player at position %1").arg(p));
+    squadShooting[p]->setAccessibleName(tr("Shooting accuracy, position %1").arg(p));
+    squadTactics[p]->setAccessibleName(tr("Tactics, position %1").arg(p));
+    squadMarker[p]->setAccessibleName(tr("Marker, position %1").arg(p));
+    //: The button that hires the candidate for this position
+    hireButton[p]->setText(tr("replace"));
+    hireButton[p]->setAccessibleName(
+        tr("Replace the player at position %1 with the candidate").arg(p));
+    hireButton[p]->setToolTip(tr("The candidate takes over this position for his price, with his "
+                                 "own marker. The player there leaves the club."));
+}
+
 // The coach half.
 QFrame* ScoutPage::buildCoachScouting() {
     auto* coaches = panel(this, "coachscouting");
-    coachSearch = button(coaches, "coachsearch",
-                         QString("Search for a coach ( $%1 )").arg(game::rules::coachSearchFee));
-    coachSearch->setToolTip("Your scout brings one coach a week, drawn around the one you "
-                            "have: sometimes better, sometimes worse.");
-    roomy(coachSearch);
+    coachSearch = button(coaches, "coachsearch", {});
+    translateTexts(coachSearch, [this] {
+        //: %1 is the scout's fee in dollars
+        coachSearch->setText(
+            tr("Search for a coach ( $%1 )").arg(num(game::rules::coachSearchFee)));
+        coachSearch->setAccessibleName(coachSearch->text());
+        coachSearch->setToolTip(tr("Your scout brings one coach a week, drawn around the one you "
+                                   "have: sometimes better, sometimes worse."));
+        roomy(coachSearch);
+    });
     keepPlace(coachSearch);
     connect(coachSearch, &QPushButton::clicked, this, &ScoutPage::searchCoach);
-    auto* ccol = section(coaches, "A new coach", coachSearch,
-                         "A better coach trains better, and his training costs more.");
+    auto* ccol = section(coaches, QT_TR_NOOP("A new coach"), coachSearch,
+                         QT_TR_NOOP("A better coach trains better, and his training costs more."));
 
-    coachName = valueLabel(coaches, "cname", "Candidate coach");
+    coachName = valueLabel(coaches, "cname", {});
     scaleFont(coachName, 1.0, true);
-    coachShooting = numberLabel(coaches, "cshooting", "Candidate's shooting training");
-    coachTactics = numberLabel(coaches, "ctactics", "Candidate's tactics training");
-    coachPrice = numberLabel(coaches, "cprice", "Candidate coach's price");
+    coachShooting = numberLabel(coaches, "cshooting", {});
+    coachTactics = numberLabel(coaches, "ctactics", {});
+    coachPrice = numberLabel(coaches, "cprice", {});
+    translateTexts(coaches, [this] {
+        coachName->setAccessibleName(tr("Candidate coach"));
+        coachShooting->setAccessibleName(tr("Candidate's shooting training"));
+        coachTactics->setAccessibleName(tr("Candidate's tactics training"));
+        coachPrice->setAccessibleName(tr("Candidate coach's price"));
+    });
     coachCandidateWaiting = candidateCard(coaches, "Panel25",
-                                          {{"Candidate", false},
-                                           {"Shooting training", true},
-                                           {"Tactics training", true},
-                                           {QString(), false},
-                                           {"Price", true}},
+                                          {{QT_TR_NOOP("Candidate"), false},
+                                           {QT_TR_NOOP("Shooting training"), true},
+                                           {QT_TR_NOOP("Tactics training"), true},
+                                           {nullptr, false},
+                                           {QT_TR_NOOP("Price"), true}},
                                           {coachName, coachShooting, coachTactics}, coachPrice);
     ccol->addWidget(coachCandidateWaiting);
     ccol->addLayout(buildOwnCoach(coaches));
@@ -192,26 +247,38 @@ QGridLayout* ScoutPage::buildOwnCoach(QFrame* coaches) {
     auto* yours = new QHBoxLayout;
     yours->setSpacing(6);
     // The value below says "Your coach" itself.
-    auto* yourCoach = joiner(coaches, "Your coach:");
+    auto* yourCoach = joiner(coaches, {});
     scaleFont(yourCoach, 1.0, true);
     yours->addWidget(yourCoach);
-    ownCoach = valueLabel(coaches, QString(), "Your coach");
+    ownCoach = valueLabel(coaches, QString(), {});
     yours->addWidget(ownCoach, 1);
     // The numbers' heads, as over the candidate's, who is there only after a search.
-    own->addWidget(rightHead(coaches, "Shooting training"), 0, 1);
-    own->addWidget(rightHead(coaches, "Tactics training"), 0, 2);
+    auto* shootingHead = rightHead(coaches, {});
+    auto* tacticsHead = rightHead(coaches, {});
+    own->addWidget(shootingHead, 0, 1);
+    own->addWidget(tacticsHead, 0, 2);
     own->addLayout(yours, 1, 0);
-    ownCoachShooting = numberLabel(coaches, QString(), "Your coach's shooting training");
-    ownCoachTactics = numberLabel(coaches, QString(), "Your coach's tactics training");
+    ownCoachShooting = numberLabel(coaches, QString(), {});
+    ownCoachTactics = numberLabel(coaches, QString(), {});
     for (auto* l : {ownCoach, ownCoachShooting, ownCoachTactics}) {
         setForeground(l, style::quiet);
     }
     own->addWidget(ownCoachShooting, 1, 1);
     own->addWidget(ownCoachTactics, 1, 2);
-    hireCoachButton = button(coaches, "replaceyourcoach", "Replace your coach");
-    hireCoachButton->setToolTip("Hire the candidate for his price. Your training prices are "
-                                "drawn anew for him.");
-    roomy(hireCoachButton);
+    hireCoachButton = button(coaches, "replaceyourcoach", {});
+    translateTexts(hireCoachButton, [this, yourCoach, shootingHead, tacticsHead] {
+        yourCoach->setText(tr("Your coach:"));
+        ownCoach->setAccessibleName(tr("Your coach"));
+        shootingHead->setText(tr("Shooting training"));
+        tacticsHead->setText(tr("Tactics training"));
+        ownCoachShooting->setAccessibleName(tr("Your coach's shooting training"));
+        ownCoachTactics->setAccessibleName(tr("Your coach's tactics training"));
+        hireCoachButton->setText(tr("Replace your coach"));
+        hireCoachButton->setAccessibleName(hireCoachButton->text());
+        hireCoachButton->setToolTip(tr("Hire the candidate for his price. Your training prices "
+                                       "are drawn anew for him."));
+        roomy(hireCoachButton);
+    });
     keepPlace(hireCoachButton);
     connect(hireCoachButton, &QPushButton::clicked, this, &ScoutPage::hireCoach);
     own->addWidget(hireCoachButton, 1, 3, 1, 2, Qt::AlignRight);
@@ -223,24 +290,24 @@ void ScoutPage::paint() {
     playerSearch->setVisible(game().playerSearchOpen());
     playerCandidateWaiting->setVisible(game().playerOnOffer());
     squadPanel->setVisible(game().playerOnOffer());
-    setTextAndTellReaders(candidateName, toQString(s.candidatePlayerName));
+    setTextAndTellReaders(candidateName, nameText(s.candidatePlayerName));
     setTextAndTellReaders(candidateShooting, num(s.candidatePlayer.shooting));
     setTextAndTellReaders(candidateTactics, num(s.candidatePlayer.tactics));
-    setTextAndTellReaders(candidateMarker, toQString(game().markerName(s.candidatePlayer.marker)));
+    setTextAndTellReaders(candidateMarker, nameText(game().markerName(s.candidatePlayer.marker)));
     setTextAndTellReaders(candidatePrice, num(s.candidatePlayerPrice));
     for (int p = 1; p <= game::positions; ++p) {
-        setTextAndTellReaders(squadName[p], toQString(s.roster[1][p]));
-        setTextAndTellReaders(squadMarker[p], toQString(game().markerName(s.player[1][p].marker)));
+        setTextAndTellReaders(squadName[p], nameText(s.roster[1][p]));
+        setTextAndTellReaders(squadMarker[p], nameText(game().markerName(s.player[1][p].marker)));
     }
 
     coachSearch->setVisible(game().coachSearchOpen());
     coachCandidateWaiting->setVisible(game().coachOnOffer());
     hireCoachButton->setVisible(game().coachOnOffer());
-    setTextAndTellReaders(coachName, toQString(s.candidateCoachName));
+    setTextAndTellReaders(coachName, nameText(s.candidateCoachName));
     setTextAndTellReaders(coachShooting, num(s.candidateCoachShooting));
     setTextAndTellReaders(coachTactics, num(s.candidateCoachTactics));
     setTextAndTellReaders(coachPrice, num(s.candidateCoachPrice));
-    setTextAndTellReaders(ownCoach, toQString(s.coachName));
+    setTextAndTellReaders(ownCoach, nameText(s.coachName));
     setTextAndTellReaders(ownCoachShooting, num(s.coachShooting));
     setTextAndTellReaders(ownCoachTactics, num(s.coachTactics));
 }
@@ -255,29 +322,38 @@ void ScoutPage::refreshed() {
 
 void ScoutPage::searchPlayer() {
     const game::ActionReport done = game().searchPlayer();
-    form.afterAction(done, "The scout found " + toQString(state().candidatePlayerName),
-                     "The search");
+    //: %1 is the player the scout found
+    form.afterAction(done, tr("The scout found %1").arg(nameText(state().candidatePlayerName)),
+                     //: What costs too much, in "%1 costs $100; you have $80"
+                     tr("The search"));
 }
 
 void ScoutPage::hirePlayer(int p) {
     // A hire refreshes: new prices everywhere, and the position's deal is over. Too little
     // cash changes nothing, so nothing is redrawn either.
-    const QString name = toQString(state().candidatePlayerName);
+    const QString name = nameText(state().candidatePlayerName);
     const game::ActionReport done = game().hirePlayer(p);
-    form.afterAction(done, QString("%1 is hired for position %2").arg(name).arg(p) + cashLeft(),
-                     "Hiring " + name);
+    //: %1 is the player, %2 his position, %3 the cash left ("$1500")
+    form.afterAction(
+        done, tr("%1 is hired for position %2; cash %3").arg(name, num(p), money(state().cash)),
+        //: What costs too much, in "%1 costs $500; you have $80"; %1 is the player
+        tr("Hiring %1").arg(name));
 }
 
 void ScoutPage::searchCoach() {
     const game::ActionReport done = game().searchCoach();
-    form.afterAction(done, "The scout found the coach " + toQString(state().candidateCoachName),
-                     "The search");
+    //: %1 is the coach the scout found
+    form.afterAction(done,
+                     tr("The scout found the coach %1").arg(nameText(state().candidateCoachName)),
+                     tr("The search"));
 }
 
 void ScoutPage::hireCoach() {
-    const QString name = toQString(state().candidateCoachName);
+    const QString name = nameText(state().candidateCoachName);
     const game::ActionReport done = game().hireCoach();
-    form.afterAction(done, name + " is your coach now" + cashLeft(), "Hiring " + name);
+    //: %1 is the coach, %2 the cash left ("$1500")
+    form.afterAction(done, tr("%1 is your coach now; cash %2").arg(name, money(state().cash)),
+                     tr("Hiring %1").arg(name));
 }
 
 } // namespace ui

@@ -29,6 +29,7 @@ public:
 private:
     QFrame* buildPlayerScouting();
     QFrame* buildSquad(QFrame* players);
+    void squadTexts(int p);
     QFrame* buildCoachScouting();
     QGridLayout* buildOwnCoach(QFrame* coaches);
 

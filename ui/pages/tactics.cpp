@@ -2,8 +2,11 @@
 
 #include "mainwindow.h"
 #include "style.h"
+#include "textlines.h"
+#include "translation.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,22 +28,49 @@ const std::array<QString, game::positions + 1> opponentNames{
 const std::array<QString, game::positions + 1> boostNames{
     "", "firstboost", "secondboost", "thirdboost", "fourthboost", "fifthboost"};
 
-// A card of text lines under a title.
-QFrame* textCard(QWidget* parent, const QString& head, const QStringList& lines) {
+// A player's name, whole: the label asks for the room of the whole name, and never for less
+// than it was built with. Where the screen has the room the window grows for a long name at a
+// large desktop font; where it has not, the page scrolls to it.
+void showWholeName(QLabel* l, const QString& name) {
+    static const char* const leastWidth = "leastwidth";
+    if (!l->property(leastWidth).isValid()) {
+        l->setProperty(leastWidth, l->minimumWidth());
+    }
+    setTextAndTellReaders(l, name);
+    const QMargins m = l->contentsMargins();
+    const int whole =
+        l->fontMetrics().horizontalAdvance(name) + m.left() + m.right() + 2 * l->margin();
+    l->setMinimumWidth(std::max(l->property(leastWidth).toInt(), whole));
+}
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("ui::TacticsPage", text);
+}
+
+// A card of text lines under a title; `head` and `lines` are the English, marked for
+// translation where the card is made.
+QFrame* textCard(QWidget* parent, const char* head, const char* lines) {
     auto* card = panel(parent, QString());
     auto* l = panelColumn(card, 4);
-    l->addWidget(title(card, head));
-    for (const auto& line : lines) {
-        l->addWidget(caption(card, line));
-    }
+    auto* headLabel = title(card, {});
+    translateTexts(headLabel, [headLabel, head] { headLabel->setText(translated(head)); });
+    l->addWidget(headLabel);
+    addTextLines(card, l, [lines] { return translated(lines); });
     l->addStretch(1);
     return card;
 }
 
-const std::array<QString, 3> priorityTips{
-    "Runs for the flag more often, and shoots a little worse for it.",
-    "Plays his own game: no change to his shooting or his runs.",
-    "Stays back to waste the opponents: shoots better, runs for the flag less."};
+// The flag-run priorities, most runs first.
+const std::array<const char*, 3> priorityItems{QT_TRANSLATE_NOOP("ui::TacticsPage", "high"),
+                                               QT_TRANSLATE_NOOP("ui::TacticsPage", "regular"),
+                                               QT_TRANSLATE_NOOP("ui::TacticsPage", "low")};
+const std::array<const char*, 3> priorityTips{
+    QT_TRANSLATE_NOOP("ui::TacticsPage",
+                      "Runs for the flag more often, and shoots a little worse for it."),
+    QT_TRANSLATE_NOOP("ui::TacticsPage",
+                      "Plays his own game: no change to his shooting or his runs."),
+    QT_TRANSLATE_NOOP("ui::TacticsPage",
+                      "Stays back to waste the opponents: shoots better, runs for the flag less.")};
 
 } // namespace
 
@@ -49,11 +79,16 @@ TacticsPage::TacticsPage(MainWindow& window) : Page(window, "TabSheet2") {
     lay->setContentsMargins(8, 8, 8, 8);
     subPages = new QTabWidget(this);
     subPages->setObjectName("PageControl4");
-    subPages->setAccessibleName("Tactics pages");
     subPages->setDocumentMode(true);
-    subPages->addTab(buildPositions(), "Positions");
-    subPages->addTab(buildBoost(), "Boost");
-    subPages->addTab(buildPriority(), "Run for the flag priority");
+    subPages->addTab(buildPositions(), {});
+    subPages->addTab(buildBoost(), {});
+    subPages->addTab(buildPriority(), {});
+    translateTexts(subPages, [this] {
+        subPages->setAccessibleName(tr("Tactics pages"));
+        subPages->setTabText(0, tr("Positions"));
+        subPages->setTabText(1, tr("Boost"));
+        subPages->setTabText(2, tr("Run for the flag priority"));
+    });
     subPages->setCurrentIndex(2);
     lay->addWidget(subPages);
 }
@@ -69,13 +104,17 @@ QWidget* TacticsPage::buildPositions() {
 
     auto* side = new QVBoxLayout;
     side->setSpacing(style::gap);
-    side->addWidget(
-        textCard(page, "Positions",
-                 {"Your player is more likely to", "engage the opponent in a similar",
-                  "position. Keep this in mind when", "repositioning your players..."}));
-    side->addWidget(textCard(page, "Team strength",
-                             {"Shooting and tactics of all five", "players added up. The stronger",
-                              "side is the favorite to win."}));
+    side->addWidget(textCard(page, QT_TR_NOOP("Positions"),
+                             //: One caption a line: break the lines where they fit the card
+                             QT_TR_NOOP("Your player is more likely to\n"
+                                        "engage the opponent in a similar\n"
+                                        "position. Keep this in mind when\n"
+                                        "repositioning your players...")));
+    side->addWidget(textCard(page, QT_TR_NOOP("Team strength"),
+                             //: One caption a line: break the lines where they fit the card
+                             QT_TR_NOOP("Shooting and tactics of all five\n"
+                                        "players added up. The stronger\n"
+                                        "side is the favorite to win.")));
     side->addStretch(1);
     row->addLayout(side, 1);
     return page;
@@ -87,22 +126,18 @@ QFrame* TacticsPage::buildPositionBoard(QWidget* page) {
     auto* box = panel(page, "positionsbox");
     auto* grid = panelGrid(box, 14, 0);
     ownTeam = elideLabel(box, "ownteam", 120);
-    ownTeam->setAccessibleName("Your team");
     scaleFont(ownTeam, 1.15, true);
     setForeground(ownTeam, style::titleColour);
     grid->addWidget(ownTeam, 0, 1, 1, 2);
     opTeam = elideLabel(box, "opteam", 120);
-    opTeam->setAccessibleName("Opponent");
     scaleFont(opTeam, 1.15, true);
     setForeground(opTeam, style::titleColour);
     grid->addWidget(opTeam, 0, 6, 1, 3);
-    for (const int c : {3, 7}) {
-        auto* s = heading(box, "Shooting");
-        s->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-        grid->addWidget(s, 1, c);
-        auto* t = heading(box, "Tactics");
-        t->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-        grid->addWidget(t, 1, c + 1);
+    std::array<QLabel*, 4> heads{};
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        heads[i] = heading(box, {});
+        heads[i]->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        grid->addWidget(heads[i], 1, i < 2 ? 3 + static_cast<int>(i) : 5 + static_cast<int>(i));
     }
     grid->setRowMinimumHeight(1, 28);
     addMatchUps(box, grid);
@@ -110,9 +145,20 @@ QFrame* TacticsPage::buildPositionBoard(QWidget* page) {
     for (int r = 2; r <= 11; ++r) {
         grid->setRowMinimumHeight(r, 29);
     }
-    grid->addWidget(heading(box, "Team strength"), 12, 1, 1, 2, Qt::AlignBottom);
-    ownStrength = numberLabel(box, QString(), "Your team strength");
-    oppStrength = numberLabel(box, QString(), "Opponent's team strength");
+    auto* strength = heading(box, {});
+    grid->addWidget(strength, 12, 1, 1, 2, Qt::AlignBottom);
+    ownStrength = numberLabel(box, QString(), {});
+    oppStrength = numberLabel(box, QString(), {});
+    translateTexts(box, [this, heads, strength] {
+        ownTeam->setAccessibleName(tr("Your team"));
+        opTeam->setAccessibleName(tr("Opponent"));
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            heads[i]->setText(i % 2 == 0 ? tr("Shooting") : tr("Tactics"));
+        }
+        strength->setText(tr("Team strength"));
+        ownStrength->setAccessibleName(tr("Your team strength"));
+        oppStrength->setAccessibleName(tr("Opponent's team strength"));
+    });
     scaleFont(ownStrength, 1.0, true);
     scaleFont(oppStrength, 1.0, true);
     grid->addWidget(ownStrength, 12, 3, 1, 2, Qt::AlignBottom | Qt::AlignRight);
@@ -129,27 +175,35 @@ QFrame* TacticsPage::buildPositionBoard(QWidget* page) {
 void TacticsPage::addMatchUps(QFrame* box, QGridLayout* grid) {
     for (int p = 1; p <= game::positions; ++p) {
         const int r = 2 * p;
-        const QString where = QString("position %1").arg(p);
         // The row's number and "vs" are for the eye: every value names its position.
         grid->addWidget(joiner(box, num(p), true), r, 1, 2, 1, Qt::AlignVCenter);
         yourPlayer[p] = elideLabel(box, playerNames[p], 100);
-        yourPlayer[p]->setAccessibleName("Your player at " + where);
         opponentPlayer[p] = elideLabel(box, opponentNames[p], 100);
         // The league's 100 px hold fifteen letters of the default font; a larger font keeps
         // room for as many (the widest names would widen the page past the league's window).
         for (QLabel* l : {yourPlayer[p], opponentPlayer[p]}) {
             l->setMinimumWidth(std::max(100, 15 * l->fontMetrics().averageCharWidth()));
         }
-        opponentPlayer[p]->setAccessibleName("Opponent at " + where);
-        ownShooting[p] = numberLabel(box, QString(), "Your shooting, " + where);
-        ownTactics[p] = numberLabel(box, QString(), "Your tactics, " + where);
-        oppShooting[p] = numberLabel(box, QString(), "Opponent's shooting, " + where);
-        oppTactics[p] = numberLabel(box, QString(), "Opponent's tactics, " + where);
+        ownShooting[p] = numberLabel(box, QString(), {});
+        ownTactics[p] = numberLabel(box, QString(), {});
+        oppShooting[p] = numberLabel(box, QString(), {});
+        oppTactics[p] = numberLabel(box, QString(), {});
         grid->addWidget(yourPlayer[p], r, 2, 2, 1, Qt::AlignVCenter);
         grid->addWidget(ownShooting[p], r, 3, 2, 1, Qt::AlignVCenter);
         grid->addWidget(ownTactics[p], r, 4, 2, 1, Qt::AlignVCenter);
-        auto* vs = joiner(box, "vs", true);
+        auto* vs = joiner(box, {}, true);
         vs->setAlignment(Qt::AlignCenter);
+        translateTexts(vs, [this, p, vs] {
+            //: Between your player and the opponent's at the same position
+            vs->setText(tr("vs"));
+            //: What a screen reader hears for the values of position %1
+            yourPlayer[p]->setAccessibleName(tr("Your player at position %1").arg(p));
+            opponentPlayer[p]->setAccessibleName(tr("Opponent at position %1").arg(p));
+            ownShooting[p]->setAccessibleName(tr("Your shooting, position %1").arg(p));
+            ownTactics[p]->setAccessibleName(tr("Your tactics, position %1").arg(p));
+            oppShooting[p]->setAccessibleName(tr("Opponent's shooting, position %1").arg(p));
+            oppTactics[p]->setAccessibleName(tr("Opponent's tactics, position %1").arg(p));
+        });
         grid->addWidget(vs, r, 5, 2, 1, Qt::AlignVCenter);
         grid->addWidget(opponentPlayer[p], r, 6, 2, 1, Qt::AlignVCenter);
         grid->addWidget(oppShooting[p], r, 7, 2, 1, Qt::AlignVCenter);
@@ -160,11 +214,13 @@ void TacticsPage::addMatchUps(QFrame* box, QGridLayout* grid) {
 void TacticsPage::addPositionSwaps(QFrame* box, QGridLayout* grid) {
     for (int p = 1; p < game::positions; ++p) {
         auto* b = button(box, QString("dxButton%1").arg(p + 7), QString("%1-%2").arg(p).arg(p + 1));
-        b->setAccessibleName(QString("Swap the players at positions %1 and %2").arg(p).arg(p + 1));
-        b->setToolTip(QString("Players %1 and %2 change places. Boosts and flag priorities stay "
-                              "with the position.")
-                          .arg(p)
-                          .arg(p + 1));
+        translateTexts(b, [b, p] {
+            b->setAccessibleName(
+                tr("Swap the players at positions %1 and %2").arg(num(p), num(p + 1)));
+            b->setToolTip(tr("Players %1 and %2 change places. Boosts and flag priorities stay "
+                             "with the position.")
+                              .arg(num(p), num(p + 1)));
+        });
         b->setFixedWidth(56);
         connect(b, &QPushButton::clicked, this, [this, p] { swapPositions(p); });
         grid->addWidget(b, 2 * p + 1, 0, 2, 1, Qt::AlignVCenter);
@@ -179,11 +235,13 @@ QWidget* TacticsPage::buildBoost() {
     row->setSpacing(style::gap);
     lay->addLayout(row);
     row->addWidget(buildDeals(page), 3, Qt::AlignTop);
-    row->addWidget(
-        textCard(page, "How a boost works",
-                 {"A boost holds for one match:", "the next one, or the one under way.",
-                  "Each player takes one boost a match.", "The price follows how good he is."}),
-        1, Qt::AlignTop);
+    row->addWidget(textCard(page, QT_TR_NOOP("How a boost works"),
+                            //: One caption a line: break the lines where they fit the card
+                            QT_TR_NOOP("A boost holds for one match:\n"
+                                       "the next one, or the one under way.\n"
+                                       "Each player takes one boost a match.\n"
+                                       "The price follows how good he is.")),
+                   1, Qt::AlignTop);
     lay->addStretch(1);
     return page;
 }
@@ -192,38 +250,35 @@ QWidget* TacticsPage::buildBoost() {
 QFrame* TacticsPage::buildDeals(QWidget* page) {
     auto* card = panel(page, "boostbox");
     auto* grid = panelGrid(card, 14, 10);
-    grid->addWidget(title(card, "Boosts for the next game"), 0, 0, 1, 6);
-    grid->addWidget(
-        caption(card,
-                "Players will do their best in the next game if you pay them a certain amount of "
-                "cash..."),
-        1, 0, 1, 6);
+    auto* head = title(card, {});
+    grid->addWidget(head, 0, 0, 1, 6);
+    auto* offer = caption(card, {});
+    grid->addWidget(offer, 1, 0, 1, 6);
     grid->setRowMinimumHeight(2, 8);
-    grid->addWidget(heading(card, "Price"), 3, 2, 1, 2);
-    const QString dealTip = QString("Pay him the price and he will do his best in the next match: "
-                                    "his shooting and tactics go up by %1 to %2 until it ends.")
-                                .arg(game::rules::dealBoostLeast)
-                                .arg(game::rules::dealBoostMost);
+    auto* priceHead = heading(card, {});
+    grid->addWidget(priceHead, 3, 2, 1, 2);
+    translateTexts(card, [head, offer, priceHead] {
+        head->setText(tr("Boosts for the next game"));
+        offer->setText(tr("Players will do their best in the next game if you pay them a certain "
+                          "amount of cash..."));
+        priceHead->setText(tr("Price"));
+    });
     for (int p = 1; p <= game::positions; ++p) {
         const int r = p + 3;
         grid->addWidget(joiner(card, num(p), true), r, 0);
         dealName[p] = elideLabel(card, boostNames[p], 140);
-        dealName[p]->setAccessibleName(QString("Player at position %1").arg(p));
         grid->addWidget(dealName[p], r, 1);
         grid->addWidget(joiner(card, "$"), r, 2);
-        dealPrice[p] = numberLabel(card, QString("boostprice%1").arg(p),
-                                   QString("Price of a boost, position %1").arg(p));
+        dealPrice[p] = numberLabel(card, QString("boostprice%1").arg(p), {});
         dealPrice[p]->setMinimumWidth(44);
         grid->addWidget(dealPrice[p], r, 3);
-        dealButton[p] = button(card, QString("boost%1").arg(p), "Deal");
-        dealButton[p]->setAccessibleName(QString("Deal with the player at position %1").arg(p));
-        dealButton[p]->setToolTip(dealTip);
+        dealButton[p] = button(card, QString("boost%1").arg(p), {});
         dealButton[p]->setMinimumWidth(76);
         keepPlace(dealButton[p]);
         connect(dealButton[p], &QPushButton::clicked, this, [this, p] { makeDeal(p); });
         grid->addWidget(dealButton[p], r, 4);
-        dealNote[p] =
-            valueLabel(card, QString("pagrees%1").arg(p), QString("Answer, position %1").arg(p));
+        dealNote[p] = valueLabel(card, QString("pagrees%1").arg(p), {});
+        translateTexts(dealButton[p], [this, p] { dealTexts(p); });
         scaleFont(dealNote[p], 1.0, false, true);
         setForeground(dealNote[p], style::carrier);
         dealNote[p]->setMinimumWidth(220);
@@ -239,8 +294,12 @@ QWidget* TacticsPage::buildPriority() {
     auto* page = new QWidget(this);
     page->setObjectName("Runfortheflagpriority");
     auto* lay = pageColumn(page);
-    lay->addWidget(caption(page, "Tell your players if you want them to focus on grabbing the "
-                                 "flag or just waste the opponents"));
+    auto* ask = caption(page, {});
+    translateTexts(ask, [ask] {
+        ask->setText(tr("Tell your players if you want them to focus on grabbing the flag or "
+                        "just waste the opponents"));
+    });
+    lay->addWidget(ask);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(style::gap);
@@ -248,13 +307,15 @@ QWidget* TacticsPage::buildPriority() {
         row->addWidget(buildPriorityCard(page, p), 1);
     }
     lay->addLayout(row);
-    lay->addWidget(textCard(page, "What the priorities do",
-                            {"high: runs for the flag more often, and shoots a little worse.",
-                             "regular: plays his own game.",
-                             "low: stays back to waste the opponents, shoots better and runs "
-                             "for the flag less.",
-                             "The effect is measured when you choose: pick again after your "
-                             "player has improved."}));
+    lay->addWidget(textCard(
+        page, QT_TR_NOOP("What the priorities do"),
+        //: One caption a line: break the lines where they fit the card
+        QT_TR_NOOP("high: runs for the flag more often, and shoots a little worse.\n"
+                   "regular: plays his own game.\n"
+                   "low: stays back to waste the opponents, shoots better and runs for the flag "
+                   "less.\n"
+                   "The effect is measured when you choose: pick again after your player has "
+                   "improved.")));
     lay->addStretch(1);
     return page;
 }
@@ -267,24 +328,32 @@ QFrame* TacticsPage::buildPriorityCard(QWidget* page, int p) {
     head->setSpacing(6);
     head->addWidget(joiner(card, num(p), true));
     priorityName[p] = elideLabel(card, QString("pp%1").arg(p), 100);
-    priorityName[p]->setAccessibleName(QString("Player at position %1").arg(p));
     scaleFont(priorityName[p], 1.0, true);
     head->addWidget(priorityName[p], 1);
     cl->addLayout(head);
-    priorityGroup[p] =
-        radioGroup(card, QString("pr%1").arg(p), QString(), {"high", "regular", "low"});
-    priorityGroup[p]->setToolTip("What the player at this position goes for in the match. "
-                                 "The choice stays with the position.");
+    priorityGroup[p] = radioGroup(card, QString("pr%1").arg(p), QString(),
+                                  QStringList(priorityItems.size(), QString()));
     priorityGroup[p]->layout()->setSpacing(16);
     const auto items = radioItems(priorityGroup[p]);
     for (int i = 0; i < items.size(); ++i) {
-        items[i]->setAccessibleName(
-            QString("Flag priority of position %1: %2").arg(p).arg(items[i]->text()));
-        items[i]->setToolTip(priorityTips[static_cast<std::size_t>(i)]);
         connect(items[i], &QRadioButton::clicked, this, [this, p, i] { chooseFlagPriority(p, i); });
     }
     cl->addWidget(priorityGroup[p]);
-    effect[p] = valueLabel(card, QString(), QString("Effect of the priority, position %1").arg(p));
+    effect[p] = valueLabel(card, QString(), {});
+    translateTexts(card, [this, p, items] {
+        priorityName[p]->setAccessibleName(tr("Player at position %1").arg(p));
+        priorityGroup[p]->setToolTip(tr("What the player at this position goes for in the match. "
+                                        "The choice stays with the position."));
+        for (std::size_t i = 0; i < priorityItems.size(); ++i) {
+            QRadioButton* item = items[static_cast<qsizetype>(i)];
+            item->setText(translated(priorityItems[i]));
+            //: %1 is the position, %2 the priority ("high", "regular", "low")
+            item->setAccessibleName(
+                tr("Flag priority of position %1: %2").arg(num(p), item->text()));
+            item->setToolTip(translated(priorityTips[i]));
+        }
+        effect[p]->setAccessibleName(tr("Effect of the priority, position %1").arg(p));
+    });
     setForeground(effect[p], style::quiet);
     cl->addWidget(effect[p]);
     cl->addStretch(1);
@@ -295,20 +364,20 @@ void TacticsPage::paint() {
     const auto& s = state();
     const int opp = s.opponent;
     const bool hasOpponent = game().hasOpponent();
-    setTextAndTellReaders(opTeam, hasOpponent ? toQString(s.teamNames[opp]) : QString());
-    setTextAndTellReaders(ownTeam, toQString(game().displayName(1)));
+    setTextAndTellReaders(opTeam, hasOpponent ? nameText(s.teamNames[opp]) : QString());
+    setTextAndTellReaders(ownTeam, nameText(game().displayName(1)));
     for (int p = 1; p <= game::positions; ++p) {
-        const QString name = toQString(s.roster[1][p]);
-        setTextAndTellReaders(yourPlayer[p], name);
-        setTextAndTellReaders(dealName[p], name);
-        setTextAndTellReaders(priorityName[p], name);
-        setTextAndTellReaders(opponentPlayer[p],
-                              hasOpponent ? toQString(s.roster[opp][p]) : QString());
+        const QString name = nameText(s.roster[1][p]);
+        showWholeName(yourPlayer[p], name);
+        showWholeName(dealName[p], name);
+        showWholeName(priorityName[p], name);
+        showWholeName(opponentPlayer[p], hasOpponent ? nameText(s.roster[opp][p]) : QString());
         setTextAndTellReaders(dealPrice[p], num(s.boostPrice[p]));
         // The deal note names the player who took the money; it goes only when the boost
         // itself is over (end of match, a hire for that position, a new game).
         const bool dealt = game().hasDeal(p);
         if (!dealt) {
+            dealTaker[p].clear();
             setTextAndTellReaders(dealNote[p], QString());
         }
         dealButton[p]->setVisible(!dealt);
@@ -338,28 +407,57 @@ void TacticsPage::showEffect(int p) {
     const auto& s = state();
     const std::int32_t shoot = s.flagPriorityShooting[p];
     const std::int32_t runs = s.flagPriorityTactics[p];
-    setTextAndTellReaders(effect[p], shoot == 0 && runs == 0 ? QString("No change")
-                                                             : "Shooting " + signedNumber(shoot) +
-                                                                   ", runs " + signedNumber(runs));
+    setTextAndTellReaders(
+        effect[p], shoot == 0 && runs == 0
+                       ? tr("No change")
+                       //: A flag-run priority's effect on the player's
+                       //: shooting (%1) and runs (%2), such as "+3"
+                       : tr("Shooting %1, runs %2").arg(signedNumber(shoot), signedNumber(runs)));
+}
+
+void TacticsPage::dealTexts(int p) {
+    //: The button that pays the player at this position for a boost
+    dealButton[p]->setText(tr("Deal"));
+    dealButton[p]->setAccessibleName(tr("Deal with the player at position %1").arg(p));
+    //: %1 to %2 is how much his shooting and tactics go up
+    dealButton[p]->setToolTip(
+        tr("Pay him the price and he will do his best in the next match: "
+           "his shooting and tactics go up by %1 to %2 until it ends.")
+            .arg(num(game::rules::dealBoostLeast), num(game::rules::dealBoostMost)));
+    dealName[p]->setAccessibleName(tr("Player at position %1").arg(p));
+    dealPrice[p]->setAccessibleName(tr("Price of a boost, position %1").arg(p));
+    dealNote[p]->setAccessibleName(tr("Answer, position %1").arg(p));
+    if (!dealTaker[p].isEmpty()) {
+        dealNote[p]->setText(dealNoteText(dealTaker[p]));
+    }
+}
+
+QString TacticsPage::dealNoteText(const QString& taker) {
+    //: The answer of the player who took the money for a boost; %1 is his name
+    return tr("%1 will do his best").arg(taker);
 }
 
 void TacticsPage::swapPositions(int p) {
     const game::ActionReport swapped = game().swapPositions(p);
     if (swapped.tookEffect()) {
         // The two names the player swapped are heard first, before the refresh's news.
-        setTextAndTellReaders(yourPlayer[p], toQString(state().roster[1][p]));
-        setTextAndTellReaders(yourPlayer[p + 1], toQString(state().roster[1][p + 1]));
+        showWholeName(yourPlayer[p], nameText(state().roster[1][p]));
+        showWholeName(yourPlayer[p + 1], nameText(state().roster[1][p + 1]));
     }
-    form.afterAction(swapped, QString("Positions %1 and %2 swapped").arg(p).arg(p + 1));
+    form.afterAction(swapped, tr("Positions %1 and %2 swapped").arg(num(p), num(p + 1)));
 }
 
 void TacticsPage::makeDeal(int p) {
     const game::ActionReport dealt = game().deal(p);
+    const QString name = nameText(state().roster[1][p]);
     if (dealt.tookEffect()) {
-        setTextAndTellReaders(dealNote[p], toQString(state().roster[1][p]) + " will do his best");
+        dealTaker[p] = name;
+        setTextAndTellReaders(dealNote[p], dealNoteText(name));
     }
-    form.afterAction(dealt, toQString(state().roster[1][p]) + " will do his best" + cashLeft(),
-                     "The deal");
+    //: The news of a boost paid: %1 is the player, %2 the cash left ("$1500")
+    form.afterAction(dealt, tr("%1 will do his best; cash %2").arg(name, money(state().cash)),
+                     //: What costs too much, in "%1 costs $120; you have $80"
+                     tr("The deal"));
 }
 
 void TacticsPage::chooseFlagPriority(int p, int item) {

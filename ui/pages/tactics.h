@@ -3,6 +3,7 @@
 
 #include "page.h"
 
+#include <QString>
 #include <array>
 
 class QFrame;
@@ -41,6 +42,9 @@ private:
     QFrame* buildPriorityCard(QWidget* page, int p);
     // What the chosen priority does to the player at position p, as it was measured.
     void showEffect(int p);
+    // Position p's deal texts: the button's, and the note of the player who took the money.
+    void dealTexts(int p);
+    static QString dealNoteText(const QString& taker);
 
     QTabWidget* subPages = nullptr;
     QLabel* opTeam = nullptr;
@@ -57,6 +61,8 @@ private:
     std::array<QLabel*, game::positions + 1> dealPrice{};
     std::array<QPushButton*, game::positions + 1> dealButton{};
     std::array<QLabel*, game::positions + 1> dealNote{};
+    // Who took the money, while his note stands.
+    std::array<QString, game::positions + 1> dealTaker{};
     // The flag-run priorities: who stands there, his group, and what the choice does.
     std::array<QLabel*, game::positions + 1> priorityName{};
     std::array<QGroupBox*, game::positions + 1> priorityGroup{};

@@ -3,6 +3,8 @@
 #include "mainwindow.h"
 #include "pictures.h"
 #include "style.h"
+#include "textlines.h"
+#include "translation.h"
 #include "version.h"
 #include "widgets.h"
 
@@ -34,12 +36,20 @@ QFrame* optionCard(QWidget* parent, const QString& name) {
     return f;
 }
 
-// One line per item of the difficulty group, easiest first.
-const std::array<QString, game::rules::difficultyOfItem.size()> difficultyTips{
-    "The other teams improve slowly.", "The other teams improve at a gentle pace.",
-    "The other teams train hard: expect them to get better every week.",
-    "The other teams train very hard. Only a well-run club keeps up.",
-    "The other teams improve at a frightening pace. Good luck."};
+// The difficulty group's items and one line on each, easiest first.
+const std::array<const char*, game::rules::difficultyOfItem.size()> difficultyLevels{
+    QT_TRANSLATE_NOOP("ui::TeamPage", "Easy"), QT_TRANSLATE_NOOP("ui::TeamPage", "Amateur league"),
+    QT_TRANSLATE_NOOP("ui::TeamPage", "Pro league"),
+    QT_TRANSLATE_NOOP("ui::TeamPage", "Major league"),
+    QT_TRANSLATE_NOOP("ui::TeamPage", "Impossible")};
+const std::array<const char*, game::rules::difficultyOfItem.size()> difficultyTips{
+    QT_TRANSLATE_NOOP("ui::TeamPage", "The other teams improve slowly."),
+    QT_TRANSLATE_NOOP("ui::TeamPage", "The other teams improve at a gentle pace."),
+    QT_TRANSLATE_NOOP("ui::TeamPage",
+                      "The other teams train hard: expect them to get better every week."),
+    QT_TRANSLATE_NOOP("ui::TeamPage",
+                      "The other teams train very hard. Only a well-run club keeps up."),
+    QT_TRANSLATE_NOOP("ui::TeamPage", "The other teams improve at a frightening pace. Good luck.")};
 
 } // namespace
 
@@ -69,6 +79,8 @@ TeamPage::TeamPage(MainWindow& window) : Page(window, "TabSheet1") {
     // The options, over the whole page.
     optionsPanel = buildOptions();
     page->addWidget(optionsPanel, 0, 0);
+    // The place and the markers stay as the last refresh showed them, in the new words.
+    translateTexts(this, [this] { writeRefreshedWords(); });
 
     // A new player meets the options first.
     showOptions(true);
@@ -78,34 +90,51 @@ TeamPage::TeamPage(MainWindow& window) : Page(window, "TabSheet1") {
 QFrame* TeamPage::buildSquad(QWidget* squadView) {
     squadPanel = panel(squadView, "Panel1");
     auto* rl = panelGrid(squadPanel, 18, 17);
-    rl->addWidget(title(squadPanel, "Your squad"), 0, 0, 1, 2);
-    const QStringList heads{"Shooting accuracy", "Tactics",   "Marker", "tags",
-                            "flags taken",       "flags hung"};
-    for (int c = 0; c < heads.size(); ++c) {
-        auto* head = heading(squadPanel, heads[c]);
-        head->setAlignment((c == 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom);
-        rl->addWidget(head, 0, c + 2);
+    auto* head = title(squadPanel, {});
+    rl->addWidget(head, 0, 0, 1, 2);
+    std::array<QLabel*, 6> heads{};
+    for (std::size_t c = 0; c < heads.size(); ++c) {
+        heads[c] = heading(squadPanel, {});
+        heads[c]->setAlignment((c == 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom);
+        rl->addWidget(heads[c], 0, static_cast<int>(c) + 2);
     }
+    translateTexts(squadPanel, [head, heads] {
+        head->setText(tr("Your squad"));
+        const std::array<QString, 6> texts{
+            tr("Shooting accuracy"), tr("Tactics"),   tr("Marker"), tr("tags"),
+            tr("flags taken"),       tr("flags hung")};
+        for (std::size_t c = 0; c < heads.size(); ++c) {
+            heads[c]->setText(texts[c]);
+        }
+    });
     rl->addWidget(rule(squadPanel), 1, 0, 1, 8);
     for (int p = 1; p <= game::positions; ++p) {
-        const QString who = QString("position %1").arg(p);
         // Every value of the row names its position, so the number is for the eye.
         rl->addWidget(joiner(squadPanel, num(p), true), p + 1, 0);
         playerName[p] = elideLabel(squadPanel, QString("playername%1").arg(p), 150);
-        playerName[p]->setAccessibleName("Player at " + who);
-        shootingLabel[p] =
-            numberLabel(squadPanel, QString("s%1").arg(p), "Shooting accuracy, " + who);
-        tacticsLabel[p] = numberLabel(squadPanel, QString("shoot%1").arg(p), "Tactics, " + who);
-        markerLabel[p] = valueLabel(squadPanel, QString("m%1").arg(p), "Marker, " + who);
-        tagsLabel[p] = numberLabel(squadPanel, QString("ot%1").arg(p), "Tags, " + who);
-        flagsTakenLabel[p] = numberLabel(squadPanel, QString("ft%1").arg(p), "Flags taken, " + who);
-        flagsHungLabel[p] = numberLabel(squadPanel, QString("fh%1").arg(p), "Flags hung, " + who);
+        shootingLabel[p] = numberLabel(squadPanel, QString("s%1").arg(p), {});
+        tacticsLabel[p] = numberLabel(squadPanel, QString("shoot%1").arg(p), {});
+        markerLabel[p] = valueLabel(squadPanel, QString("m%1").arg(p), {});
+        tagsLabel[p] = numberLabel(squadPanel, QString("ot%1").arg(p), {});
+        flagsTakenLabel[p] = numberLabel(squadPanel, QString("ft%1").arg(p), {});
+        flagsHungLabel[p] = numberLabel(squadPanel, QString("fh%1").arg(p), {});
         const std::array<QLabel*, 7> row{playerName[p],    shootingLabel[p], tacticsLabel[p],
                                          markerLabel[p],   tagsLabel[p],     flagsTakenLabel[p],
                                          flagsHungLabel[p]};
         for (std::size_t c = 0; c < row.size(); ++c) {
             rl->addWidget(row[c], p + 1, static_cast<int>(c) + 1);
         }
+        translateTexts(squadPanel, [row, p] {
+            //: What a screen reader hears for each value of the row of position %1
+            const std::array<QString, 7> spoken{
+                tr("Player at position %1"),  tr("Shooting accuracy, position %1"),
+                tr("Tactics, position %1"),   tr("Marker, position %1"),
+                tr("Tags, position %1"),      tr("Flags taken, position %1"),
+                tr("Flags hung, position %1")};
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                row[c]->setAccessibleName(spoken[c].arg(p));
+            }
+        });
     }
     rl->setColumnStretch(1, 3);
     rl->setColumnStretch(4, 2);
@@ -117,7 +146,9 @@ QFrame* TeamPage::buildSquad(QWidget* squadView) {
 QFrame* TeamPage::buildMarkerSwap(QWidget* squadView) {
     markerSwapPanel = panel(squadView, "Panel56");
     auto* sl = panelColumn(markerSwapPanel);
-    sl->addWidget(title(markerSwapPanel, "Swap markers"));
+    auto* head = title(markerSwapPanel, {});
+    translateTexts(head, [head] { head->setText(tr("Swap markers")); });
+    sl->addWidget(head);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     for (int a = 1; a <= game::positions; ++a) {
@@ -133,17 +164,23 @@ QFrame* TeamPage::buildMarkerSwap(QWidget* squadView) {
 QFrame* TeamPage::buildFavourite(QWidget* squadView) {
     favouritePanel = panel(squadView, "Panel58");
     auto* fl = panelColumn(favouritePanel);
-    fl->addWidget(title(favouritePanel, "Your supporters favorite player"));
+    auto* head = title(favouritePanel, {});
+    fl->addWidget(head);
     auto* fav = new QHBoxLayout;
     auto* dash = joiner(favouritePanel, "-");
     scaleFont(dash, 1.4, true);
     fav->addWidget(dash);
     favouriteName = elideLabel(favouritePanel, "sf", 150);
-    favouriteName->setAccessibleName("Your supporters favorite player");
     scaleFont(favouriteName, 1.4, true, true);
     fav->addWidget(favouriteName, 1);
     fl->addLayout(fav);
-    fl->addWidget(note(favouritePanel, "Tags and flags win the crowd over."));
+    auto* why = note(favouritePanel, {});
+    fl->addWidget(why);
+    translateTexts(favouritePanel, [this, head, why] {
+        head->setText(tr("Your supporters favorite player"));
+        favouriteName->setAccessibleName(tr("Your supporters favorite player"));
+        why->setText(tr("Tags and flags win the crowd over."));
+    });
     fl->addStretch(1);
     return favouritePanel;
 }
@@ -151,11 +188,18 @@ QFrame* TeamPage::buildFavourite(QWidget* squadView) {
 QFrame* TeamPage::buildTrophies(QWidget* squadView) {
     trophyCard = panel(squadView, "trophycard");
     auto* tl = panelGrid(trophyCard, 12, 6);
-    tl->addWidget(title(trophyCard, "Trophies"), 0, 0);
+    auto* head = title(trophyCard, {});
+    tl->addWidget(head, 0, 0);
     auto* cup = pictureLabel(trophyCard, "trophypicture", "trophy1", QSize(45, 54));
     tl->addWidget(cup, 0, 1, 2, 1, Qt::AlignRight);
-    trophyRoomButton = button(trophyCard, "Button1", "Trophy room");
-    trophyRoomButton->setToolTip("The cups your club won for the first three places of a season.");
+    trophyRoomButton = button(trophyCard, "Button1", {});
+    translateTexts(trophyCard, [this, head] {
+        head->setText(tr("Trophies"));
+        trophyRoomButton->setText(tr("Trophy room"));
+        trophyRoomButton->setAccessibleName(tr("Trophy room"));
+        trophyRoomButton->setToolTip(
+            tr("The cups your club won for the first three places of a season."));
+    });
     trophyRoomButton->setMinimumWidth(120);
     connect(trophyRoomButton, &QPushButton::clicked, &form, &MainWindow::showTrophyRoom);
     tl->addWidget(trophyRoomButton, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
@@ -166,28 +210,34 @@ QFrame* TeamPage::buildTrophies(QWidget* squadView) {
 QFrame* TeamPage::buildClub() {
     auto* card = panel(this, "clubcard");
     auto* g = panelGrid(card, 16, 16);
-    g->addWidget(title(card, "The club"), 0, 0, 1, 4);
+    auto* head = title(card, {});
+    translateTexts(head, [head] { head->setText(tr("The club")); });
+    g->addWidget(head, 0, 0, 1, 4);
     struct Item {
         const char* caption;
         const char* spoken;
         QLabel** value;
     };
     const std::array<Item, 8> items{
-        {{"League place:", "League place", &place},
-         {"Points:", "League points", &points},
-         {"Next opponent:", "Next opponent", &nextOpponent},
-         {"Matches without a loss:", "Matches without a loss", &unbeaten},
-         {"Coach:", "Coach", &coach},
-         {"Training points in the pool:", "Training points", &pool},
-         {"Sponsor:", "Sponsor", &sponsor},
-         {"Artifacts:", "Artifacts owned", &artifacts}}};
+        {{QT_TR_NOOP("League place:"), QT_TR_NOOP("League place"), &place},
+         {QT_TR_NOOP("Points:"), QT_TR_NOOP("League points"), &points},
+         {QT_TR_NOOP("Next opponent:"), QT_TR_NOOP("Next opponent"), &nextOpponent},
+         {QT_TR_NOOP("Matches without a loss:"), QT_TR_NOOP("Matches without a loss"), &unbeaten},
+         {QT_TR_NOOP("Coach:"), QT_TR_NOOP("Coach"), &coach},
+         {QT_TR_NOOP("Training points in the pool:"), QT_TR_NOOP("Training points"), &pool},
+         {QT_TR_NOOP("Sponsor:"), QT_TR_NOOP("Sponsor"), &sponsor},
+         {QT_TR_NOOP("Artifacts:"), QT_TR_NOOP("Artifacts owned"), &artifacts}}};
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int row = static_cast<int>(i % 4) + 1;
         const int col = static_cast<int>(i / 4) * 2;
         // The value says what it is itself ("League place: 3rd of 10"), also while empty.
-        g->addWidget(joiner(card, items[i].caption), row, col);
+        auto* c = joiner(card, {});
+        g->addWidget(c, row, col);
         auto* v = elideLabel(card, QString(), 80);
-        v->setAccessibleName(items[i].spoken);
+        translateTexts(v, [c, v, item = items[i]] {
+            c->setText(tr(item.caption));
+            v->setAccessibleName(tr(item.spoken));
+        });
         scaleFont(v, 1.0, true);
         *items[i].value = v;
         g->addWidget(v, row, col + 1);
@@ -206,7 +256,7 @@ QFrame* TeamPage::buildOptions() {
     ol->setContentsMargins(20, 18, 20, 18);
     ol->setHorizontalSpacing(18);
     ol->setVerticalSpacing(style::gap);
-    auto* head = title(options, "Options");
+    auto* head = title(options, {});
     scaleFont(head, 1.5, true);
     ol->addWidget(head, 0, 0, 1, 2);
     ol->addWidget(buildDifficulty(options), 1, 0, 3, 1);
@@ -216,12 +266,20 @@ QFrame* TeamPage::buildOptions() {
 
     auto* decoration = pictureLabel(options, "Image1", "options", QSize(230, 299));
     ol->addWidget(decoration, 0, 2, 4, 1, Qt::AlignCenter);
-    auto* closeButton = button(options, "btnclose", "Close");
-    closeButton->setAccessibleName("Close the options");
-    closeButton->setToolTip("Back to your squad. Esc does the same.");
+    auto* closeButton = button(options, "btnclose", {});
+    translateTexts(options, [head, closeButton] {
+        head->setText(tr("Options"));
+        closeButton->setText(tr("Close"));
+        closeButton->setAccessibleName(tr("Close the options"));
+        closeButton->setToolTip(tr("Back to your squad. Esc does the same."));
+    });
     closeButton->setMinimumWidth(110);
     connect(closeButton, &QPushButton::clicked, this, &TeamPage::closeOptions);
-    ol->addWidget(lookChooser(options), 4, 0, 1, 2);
+    auto* choices = new QVBoxLayout;
+    choices->setSpacing(style::gap);
+    choices->addWidget(lookChooser(options));
+    choices->addWidget(languageChooser(options));
+    ol->addLayout(choices, 4, 0, 1, 2);
     ol->addWidget(closeButton, 4, 2, Qt::AlignRight | Qt::AlignBottom);
     ol->setRowStretch(3, 1);
     ol->setColumnStretch(1, 1);
@@ -231,17 +289,25 @@ QFrame* TeamPage::buildOptions() {
 QFrame* TeamPage::buildDifficulty(QFrame* options) {
     difficultyPanel = optionCard(options, "Panel59");
     auto* dl = panelColumn(difficultyPanel);
-    dl->addWidget(title(difficultyPanel, "Difficulty level"));
-    difficultyGroup =
-        radioGroup(difficultyPanel, "RadioGroup1", QString(),
-                   {"Easy", "Amateur league", "Pro league", "Major league", "Impossible"});
-    difficultyGroup->setToolTip("How fast the other teams of the league improve.\n"
-                                "Picking another level starts a new game.");
+    auto* head = title(difficultyPanel, {});
+    dl->addWidget(head);
+    difficultyGroup = radioGroup(difficultyPanel, "RadioGroup1", QString(),
+                                 QStringList(difficultyLevels.size(), QString()));
     const auto radios = radioItems(difficultyGroup);
+    translateTexts(difficultyGroup, [this, head, radios] {
+        head->setText(tr("Difficulty level"));
+        difficultyGroup->setToolTip(tr("How fast the other teams of the league improve.\n"
+                                       "Picking another level starts a new game."));
+        for (std::size_t i = 0; i < difficultyLevels.size(); ++i) {
+            QRadioButton* r = radios[static_cast<qsizetype>(i)];
+            r->setText(tr(difficultyLevels[i]));
+            //: %1 is the level, e.g. "Pro league"
+            r->setAccessibleName(tr("Difficulty level: %1").arg(r->text()));
+            //: %1 is the line on one difficulty level
+            r->setToolTip(tr("%1\nPicking it starts a new game.").arg(tr(difficultyTips[i])));
+        }
+    });
     for (int i = 0; i < radios.size(); ++i) {
-        radios[i]->setAccessibleName("Difficulty level: " + radios[i]->text());
-        radios[i]->setToolTip(difficultyTips[static_cast<std::size_t>(i)] +
-                              "\nPicking it starts a new game.");
         connect(radios[i], &QRadioButton::clicked, this, [this, i] { chooseDifficulty(i); });
     }
     difficultyGroup->layout()->setSpacing(10);
@@ -254,23 +320,29 @@ QFrame* TeamPage::buildDifficulty(QFrame* options) {
 QFrame* TeamPage::buildSeasonLength(QFrame* options) {
     seasonLengthPanel = optionCard(options, "Panel61");
     auto* gl = panelColumn(seasonLengthPanel);
-    gl->addWidget(title(seasonLengthPanel, "Games per season"));
+    auto* head = title(seasonLengthPanel, {});
+    gl->addWidget(head);
     auto* entry = new QHBoxLayout;
     seasonLengthField = new QLineEdit(num(game::rules::firstSeasonLength), seasonLengthPanel);
     seasonLengthField->setObjectName("deadline");
-    seasonLengthField->setAccessibleName("Games per season");
-    // The last week of a season has no match of its own: it closes the season.
-    seasonLengthField->setToolTip(
-        QString("A season of %1 weeks plays %2 matches. Any number from "
-                "%3 to %4; press Enter to keep it.")
-            .arg(game::rules::firstSeasonLength)
-            .arg(game::rules::matchesInSeason(game::rules::firstSeasonLength))
-            .arg(game::rules::shortestSeason)
-            .arg(game::rules::longestSeason));
     seasonLengthField->setMaximumWidth(90);
     entry->addWidget(seasonLengthField);
-    auto* enter = button(seasonLengthPanel, "denter", "Enter");
-    enter->setAccessibleName("Enter the games per season");
+    auto* enter = button(seasonLengthPanel, "denter", {});
+    translateTexts(seasonLengthPanel, [this, head, enter] {
+        head->setText(tr("Games per season"));
+        seasonLengthField->setAccessibleName(tr("Games per season"));
+        // The last week of a season has no match of its own: it closes the season.
+        //: %1 is the first season's weeks, %2 its matches, %3 to %4 the weeks allowed
+        seasonLengthField->setToolTip(
+            tr("A season of %1 weeks plays %2 matches. Any number from "
+               "%3 to %4; press Enter to keep it.")
+                .arg(num(game::rules::firstSeasonLength),
+                     num(game::rules::matchesInSeason(game::rules::firstSeasonLength)),
+                     num(game::rules::shortestSeason), num(game::rules::longestSeason)));
+        //: The button that keeps the games per season typed in
+        enter->setText(tr("Enter"));
+        enter->setAccessibleName(tr("Enter the games per season"));
+    });
     connect(enter, &QPushButton::clicked, this, &TeamPage::enterSeasonLength);
     connect(seasonLengthField, &QLineEdit::returnPressed, this, &TeamPage::enterSeasonLength);
     entry->addWidget(enter);
@@ -282,12 +354,18 @@ QFrame* TeamPage::buildSeasonLength(QFrame* options) {
 QFrame* TeamPage::buildTeamName(QFrame* options) {
     teamNamePanel = optionCard(options, "Panel62");
     auto* nl = panelColumn(teamNamePanel);
-    nl->addWidget(title(teamNamePanel, "Your team's name"));
-    teamNameField = new QLineEdit("Your team", teamNamePanel);
+    auto* head = title(teamNamePanel, {});
+    nl->addWidget(head);
+    // The field holds the team's name itself, as the header shows it: what the player types
+    // there is the name, and no language switch changes it.
+    teamNameField = new QLineEdit(toQString(state().yourTeamName), teamNamePanel);
     teamNameField->setObjectName("text");
-    teamNameField->setAccessibleName("Your team's name");
-    teamNameField->setToolTip(
-        "The name the league, the schedule and the scoreboard show for your team.");
+    translateTexts(teamNamePanel, [this, head] {
+        head->setText(tr("Your team's name"));
+        teamNameField->setAccessibleName(tr("Your team's name"));
+        teamNameField->setToolTip(
+            tr("The name the league, the schedule and the scoreboard show for your team."));
+    });
     teamNameField->setMinimumWidth(220);
     // Every keystroke renames the team everywhere at once.
     connect(teamNameField, &QLineEdit::textChanged, this, &TeamPage::renameTeam);
@@ -298,12 +376,15 @@ QFrame* TeamPage::buildTeamName(QFrame* options) {
 QFrame* TeamPage::buildOptionsHint(QFrame* options) {
     auto* hint = optionCard(options, "optionshint");
     auto* hl = panelColumn(hint, 4);
-    hl->addWidget(heading(hint, "Good to know"));
-    for (const char* line : {"The difficulty and the games per season can be changed",
-                             "until the first match of a game has been played.",
-                             "Your team's name can be changed at any time."}) {
-        hl->addWidget(caption(hint, line));
-    }
+    auto* head = heading(hint, {});
+    translateTexts(head, [head] { head->setText(tr("Good to know")); });
+    hl->addWidget(head);
+    addTextLines(hint, hl, [] {
+        //: One caption a line: break the lines where they fit the card
+        return tr("The difficulty and the games per season can be changed\n"
+                  "until the first match of a game has been played.\n"
+                  "Your team's name can be changed at any time.");
+    });
     hl->addStretch(1);
     return hint;
 }
@@ -317,12 +398,13 @@ void TeamPage::paint() {
     checkItem(difficultyGroup, game().difficultyItem());
 
     setTextAndTellReaders(nextOpponent,
-                          game().hasOpponent() ? toQString(st.teamNames[st.opponent]) : QString());
+                          game().hasOpponent() ? nameText(st.teamNames[st.opponent]) : QString());
     setTextAndTellReaders(unbeaten, num(st.unbeaten));
-    setTextAndTellReaders(coach, toQString(st.coachName));
+    setTextAndTellReaders(coach, nameText(st.coachName));
     setTextAndTellReaders(pool, num(st.trainingPointPool));
-    setTextAndTellReaders(sponsor, toQString(st.sponsorName));
-    setTextAndTellReaders(artifacts, num(game().orbsOwned()) + " of " + num(game::orbs));
+    setTextAndTellReaders(sponsor, nameText(st.sponsorName));
+    //: The orbs owned: %1 of the %2 the shop sells
+    setTextAndTellReaders(artifacts, tr("%1 of %2").arg(num(game().orbsOwned()), num(game::orbs)));
 }
 
 void TeamPage::refreshed() {
@@ -330,19 +412,30 @@ void TeamPage::refreshed() {
     // The place and the points as the league table shows them: sorted after the week.
     const int row = game().rowOf(1);
     const bool listed = row >= 1 && row <= game::teams;
-    setTextAndTellReaders(place, listed ? ordinal(row) + " of " + num(game::teams) : QString());
+    placeShown = listed ? row : 0;
     setTextAndTellReaders(points, listed ? num(st.tablePoints[row]) : QString());
     for (int p = 1; p <= game::positions; ++p) {
         const auto& pl = st.player[1][p];
-        setTextAndTellReaders(playerName[p], toQString(st.roster[1][p]));
+        setTextAndTellReaders(playerName[p], nameText(st.roster[1][p]));
         setTextAndTellReaders(shootingLabel[p], num(pl.shooting));
         setTextAndTellReaders(tacticsLabel[p], num(pl.tactics));
-        setTextAndTellReaders(markerLabel[p], toQString(game().markerName(pl.marker)));
+        markersShown[p] = game().markerName(pl.marker);
         setTextAndTellReaders(tagsLabel[p], num(pl.tags));
         setTextAndTellReaders(flagsTakenLabel[p], num(pl.flagsTaken));
         setTextAndTellReaders(flagsHungLabel[p], num(pl.flagsHung));
     }
-    setTextAndTellReaders(favouriteName, toQString(st.roster[1][game().favouritePlayer()]));
+    setTextAndTellReaders(favouriteName, nameText(st.roster[1][game().favouritePlayer()]));
+    writeRefreshedWords();
+}
+
+void TeamPage::writeRefreshedWords() {
+    //: The league place: %1 is the place ("3rd"), %2 the number of teams
+    setTextAndTellReaders(
+        place, placeShown > 0 ? tr("%1 of %2", "place").arg(ordinal(placeShown), num(game::teams))
+                              : QString());
+    for (int p = 1; p <= game::positions; ++p) {
+        setTextAndTellReaders(markerLabel[p], nameText(markersShown[p]));
+    }
 }
 
 void TeamPage::behindDialog(const game::OnScreen& shown) {
@@ -384,8 +477,8 @@ void TeamPage::closeOptions() {
 void TeamPage::chooseDifficulty(int item) {
     // The level in force picked again, or the options locked: nothing to ask.
     if (item != game().difficultyItem() && game().optionsOpen() &&
-        form.ask("Warning", "This will start a new game. Go ahead?",
-                 "Start a new game at this difficulty?")) {
+        form.ask(tr("Warning"), tr("This will start a new game. Go ahead?"),
+                 tr("Start a new game at this difficulty?"))) {
         const game::ActionReport chosen = game().setDifficultyItem(item);
         form.afterAction(chosen);
         if (chosen.tookEffect()) {
@@ -400,13 +493,14 @@ void TeamPage::enterSeasonLength() {
         game().enterSeasonLength(seasonLengthField->text().toStdString());
     switch (entry.refusal) {
     case game::Refusal::none:
-        form.tell(versionedName, "ok");
+        //: The season length typed in is kept
+        form.tell(versionedName, tr("ok"));
         break;
     case game::Refusal::notANumber:
-        form.tell(versionedName, "Invalid value");
+        form.tell(versionedName, tr("Invalid value"));
         break;
     case game::Refusal::offLimits:
-        form.tell(versionedName, "the value is off limits");
+        form.tell(versionedName, tr("the value is off limits"));
         break;
     default:
         break; // locked: the panel is disabled then, so nobody typed into it
@@ -422,7 +516,7 @@ void TeamPage::swapMarkers(int a) {
     const game::ActionReport swapped = game().swapMarkers(a);
     form.afterAction(
         swapped,
-        QString("Positions %1 and %2 swapped their markers").arg(a).arg(a % game::positions + 1));
+        tr("Positions %1 and %2 swapped their markers").arg(num(a), num(a % game::positions + 1)));
 }
 
 } // namespace ui

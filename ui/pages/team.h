@@ -3,6 +3,7 @@
 #include "page.h"
 
 #include <array>
+#include <string>
 
 class QFrame;
 class QGroupBox;
@@ -50,6 +51,8 @@ private:
     QFrame* buildSeasonLength(QFrame* options);
     QFrame* buildTeamName(QFrame* options);
     QFrame* buildOptionsHint(QFrame* options);
+    // The words of what the last refresh showed: the league place, the markers' names.
+    void writeRefreshedWords();
 
     // The squad's view.
     QFrame* squadPanel = nullptr;
@@ -73,6 +76,10 @@ private:
     QLabel* pool = nullptr;
     QLabel* sponsor = nullptr;
     QLabel* artifacts = nullptr;
+    // As the last refresh showed them: the place in the table (0 while unlisted), and the
+    // name of each position's marker.
+    int placeShown = 0;
+    std::array<std::string, game::positions + 1> markersShown{};
 
     // The options, lying over the squad's view.
     QFrame* optionsPanel = nullptr;

@@ -3,8 +3,11 @@
 #include "mainwindow.h"
 #include "pictures.h"
 #include "style.h"
+#include "textlines.h"
+#include "translation.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,11 +22,98 @@ namespace {
 
 const QStringList levelSuffixes{"none", "basic", "regular", "advanced"};
 
-const std::array<QString, game::trainingLevels + 1> levelTips{
-    "No training: nobody improves, and nothing to pay.",
-    "A little practice after every match, at a small weekly price.",
-    "Proper practice after every match: a fair chance to improve.",
-    "The hardest drill your coach knows: the best chance to improve, at the top price."};
+// The levels of a standing order, None first. The shooting group has always written its
+// last level with a blank after it.
+const std::array<const char*, game::trainingLevels + 1> shootingLevels{
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "None"), QT_TRANSLATE_NOOP("ui::TrainingPage", "Basic"),
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "Regular"),
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "Advanced ")};
+const std::array<const char*, game::trainingLevels + 1> tacticsLevels{
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "None"), QT_TRANSLATE_NOOP("ui::TrainingPage", "Basic"),
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "Regular"),
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "Advanced")};
+
+const std::array<const char*, game::trainingLevels + 1> levelTips{
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "No training: nobody improves, and nothing to pay."),
+    QT_TRANSLATE_NOOP("ui::TrainingPage",
+                      "A little practice after every match, at a small weekly price."),
+    QT_TRANSLATE_NOOP("ui::TrainingPage",
+                      "Proper practice after every match: a fair chance to improve."),
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "The hardest drill your coach knows: the best chance to "
+                                          "improve, at the top price.")};
+
+// One standing order: its panel, its group, and the texts that tell the two orders apart.
+struct Order {
+    const char* panelName;
+    const char* groupName;
+    const char* pricePrefix; // of its weekly price labels: "snone", "tbasic", ...
+    const std::array<const char*, game::trainingLevels + 1>& levels;
+    const char* title;
+    const char* tip;
+    const char* spokenLevel; // %1 is the level
+    const char* spokenPrice; // %1 is the level
+};
+
+const Order shootingOrder{
+    "Panel21", "shooting", "s", shootingLevels,
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "Shooting training"),
+    QT_TRANSLATE_NOOP("ui::TrainingPage",
+                      "How hard your coach drills the players' shooting after every match. A "
+                      "higher level gives a better chance to improve, and costs more every week."),
+    //: %1 is the level, e.g. "Basic"
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "Shooting training: %1"),
+    //: %1 is the level, e.g. "Basic"
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "Shooting training price a week: %1")};
+
+const Order tacticsOrder{
+    "Panel22", "tactics", "t", tacticsLevels,
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "Tactics training"),
+    QT_TRANSLATE_NOOP("ui::TrainingPage",
+                      "How hard your coach drills the players' tactics after every match. A "
+                      "higher level gives a better chance to improve, and costs more every week."),
+    //: %1 is the level, e.g. "Basic"
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "Tactics training: %1"),
+    //: %1 is the level, e.g. "Basic"
+    QT_TRANSLATE_NOOP("ui::TrainingPage", "Tactics training price a week: %1")};
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("ui::TrainingPage", text);
+}
+
+// The order's group holds its four items; each item's weekly price stands on the same line,
+// after "$".
+QGroupBox* levelGroup(QWidget* parent, const Order& order,
+                      std::array<QLabel*, game::trainingLevels + 1>& prices) {
+    auto* group = radioGroup(parent, order.groupName, QString(),
+                             QStringList(static_cast<qsizetype>(order.levels.size()), QString()));
+    delete group->layout();
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(10, 8, 10, 8);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(20);
+    const auto radios = radioItems(group);
+    for (int i = 0; i < radios.size(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        grid->addWidget(radios[i], i, 0);
+        grid->addWidget(joiner(group, "$"), i, 1);
+        prices[k] = numberLabel(group, order.pricePrefix + levelSuffixes[i], {});
+        prices[k]->setMinimumWidth(36);
+        grid->addWidget(prices[k], i, 2);
+    }
+    grid->setColumnStretch(0, 1);
+    translateTexts(group, [group, radios, prices, &order] {
+        group->setToolTip(translated(order.tip));
+        for (std::size_t k = 0; k < prices.size(); ++k) {
+            QRadioButton* r = radios[static_cast<qsizetype>(k)];
+            r->setText(translated(order.levels[k]));
+            const QString level = r->text().trimmed();
+            r->setAccessibleName(translated(order.spokenLevel).arg(level));
+            r->setToolTip(translated(levelTips[k]));
+            prices[k]->setAccessibleName(translated(order.spokenPrice).arg(level));
+        }
+    });
+    return group;
+}
 
 } // namespace
 
@@ -55,18 +145,22 @@ QHBoxLayout* TrainingPage::buildIntroduction() {
     top->setSpacing(style::gap);
     auto* hint = panel(this, "traininghint");
     auto* hl = panelColumn(hint, 4);
-    hl->addWidget(title(hint, "How training works"));
-    for (const char* line :
-         {"Training improves your players shooting accuracy and tactics.",
-          "Payments for training are deducted every week",
-          "The better coach you got the more money you pay for training. ",
-          "Your coach is able to improve the players by using training points from the pool. ",
-          "When there are no points in the pool, your players are not improving, so you don't "
-          "wanna run outa these points",
-          "Price of training points changes depending on how good your coach is and random "
-          "factors."}) {
-        hl->addWidget(caption(hint, line));
-    }
+    auto* head = title(hint, {});
+    translateTexts(head, [head] { head->setText(tr("How training works")); });
+    hl->addWidget(head);
+    addTextLines(hint, hl, [] {
+        //: One caption a line, as the game has always written them (blanks at line ends
+        //: included); break the lines where they fit the card
+        return tr("Training improves your players shooting accuracy and tactics.\n"
+                  "Payments for training are deducted every week\n"
+                  "The better coach you got the more money you pay for training. \n"
+                  "Your coach is able to improve the players by using training points from the "
+                  "pool. \n"
+                  "When there are no points in the pool, your players are not improving, so you "
+                  "don't wanna run outa these points\n"
+                  "Price of training points changes depending on how good your coach is and "
+                  "random factors.");
+    });
     hl->addStretch(1);
     top->addWidget(hint, 1);
     auto* picture = pictureLabel(this, "trainingpicture", "training", QSize(210, 153));
@@ -77,19 +171,31 @@ QHBoxLayout* TrainingPage::buildIntroduction() {
 QFrame* TrainingPage::buildCoach() {
     auto* coachPanel = panel(this, "Panel20");
     auto* cg = panelGrid(coachPanel, 28, 8);
-    cg->addWidget(heading(coachPanel, "Coach"), 0, 0);
-    cg->addWidget(heading(coachPanel, "Shooting training"), 0, 1, Qt::AlignRight);
-    cg->addWidget(heading(coachPanel, "Tactics training"), 0, 2, Qt::AlignRight);
-    cg->addWidget(heading(coachPanel, "Training bill a week"), 0, 4, Qt::AlignRight);
-    coachName = valueLabel(coachPanel, "coachname", "Coach");
+    const std::array<QLabel*, 4> heads{heading(coachPanel, {}), heading(coachPanel, {}),
+                                       heading(coachPanel, {}), heading(coachPanel, {})};
+    cg->addWidget(heads[0], 0, 0);
+    cg->addWidget(heads[1], 0, 1, Qt::AlignRight);
+    cg->addWidget(heads[2], 0, 2, Qt::AlignRight);
+    cg->addWidget(heads[3], 0, 4, Qt::AlignRight);
+    coachName = valueLabel(coachPanel, "coachname", {});
     scaleFont(coachName, 1.15, true);
-    coachShooting = numberLabel(coachPanel, "straining", "Coach's shooting training");
-    coachTactics = numberLabel(coachPanel, "ttraining", "Coach's tactics training");
+    coachShooting = numberLabel(coachPanel, "straining", {});
+    coachTactics = numberLabel(coachPanel, "ttraining", {});
     coachName->setMinimumWidth(170);
     cg->addWidget(coachName, 1, 0);
     cg->addWidget(coachShooting, 1, 1);
     cg->addWidget(coachTactics, 1, 2);
-    weeklyBill = numberLabel(coachPanel, QString(), "Training bill a week");
+    weeklyBill = numberLabel(coachPanel, QString(), {});
+    translateTexts(coachPanel, [this, heads] {
+        heads[0]->setText(tr("Coach"));
+        heads[1]->setText(tr("Shooting training"));
+        heads[2]->setText(tr("Tactics training"));
+        heads[3]->setText(tr("Training bill a week"));
+        coachName->setAccessibleName(tr("Coach"));
+        coachShooting->setAccessibleName(tr("Coach's shooting training"));
+        coachTactics->setAccessibleName(tr("Coach's tactics training"));
+        weeklyBill->setAccessibleName(tr("Training bill a week"));
+    });
     scaleFont(weeklyBill, 1.0, true);
     cg->addLayout(dollars(coachPanel, weeklyBill, Qt::AlignRight), 1, 4);
     cg->setColumnStretch(3, 1);
@@ -101,27 +207,21 @@ QHBoxLayout* TrainingPage::buildOrders() {
     panels->setSpacing(style::gap);
 
     // The two standing orders side by side, then the pool.
-    const auto levelPanel = [this, panels](const QString& panelName, const QString& what,
-                                           const QString& groupName, const QStringList& items,
-                                           const QString& prefix,
+    const auto levelPanel = [this, panels](const Order& order,
                                            std::array<QLabel*, game::trainingLevels + 1>& prices) {
-        auto* card = panel(this, panelName);
+        auto* card = panel(this, order.panelName);
         auto* column = panelColumn(card);
-        column->addWidget(title(card, what + " training"));
-        auto* group = levelGroup(card, groupName, what, items, prefix, prices);
-        group->setToolTip(QString("How hard your coach drills the players' %1 after every match. "
-                                  "A higher level gives a better chance to improve, and costs "
-                                  "more every week.")
-                              .arg(what.toLower()));
+        auto* head = title(card, {});
+        translateTexts(head, [head, &order] { head->setText(translated(order.title)); });
+        column->addWidget(head);
+        auto* group = levelGroup(card, order, prices);
         column->addWidget(group);
         column->addStretch(1);
         panels->addWidget(card, 1);
         return group;
     };
-    shootingGroup = levelPanel("Panel21", "Shooting", "shooting",
-                               {"None", "Basic", "Regular", "Advanced "}, "s", shootingPrices);
-    tacticsGroup = levelPanel("Panel22", "Tactics", "tactics",
-                              {"None", "Basic", "Regular", "Advanced"}, "t", tacticsPrices);
+    shootingGroup = levelPanel(shootingOrder, shootingPrices);
+    tacticsGroup = levelPanel(tacticsOrder, tacticsPrices);
     panels->addWidget(buildPointsPool(), 1);
     return panels;
 }
@@ -130,21 +230,35 @@ QFrame* TrainingPage::buildPointsPool() {
     const QString bundle = num(game::rules::trainingPointsBundle);
     auto* pointsPanel = panel(this, "Panel69");
     auto* pg = panelGrid(pointsPanel, 8, 12);
-    pg->addWidget(title(pointsPanel, "Training points"), 0, 0, 1, 3);
+    auto* head = title(pointsPanel, {});
+    pg->addWidget(head, 0, 0, 1, 3);
     // The two values name themselves in full for a screen reader.
-    pg->addWidget(joiner(pointsPanel, "pool"), 1, 0);
-    poolPoints = numberLabel(pointsPanel, "tpnumber", "Training points in the pool");
+    auto* poolCaption = joiner(pointsPanel, {});
+    pg->addWidget(poolCaption, 1, 0);
+    poolPoints = numberLabel(pointsPanel, "tpnumber", {});
     scaleFont(poolPoints, 1.15, true);
     pg->addWidget(poolPoints, 1, 2);
-    pg->addWidget(joiner(pointsPanel, "Price of " + bundle + " points"), 2, 0);
+    auto* priceCaption = joiner(pointsPanel, {});
+    pg->addWidget(priceCaption, 2, 0);
     pg->addWidget(joiner(pointsPanel, "$"), 2, 1);
-    pointsPrice = numberLabel(pointsPanel, "tpprice", "Price of " + bundle + " training points");
+    pointsPrice = numberLabel(pointsPanel, "tpprice", {});
     pointsPrice->setMinimumWidth(44);
     pg->addWidget(pointsPrice, 2, 2);
-    buyPoints = button(pointsPanel, "buytp", "Buy");
-    buyPoints->setAccessibleName("Buy " + bundle + " training points");
-    buyPoints->setToolTip(bundle + " more points for the pool. Each improvement your coach gets "
-                                   "out of a player uses up points.");
+    buyPoints = button(pointsPanel, "buytp", {});
+    translateTexts(pointsPanel, [this, bundle, head, poolCaption, priceCaption] {
+        head->setText(tr("Training points"));
+        //: The training points in the pool, beside their number
+        poolCaption->setText(tr("pool"));
+        poolPoints->setAccessibleName(tr("Training points in the pool"));
+        //: %1 is the number of training points a purchase brings
+        priceCaption->setText(tr("Price of %1 points").arg(bundle));
+        pointsPrice->setAccessibleName(tr("Price of %1 training points").arg(bundle));
+        buyPoints->setText(tr("Buy"));
+        buyPoints->setAccessibleName(tr("Buy %1 training points").arg(bundle));
+        buyPoints->setToolTip(tr("%1 more points for the pool. Each improvement your coach gets "
+                                 "out of a player uses up points.")
+                                  .arg(bundle));
+    });
     buyPoints->setMinimumWidth(90);
     connect(buyPoints, &QPushButton::clicked, this, &TrainingPage::buyTrainingPoints);
     pg->addWidget(buyPoints, 3, 0, 1, 3, Qt::AlignLeft);
@@ -153,35 +267,9 @@ QFrame* TrainingPage::buildPointsPool() {
     return pointsPanel;
 }
 
-// The group holds its four items; each item's weekly price stands on the same line, after "$".
-QGroupBox* TrainingPage::levelGroup(QWidget* parent, const QString& name, const QString& what,
-                                    const QStringList& items, const QString& prefix,
-                                    std::array<QLabel*, game::trainingLevels + 1>& prices) {
-    auto* group = radioGroup(parent, name, QString(), items);
-    delete group->layout();
-    auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(10, 8, 10, 8);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(20);
-    const auto radios = radioItems(group);
-    for (int i = 0; i < radios.size(); ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        radios[i]->setAccessibleName(what + " training: " + radios[i]->text().trimmed());
-        radios[i]->setToolTip(levelTips[k]);
-        grid->addWidget(radios[i], i, 0);
-        grid->addWidget(joiner(group, "$"), i, 1);
-        prices[k] = numberLabel(group, prefix + levelSuffixes[i],
-                                what + " training price a week: " + radios[i]->text().trimmed());
-        prices[k]->setMinimumWidth(36);
-        grid->addWidget(prices[k], i, 2);
-    }
-    grid->setColumnStretch(0, 1);
-    return group;
-}
-
 void TrainingPage::paint() {
     const auto& s = state();
-    setTextAndTellReaders(coachName, toQString(s.coachName));
+    setTextAndTellReaders(coachName, nameText(s.coachName));
     setTextAndTellReaders(coachShooting, num(s.coachShooting));
     setTextAndTellReaders(coachTactics, num(s.coachTactics));
     // No training costs nothing.
@@ -207,7 +295,10 @@ void TrainingPage::behindDialog(const game::OnScreen& shown) {
 
 void TrainingPage::buyTrainingPoints() {
     const game::ActionReport bought = game().buyTrainingPoints();
-    form.afterAction(bought, "Training points bought" + cashLeft(), "Training points");
+    //: %1 is the cash left ("$1500")
+    form.afterAction(bought, tr("Training points bought; cash %1").arg(money(state().cash)),
+                     //: What costs too much, in "%1 costs $120; you have $80"
+                     tr("Training points", "what costs too much"));
 }
 
 // The paint checks the level taken and shows the new weekly bill.

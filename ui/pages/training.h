@@ -31,11 +31,6 @@ private:
     QFrame* buildCoach();
     QHBoxLayout* buildOrders();
     QFrame* buildPointsPool();
-    // The group of four levels named `name`, for "Shooting" or "Tactics" training; each
-    // item's weekly price label is named `prefix` and the level ("snone", "tbasic", ...).
-    QGroupBox* levelGroup(QWidget* parent, const QString& name, const QString& what,
-                          const QStringList& items, const QString& prefix,
-                          std::array<QLabel*, game::trainingLevels + 1>& prices);
     void paintBill();
 
     QLabel* coachName = nullptr;

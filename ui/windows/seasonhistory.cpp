@@ -4,6 +4,7 @@
 
 #include "dialogplacement.h"
 #include "style.h"
+#include "translation.h"
 #include "weekchart.h"
 #include "widgets.h"
 
@@ -19,38 +20,114 @@
 
 namespace ui {
 
-const QStringList& SeasonHistory::columns() {
-    static const QStringList heads{"Week",    "Opponent", "Where",    "Score", "Result",
-                                   "Points",  "Paid",     "Training", "Lab",   "Peyote",
-                                   "Sponsor", "Cash",     "Place"};
-    return heads;
+namespace {
+
+// The columns of the results list, in order.
+enum Column {
+    weekColumn,
+    opponentColumn,
+    whereColumn,
+    scoreColumn,
+    resultColumn,
+    pointsColumn,
+    paidColumn,
+    trainingColumn,
+    labColumn,
+    peyoteColumn,
+    sponsorColumn,
+    cashColumn,
+    placeColumn,
+    columnCount
+};
+
+} // namespace
+
+// The results list: Left and Right walk along the week's row cell by cell, so a screen
+// reader hears each cell with its column's name; the whole row stays picked. The opponent's
+// column takes the room the others leave, but never less than its head needs: in a narrow
+// window the list scrolls sideways instead.
+class ResultsList : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+    void setOpponentLeast(int least) {
+        opponentLeast = least;
+        keepOpponentRoom();
+    }
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex at = currentIndex();
+        if (at.isValid() && (action == MoveLeft || action == MoveRight)) {
+            const int step = action == MoveRight ? 1 : -1;
+            return at.siblingAtColumn(std::clamp(at.column() + step, 0, columnCount() - 1));
+        }
+        return QTreeWidget::moveCursor(action, modifiers);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QTreeWidget::resizeEvent(event);
+        keepOpponentRoom();
+    }
+
+private:
+    void keepOpponentRoom() {
+        int others = 0;
+        for (int c = 0; c < header()->count(); ++c) {
+            others += c == opponentColumn ? 0 : header()->sectionSize(c);
+        }
+        const bool roomy = viewport()->width() - others >= opponentLeast;
+        header()->setSectionResizeMode(opponentColumn,
+                                       roomy ? QHeaderView::Stretch : QHeaderView::Interactive);
+        if (!roomy) {
+            header()->resizeSection(opponentColumn, opponentLeast);
+        }
+    }
+
+    int opponentLeast = 0;
+};
+
+QStringList SeasonHistory::columns() {
+    return {tr("Week"),    tr("Opponent"), tr("Where"),    tr("Score"), tr("Result"),
+            tr("Points"),  tr("Paid"),     tr("Training"), tr("Lab"),   tr("Peyote"),
+            tr("Sponsor"), tr("Cash"),     tr("Place")};
 }
 
 QStringList SeasonHistory::row(const game::Game& game, const game::WeekRecord& w) {
-    const QString result = w.result == game::Outcome::win   ? "Won"
-                           : w.result == game::Outcome::tie ? "Tied"
-                                                            : "Lost";
-    return {num(w.week),
-            toQString(game.displayName(w.opponent)),
-            w.home ? "Home" : "Away",
-            num(w.ownScore) + " : " + num(w.oppScore),
-            result,
-            num(w.points),
-            money(w.resultMoney),
-            money(w.training),
-            w.theft ? QString("stolen") : money(w.lab),
-            money(w.plantation),
-            money(w.sponsor),
-            money(w.cash),
-            num(w.place)};
+    const QString result = w.result == game::Outcome::win   ? tr("Won")
+                           : w.result == game::Outcome::tie ? tr("Tied")
+                                                            : tr("Lost");
+    return {num(w.week), nameText(game.displayName(w.opponent)), w.home ? tr("Home") : tr("Away"),
+            //: A match's score: the own team's tags, then the opponent's
+            tr("%1 : %2").arg(num(w.ownScore), num(w.oppScore)), result, num(w.points),
+            money(w.resultMoney), money(w.training),
+            //: The lab's column of a week when thieves took its Kravon
+            w.theft ? tr("stolen") : money(w.lab), money(w.plantation), money(w.sponsor),
+            money(w.cash), num(w.place)};
+}
+
+QStringList SeasonHistory::cellNames(const QStringList& cells) {
+    QStringList heads = columns();
+    //: The points column's name as a screen reader says it before each week's points, in
+    //: full: the head over the column may be cut short to save room
+    heads[pointsColumn] = tr("Points", "heard");
+    QStringList names;
+    for (int c = 0; c < cells.size() && c < heads.size(); ++c) {
+        //: The week's cell as a screen reader hears it: "Week 3"
+        names << (c == weekColumn ? tr("Week %1").arg(cells[c])
+                                  //: A cell as a screen reader hears it: %1 is its column,
+                                  //: %2 what it holds ("Opponent: Boston Guns")
+                                  : tr("%1: %2").arg(heads[c], cells[c]));
+    }
+    return names;
 }
 
 SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(parent), game(g) {
     setObjectName("SeasonHistory");
-    applyDialogLook(this, {940, 660}, "Season history");
+    applyDialogLook(this, {940, 660}, {});
     // Any size the player gives it, down to one that still shows both charts; the results
     // list takes the larger share of what is added.
     makeResizable(this, {640, 420});
+    translateTexts(this, [this] { setWindowTitle(tr("Season history")); });
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(style::pageMargin, style::pageMargin, style::pageMargin, 12);
@@ -60,6 +137,9 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     lay->addWidget(buildResults(), 7);
     lay->addLayout(okRow(this, "ok", false));
     linkPicks();
+    // The season shown, its rows and the picked week stay when the language changes; only
+    // their words do. Nothing is shown yet when this first runs.
+    translateTexts(this, [this] { showStateTexts(); });
     listSeasons();
     setTabOrder(seasonChoice, cashChart);
     setTabOrder(cashChart, placeChart);
@@ -74,18 +154,26 @@ QFrame* SeasonHistory::buildHead() {
     hl->setContentsMargins(style::panelMarginX, style::panelMarginY, style::panelMarginX,
                            style::panelMarginY);
     hl->setSpacing(10);
-    hl->addWidget(title(head, "Season history"));
+    auto* heading = title(head, {});
+    hl->addWidget(heading);
     hl->addSpacing(16);
-    auto* choose = caption(head, "Season:");
+    auto* choose = caption(head, {});
     hl->addWidget(choose);
     seasonChoice = new QComboBox(head);
     seasonChoice->setObjectName("historyseason");
-    seasonChoice->setAccessibleName("Season shown");
     choose->setBuddy(seasonChoice);
     hl->addWidget(seasonChoice);
     hl->addSpacing(16);
-    seasonOutcome = valueLabel(head, "historyoutcome", "Season");
+    seasonOutcome = valueLabel(head, "historyoutcome", {});
+    // A long outcome takes a second line rather than pushing the window wider.
+    seasonOutcome->setWordWrap(true);
     hl->addWidget(seasonOutcome, 1);
+    translateTexts(head, [this, heading, choose] {
+        heading->setText(tr("Season history"));
+        choose->setText(tr("Season:"));
+        seasonChoice->setAccessibleName(tr("Season shown"));
+        seasonOutcome->setAccessibleName(tr("Season"));
+    });
     return head;
 }
 
@@ -93,24 +181,30 @@ QHBoxLayout* SeasonHistory::buildCharts() {
     // The two charts side by side, each with the value it points at under it.
     auto* charts = new QHBoxLayout;
     charts->setSpacing(style::gap);
-    const auto chartCard = [this, charts](const QString& name, const QString& heading,
+    const auto chartCard = [this, charts](const QString& name, const char* heading,
                                           WeekChart::Kind kind, WeekChart*& chart,
                                           QLabel*& readout) {
         auto* card = panel(this, name + "panel");
         auto* cl = panelColumn(card, 4);
-        cl->addWidget(title(card, heading));
+        auto* head = title(card, {});
+        cl->addWidget(head);
         chart = new WeekChart(card, name, kind);
         cl->addWidget(chart, 1);
-        readout = valueLabel(card, name + "readout", heading);
+        readout = valueLabel(card, name + "readout", {});
         readout->setMinimumHeight(readout->fontMetrics().height());
         cl->addWidget(readout);
+        translateTexts(card, [head, readout, heading] {
+            head->setText(tr(heading));
+            readout->setAccessibleName(tr(heading));
+        });
         connect(chart, &WeekChart::pickedChanged, this,
                 [chart, readout](int) { setTextAndTellReaders(readout, chart->readout()); });
         charts->addWidget(card, 1);
     };
-    chartCard("cashchart", "Cash after each week", WeekChart::Kind::cash, cashChart, cashReadout);
-    chartCard("placechart", "League place after each week", WeekChart::Kind::place, placeChart,
-              placeReadout);
+    chartCard("cashchart", QT_TR_NOOP("Cash after each week"), WeekChart::Kind::cash, cashChart,
+              cashReadout);
+    chartCard("placechart", QT_TR_NOOP("League place after each week"), WeekChart::Kind::place,
+              placeChart, placeReadout);
     return charts;
 }
 
@@ -118,20 +212,24 @@ QFrame* SeasonHistory::buildResults() {
     // The results, a row a week: what the charts show, readable line by line.
     auto* listCard = panel(this, "historylistpanel");
     auto* ll = panelColumn(listCard, 4);
-    ll->addWidget(title(listCard, "Results"));
-    results = new QTreeWidget(listCard);
+    auto* head = title(listCard, {});
+    ll->addWidget(head);
+    results = new ResultsList(listCard);
     results->setObjectName("historylist");
-    results->setAccessibleName("Results of the season");
     results->setRootIsDecorated(false);
     results->setUniformRowHeights(true);
     results->setAlternatingRowColors(true);
     results->setSelectionMode(QAbstractItemView::SingleSelection);
-    results->setHeaderLabels(columns());
+    results->setColumnCount(columnCount);
     results->header()->setStretchLastSection(false);
-    // The columns are sized once per season from its texts (see showSeason): asking the
+    // The columns are sized once per season from its texts (see sizeColumns): asking the
     // view to fit them to their contents measures every row again on every layout.
     results->header()->setSectionResizeMode(QHeaderView::Interactive);
-    results->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    translateTexts(listCard, [this, head] {
+        head->setText(tr("Results"));
+        results->setAccessibleName(tr("Results of the season"));
+        results->setHeaderLabels(columns());
+    });
     ll->addWidget(results, 1);
     return listCard;
 }
@@ -162,7 +260,7 @@ void SeasonHistory::listSeasons() {
         seasonList.push_back(now);
     }
     for (const std::int32_t n : seasonList) {
-        seasonChoice->addItem("Season " + num(n));
+        seasonChoice->addItem(seasonName(n));
     }
     // The current season in front, filled once; from then on each choice fills its season.
     // A new season without a match yet leaves the season just played in front.
@@ -177,6 +275,11 @@ void SeasonHistory::listSeasons() {
     connect(seasonChoice, &QComboBox::currentIndexChanged, this, &SeasonHistory::seasonChosen);
 }
 
+QString SeasonHistory::seasonName(std::int32_t n) {
+    //: An entry of the season choice; %1 is the season's number
+    return tr("Season %1").arg(num(n));
+}
+
 void SeasonHistory::seasonChosen(int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < seasonList.size()) {
         showSeason(seasonList[static_cast<std::size_t>(index)]);
@@ -187,22 +290,25 @@ QString SeasonHistory::outcome(std::int32_t n) const {
     const auto* done = game.history().finished(n);
     const auto weeks = game.history().season(n);
     if (done == nullptr) {
-        const QString played = weeks.empty()
-                                   ? QString("no match played yet")
-                                   : num(static_cast<qint64>(weeks.size())) +
-                                         (weeks.size() == 1 ? " match" : " matches") + " played, " +
-                                         ordinal(weeks.back().place) + " in the table";
-        return "In play: " + played;
+        if (weeks.empty()) {
+            return tr("In play: no match played yet");
+        }
+        //: %n matches of the season are played; %1 is the place after the last ("3rd")
+        return tr("In play: %n match(es) played, %1 in the table", "",
+                  static_cast<int>(weeks.size()))
+            .arg(ordinal(weeks.back().place));
     }
     if (done->relegated) {
-        return "Finished " + ordinal(done->finalPlace) + ": relegated";
+        //: %1 is the final place ("9th")
+        return tr("Finished %1: relegated").arg(ordinal(done->finalPlace));
     }
-    QString s = "Finished " + ordinal(done->finalPlace);
     if (done->prize > 0) {
-        s +=
-            ", prize " + money(done->prize) + " and the " + num(done->finalPlace) + " place trophy";
+        //: %1 is the final place ("1st"), %2 the prize money, %3 the place's number ("1")
+        return tr("Finished %1, prize %2 and the %3 place trophy")
+            .arg(ordinal(done->finalPlace), money(done->prize), num(done->finalPlace));
     }
-    return s;
+    //: %1 is the final place ("5th")
+    return tr("Finished %1").arg(ordinal(done->finalPlace));
 }
 
 void SeasonHistory::showSeason(std::int32_t n) {
@@ -222,43 +328,79 @@ void SeasonHistory::showSeason(std::int32_t n) {
     std::vector<WeekChart::Point> places;
     cash.reserve(weeks.size());
     places.reserve(weeks.size());
-    // The two columns that turn maroon when the club is in danger.
-    const int placeColumn = static_cast<int>(columns().indexOf("Place"));
-    const int cashColumn = static_cast<int>(columns().indexOf("Cash"));
     for (const auto& w : weeks) {
-        auto* item = new QTreeWidgetItem(row(game, w));
-        for (int c = 0; c < columns().size(); ++c) {
-            if (c != 1 && c != 2 && c != 4) {
+        auto* item = new QTreeWidgetItem;
+        for (int c = 0; c < columnCount; ++c) {
+            if (c != opponentColumn && c != whereColumn && c != resultColumn) {
                 item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
             }
         }
+        // The two columns that turn maroon when the club is in danger.
         if (w.place >= game::rules::relegationPlace) {
             item->setForeground(placeColumn, colour(style::maroon));
         }
         if (w.cash < 0) {
             item->setForeground(cashColumn, colour(style::maroon));
         }
+        fillRow(item, w);
         items << item;
         cash.push_back({w.week, w.cash});
         places.push_back({w.week, w.place});
     }
     results->addTopLevelItems(items);
+    sizeColumns();
+    cashChart->setPoints(std::move(cash));
+    placeChart->setPoints(std::move(places)); // each clears its readout as it drops its pick
+}
+
+void SeasonHistory::fillRow(QTreeWidgetItem* item, const game::WeekRecord& week) const {
+    const QStringList cells = row(game, week);
+    const QStringList spoken = cellNames(cells);
+    for (int c = 0; c < cells.size(); ++c) {
+        item->setText(c, cells[c]);
+        item->setData(c, Qt::AccessibleTextRole, spoken[c]);
+    }
+}
+
+void SeasonHistory::sizeColumns() {
     // Each column as wide as its widest text, the head included.
     const QFontMetrics fm(results->font());
     const QFontMetrics headFm(results->header()->font());
     const int pad = 2 * results->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 10;
-    for (int c = 0; c < columns().size(); ++c) {
-        if (c == 1) {
+    const QStringList heads = columns();
+    for (int c = 0; c < columnCount; ++c) {
+        if (c == opponentColumn) {
             continue; // the opponent takes what is left
         }
-        int widest = headFm.horizontalAdvance(columns()[c]);
-        for (const auto* item : items) {
-            widest = std::max(widest, fm.horizontalAdvance(item->text(c)));
+        int widest = headFm.horizontalAdvance(heads[c]);
+        for (int i = 0; i < results->topLevelItemCount(); ++i) {
+            widest = std::max(widest, fm.horizontalAdvance(results->topLevelItem(i)->text(c)));
         }
         results->header()->resizeSection(c, widest + pad);
     }
-    cashChart->setPoints(std::move(cash));
-    placeChart->setPoints(std::move(places)); // each clears its readout as it drops its pick
+    // Its head whole, with the header's own margins.
+    const int headMargin = 2 * results->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    results->setOpponentLeast(
+        std::max(results->header()->minimumSectionSize(),
+                 headFm.horizontalAdvance(heads[opponentColumn]) + headMargin));
+}
+
+void SeasonHistory::showStateTexts() {
+    if (seasonChoice->count() == 0) {
+        return; // not filled yet
+    }
+    for (int i = 0; i < seasonChoice->count(); ++i) {
+        seasonChoice->setItemText(i, seasonName(seasonList[static_cast<std::size_t>(i)]));
+    }
+    setTextAndTellReaders(seasonOutcome, outcome(current));
+    const auto weeks = game.history().season(current);
+    for (int i = 0; i < results->topLevelItemCount() && static_cast<std::size_t>(i) < weeks.size();
+         ++i) {
+        fillRow(results->topLevelItem(i), weeks[static_cast<std::size_t>(i)]);
+    }
+    sizeColumns();
+    setTextAndTellReaders(cashReadout, cashChart->readout());
+    setTextAndTellReaders(placeReadout, placeChart->readout());
 }
 
 } // namespace ui

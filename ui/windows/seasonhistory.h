@@ -12,9 +12,11 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace ui {
 
+class ResultsList;
 class WeekChart;
 
 class SeasonHistory : public QDialog {
@@ -29,10 +31,13 @@ public:
     void showSeason(std::int32_t n);
     std::int32_t season() const { return current; }
 
-    // The columns of the results list.
-    static const QStringList& columns();
+    // The heads of the results list's columns, in the language in use.
+    static QStringList columns();
     // One row of the list for a week, in the columns' order.
     static QStringList row(const game::Game& game, const game::WeekRecord& week);
+    // What a screen reader hears for each cell of a row: the cell with its column's name
+    // ("Week 3", "Opponent: Boston Guns").
+    static QStringList cellNames(const QStringList& cells);
 
 private:
     QFrame* buildHead();
@@ -42,6 +47,11 @@ private:
     void listSeasons();
     void seasonChosen(int index);
     QString outcome(std::int32_t n) const;
+    static QString seasonName(std::int32_t n);
+    void fillRow(QTreeWidgetItem* item, const game::WeekRecord& week) const;
+    void sizeColumns();
+    // The texts drawn from the state again, in the language in use.
+    void showStateTexts();
 
     const game::Game& game;
     std::vector<std::int32_t> seasonList;
@@ -49,7 +59,7 @@ private:
 
     QComboBox* seasonChoice = nullptr;
     QLabel* seasonOutcome = nullptr;
-    QTreeWidget* results = nullptr;
+    ResultsList* results = nullptr;
     WeekChart* cashChart = nullptr;
     WeekChart* placeChart = nullptr;
     QLabel* cashReadout = nullptr;

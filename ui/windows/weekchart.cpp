@@ -3,6 +3,7 @@
 #include "rules.h"
 #include "state.h"
 #include "style.h"
+#include "translation.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -88,8 +89,12 @@ WeekChart::WeekChart(QWidget* parent, const QString& name, Kind k) : QWidget(par
     setObjectName(name);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(kind == Kind::cash ? "Cash after each week" : "League place after each week");
-    setAccessibleDescription(summary());
+    translateTexts(this, [this] {
+        setAccessibleName(kind == Kind::cash ? tr("Cash after each week")
+                                             : tr("League place after each week"));
+        setAccessibleDescription(summary());
+        update(); // the band names and the empty chart's note are drawn in the language
+    });
 }
 
 void WeekChart::setPoints(std::vector<Point> points) {
@@ -121,8 +126,19 @@ void WeekChart::setPicked(int index) {
     emit pickedChanged(pick);
 }
 
+QString WeekChart::prizePlacesText() {
+    //: The band of the place chart that wins a trophy
+    return tr("prize places");
+}
+
+QString WeekChart::relegationText() {
+    //: The band of the place chart that goes down
+    return tr("relegation");
+}
+
 QString WeekChart::valueText(std::int32_t v) const {
-    return kind == Kind::cash ? money(v) : "place " + num(v);
+    //: A place in the league table as a chart reads it out: "place 3"
+    return kind == Kind::cash ? money(v) : tr("place %1").arg(num(v));
 }
 
 QString WeekChart::readout() const {
@@ -130,12 +146,13 @@ QString WeekChart::readout() const {
         return {};
     }
     const Point& p = shown[static_cast<std::size_t>(pick)];
-    return "Week " + num(p.week) + ": " + valueText(p.value);
+    //: %1 is the week's number, %2 its value ("$2450", "place 3")
+    return tr("Week %1: %2").arg(num(p.week), valueText(p.value));
 }
 
 QString WeekChart::summary() const {
     if (shown.empty()) {
-        return "No week settled yet.";
+        return tr("No week settled yet.");
     }
     const auto at = [this](std::int32_t value) {
         const auto it = std::find_if(shown.begin(), shown.end(),
@@ -144,20 +161,24 @@ QString WeekChart::summary() const {
     };
     const Point& first = shown.front();
     const Point& last = shown.back();
-    QString s = num(static_cast<qint64>(shown.size())) +
-                (shown.size() == 1 ? " week: " : " weeks: ") + valueText(first.value) +
-                " after week " + num(first.week);
-    if (shown.size() > 1) {
-        s += ", " + valueText(last.value) + " after week " + num(last.week);
+    const int weeks = static_cast<int>(shown.size());
+    //: %n weeks shown; %1 the value after the first, week %2
+    QString s =
+        tr("%n week(s): %1 after week %2", "", weeks).arg(valueText(first.value), num(first.week));
+    if (weeks > 1) {
+        //: %n weeks shown; %1 the value after the first, week %2; %3 after the last, week %4
+        s = tr("%n week(s): %1 after week %2, %3 after week %4", "", weeks)
+                .arg(valueText(first.value), num(first.week), valueText(last.value),
+                     num(last.week));
     }
-    if (kind == Kind::cash) {
-        s += "; lowest " + valueText(lowest) + " after week " + at(lowest) + ", highest " +
-             valueText(highest) + " after week " + at(highest) + ".";
-    } else {
-        s += "; best " + valueText(lowest) + " after week " + at(lowest) + ", worst " +
-             valueText(highest) + " after week " + at(highest) + ".";
-    }
-    return s;
+    //: Follows the weeks of a cash chart's summary: the lowest cash %1 after week %2, the
+    //: highest %3 after week %4
+    const QString extremes = kind == Kind::cash
+                                 ? tr("; lowest %1 after week %2, highest %3 after week %4.")
+                                 //: Follows the weeks of a place chart's summary: the best
+                                 //: place %1 after week %2, the worst %3 after week %4
+                                 : tr("; best %1 after week %2, worst %3 after week %4.");
+    return s + extremes.arg(valueText(lowest), at(lowest), valueText(highest), at(highest));
 }
 
 WeekChart::Frame WeekChart::frame(const QRectF& area) const {
@@ -223,7 +244,7 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
     const std::size_t n = shown.size();
     if (n == 0) {
         p.setPen(colour(style::quiet));
-        p.drawText(f.plot, Qt::AlignCenter, "No week settled yet");
+        p.drawText(f.plot, Qt::AlignCenter, tr("No week settled yet"));
         p.restore();
         return;
     }
@@ -336,7 +357,8 @@ std::vector<QRectF> WeekChart::bandNamePlaces(const QRectF& area) const {
             QPointF(f.plot.right() - 2 - size.width(), f.y(rows.front()) - size.height() / 2),
             size);
     };
-    return {place(1, lastPrize, "prize places"), place(firstRelegated, game::teams, "relegation")};
+    return {place(1, lastPrize, prizePlacesText()),
+            place(firstRelegated, game::teams, relegationText())};
 }
 
 void WeekChart::drawBandNames(QPainter& p, const Frame& f) const {
@@ -350,8 +372,8 @@ void WeekChart::drawBandNames(QPainter& p, const Frame& f) const {
             p.setPen(ink);
             p.drawText(patch, Qt::AlignCenter, text);
         };
-        bandName(places[0], prizeBand, colour(style::titleColour), "prize places");
-        bandName(places[1], relegationBand, colour(style::maroon), "relegation");
+        bandName(places[0], prizeBand, colour(style::titleColour), prizePlacesText());
+        bandName(places[1], relegationBand, colour(style::maroon), relegationText());
     }
 }
 

@@ -69,6 +69,9 @@ private:
     QPolygonF drawLine(QPainter& p, const Frame& f) const;
     void drawPick(QPainter& p, const Frame& f, const QPolygonF& line) const;
     QString valueText(std::int32_t v) const;
+    // The names of the place chart's bands.
+    static QString prizePlacesText();
+    static QString relegationText();
     // A week's marker, drawn once for its size and pixel ratio.
     const QPixmap& markerStamp(double diameter, double ratio) const;
 
