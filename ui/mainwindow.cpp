@@ -600,6 +600,7 @@ void MainWindow::paintHeader(std::int32_t cash, std::int32_t week, std::int32_t 
 
 void MainWindow::paint() {
     paintHeader();
+    setTextAndTellReaders(teamName, nameText(state().yourTeamName));
     for (auto* p : allPages) {
         p->paint();
     }
@@ -607,7 +608,6 @@ void MainWindow::paint() {
 
 void MainWindow::refreshScreen() {
     paint();
-    setTextAndTellReaders(teamName, toQString(state().yourTeamName));
     for (auto* p : allPages) {
         p->refreshed();
     }

@@ -9,6 +9,7 @@
 #include "../game/invariants.h"
 #include "arith.h"
 #include "support.h"
+#include "translation.h"
 #include "widgets.h"
 
 #include <QAction>
@@ -303,15 +304,16 @@ private:
             EXPECT_EQ(text(form(), name).toStdString(), std::to_string(value))
                 << name << " after " << where;
         }
-        EXPECT_EQ(text(form(), "yteamname").toStdString(), s.yourTeamName) << "after " << where;
+        // An unnamed team is shown by the league's name for it, in the language in use.
+        const QString teamName = ui::nameText(s.yourTeamName);
+        EXPECT_EQ(text(form(), "yteamname"), teamName) << "after " << where;
         EXPECT_EQ(form().size(), QSize(999, 710)) << "after " << where;
         // The clock runs exactly while a match runs and is not paused, and "Start Game"
         // shows exactly between matches.
         const bool paused = get<QPushButton>(form(), "pause")->isChecked();
         EXPECT_EQ(form().timer()->isActive(), s.matchRunning && !paused) << "after " << where;
         EXPECT_EQ(shown(get<QPushButton>(form(), "Start")), !s.matchRunning) << "after " << where;
-        EXPECT_EQ(get<QLineEdit>(form(), "text")->text().toStdString(), s.yourTeamName)
-            << "after " << where;
+        EXPECT_EQ(get<QLineEdit>(form(), "text")->text(), teamName) << "after " << where;
         // Whatever was typed, no label reads its text as markup.
         for (auto* l : form().findChildren<QLabel*>()) {
             if (l->textFormat() != Qt::PlainText) {

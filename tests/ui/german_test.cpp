@@ -1,0 +1,229 @@
+// The game in German: no text a page, a sub-page, a dialog or the commentary shows, and none
+// a screen reader hears, is still its English original. A text counts as left in English
+// when it is one of the English texts that the German translation changes, whole or with its
+// blanks filled (a name, a number); names, numbers and "$" alone never count.
+
+#include "support.h"
+#include "translation.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QXmlStreamReader>
+
+using namespace uiTest;
+
+namespace {
+
+// The English texts the German file translates differently, each as a pattern in which a
+// blank ("%1", "%n") stands for any text.
+class EnglishOriginals {
+public:
+    EnglishOriginals() {
+        QFile file(VORNHELM_GERMAN);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << VORNHELM_GERMAN;
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (!xml.atEnd()) {
+            if (!xml.readNextStartElement()) {
+                continue;
+            }
+            if (xml.name() == u"source") {
+                source = xml.readElementText();
+            } else if (xml.name() == u"translation" || xml.name() == u"numerusform") {
+                const QString german = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (german != source) {
+                    add(source);
+                }
+            }
+        }
+    }
+
+    // The English original `text` still is, or empty.
+    QString originalOf(const QString& text) const {
+        for (const auto& [source, pattern] : patterns) {
+            if (pattern.match(text).hasMatch()) {
+                return source;
+            }
+        }
+        return {};
+    }
+
+private:
+    void add(const QString& source) {
+        static const QRegularExpression blank("%(\\d|n)");
+        // A source of blanks and a few letters ("%1th") would match any name.
+        QString words = source;
+        words.remove(blank);
+        if (words.count(QRegularExpression("[A-Za-z]")) < 4) {
+            return;
+        }
+        QString pattern;
+        qsizetype from = 0;
+        for (auto m = blank.globalMatch(source); m.hasNext();) {
+            const auto hit = m.next();
+            pattern += QRegularExpression::escape(source.mid(from, hit.capturedStart() - from));
+            pattern += "(.+)";
+            from = hit.capturedEnd();
+        }
+        pattern += QRegularExpression::escape(source.mid(from));
+        // A source may be the whole text or one of its lines.
+        patterns.emplace_back(
+            source, QRegularExpression("^" + pattern + "$", QRegularExpression::MultilineOption));
+    }
+
+    std::vector<std::pair<QString, QRegularExpression>> patterns;
+};
+
+const EnglishOriginals& originals() {
+    static const EnglishOriginals found;
+    return found;
+}
+
+// Every text of `w` a player reads or hears.
+QStringList textsOf(const QWidget* w) {
+    QStringList out{w->toolTip(), w->accessibleName(), w->accessibleDescription(),
+                    w->isWindow() ? w->windowTitle() : QString()};
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        out << l->text();
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        out << b->text();
+    } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        out << g->title();
+    } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        out << e->placeholderText();
+    } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
+        for (int i = 0; i < bar->count(); ++i) {
+            out << bar->tabText(i) << bar->tabToolTip(i);
+        }
+    } else if (const auto* list = qobject_cast<const QListWidget*>(w)) {
+        for (int i = 0; i < list->count(); ++i) {
+            out << list->item(i)->text();
+        }
+    } else if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (const auto* head = table->horizontalHeaderItem(c)) {
+                out << head->text();
+            }
+            for (int r = 0; r < table->rowCount(); ++r) {
+                if (const auto* cell = table->item(r, c)) {
+                    out << cell->text();
+                }
+            }
+        }
+    } else if (const auto* edit = qobject_cast<const QTextEdit*>(w)) {
+        out << edit->toPlainText().split('\n');
+    }
+    for (const QAction* a : w->actions()) {
+        out << QString(a->text()).remove('&') << a->toolTip();
+    }
+    return out;
+}
+
+// What is still in English below `root`: each control's name and text, with its original.
+QStringList leftInEnglish(const QWidget& root) {
+    QStringList out;
+    QList<const QWidget*> widgets{&root};
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
+        widgets << w;
+    }
+    for (const QWidget* w : widgets) {
+        if (w->parentWidget() && w->parentWidget()->objectName() == "languagegroup") {
+            continue; // each language is called by its own name
+        }
+        for (const QString& text : textsOf(w)) {
+            if (text.isEmpty()) {
+                continue;
+            }
+            const QString original = originals().originalOf(QString(text).remove('&'));
+            if (!original.isEmpty()) {
+                const QString name =
+                    w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+                out << QString("%1: \"%2\" (from \"%3\")").arg(name, text, original);
+            }
+        }
+    }
+    return out;
+}
+
+// How German reaches the window: chosen before it is built (the desktop's locale), or
+// picked in the options while it is open.
+enum class Arrival { atStart, whilePlaying };
+
+// The language before the window is built, for the start-up in German.
+struct LanguageBeforeBuild {
+    explicit LanguageBeforeBuild(Arrival arrival) {
+        if (arrival == Arrival::atStart) {
+            ui::useLanguage("de");
+        }
+    }
+};
+
+class GermanWindow : public ::testing::WithParamInterface<Arrival>,
+                     private LanguageBeforeBuild,
+                     public WindowTest {
+protected:
+    GermanWindow() : LanguageBeforeBuild(GetParam()) {
+        if (GetParam() == Arrival::whilePlaying) {
+            ui::useLanguage("de");
+        }
+    }
+    void TearDown() override {
+        ui::useLanguage("en");
+        WindowTest::TearDown();
+    }
+    // Every page and sub-page in front once; each finding once, where it was first seen.
+    void walk(const QString& when) {
+        eachView([&](QWidget*, const QString& where) { note(form(), when + " " + where); });
+    }
+    void note(const QWidget& root, const QString& view) {
+        for (const QString& left : leftInEnglish(root)) {
+            if (!seen.contains(left)) {
+                seen.insert(left);
+                found << view + ", " + left;
+            }
+        }
+    }
+    QSet<QString> seen;
+    QStringList found;
+};
+
+} // namespace
+
+TEST_P(GermanWindow, NoPageSubPageOrCommentaryLineIsLeftInEnglish) {
+    form().show();
+    walk("start-up");
+    click("playersearch");
+    click("coachsearch");
+    click("dxButton13");
+    walk("candidates");
+    click("Start");
+    form().timer()->stop(); // the ticks come from the test
+    for (int tick = 0; tick < 20 && state().matchRunning; ++tick) {
+        form().tick();
+    }
+    walk("match");
+    EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
+}
+
+TEST_P(GermanWindow, NoDialogIsLeftInEnglish) {
+    form().show();
+    everyDialog([this](QDialog& d) { note(d, d.objectName()); });
+    EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(German, GermanWindow,
+                         ::testing::Values(Arrival::atStart, Arrival::whilePlaying),
+                         [](const ::testing::TestParamInfo<Arrival>& arrival) {
+                             return arrival.param == Arrival::atStart ? "AtStart"
+                                                                      : "PickedWhilePlaying";
+                         });
