@@ -4,6 +4,7 @@
 
 #include "controls.h"
 #include "support.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -165,19 +166,26 @@ TEST(TextLabel, MeasuresAgainWhenWhatItShowsChanges) {
     }
 }
 
-// The windows in the desktop's font and in larger ones, as the game starts and with a
-// match under way.
-class WindowLabels : public ::testing::TestWithParam<int> {
+// The windows in the desktop's font and in larger ones, in English and in German, as the game
+// starts.
+struct Desktop {
+    int points; // 0: the desktop's own
+    const char* language;
+};
+
+class WindowLabels : public ::testing::TestWithParam<Desktop> {
 protected:
     QFont before = QApplication::font();
+    QString languageBefore = ui::chosenLanguage();
 };
 
 TEST_P(WindowLabels, AskForTheToolkitsRoom) {
-    if (GetParam() > 0) {
+    if (GetParam().points > 0) {
         QFont f = before;
-        f.setPointSize(GetParam());
+        f.setPointSize(GetParam().points);
         QApplication::setFont(f);
     }
+    ui::useLanguage(GetParam().language);
     {
         Windows windows{steppingClock()};
         windows.show();
@@ -188,6 +196,7 @@ TEST_P(WindowLabels, AskForTheToolkitsRoom) {
         }
         EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
     }
+    ui::useLanguage(languageBefore);
     QApplication::setFont(before);
 }
 
@@ -204,8 +213,11 @@ TEST_F(WindowTest, LabelsAskForTheToolkitsRoomDuringAMatch) {
     EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, WindowLabels, ::testing::Values(0, 12, 14),
-                         [](const ::testing::TestParamInfo<int>& points) {
-                             return points.param ? std::to_string(points.param) + "pt"
-                                                 : std::string("desktop");
+INSTANTIATE_TEST_SUITE_P(Desktops, WindowLabels,
+                         ::testing::Values(Desktop{0, "en"}, Desktop{12, "en"}, Desktop{14, "en"},
+                                           Desktop{0, "de"}, Desktop{14, "de"}),
+                         [](const ::testing::TestParamInfo<Desktop>& d) {
+                             const std::string points =
+                                 d.param.points ? std::to_string(d.param.points) + "pt" : "desktop";
+                             return points + "_" + d.param.language;
                          });
