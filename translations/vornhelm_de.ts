@@ -45,7 +45,7 @@
     <message>
         <source>ok</source>
         <extracomment>The game over box&apos;s one button, written in small letters as the game always has</extracomment>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -246,6 +246,14 @@
     <message>
         <source>Are you sure?</source>
         <translation>Bist du sicher?</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Nach rechts blättern</translation>
     </message>
 </context>
 <context>
@@ -689,6 +697,14 @@ Try &apos;%1 --help&apos; for the options.
         <source>Colours: %1</source>
         <extracomment>%1 is one of the colour choices.</extracomment>
         <translation>Farben: %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

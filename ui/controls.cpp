@@ -633,6 +633,14 @@ QHBoxLayout* okRow(QDialog* dialog, const QString& caption, bool centred) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     auto* ok = button(dialog, caption, caption);
+    // The boxes' one button reads "ok" or "OK", as each box always has.
+    static const char* const captions[] = {QT_TRANSLATE_NOOP("ui::Controls", "ok"),
+                                           QT_TRANSLATE_NOOP("ui::Controls", "OK")};
+    (void)captions;
+    translateTexts(ok, [ok, source = caption.toUtf8()] {
+        ok->setText(QCoreApplication::translate("ui::Controls", source.constData()));
+        ok->setAccessibleName(ok->text());
+    });
     ok->setDefault(true);
     ok->setMinimumWidth(90);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);

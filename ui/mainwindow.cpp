@@ -40,6 +40,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -205,6 +206,16 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     buildContent();
     buildPages();
     buildShortcuts();
+    // The arrows a tab bar shows when its tabs do not fit: Qt names them once, in the language
+    // of the moment.
+    translateTexts(this, [this] {
+        for (auto* arrow : findChildren<QToolButton*>("ScrollLeftButton")) {
+            arrow->setAccessibleName(tr("Scroll Left"));
+        }
+        for (auto* arrow : findChildren<QToolButton*>("ScrollRightButton")) {
+            arrow->setAccessibleName(tr("Scroll Right"));
+        }
+    });
 
     // The game has been set up by the Game's constructor; show it, Team page in front.
     showPage(team);
@@ -535,6 +546,7 @@ void MainWindow::buildHeader(QWidget* top) {
     translateTexts(newsLine, [this] {
         newsLine->setAccessibleName(tr("News of your last action"));
         // What the last action did was said in the language before.
+        newsLine->clear();
         newsLine->hide();
     });
     newsLine->hide();

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -48,14 +49,25 @@ public:
         }
     }
 
-    // The English original `text` still is, or empty.
+    // The English original `text` still is, or empty. The window shows the same texts
+    // over and over as the walk goes on: each is looked up once.
     QString originalOf(const QString& text) const {
-        for (const auto& [source, pattern] : patterns) {
-            if (pattern.match(text).hasMatch()) {
-                return source;
+        if (const auto known = verdicts.constFind(text); known != verdicts.cend()) {
+            return *known;
+        }
+        QString original;
+        for (const QString& line : text.split('\n')) {
+            if (whole.contains(line)) {
+                original = line;
             }
         }
-        return {};
+        for (auto p = patterns.cbegin(); original.isEmpty() && p != patterns.cend(); ++p) {
+            if (p->second.match(text).hasMatch()) {
+                original = p->first;
+            }
+        }
+        verdicts.insert(text, original);
+        return original;
     }
 
 private:
@@ -65,6 +77,10 @@ private:
         QString words = source;
         words.remove(blank);
         if (words.count(QRegularExpression("[A-Za-z]")) < 4) {
+            return;
+        }
+        if (words == source) {
+            whole.insert(source);
             return;
         }
         QString pattern;
@@ -81,7 +97,9 @@ private:
             source, QRegularExpression("^" + pattern + "$", QRegularExpression::MultilineOption));
     }
 
+    QSet<QString> whole; // the originals without blanks
     std::vector<std::pair<QString, QRegularExpression>> patterns;
+    mutable QHash<QString, QString> verdicts;
 };
 
 const EnglishOriginals& originals() {
@@ -197,7 +215,118 @@ protected:
     QStringList found;
 };
 
+// Every text of every page and sub-page, by where it stands: the view, the control and the
+// text's place among the control's texts.
+using Readout = QHash<QString, QString>;
+
+// The words of the names in the game: the teams', the players', the coaches', the chemists',
+// the markers' and the sponsors'. They read the same in every language.
+QSet<QString> nameWords(const game::GameState& s) {
+    std::vector<std::string> names{s.coachName, s.chemistName, s.candidatePlayerName,
+                                   s.candidateCoachName, s.sponsorName};
+    names.insert(names.end(), s.teamNames.begin(), s.teamNames.end());
+    names.insert(names.end(), s.playerPool.begin(), s.playerPool.end());
+    names.insert(names.end(), s.chemistPool.begin(), s.chemistPool.end());
+    names.insert(names.end(), s.markerNames.begin(), s.markerNames.end());
+    names.insert(names.end(), s.sponsorNames.begin(), s.sponsorNames.end());
+    for (const auto& team : s.roster) {
+        names.insert(names.end(), team.begin(), team.end());
+    }
+    QSet<QString> words{"Vornhelm", "Kravon"};
+    static const QRegularExpression letters("[A-Za-z]+");
+    for (const std::string& name : names) {
+        for (auto m = letters.globalMatch(QString::fromStdString(name)); m.hasNext();) {
+            words.insert(m.next().captured());
+        }
+    }
+    return words;
+}
+
+// A text that reads the same in German as in English and still has a word that is neither
+// a name nor one German shares.
+bool stillEnglish(const QString& text, const QSet<QString>& names) {
+    // Words German writes as English does.
+    static const QSet<QString> shared{"Team",   "Training", "Sponsor", "OK",
+                                      "Status", "Peyote",   "Pause",   "Normal"};
+    if (text.contains('@')) {
+        return false; // a mail address
+    }
+    static const QRegularExpression letters("[A-Za-z]{2,}");
+    for (auto m = letters.globalMatch(text); m.hasNext();) {
+        const QString word = m.next().captured();
+        if (!names.contains(word) && !shared.contains(word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class LanguageSwitch : public WindowTest {
+protected:
+    void TearDown() override {
+        ui::useLanguage("en");
+        WindowTest::TearDown();
+    }
+    Readout read(const QString& when) {
+        Readout out;
+        eachView([&](QWidget*, const QString&) {
+            const QString view = when + " " + form().pages()->currentWidget()->objectName();
+            for (const QWidget* w : form().findChildren<QWidget*>()) {
+                if (w->parentWidget() && w->parentWidget()->objectName() == "languagegroup") {
+                    continue;
+                }
+                const QString name =
+                    w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+                const QStringList texts = textsOf(w);
+                for (qsizetype i = 0; i < texts.size(); ++i) {
+                    const QString key = QString("%1, %2 #%3 %4")
+                                            .arg(view, name)
+                                            .arg(i)
+                                            .arg(reinterpret_cast<quintptr>(w));
+                    out.insert(key, texts[i]);
+                }
+            }
+        });
+        return out;
+    }
+    // The window read in English and then in German, where the player is: what reads the same.
+    void compare(const QString& when) {
+        const Readout english = read(when);
+        ui::useLanguage("de");
+        const Readout german = read(when);
+        const QSet<QString> names = nameWords(state());
+        for (auto e = english.cbegin(); e != english.cend(); ++e) {
+            if (german.value(e.key()) == e.value() && stillEnglish(e.value(), names)) {
+                const QString line = e.key().section(" #", 0, 0) + ": \"" + e.value() + "\"";
+                if (!found.contains(line)) {
+                    found << line;
+                }
+            }
+        }
+        ui::useLanguage("en");
+    }
+    QStringList found;
+};
+
 } // namespace
+
+// A text the German file lacks, or one the switch forgets to set again, still reads in
+// English after the switch.
+TEST_F(LanguageSwitch, EveryTextOfEveryPageChangesToGerman) {
+    form().show();
+    compare("start-up");
+    click("playersearch");
+    click("coachsearch");
+    click("dxButton13");
+    compare("candidates");
+    click("Start");
+    form().timer()->stop(); // the ticks come from the test
+    for (int tick = 0; tick < 20 && state().matchRunning; ++tick) {
+        form().tick();
+    }
+    compare("match");
+    EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
+}
 
 TEST_P(GermanWindow, NoPageSubPageOrCommentaryLineIsLeftInEnglish) {
     form().show();
