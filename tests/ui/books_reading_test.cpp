@@ -30,7 +30,6 @@ using uiTest::WindowTest;
 class BooksReading : public WindowTest {
 protected:
     void TearDown() override {
-        ui::useLanguage("en");
         // The reader leaves with the test; the tests after it run without one.
         uiTest::switchOffAccessibility();
         WindowTest::TearDown();

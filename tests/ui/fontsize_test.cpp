@@ -29,34 +29,6 @@ struct Desktop {
     QString language;
 };
 
-// The application's font at `points` (the default at 0) for as long as it lives; the font
-// before, after.
-class ApplicationFont {
-public:
-    explicit ApplicationFont(int points) : before(QApplication::font()) {
-        QFont f = before;
-        if (points > 0) {
-            f.setPointSize(points);
-        }
-        QApplication::setFont(f);
-    }
-    ApplicationFont(const ApplicationFont&) = delete;
-    ApplicationFont& operator=(const ApplicationFont&) = delete;
-    ~ApplicationFont() { QApplication::setFont(before); }
-
-private:
-    QFont before;
-};
-
-// The game in `language` for as long as it lives, English after.
-class ApplicationLanguage {
-public:
-    explicit ApplicationLanguage(const QString& language) { ui::useLanguage(language); }
-    ApplicationLanguage(const ApplicationLanguage&) = delete;
-    ApplicationLanguage& operator=(const ApplicationLanguage&) = delete;
-    ~ApplicationLanguage() { ui::useLanguage("en"); }
-};
-
 int widestLine(const QFontMetrics& fm, const QString& text) {
     int widest = 0;
     for (const QString& line : text.split('\n')) {

@@ -195,10 +195,6 @@ protected:
             ui::useLanguage("de");
         }
     }
-    void TearDown() override {
-        ui::useLanguage("en");
-        WindowTest::TearDown();
-    }
     // Every page and sub-page in front once; each finding once, where it was first seen.
     void walk(const QString& when) {
         eachView([&](QWidget*, const QString& where) { note(form(), when + " " + where); });
@@ -263,10 +259,6 @@ bool stillEnglish(const QString& text, const QSet<QString>& names) {
 
 class LanguageSwitch : public WindowTest {
 protected:
-    void TearDown() override {
-        ui::useLanguage("en");
-        WindowTest::TearDown();
-    }
     Readout read(const QString& when) {
         Readout out;
         eachView([&](QWidget*, const QString&) {

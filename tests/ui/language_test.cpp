@@ -15,10 +15,6 @@ namespace {
 
 class Language : public WindowTest {
 protected:
-    void TearDown() override {
-        ui::useLanguage("en");
-        WindowTest::TearDown();
-    }
     QList<QRadioButton*> choices() {
         return ui::radioItems(get<QGroupBox>(form(), "languagegroup"));
     }

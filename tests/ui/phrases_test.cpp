@@ -32,10 +32,6 @@ namespace {
 class German : public WindowTest {
 protected:
     German() : WindowTest(steppingClock()) { ui::useLanguage("de"); }
-    void TearDown() override {
-        ui::useLanguage("en");
-        WindowTest::TearDown();
-    }
     QListWidget* commentary() { return get<QListWidget>(form(), "commentarylist"); }
     QStringList listed() {
         QStringList lines;
@@ -296,25 +292,6 @@ TEST_F(LanguageDuringMatch, ASwitchSaysTheMatchAgainAtOnceAndLeavesTheGameAlone)
 } // namespace
 
 namespace {
-
-// The application's font at `points` (0: the desktop's) for as long as it lives, set before
-// the windows are built as a platform theme sets it.
-class ApplicationFont {
-public:
-    explicit ApplicationFont(int points) : before(QApplication::font()) {
-        if (points > 0) {
-            QFont f = before;
-            f.setPointSize(points);
-            QApplication::setFont(f);
-        }
-    }
-    ApplicationFont(const ApplicationFont&) = delete;
-    ApplicationFont& operator=(const ApplicationFont&) = delete;
-    ~ApplicationFont() { QApplication::setFont(before); }
-
-private:
-    QFont before;
-};
 
 // One-line labels narrower than their German text, and buttons narrower than their caption.
 QStringList cutTexts(const QWidget& root) {

@@ -19,10 +19,6 @@ namespace {
 
 class SquadLanguage : public WindowTest {
 protected:
-    void TearDown() override {
-        ui::useLanguage("en");
-        WindowTest::TearDown();
-    }
     // The captions a card shows (its title first), without those a language left over.
     QStringList shownLines(const QString& card) {
         QStringList lines;

@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include "clocks.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -162,9 +163,30 @@ WindowTest::WindowTest(game::Clock clock) : windows(std::move(clock)) {
 WindowTest::~WindowTest() = default;
 
 void WindowTest::TearDown() {
+    ui::useLanguage("en"); // a test that chose another language leaves the next one English
     EXPECT_EQ(answers().pending(), 0) << "a modal window the test waited for never came";
     answers().clear();
     answers().seen.clear();
+}
+
+ApplicationFont::ApplicationFont(int points) : before(QApplication::font()) {
+    if (points > 0) {
+        QFont f = before;
+        f.setPointSize(points);
+        QApplication::setFont(f);
+    }
+}
+
+ApplicationFont::~ApplicationFont() {
+    QApplication::setFont(before);
+}
+
+ApplicationLanguage::ApplicationLanguage(const QString& language) {
+    ui::useLanguage(language);
+}
+
+ApplicationLanguage::~ApplicationLanguage() {
+    ui::useLanguage("en");
 }
 
 bool shown(const QWidget* w) {

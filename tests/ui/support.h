@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QLabel>
 #include <QMessageBox>
 #include <QObject>
@@ -31,6 +32,28 @@ constexpr std::int64_t someday = 1'700'000'000;
 game::Clock fixedClock(std::int64_t seconds = someday);
 // One second later at every call, so reseeds in a match draw different numbers.
 game::Clock steppingClock(std::int64_t start = someday);
+
+// The application's font at `points` (the desktop's at 0) for as long as it lives, set before
+// the windows are built as a platform theme sets it; the font before, after.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(int points);
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+    ~ApplicationFont();
+
+private:
+    QFont before;
+};
+
+// The game in `language` for as long as it lives, English after.
+class ApplicationLanguage {
+public:
+    explicit ApplicationLanguage(const QString& language);
+    ApplicationLanguage(const ApplicationLanguage&) = delete;
+    ApplicationLanguage& operator=(const ApplicationLanguage&) = delete;
+    ~ApplicationLanguage();
+};
 
 // The control named `name` below `root`; fails the test when there is none.
 template <typename T> T* get(const QObject& root, const QString& name) {

@@ -12,23 +12,6 @@ using namespace uiTest;
 
 namespace {
 
-// The application's font at `points` while it lives, as a platform theme sets it before the
-// windows are built.
-class ApplicationFont {
-public:
-    explicit ApplicationFont(int points) : before(QApplication::font()) {
-        QFont f = before;
-        f.setPointSize(points);
-        QApplication::setFont(f);
-    }
-    ApplicationFont(const ApplicationFont&) = delete;
-    ApplicationFont& operator=(const ApplicationFont&) = delete;
-    ~ApplicationFont() { QApplication::setFont(before); }
-
-private:
-    QFont before;
-};
-
 // Names of 16 letters and more, one a position, for both teams.
 const std::array<std::string, 5> longNames{"Bartholomew Fitzgerald-Okonkwo", "Maximilian Oyelaran",
                                            "Konstantin Abernathy-Vance", "Evangelos Papadakis",
