@@ -4,7 +4,6 @@
 
 #include "controls.h"
 #include "support.h"
-#include "translation.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -173,31 +172,19 @@ struct Desktop {
     const char* language;
 };
 
-class WindowLabels : public ::testing::TestWithParam<Desktop> {
-protected:
-    QFont before = QApplication::font();
-    QString languageBefore = ui::chosenLanguage();
-};
+class WindowLabels : public ::testing::TestWithParam<Desktop> {};
 
 TEST_P(WindowLabels, AskForTheToolkitsRoom) {
-    if (GetParam().points > 0) {
-        QFont f = before;
-        f.setPointSize(GetParam().points);
-        QApplication::setFont(f);
+    const ApplicationFont font(GetParam().points);
+    const ApplicationLanguage language(GetParam().language);
+    Windows windows{steppingClock()};
+    windows.show();
+    QCoreApplication::processEvents();
+    QStringList found = differing(windows.mainWindow());
+    for (QDialog* d : windows.mainWindow().findChildren<QDialog*>()) {
+        found << differing(*d);
     }
-    ui::useLanguage(GetParam().language);
-    {
-        Windows windows{steppingClock()};
-        windows.show();
-        QCoreApplication::processEvents();
-        QStringList found = differing(windows.mainWindow());
-        for (QDialog* d : windows.mainWindow().findChildren<QDialog*>()) {
-            found << differing(*d);
-        }
-        EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
-    }
-    ui::useLanguage(languageBefore);
-    QApplication::setFont(before);
+    EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
 }
 
 TEST_F(WindowTest, LabelsAskForTheToolkitsRoomDuringAMatch) {
