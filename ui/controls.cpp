@@ -580,31 +580,42 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-QFrame* lookChooser(QWidget* parent) {
-    auto* card = panel(parent, "lookpanel");
-    setFill(card, Role::panelFill);
-    auto* lay = panelColumn(card, 4);
-    auto* head = title(card, {});
-    lay->addWidget(head);
-    auto* group = new QGroupBox(card);
-    group->setObjectName("lookgroup");
-    auto* row = new QHBoxLayout(group);
+ChoiceCard choiceCard(QWidget* parent, const QString& cardName, const QString& groupName, int count,
+                      int chosen, const std::function<void(int)>& choose) {
+    ChoiceCard c;
+    c.card = panel(parent, cardName);
+    setFill(c.card, Role::panelFill);
+    auto* lay = panelColumn(c.card, 4);
+    c.head = title(c.card, {});
+    lay->addWidget(c.head);
+    c.group = new QGroupBox(c.card);
+    c.group->setObjectName(groupName);
+    auto* row = new QHBoxLayout(c.group);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(16);
-    // In the order of LookChoice.
-    constexpr int looks = 4;
-    for (int i = 0; i < looks; ++i) {
-        auto* r = new QRadioButton(group);
-        r->setChecked(static_cast<int>(chosenLook()) == i);
-        QObject::connect(r, &QRadioButton::toggled, r, [i](bool on) {
+    for (int i = 0; i < count; ++i) {
+        auto* r = new QRadioButton(c.group);
+        r->setChecked(i == chosen);
+        QObject::connect(r, &QRadioButton::toggled, r, [i, choose](bool on) {
             if (on) {
-                chooseLook(static_cast<LookChoice>(i));
+                choose(i);
             }
         });
         row->addWidget(r);
     }
     row->addStretch(1);
-    translateTexts(card, [head, group] {
+    tabStopOnChecked(c.group);
+    lay->addWidget(c.group);
+    return c;
+}
+
+QFrame* lookChooser(QWidget* parent) {
+    // In the order of LookChoice.
+    constexpr int looks = 4;
+    const ChoiceCard c =
+        choiceCard(parent, "lookpanel", "lookgroup", looks, static_cast<int>(chosenLook()),
+                   [](int i) { chooseLook(static_cast<LookChoice>(i)); });
+    translateTexts(c.card, [head = c.head, group = c.group] {
         const auto say = [](const char* text) {
             return QCoreApplication::translate("ui::Controls", text);
         };
@@ -624,9 +635,7 @@ QFrame* lookChooser(QWidget* parent) {
                 say(QT_TRANSLATE_NOOP("ui::Controls", "Colours: %1")).arg(items[i]));
         }
     });
-    tabStopOnChecked(group);
-    lay->addWidget(group);
-    return card;
+    return c.card;
 }
 
 QHBoxLayout* okRow(QDialog* dialog, const QString& caption, bool centred) {

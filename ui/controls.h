@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <functional>
 
 #include "look.h"
 
@@ -172,6 +173,17 @@ protected:
 private:
     bool elided = false;
 };
+
+// A card of the options: a title over one row of `count` radio buttons in the group
+// `groupName`, the `chosen` one checked; `choose(i)` runs when the player picks the i-th,
+// however it was checked. The caller sets the texts.
+struct ChoiceCard {
+    QFrame* card = nullptr;
+    QLabel* head = nullptr;
+    QGroupBox* group = nullptr;
+};
+ChoiceCard choiceCard(QWidget* parent, const QString& cardName, const QString& groupName, int count,
+                      int chosen, const std::function<void(int)>& choose);
 
 // The player's choice of colours in the options: a card holding the radio group
 // "lookgroup" (as the desktop, light, dark, high contrast), which switches every window at

@@ -1,14 +1,10 @@
 #include "translation.h"
 
 #include "controls.h"
-#include "focus.h"
-#include "look.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRadioButton>
@@ -159,51 +155,31 @@ QString languageInUse() {
 }
 
 QFrame* languageChooser(QWidget* parent) {
-    auto* card = panel(parent, "languagepanel");
-    setFill(card, Role::panelFill);
-    auto* lay = panelColumn(card, 4);
-    auto* head = title(card, {});
-    lay->addWidget(head);
-    auto* group = new QGroupBox(card);
-    group->setObjectName("languagegroup");
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(8, 6, 8, 6);
-    row->setSpacing(16);
-    auto* desktop = new QRadioButton(group);
-    desktop->setChecked(chosenLanguage().isEmpty());
-    QObject::connect(desktop, &QRadioButton::toggled, desktop, [](bool on) {
-        if (on) {
-            useLanguage({});
-        }
-    });
-    row->addWidget(desktop);
+    const QList<Language> offered = languages();
+    const auto chosen = std::find_if(offered.cbegin(), offered.cend(),
+                                     [](const Language& l) { return l.code == chosenLanguage(); });
+    const int chosenItem =
+        chosen == offered.cend() ? 0 : static_cast<int>(chosen - offered.cbegin()) + 1;
+    const ChoiceCard c = choiceCard(
+        parent, "languagepanel", "languagegroup", static_cast<int>(offered.size()) + 1, chosenItem,
+        [offered](int i) { useLanguage(i == 0 ? QString() : offered[i - 1].code); });
+    const auto items = radioItems(c.group);
     // Each language by its own name, which no translation changes.
-    for (const Language& l : languages()) {
-        auto* r = new QRadioButton(l.name, group);
-        r->setChecked(chosenLanguage() == l.code);
-        QObject::connect(r, &QRadioButton::toggled, r, [code = l.code](bool on) {
-            if (on) {
-                useLanguage(code);
-            }
-        });
-        row->addWidget(r);
+    for (qsizetype i = 0; i < offered.size(); ++i) {
+        items[i + 1]->setText(offered[i].name);
     }
-    row->addStretch(1);
-    translateTexts(card, [=] {
+    translateTexts(c.card, [head = c.head, group = c.group, items] {
         head->setText(QCoreApplication::translate("Language", "Language"));
         group->setToolTip(QCoreApplication::translate(
             "Language", "The game's language: the desktop's, or one of these whatever the "
                         "desktop uses. The change is made at once, in every window."));
-        desktop->setText(QCoreApplication::translate("Language", "As the desktop"));
-        const auto items = radioItems(group);
-        for (int i = 0; i < items.size(); ++i) {
-            items[i]->setAccessibleName(
-                QCoreApplication::translate("Language", "Language: %1").arg(items[i]->text()));
+        items[0]->setText(QCoreApplication::translate("Language", "As the desktop"));
+        for (QRadioButton* item : items) {
+            item->setAccessibleName(
+                QCoreApplication::translate("Language", "Language: %1").arg(item->text()));
         }
     });
-    tabStopOnChecked(group);
-    lay->addWidget(group);
-    return card;
+    return c.card;
 }
 
 } // namespace ui
