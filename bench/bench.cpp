@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -235,10 +236,11 @@ struct Part {
     Kinds hidden{};
 };
 
-// The game's windows as they stand after start-up: the main window's own widgets (header,
-// menu, scroll area), each of its nine pages in tab order (the first in front), and the
-// dialogs built hidden beside it.
+// The game's windows as they stand after start-up: the entries of its menu bar, the main
+// window's own widgets (header, scroll area), each of its nine pages in tab order (the first
+// in front), and the dialogs built hidden beside it.
 struct Shape {
+    int menuItems = 0;
     Part header;
     std::vector<Part> pages;
     std::vector<Kinds> dialogs;
@@ -260,9 +262,14 @@ Shape gameShape() {
     const QTabWidget& tabs = *main.pages();
     Shape shape;
     shape.pages.resize(static_cast<std::size_t>(tabs.count()));
+    // The floor builds a menu bar of its own with as many entries, and with it its parts.
+    shape.menuItems = static_cast<int>(main.menuBar()->actions().size());
     std::vector<const QWidget*> dialogs;
     for (const QWidget* c : main.findChildren<QWidget*>()) {
         const auto kind = static_cast<std::size_t>(kindOf(c));
+        if (c == main.menuBar() || main.menuBar()->isAncestorOf(c)) {
+            continue;
+        }
         if (c->window() != &main) {
             // The floor builds the dialog itself; its content is counted.
             const QWidget* dialog = c->window();
@@ -293,7 +300,7 @@ int widgetCount(const Kinds& kinds) {
 }
 
 int widgetCount(const Shape& shape) {
-    int n = widgetCount(shape.header.shown) + widgetCount(shape.header.hidden);
+    int n = 1 + widgetCount(shape.header.shown) + widgetCount(shape.header.hidden); // + menu bar
     for (const Part& p : shape.pages) {
         n += widgetCount(p.shown) + widgetCount(p.hidden);
     }
@@ -305,7 +312,7 @@ int widgetCount(const Shape& shape) {
 
 // The shape as numbers, for a floor started as a process of its own.
 std::string shapeText(const Shape& shape) {
-    std::string text;
+    std::string text = std::to_string(shape.menuItems) + ",";
     const auto add = [&text](const Kinds& kinds) {
         for (int n : kinds) {
             text += std::to_string(n) + ",";
@@ -342,6 +349,7 @@ Shape parseShape(const std::string& text) {
         return k;
     };
     Shape shape;
+    shape.menuItems = std::clamp(take(), 0, 100);
     shape.header.shown = kinds();
     shape.header.hidden = kinds();
     shape.pages.resize(static_cast<std::size_t>(std::clamp(take(), 0, 100)));
@@ -402,10 +410,16 @@ void addPart(QWidget* parent, const Part& part) {
     column->addWidget(hidden);
 }
 
-// A bare main window of the game's shape: its size, a header, a tab widget of as many pages
-// holding the same kinds of widget, the first in front, and the hidden dialogs.
+// A bare main window of the game's shape: its size, a menu bar of as many entries, a header,
+// a tab widget of as many pages holding the same kinds of widget, the first in front, and the
+// hidden dialogs.
 void buildBare(QMainWindow& bare, const Shape& shape) {
     bare.setFixedSize(999, 710);
+    auto* menu = new QMenuBar(&bare);
+    for (int i = 0; i < shape.menuItems; ++i) {
+        menu->addAction(QString::number(i + 1));
+    }
+    bare.setMenuBar(menu);
     auto* central = new QWidget(&bare);
     auto* column = new QVBoxLayout(central);
     auto* header = new QWidget(central);
@@ -441,6 +455,7 @@ int printShape(const Shape& shape) {
     for (std::size_t i = 0; i < shape.dialogs.size(); ++i) {
         row("dialog " + std::to_string(i + 1), shape.dialogs[i]);
     }
+    std::printf("menu items %7d\n", shape.menuItems);
     std::printf("widgets    %7d\n", widgetCount(shape));
     // The floor's own start, to run (or profile) by hand.
     std::printf("floor      --start=bare:%s\n", shapeText(shape).c_str());

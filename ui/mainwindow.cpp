@@ -150,16 +150,9 @@ QString refusalText(const game::ActionReport& report, const QString& what) {
 // The page's controls move into a scroll area that fills the page, so that on a screen too
 // small for the window only the page scrolls, under the menu, the header and the tabs.
 QWidget* scrollPage(QWidget* page) {
-    auto* inner = new QWidget(page);
     const QList<QWidget*> loose = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    inner->setLayout(page->layout()); // takes the layout with every widget it holds
-    for (QWidget* w : loose) {
-        if (w->parentWidget() == page && w != inner && !w->isWindow()) {
-            const bool hidden = w->isHidden();
-            w->setParent(inner);
-            w->setHidden(hidden);
-        }
-    }
+    QLayout* controls = page->layout();
+    auto* inner = new QWidget(page);
     auto* area = new QScrollArea(page);
     area->setObjectName("pagescroller");
     area->setFrameShape(QFrame::NoFrame);
@@ -168,7 +161,17 @@ QWidget* scrollPage(QWidget* page) {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->viewport()->setAutoFillBackground(false);
+    // Taken in while still empty: the scroll area measures what it takes in, and the page's
+    // controls are measured once, as the window is shown, with the texts they show then.
     area->setWidget(inner);
+    inner->setLayout(controls); // takes the layout with every widget it holds
+    for (QWidget* w : loose) {
+        if (w->parentWidget() == page && !w->isWindow()) {
+            const bool hidden = w->isHidden();
+            w->setParent(inner);
+            w->setHidden(hidden);
+        }
+    }
     auto* frame = new QVBoxLayout(page);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(area);
