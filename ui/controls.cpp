@@ -330,9 +330,13 @@ QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side) {
     row->setSpacing(0);
     if (side & Qt::AlignRight) {
         row->addStretch(1);
-    } else {
-        // A figure with room to spare keeps it after its digits, not between them and the "$".
-        amount->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    // A figure with room to spare keeps it outside, not between its digits and the "$".
+    amount->setAlignment((side & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft) |
+                         Qt::AlignVCenter);
+    if (side & Qt::AlignRight) {
+        // Only as wide as its digits: the room to spare goes before the "$".
+        amount->setSizePolicy(QSizePolicy::Fixed, amount->sizePolicy().verticalPolicy());
     }
     row->addWidget(joiner(parent, "$"));
     amount->setProperty(unitProperty, "$");

@@ -268,10 +268,8 @@ QFrame* TacticsPage::buildDeals(QWidget* page) {
         grid->addWidget(joiner(card, num(p), true), r, 0);
         dealName[p] = elideLabel(card, boostNames[p], 140);
         grid->addWidget(dealName[p], r, 1);
-        grid->addWidget(joiner(card, "$"), r, 2);
         dealPrice[p] = numberLabel(card, QString("boostprice%1").arg(p), {});
-        dealPrice[p]->setMinimumWidth(44);
-        grid->addWidget(dealPrice[p], r, 3);
+        grid->addLayout(dollars(card, dealPrice[p], Qt::AlignRight), r, 2, 1, 2);
         dealButton[p] = button(card, QString("boost%1").arg(p), {});
         dealButton[p]->setMinimumWidth(76);
         keepPlace(dealButton[p]);

@@ -95,10 +95,8 @@ QGroupBox* levelGroup(QWidget* parent, const Order& order,
     for (int i = 0; i < radios.size(); ++i) {
         const auto k = static_cast<std::size_t>(i);
         grid->addWidget(radios[i], i, 0);
-        grid->addWidget(joiner(group, "$"), i, 1);
         prices[k] = numberLabel(group, order.pricePrefix + levelSuffixes[i], {});
-        prices[k]->setMinimumWidth(36);
-        grid->addWidget(prices[k], i, 2);
+        grid->addLayout(dollars(group, prices[k], Qt::AlignRight), i, 1, 1, 2);
     }
     grid->setColumnStretch(0, 1);
     translateTexts(group, [group, radios, prices, &order] {
@@ -240,10 +238,8 @@ QFrame* TrainingPage::buildPointsPool() {
     pg->addWidget(poolPoints, 1, 2);
     auto* priceCaption = joiner(pointsPanel, {});
     pg->addWidget(priceCaption, 2, 0);
-    pg->addWidget(joiner(pointsPanel, "$"), 2, 1);
     pointsPrice = numberLabel(pointsPanel, "tpprice", {});
-    pointsPrice->setMinimumWidth(44);
-    pg->addWidget(pointsPrice, 2, 2);
+    pg->addLayout(dollars(pointsPanel, pointsPrice, Qt::AlignRight), 2, 1, 1, 2);
     buyPoints = button(pointsPanel, "buytp", {});
     translateTexts(pointsPanel, [this, bundle, head, poolCaption, priceCaption] {
         head->setText(tr("Training points"));
