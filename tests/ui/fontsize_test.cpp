@@ -197,8 +197,8 @@ TEST_P(DesktopFont, TheWindowHoldsItsContentOrScrollsOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, DesktopFont,
-                         ::testing::Values(Desktop{12, "en"}, Desktop{14, "en"}, Desktop{0, "de"},
-                                           Desktop{12, "de"}),
+                         ::testing::Values(Desktop{9, "en"}, Desktop{12, "en"}, Desktop{14, "en"},
+                                           Desktop{0, "de"}, Desktop{12, "de"}),
                          [](const ::testing::TestParamInfo<Desktop>& desktop) {
                              const int points = desktop.param.points;
                              return (desktop.param.language == "de" ? "German" : "") +
