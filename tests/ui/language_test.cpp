@@ -5,7 +5,9 @@
 #include "translation.h"
 #include "widgets.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 
@@ -47,4 +49,14 @@ TEST_F(Language, PickingOneChangesTheTextsAtOnceAndBack) {
     EXPECT_EQ(ui::languageInUse(), "en");
     EXPECT_EQ(cardTitle(), "Language");
     EXPECT_EQ(choices()[0]->text(), "As the desktop");
+}
+
+TEST_F(Language, TheQuestionsButtonsFollowInQtsOwnWords) {
+    ui::useLanguage("de");
+    QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Ja");
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "Nein");
+    ui::useLanguage("en");
+    QMessageBox english(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(english.button(QMessageBox::Yes)->text().remove('&'), "Yes");
 }
