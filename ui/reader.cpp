@@ -83,13 +83,42 @@ public:
     }
 };
 
+// A stack of pages shows one: a reader meets only that one. A reader keeps what it learnt of
+// each object (Orca does), and the toolkit tells it when a page shows but never that it has
+// become visible, so a page met while behind its tab would stay unreadable to its review.
+// Each new page in front is a new child, met the moment it comes.
+class StackAccessible : public QAccessibleWidget {
+public:
+    explicit StackAccessible(QStackedWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {
+        QObject::connect(w, &QStackedWidget::currentChanged, w, [w](int) {
+            if (QAccessible::isActive() && w->currentWidget() != nullptr) {
+                QAccessibleEvent come(w->currentWidget(), QAccessible::ObjectCreated);
+                QAccessible::updateAccessibility(&come);
+            }
+        });
+    }
+    int childCount() const override { return front() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && front() != nullptr ? QAccessible::queryAccessibleInterface(front())
+                                                : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        return c != nullptr && front() != nullptr && c->object() == front() ? 0 : -1;
+    }
+
+private:
+    QWidget* front() const { return static_cast<QStackedWidget*>(widget())->currentWidget(); }
+};
+
 QAccessibleInterface* labelAccessible(const QString&, QObject* o) {
     if (auto* n = qobject_cast<NewsLabel*>(o)) {
         return new NewsAccessible(n);
     }
     // A plain frame (every panel) by its exact class: a frame of Qt's own kind keeps its role.
-    if (o->isWidgetType() && (o->metaObject() == &QFrame::staticMetaObject ||
-                              o->metaObject() == &QStackedWidget::staticMetaObject)) {
+    if (o->isWidgetType() && o->metaObject() == &QStackedWidget::staticMetaObject) {
+        return new StackAccessible(static_cast<QStackedWidget*>(o));
+    }
+    if (o->isWidgetType() && o->metaObject() == &QFrame::staticMetaObject) {
         return new GroupAccessible(static_cast<QWidget*>(o));
     }
     if (auto* c = qobject_cast<ClickLabel*>(o)) {

@@ -49,6 +49,30 @@ TEST_F(Reader, PanelsAndPagesAreGroupsOfTheOneWindow) {
     });
 }
 
+// A reader meets the page in front of each stack of tabs, and each page anew as its tab
+// brings it forward: a page it met behind its tab it would keep taking for invisible.
+TEST_F(Reader, EachStackShowsTheReaderThePageInFrontAsItComes) {
+    form().show();
+    for (QStackedWidget* stack : form().findChildren<QStackedWidget*>()) {
+        QAccessibleInterface* shown = accessible(stack);
+        ASSERT_EQ(shown->childCount(), stack->currentWidget() ? 1 : 0)
+            << stack->objectName().toStdString();
+        if (stack->currentWidget()) {
+            EXPECT_EQ(shown->child(0)->object(), stack->currentWidget());
+        }
+    }
+    auto* pages = form().pages();
+    QWidget* finances = pages->widget(5);
+    events->clear();
+    pages->setCurrentWidget(finances);
+    QAccessibleInterface* stack = accessible(finances->parentWidget());
+    ASSERT_EQ(stack->childCount(), 1);
+    EXPECT_EQ(stack->child(0)->object(), finances);
+    EXPECT_EQ(stack->indexOfChild(accessible(finances)), 0);
+    EXPECT_EQ(stack->indexOfChild(accessible(pages->widget(0))), -1);
+    EXPECT_EQ(events->count(finances, QAccessible::ObjectCreated), 1);
+}
+
 // Each action's news, from the state the case arranges: what it did, or why it was refused.
 TEST_F(Reader, TheNewsSaysWhatEachActionDidOrWhyItWasRefused) {
     struct Case {
