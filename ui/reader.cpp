@@ -83,18 +83,29 @@ public:
     }
 };
 
-// A stack of pages shows one: a reader meets only that one. A reader keeps what it learnt of
-// each object (Orca does), and the toolkit tells it when a page shows but never that it has
-// become visible, so a page met while behind its tab would stay unreadable to its review.
-// Each new page in front is a new child, met the moment it comes.
+// A stack of pages shows one: a reader meets only that one, and each page anew as its tab
+// brings it forward. A reader keeps what it learnt of each object (Orca does), and the toolkit
+// tells it when a page shows but never that it has become visible: a page or a control the
+// reader met while hidden would stay unreadable to its review of the window.
 class StackAccessible : public QAccessibleWidget {
 public:
     explicit StackAccessible(QStackedWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {
         QObject::connect(w, &QStackedWidget::currentChanged, w, [w](int) {
-            if (QAccessible::isActive() && w->currentWidget() != nullptr) {
-                QAccessibleEvent come(w->currentWidget(), QAccessible::ObjectCreated);
-                QAccessible::updateAccessibility(&come);
+            QWidget* page = w->currentWidget();
+            if (!QAccessible::isActive() || page == nullptr) {
+                return;
             }
+            // A page the reader met before comes back as new objects, with their states as
+            // they are now, not as the reader kept them.
+            QList<QWidget*> shown = page->findChildren<QWidget*>();
+            shown.prepend(page);
+            for (QWidget* part : shown) {
+                if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(part)) {
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+                }
+            }
+            QAccessibleEvent come(page, QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&come);
         });
     }
     int childCount() const override { return front() != nullptr ? 1 : 0; }

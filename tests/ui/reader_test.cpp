@@ -71,6 +71,15 @@ TEST_F(Reader, EachStackShowsTheReaderThePageInFrontAsItComes) {
     EXPECT_EQ(stack->indexOfChild(accessible(finances)), 0);
     EXPECT_EQ(stack->indexOfChild(accessible(pages->widget(0))), -1);
     EXPECT_EQ(events->count(finances, QAccessible::ObjectCreated), 1);
+    // Back on a page the reader met before: it and its controls are new objects to it.
+    QWidget* team = pages->widget(0);
+    const auto pageBefore = QAccessible::uniqueId(accessible(team));
+    QWidget* control = team->findChild<QWidget*>("RadioGroup1");
+    const auto controlBefore = QAccessible::uniqueId(accessible(control));
+    pages->setCurrentWidget(team);
+    EXPECT_NE(QAccessible::uniqueId(accessible(team)), pageBefore);
+    EXPECT_NE(QAccessible::uniqueId(accessible(control)), controlBefore);
+    EXPECT_EQ(accessible(control)->object(), control);
 }
 
 // Each action's news, from the state the case arranges: what it did, or why it was refused.
