@@ -269,6 +269,25 @@ QGridLayout* panelGrid(QFrame* p, int hSpacing, int vSpacing) {
     return g;
 }
 
+namespace {
+
+// A radio group's title and its items' captions, and each item's name for readers
+// ("Difficulty: Easy").
+void setRadioTexts(QGroupBox* group, const QString& title, const QStringList& items) {
+    group->setTitle(title);
+    const auto radios = radioItems(group);
+    for (qsizetype i = 0; i < radios.size() && i < items.size(); ++i) {
+        radios[i]->setText(items[i]);
+        //: How a reader hears a choice: the group's title, then the item ("Difficulty: Easy").
+        radios[i]->setAccessibleName(
+            title.isEmpty()
+                ? items[i]
+                : QCoreApplication::translate("ui::Controls", "%1: %2").arg(title, items[i]));
+    }
+}
+
+} // namespace
+
 QGroupBox* radioGroup(QWidget* parent, const QString& name, const QString& title,
                       const QStringList& items) {
     auto* g = new QGroupBox(title, parent);
@@ -282,19 +301,6 @@ QGroupBox* radioGroup(QWidget* parent, const QString& name, const QString& title
     setRadioTexts(g, title, items);
     tabStopOnChecked(g);
     return g;
-}
-
-void setRadioTexts(QGroupBox* group, const QString& title, const QStringList& items) {
-    group->setTitle(title);
-    const auto radios = radioItems(group);
-    for (qsizetype i = 0; i < radios.size() && i < items.size(); ++i) {
-        radios[i]->setText(items[i]);
-        //: How a reader hears a choice: the group's title, then the item ("Difficulty: Easy").
-        radios[i]->setAccessibleName(
-            title.isEmpty()
-                ? items[i]
-                : QCoreApplication::translate("ui::Controls", "%1: %2").arg(title, items[i]));
-    }
 }
 
 void chooseWithSpace(QGroupBox* group) {

@@ -59,9 +59,6 @@ QGroupBox* radioGroup(QWidget* parent, const QString& name, const QString& title
                       const QStringList& items);
 // The items of a radio group (or of any widget holding radio buttons side by side), in order.
 QList<QRadioButton*> radioItems(const QWidget* group);
-// A radio group's title and its items' captions, and each item's name for readers
-// ("Difficulty: Easy"): at build time and again in another language.
-void setRadioTexts(QGroupBox* group, const QString& title, const QStringList& items);
 void checkItem(QGroupBox* group, int item);
 // For a group whose choice has weighty effects: the arrow keys only move the focus along it,
 // and Space or a click chooses.

@@ -36,8 +36,4 @@ const game::GameState& Page::state() const {
     return form.state();
 }
 
-QString Page::cashLeft() const {
-    return "; cash " + money(state().cash);
-}
-
 } // namespace ui

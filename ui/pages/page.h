@@ -46,8 +46,6 @@ protected:
     MainWindow& form;
     game::Game& game();
     const game::GameState& state() const;
-    // "; cash $1500": what an action's news adds once it has spent or earned.
-    QString cashLeft() const;
 };
 
 } // namespace ui
