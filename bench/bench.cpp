@@ -777,10 +777,9 @@ private:
 int startMode(int argc, char** argv, const std::string& which) {
     if (which == "window") {
         Application app(argc, argv);
-        Windows w;
-        FirstPaint painted(&w.mainWindow());
-        w.show();
-        return Application::exec();
+        std::unique_ptr<FirstPaint> painted;
+        return playLeague(
+            [&painted](Windows& w) { painted = std::make_unique<FirstPaint>(&w.mainWindow()); });
     }
     const Shape widgets = parseShape(which.substr(which.find(':') + 1));
     QApplication app(argc, argv);

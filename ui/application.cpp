@@ -42,6 +42,18 @@ void Windows::show() {
     mainWindow_->show();
 }
 
+int playLeague(const std::function<void(Windows&)>& beforeShow) {
+    // Held by a pointer that lasts to the exit, so a leak checker sees the windows as kept.
+    static Windows* const windows = new Windows;
+    if (beforeShow) {
+        beforeShow(*windows);
+    }
+    windows->show();
+    const int status = Application::exec();
+    ui::finishDrawing(); // no worker may still be drawing while the process ends
+    return status;
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Vornhelm");
     setApplicationDisplayName(ui::versionedName);

@@ -5,6 +5,7 @@
 #include "game.h"
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -37,6 +38,13 @@ private:
     std::unique_ptr<GameOverDialog> gameOver_;
     std::unique_ptr<AboutDialog> about_;
 };
+
+// The whole run: builds the windows, shows the main one and plays until the player leaves the
+// league. `beforeShow` sees the windows first (the bench watches for the first paint). The
+// windows are not taken apart at the end: the game keeps nothing once the run is over, and
+// the system takes their memory back at the exit faster than nine hundred widgets take
+// themselves apart one by one.
+int playLeague(const std::function<void(Windows&)>& beforeShow = {});
 
 class Application : public QApplication {
 public:

@@ -18,9 +18,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     try {
-        Windows windows;
-        windows.show();
-        return Application::exec();
+        return playLeague();
     } catch (const std::exception& e) {
         // Something went wrong while the windows were being built: say so and end.
         showException(e.what());

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
 #include <QImage>
@@ -143,6 +144,12 @@ public:
         }
     }
 
+    void finishDrawing() {
+        if (drawing.valid()) {
+            drawing.wait();
+        }
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
         QLabel::showEvent(event);
@@ -209,6 +216,14 @@ void startDrawingShown(QWidget* window) {
         auto* p = dynamic_cast<PictureLabel*>(l);
         if (p && p->isVisibleTo(window)) {
             p->startDrawing();
+        }
+    }
+}
+
+void finishDrawing() {
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* p = dynamic_cast<PictureLabel*>(w)) {
+            p->finishDrawing();
         }
     }
 }
