@@ -367,10 +367,25 @@ namespace {
 // The room of one line of plain text in a font, by the text, the font and the alignment: the
 // same texts ("$", "vs", a price, a name) recur all over the window. Kept to a few thousand,
 // as the prices change from week to week.
+struct LineKey {
+    QFont font;
+    qreal dpi;
+    int flags;
+    QString text;
+    bool operator==(const LineKey& o) const {
+        return dpi == o.dpi && flags == o.flags && text == o.text && font == o.font;
+    }
+};
+
+// By the font itself: spelling the font out as a string for every label cost more than
+// measuring a short text.
+size_t qHash(const LineKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.font, k.dpi, k.flags, k.text);
+}
+
 QRect lineBox(const QFont& font, const QFontMetrics& metrics, int flags, const QString& text) {
-    static QHash<QString, QRect> boxes;
-    const QString key = font.key() + '@' + QString::number(metrics.fontDpi()) + ' ' +
-                        QString::number(flags) + ' ' + text;
+    static QHash<LineKey, QRect> boxes;
+    LineKey key{font, metrics.fontDpi(), flags, text};
     if (const auto known = boxes.constFind(key); known != boxes.cend()) {
         return *known;
     }
@@ -379,7 +394,7 @@ QRect lineBox(const QFont& font, const QFontMetrics& metrics, int flags, const Q
     }
     // The toolkit's label measures within a box 2000 wide; a line that does not wrap takes
     // the same room in any box.
-    return *boxes.insert(key, metrics.boundingRect(0, 0, 2000, 2000, flags, text));
+    return *boxes.insert(std::move(key), metrics.boundingRect(0, 0, 2000, 2000, flags, text));
 }
 } // namespace
 
@@ -391,10 +406,10 @@ bool TextLabel::Measured::operator==(const Measured& o) const {
 bool TextLabel::plainLine() const {
     constexpr Qt::TextInteractionFlags editing =
         Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
-    // An empty text may be no text at all, which the toolkit measures as one character.
+    // An empty text may be no text at all, which the toolkit measures as one character. A
+    // label holds one content at a time: with a text it has no picture, pixmap or movie.
     return textFormat() == Qt::PlainText && !wordWrap() && !text().isEmpty() && !buddy() &&
-           !(textInteractionFlags() & editing) && pixmap().isNull() && picture().isNull() &&
-           !movie();
+           !(textInteractionFlags() & editing);
 }
 
 QSize TextLabel::measure() const {
