@@ -14,14 +14,14 @@ void applyWindowLook(QWidget* window) {
     applyLook(window);
     window->setAutoFillBackground(true);
     // Every window takes this look; the font database is asked once whether Tahoma is there.
+    // Without it the window keeps the desktop's font as it is: one font, loaded once, for the
+    // window and for what the toolkit measures in the desktop's font.
     static const bool tahoma = QFontDatabase::families().contains("Tahoma");
-    QFont f = window->font();
     if (tahoma) {
+        QFont f = window->font();
         f.setFamily("Tahoma");
-    } else {
-        f.setStyleHint(QFont::SansSerif);
+        window->setFont(f);
     }
-    window->setFont(f);
 }
 
 } // namespace ui
