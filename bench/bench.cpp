@@ -27,6 +27,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -229,11 +230,14 @@ Kind kindOf(const QWidget* w) {
     return qobject_cast<const QFrame*>(w) ? frameKind : plainKind;
 }
 
-// A part of a window: what shows when it is in front, and what stays hidden (an options
-// panel, the sub-pages behind a page's own tabs).
+// A part of a window: what shows when it is in front, what stays hidden (the team behind the
+// opening options, the panels of a candidate not yet scouted), and what waits behind the
+// part's own tabs (the sub-pages not in front), which the toolkit lays out with the tabs all
+// the same: a stack asks every page it holds for its room.
 struct Part {
     Kinds shown{};
     Kinds hidden{};
+    Kinds behind{};
 };
 
 // The game's windows as they stand after start-up: the entries of its menu bar, the main
@@ -245,6 +249,18 @@ struct Shape {
     std::vector<Part> pages;
     std::vector<Kinds> dialogs;
 };
+
+// Whether `w` waits on a page of a stack below `top` that is not in front (a sub-page behind
+// its tabs), rather than hidden in itself or in a hidden panel.
+bool isBehindTabs(const QWidget* w, const QWidget* top) {
+    for (const QWidget* a = w; a && a != top; a = a->parentWidget()) {
+        if (a->isHidden()) {
+            const auto* stack = qobject_cast<const QStackedWidget*>(a->parentWidget());
+            return stack && stack->currentWidget() != a;
+        }
+    }
+    return false;
+}
 
 // The page of `tabs` that `w` sits on, or -1 for the tab widget's own parts.
 int pageOf(const QTabWidget& tabs, const QWidget* w) {
@@ -286,7 +302,11 @@ Shape gameShape() {
             // The floor's tab widget brings its own tab bar and stack, and its own pages.
             if (const int page = pageOf(tabs, c); page >= 0) {
                 Part& part = shape.pages[static_cast<std::size_t>(page)];
-                ++(c->isVisibleTo(tabs.widget(page)) ? part.shown : part.hidden)[kind];
+                const QWidget* pageWidget = tabs.widget(page);
+                Kinds& kinds = c->isVisibleTo(pageWidget)    ? part.shown
+                               : isBehindTabs(c, pageWidget) ? part.behind
+                                                             : part.hidden;
+                ++kinds[kind];
             }
         } else {
             ++(c->isVisibleTo(&main) ? shape.header.shown : shape.header.hidden)[kind];
@@ -302,7 +322,7 @@ int widgetCount(const Kinds& kinds) {
 int widgetCount(const Shape& shape) {
     int n = 1 + widgetCount(shape.header.shown) + widgetCount(shape.header.hidden); // + menu bar
     for (const Part& p : shape.pages) {
-        n += widgetCount(p.shown) + widgetCount(p.hidden);
+        n += widgetCount(p.shown) + widgetCount(p.hidden) + widgetCount(p.behind);
     }
     for (const Kinds& d : shape.dialogs) {
         n += widgetCount(d);
@@ -324,6 +344,7 @@ std::string shapeText(const Shape& shape) {
     for (const Part& p : shape.pages) {
         add(p.shown);
         add(p.hidden);
+        add(p.behind);
     }
     text += std::to_string(shape.dialogs.size()) + ",";
     for (const Kinds& d : shape.dialogs) {
@@ -356,6 +377,7 @@ Shape parseShape(const std::string& text) {
     for (Part& p : shape.pages) {
         p.shown = kinds();
         p.hidden = kinds();
+        p.behind = kinds();
     }
     shape.dialogs.resize(static_cast<std::size_t>(std::clamp(take(), 0, 100)));
     for (Kinds& d : shape.dialogs) {
@@ -398,7 +420,8 @@ void addKinds(QWidget* parent, const Kinds& kinds) {
     }
 }
 
-// A part on `parent`: what shows, and beside it a hidden box holding the rest.
+// A part on `parent`: what shows, beside it a hidden box, and below, where the part has tabs,
+// a stack whose page in front is empty and whose page behind holds what waits behind them.
 void addPart(QWidget* parent, const Part& part) {
     auto* shown = new QWidget(parent);
     addKinds(shown, part.shown);
@@ -408,6 +431,14 @@ void addPart(QWidget* parent, const Part& part) {
     auto* column = new QVBoxLayout(parent);
     column->addWidget(shown);
     column->addWidget(hidden);
+    if (widgetCount(part.behind) > 0) {
+        auto* stack = new QStackedWidget(parent);
+        stack->addWidget(new QWidget);
+        auto* behind = new QWidget;
+        addKinds(behind, part.behind);
+        stack->addWidget(behind);
+        column->addWidget(stack);
+    }
 }
 
 // A bare main window of the game's shape: its size, a menu bar of as many entries, a header,
@@ -451,6 +482,7 @@ int printShape(const Shape& shape) {
     for (std::size_t i = 0; i < shape.pages.size(); ++i) {
         row("page " + std::to_string(i + 1), shape.pages[i].shown);
         row("  hidden", shape.pages[i].hidden);
+        row("  behind", shape.pages[i].behind);
     }
     for (std::size_t i = 0; i < shape.dialogs.size(); ++i) {
         row("dialog " + std::to_string(i + 1), shape.dialogs[i]);
