@@ -394,7 +394,7 @@ QRect lineBox(const QFont& font, const QFontMetrics& metrics, int flags, const Q
     }
     // The toolkit's label measures within a box 2000 wide; a line that does not wrap takes
     // the same room in any box.
-    return *boxes.insert(std::move(key), metrics.boundingRect(0, 0, 2000, 2000, flags, text));
+    return *boxes.insert(key, metrics.boundingRect(0, 0, 2000, 2000, flags, text));
 }
 } // namespace
 
