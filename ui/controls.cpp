@@ -364,9 +364,7 @@ void scaleFont(QWidget* w, qreal scale, bool bold, bool italic) {
 }
 
 namespace {
-// The room of one line of plain text in a font, by the text, the font and the alignment: the
-// same texts ("$", "vs", a price, a name) recur all over the window. Kept to a few thousand,
-// as the prices change from week to week.
+// What the room of one line of plain text depends on.
 struct LineKey {
     QFont font;
     qreal dpi;
@@ -383,9 +381,12 @@ size_t qHash(const LineKey& k, size_t seed = 0) {
     return qHashMulti(seed, k.font, k.dpi, k.flags, k.text);
 }
 
+// The room of one line of plain text in a font, by the text, the font and the alignment: the
+// same texts ("$", "vs", a price, a name) recur all over the window. Kept to a few thousand,
+// as the prices change from week to week.
 QRect lineBox(const QFont& font, const QFontMetrics& metrics, int flags, const QString& text) {
     static QHash<LineKey, QRect> boxes;
-    LineKey key{font, metrics.fontDpi(), flags, text};
+    const LineKey key{font, metrics.fontDpi(), flags, text};
     if (const auto known = boxes.constFind(key); known != boxes.cend()) {
         return *known;
     }
