@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -482,8 +483,8 @@ namespace {
 // in the same font: each font is measured once.
 template <std::size_t n>
 int widestName(const QLabel* l, const std::array<std::string_view, n>& names) {
-    static QHash<QString, int> widestByFont;
-    const QString font = l->font().key() + '@' + QString::number(l->logicalDpiX());
+    static QHash<std::pair<QFont, int>, int> widestByFont;
+    const std::pair<QFont, int> font{l->font(), l->logicalDpiX()};
     if (const auto known = widestByFont.constFind(font); known != widestByFont.cend()) {
         return *known;
     }

@@ -114,7 +114,7 @@ QList<Language> languages() {
         if (t.load(file, translationDir)) {
             name = t.translate("Language", ownLanguageName);
         }
-        found.push_back({code, name.isEmpty() ? QStringLiteral("English") : name});
+        found.push_back({code, name.isEmpty() ? QString::fromLatin1(ownLanguageName) : name});
     }
     std::stable_partition(found.begin(), found.end(),
                           [](const Language& l) { return l.code == sourceLanguage; });
