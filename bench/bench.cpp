@@ -810,8 +810,10 @@ int startMode(int argc, char** argv, const std::string& which) {
     if (which == "window") {
         Application app(argc, argv);
         std::unique_ptr<FirstPaint> painted;
-        return playLeague(
+        const int status = playLeague(
             [&painted](Windows& w) { painted = std::make_unique<FirstPaint>(&w.mainWindow()); });
+        endRun(status);
+        return status;
     }
     const Shape widgets = parseShape(which.substr(which.find(':') + 1));
     QApplication app(argc, argv);

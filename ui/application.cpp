@@ -11,9 +11,12 @@
 #include "trophyroom.h"
 #include "version.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 Windows::Windows(game::Clock clock) {
@@ -50,8 +53,27 @@ int playLeague(const std::function<void(Windows&)>& beforeShow) {
     }
     windows->show();
     const int status = Application::exec();
-    ui::finishDrawing(); // no worker may still be drawing while the process ends
+    ui::finishDrawing(); // no worker may still be drawing if the toolkit is taken apart
     return status;
+}
+
+namespace {
+// The leak checker judges a process that ends as usual: before the toolkit has freed what it
+// keeps for the fonts, it would count that as lost.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool leaksChecked = true;
+#else
+constexpr bool leaksChecked = false;
+#endif
+} // namespace
+
+void endRun(int status) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (leaksChecked || clipboard->ownsClipboard() || clipboard->ownsSelection()) {
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {

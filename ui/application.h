@@ -46,6 +46,13 @@ private:
 // themselves apart one by one.
 int playLeague(const std::function<void(Windows&)>& beforeShow = {});
 
+// Ends the process with `status` once the run is over, without taking the toolkit apart: the
+// system takes back the windows, the fonts and the idle drawing threads as a whole, faster
+// than the toolkit stops its threads one by one. Returns, for the caller to end as usual, only
+// where the toolkit must hand over what the player copied or selected to the desktop's
+// clipboard manager as it closes, and in a build with the leak checker.
+void endRun(int status);
+
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

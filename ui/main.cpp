@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
         return *status;
     }
     try {
-        return playLeague();
+        const int status = playLeague();
+        endRun(status);
+        return status;
     } catch (const std::exception& e) {
         // Something went wrong while the windows were being built: say so and end.
         showException(e.what());
