@@ -81,8 +81,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationDisplayName(ui::versionedName);
     // The desktop matches the running window to the installed entry and its icon by this id.
     setDesktopFileName(ui::appId);
-    ui::loadPictures(); // the icon is one of the compiled-in pictures
-    setWindowIcon(QIcon(":/pictures/icon.svg"));
+    setWindowIcon(ui::pictureIcon("icon"));
     ui::useLanguage({}); // the desktop's, until the player picks one in the options
 }
 

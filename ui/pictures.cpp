@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
+#include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <future>
 #include <system_error>
+#include <utility>
 
 // Outside any namespace: the resource's own initialiser is a global function.
 static void initResources() {
@@ -53,6 +56,39 @@ QImage pictureImage(const QString& name, QSize size, qreal pixelRatio) {
 QPixmap picture(const QString& name, QSize size, qreal pixelRatio) {
     loadPictures();
     return QPixmap::fromImage(pictureImage(name, size, pixelRatio));
+}
+
+namespace {
+
+// Draws a picture as an icon at each size the desktop asks for, once: the window's icon needs
+// no icon plugin looked for and loaded at start-up.
+class PictureIconEngine : public QIconEngine {
+public:
+    explicit PictureIconEngine(QString pictureName) : name(std::move(pictureName)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const std::pair key{size.width(), size.height()};
+        auto drawn = sizes.find(key);
+        if (drawn == sizes.end()) {
+            drawn = sizes.insert(key, picture(name, size));
+        }
+        return *drawn;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QIconEngine* clone() const override { return new PictureIconEngine(*this); }
+
+private:
+    QString name;
+    QHash<std::pair<int, int>, QPixmap> sizes;
+};
+
+} // namespace
+
+QIcon pictureIcon(const QString& name) {
+    return QIcon(new PictureIconEngine(name));
 }
 
 QString describe(const QString& name) {

@@ -382,8 +382,15 @@ TEST_F(Finish, ControlsWithAnUnclearEffectExplainThemselves) {
 }
 
 TEST(Application, HasTheGamesIconAndDesktopId) {
-    EXPECT_FALSE(QApplication::windowIcon().isNull());
-    EXPECT_FALSE(QApplication::windowIcon().pixmap(QSize(32, 32)).isNull());
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    // Drawn at each size a desktop asks for: the splat fills the middle, the corners stay clear.
+    for (const int side : {16, 32, 128}) {
+        const QImage drawn = icon.pixmap(QSize(side, side)).toImage();
+        ASSERT_EQ(drawn.size(), QSize(side, side));
+        EXPECT_GT(qAlpha(drawn.pixel(side / 2, side / 2)), 200) << side;
+        EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0) << side;
+    }
     EXPECT_EQ(QGuiApplication::desktopFileName(), ui::appId);
 }
 
