@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "reader.h"
 #include "translation.h"
 #include "version.h"
 
@@ -237,7 +238,10 @@ public:
     QPoint imagePosition() const override { return rect().topLeft(); }
 };
 
-QAccessibleInterface* pictureAccessible(const QString&, QObject* o) {
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* o) {
+    if (!askedForOwnClass(className, o)) {
+        return nullptr;
+    }
     if (auto* p = dynamic_cast<PictureLabel*>(o)) {
         return new PictureAccessible(p);
     }

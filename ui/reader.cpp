@@ -121,7 +121,10 @@ private:
     QWidget* front() const { return static_cast<QStackedWidget*>(widget())->currentWidget(); }
 };
 
-QAccessibleInterface* labelAccessible(const QString&, QObject* o) {
+QAccessibleInterface* labelAccessible(const QString& className, QObject* o) {
+    if (!askedForOwnClass(className, o)) {
+        return nullptr;
+    }
     if (auto* n = qobject_cast<NewsLabel*>(o)) {
         return new NewsAccessible(n);
     }

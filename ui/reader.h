@@ -10,6 +10,13 @@ namespace ui {
 // Tells the screen readers how to read value labels and links; once per run.
 void installAccessibility();
 
+// The toolkit asks each reader factory about an object once for every class it is, its own
+// first. A factory that judges the object itself, not the class asked about, answers the
+// first question and lets the others pass: every label is asked about as it is named.
+inline bool askedForOwnClass(const QString& className, const QObject* object) {
+    return className == QLatin1String(object->metaObject()->className());
+}
+
 // What a value label's amount is counted in ("$"), heard in front of the amount.
 constexpr const char* unitProperty = "vornhelmunit";
 
