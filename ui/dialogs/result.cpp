@@ -65,8 +65,6 @@ QFrame* ResultDialog::buildScoreBoard() {
     for (QLabel* l : {ownTeam, opponentName, ownScore, opponentScore, dash}) {
         scaleFont(l, 1.4, true);
     }
-    roomForTeamNames(ownTeam);
-    roomForTeamNames(opponentName);
     ownTeam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     opponentName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ownScore->setAlignment(Qt::AlignCenter);
@@ -92,6 +90,17 @@ QFrame* ResultDialog::buildScoreBoard() {
         resultLine->setAccessibleName(tr("Result"));
     });
     return board;
+}
+
+void ResultDialog::setVisible(bool visible) {
+    // Room for the longest team name in the score line's large type, made on the first
+    // opening: the start loads no font for a dialog not yet seen.
+    if (visible && !namesMeasured) {
+        namesMeasured = true;
+        roomForTeamNames(ownTeam);
+        roomForTeamNames(opponentName);
+    }
+    QDialog::setVisible(visible);
 }
 
 QHBoxLayout* ResultDialog::buildScenes() {

@@ -17,6 +17,7 @@ public:
     // Writes the labels from the week's settlement; they keep their texts until the next,
     // and say them again in the new language when the player switches.
     void fill(const game::WeekReport& week);
+    void setVisible(bool visible) override;
 
 private:
     QFrame* buildScoreBoard();
@@ -27,6 +28,7 @@ private:
 
     game::WeekReport report; // the week the labels show
     bool filled = false;
+    bool namesMeasured = false;
 
     QLabel* ownTeam = nullptr;
     QLabel* opponentName = nullptr;
