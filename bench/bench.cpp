@@ -850,6 +850,9 @@ double median(std::vector<double> v) {
 }
 
 // The game and the bare window, started in turns so both see the same load on the machine.
+// The ratio is the median of each game start against the bare start right after it: the
+// machine's pace shifts from second to second, and a pair of starts shares it, where the two
+// medians may each fall in another pace.
 void processStarts(const Shape& shape) {
     const std::string self = selfPath();
     if (self.empty()) {
@@ -858,7 +861,8 @@ void processStarts(const Shape& shape) {
     const std::string bare = "bare:" + shapeText(shape);
     std::vector<double> games;
     std::vector<double> bares;
-    for (int run = 0; run < 21; ++run) {
+    std::vector<double> ratios;
+    for (int run = 0; run < 31; ++run) {
         const double g = startOnce(self, "window");
         const double b = startOnce(self, bare);
         if (g < 0 || b < 0) {
@@ -867,11 +871,10 @@ void processStarts(const Shape& shape) {
         }
         games.push_back(g);
         bares.push_back(b);
+        ratios.push_back(g / b);
     }
-    const double w = median(games);
-    const double b = median(bares);
-    std::printf("%-22s %11.1f ms %11.1f ms %8.2f %8.1f\n", "process start (median)", w, b, w / b,
-                1.3);
+    std::printf("%-22s %11.1f ms %11.1f ms %8.2f %8.1f\n", "process start (median)", median(games),
+                median(bares), median(ratios), 1.3);
 }
 
 // Keeps every run's mean time beside the console's own table.
