@@ -65,11 +65,19 @@ constexpr bool leaksChecked = true;
 #else
 constexpr bool leaksChecked = false;
 #endif
+
+// Whether the toolkit has someone outside the game to tell as it closes: the desktop's
+// clipboard manager, which takes over what the player copied or selected, or a session
+// manager, which hears that the game has left the session.
+bool othersToTell() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard->ownsClipboard() || clipboard->ownsSelection() ||
+           !qGuiApp->sessionId().isEmpty();
+}
 } // namespace
 
 void endRun(int status) {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (leaksChecked || clipboard->ownsClipboard() || clipboard->ownsSelection()) {
+    if (leaksChecked || othersToTell()) {
         return;
     }
     std::fflush(nullptr);

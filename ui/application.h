@@ -49,8 +49,9 @@ int playLeague(const std::function<void(Windows&)>& beforeShow = {});
 // Ends the process with `status` once the run is over, without taking the toolkit apart: the
 // system takes back the windows, the fonts and the idle drawing threads as a whole, faster
 // than the toolkit stops its threads one by one. Returns, for the caller to end as usual, only
-// where the toolkit must hand over what the player copied or selected to the desktop's
-// clipboard manager as it closes, and in a build with the leak checker.
+// where the toolkit has someone to tell as it closes (the desktop's clipboard manager takes
+// over what the player copied or selected, a session manager hears the game leave), and in a
+// build with the leak checker.
 void endRun(int status);
 
 class Application : public QApplication {
