@@ -186,9 +186,29 @@ struct LanguageBeforeBuild {
     }
 };
 
+// The window at three moments of a first week, each handed to `look` by its name: at
+// start-up, with a player, a coach and a chemist found, and with a match under way.
+class FirstWeek : public WindowTest {
+protected:
+    void throughFirstWeek(const std::function<void(const QString& when)>& look) {
+        form().show();
+        look("start-up");
+        click("playersearch");
+        click("coachsearch");
+        click("dxButton13");
+        look("candidates");
+        click("Start");
+        form().timer()->stop(); // the ticks come from the test
+        for (int tick = 0; tick < 20 && state().matchRunning; ++tick) {
+            form().tick();
+        }
+        look("match");
+    }
+};
+
 class GermanWindow : public ::testing::WithParamInterface<Arrival>,
                      private LanguageBeforeBuild,
-                     public WindowTest {
+                     public FirstWeek {
 protected:
     GermanWindow() : LanguageBeforeBuild(GetParam()) {
         if (GetParam() == Arrival::whilePlaying) {
@@ -257,7 +277,7 @@ bool stillEnglish(const QString& text, const QSet<QString>& names) {
     return false;
 }
 
-class LanguageSwitch : public WindowTest {
+class LanguageSwitch : public FirstWeek {
 protected:
     Readout read(const QString& when) {
         Readout out;
@@ -305,34 +325,12 @@ protected:
 // A text the German file lacks, or one the switch forgets to set again, still reads in
 // English after the switch.
 TEST_F(LanguageSwitch, EveryTextOfEveryPageChangesToGerman) {
-    form().show();
-    compare("start-up");
-    click("playersearch");
-    click("coachsearch");
-    click("dxButton13");
-    compare("candidates");
-    click("Start");
-    form().timer()->stop(); // the ticks come from the test
-    for (int tick = 0; tick < 20 && state().matchRunning; ++tick) {
-        form().tick();
-    }
-    compare("match");
+    throughFirstWeek([this](const QString& when) { compare(when); });
     EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
 }
 
 TEST_P(GermanWindow, NoPageSubPageOrCommentaryLineIsLeftInEnglish) {
-    form().show();
-    walk("start-up");
-    click("playersearch");
-    click("coachsearch");
-    click("dxButton13");
-    walk("candidates");
-    click("Start");
-    form().timer()->stop(); // the ticks come from the test
-    for (int tick = 0; tick < 20 && state().matchRunning; ++tick) {
-        form().tick();
-    }
-    walk("match");
+    throughFirstWeek([this](const QString& when) { walk(when); });
     EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
 }
 
