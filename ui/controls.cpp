@@ -335,20 +335,18 @@ QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side) {
     // The digits start where the "$" ends, as the game writes money in its texts ("$500").
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
-    if (side & Qt::AlignRight) {
-        row->addStretch(1);
-    }
+    const bool right = side & Qt::AlignRight;
     // A figure with room to spare keeps it outside, not between its digits and the "$".
-    amount->setAlignment((side & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft) |
-                         Qt::AlignVCenter);
-    if (side & Qt::AlignRight) {
+    amount->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (right) {
         // Only as wide as its digits: the room to spare goes before the "$".
         amount->setSizePolicy(QSizePolicy::Fixed, amount->sizePolicy().verticalPolicy());
+        row->addStretch(1);
     }
     row->addWidget(joiner(parent, "$"));
     amount->setProperty(unitProperty, "$");
     row->addWidget(amount);
-    if (!(side & Qt::AlignRight)) {
+    if (!right) {
         row->addStretch(1);
     }
     return row;

@@ -190,7 +190,6 @@ TEST_F(Gear, MarkStaysWhereItWasThroughANewGame) {
 // player left it, the marker and orb on show, the player served, the prices.
 class GearLanguage : public Gear {
 protected:
-    void TearDown() override { Gear::TearDown(); }
     // What the page shows and says that a language changes, with what it leaves.
     QStringList shown() {
         auto* markers = get<QTabWidget>(form(), "tab3");
