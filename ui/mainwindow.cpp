@@ -4,6 +4,7 @@
 #include "dialogplacement.h"
 #include "gameover.h"
 #include "guide.h"
+#include "matchclock.h"
 #include "pages/finances.h"
 #include "pages/gear.h"
 #include "pages/league.h"
@@ -195,10 +196,8 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     installAccessibility();
     const LayoutHold hold(this);
 
-    matchTimer = new QTimer(this);
-    matchTimer->setObjectName("Timer1");
-    matchTimer->setInterval(2000); // the design value; start-up selects Normal at once
-    connect(matchTimer, &QTimer::timeout, this, &MainWindow::tick);
+    matchClock = new MatchClock(this);
+    connect(matchClock, &MatchClock::ticked, this, &MainWindow::tick);
 
     setMenuBar(new MenuBar(this));
     buildMenu();
@@ -264,23 +263,28 @@ void MainWindow::buildContent() {
 
 // The nine pages, as tabs in the order of their keys.
 void MainWindow::buildPages() {
-    team = new TeamPage(*this);
+    team = new TeamPage(game_, *this, this);
     // The header and the Team page are what the window opens on: their pictures are drawn
     // while the other pages are built.
     startDrawingShown(this);
-    tactics = new TacticsPage(*this);
-    training = new TrainingPage(*this);
-    scout = new ScoutPage(*this);
-    gear = new GearPage(*this);
-    finances = new FinancesPage(*this);
-    league = new LeaguePage(*this);
-    schedule = new SchedulePage(*this);
-    nextGame = new NextGamePage(*this);
+    tactics = new TacticsPage(game_, *this, this);
+    training = new TrainingPage(game_, *this, this);
+    scout = new ScoutPage(game_, *this, this);
+    gear = new GearPage(game_, *this, this);
+    finances = new FinancesPage(game_, *this, this);
+    league = new LeaguePage(game_, *this, this);
+    schedule = new SchedulePage(game_, *this, this);
+    nextGame = new NextGamePage(game_, *this, *matchClock, this);
     allPages = {team, tactics, training, scout, gear, finances, league, schedule, nextGame};
     for (Page* page : allPages) {
         pageContents.push_back(scrollPage(page));
         pageTabs->addTab(page, {});
+        connect(page, &Page::acted, this, &MainWindow::afterAction);
     }
+    connect(team, &TeamPage::trophyRoomWanted, this, &MainWindow::showTrophyRoom);
+    connect(league, &LeaguePage::historyWanted, this, &MainWindow::showSeasonHistory);
+    connect(nextGame, &NextGamePage::startWanted, this, &MainWindow::startMatch);
+    connect(nextGame, &NextGamePage::ticksPlayed, this, &MainWindow::showTicks);
     translateTexts(pageTabs, [this] {
         const QStringList tabs{tr("Team"),         tr("Tactics"),        tr("Training"),
                                tr("Scout"),        tr("Paintball Gear"), tr("Finances"),
@@ -516,7 +520,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    matchTimer->stop();
+    matchClock->stop();
     QMainWindow::closeEvent(event);
 }
 
@@ -630,12 +634,12 @@ void MainWindow::refreshScreen() {
 }
 
 template <typename F> auto MainWindow::withTimerPaused(F&& f) {
-    const bool running = matchTimer->isActive();
-    matchTimer->stop();
+    const bool running = matchClock->isRunning();
+    matchClock->stop();
     auto result = f();
     // Go on only if the answer left the match running (a Yes to a new game ends it).
     if (running && state().matchRunning) {
-        matchTimer->start();
+        matchClock->start();
     }
     return result;
 }
@@ -690,13 +694,13 @@ void MainWindow::startMatch() {
         nextGame->readCommentary();
     }
     nextGame->showMatchStart();
-    matchTimer->start();
+    matchClock->start();
     afterAction(start);
 }
 
 void MainWindow::tick() {
     if (!state().matchRunning) {
-        matchTimer->stop(); // a tick left over from a match that is no longer running
+        matchClock->stop(); // a tick left over from a match that is no longer running
         return;
     }
     showTicks({game_.tick()});
@@ -715,7 +719,7 @@ void MainWindow::showTicks(const std::vector<game::TickReport>& ticks) {
 
 void MainWindow::endWeek(const game::WeekReport& week) {
     // The week has been settled: no tick while its dialogs are open.
-    matchTimer->stop();
+    matchClock->stop();
     runOver = week.gameOver(); // the window then closes without asking
     for (auto* p : allPages) {
         p->weekSettled();
@@ -782,7 +786,7 @@ void MainWindow::newGame() {
 
 void MainWindow::afterNewGame() {
     // The rules have already abandoned a running match; take it off the board.
-    matchTimer->stop();
+    matchClock->stop();
     nextGame->backToIdle();
     nextGame->normalSpeed();
     if (trophies) {

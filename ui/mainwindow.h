@@ -2,6 +2,7 @@
 // The main window: header, nine pages, menu and the match timer. It owns the Game.
 
 #include "game.h"
+#include "pages/page.h"
 
 #include <QMainWindow>
 #include <vector>
@@ -9,7 +10,6 @@
 class QFrame;
 class QLabel;
 class QTabWidget;
-class QTimer;
 class ResultDialog;
 class SeasonEndDialog;
 class TrophyRoom;
@@ -17,6 +17,7 @@ class GameOverDialog;
 class AboutDialog;
 
 namespace ui {
+class MatchClock;
 class NewsLabel;
 class TeamPage;
 class TacticsPage;
@@ -27,10 +28,9 @@ class FinancesPage;
 class LeaguePage;
 class SchedulePage;
 class NextGamePage;
-class Page;
 } // namespace ui
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ui::PageHost {
     Q_OBJECT
 public:
     explicit MainWindow(game::Clock clock = {}, QWidget* parent = nullptr);
@@ -43,13 +43,6 @@ public:
     void setDialogs(ResultDialog* results, SeasonEndDialog* endSeason, TrophyRoom* trophies,
                     GameOverDialog* gameOver, AboutDialog* about);
 
-    // The one repaint after a player's action, by what its report says: nothing for a
-    // refusal, the window's reset for a new game, a screen refresh where the rules ran one,
-    // else a paint of the values. Every page handler ends here. The news line then says
-    // what the action did (`done`, when given) or why it was refused, with `what` it was
-    // about ("The Basic gun costs $109; you have $40").
-    void afterAction(const game::ActionReport& report, const QString& done = {},
-                     const QString& what = {});
     // Says `text` on the news line, to the eye and to screen readers.
     void tellNews(const QString& text);
     // Draws the reports of ticks played in a row (one from the timer, all the rest of the
@@ -69,22 +62,16 @@ public:
     void paintHeader(std::int32_t cash, std::int32_t week, std::int32_t season);
 
     QTabWidget* pages() const { return pageTabs; }
-    QTimer* timer() const { return matchTimer; }
-    // Brings a page to the front from code; unlike a tab the player picks, this leaves the
-    // options panel as it is.
-    void showPage(QWidget* page);
-
-    // The window's message boxes. The match timer waits while one is open, so that no
-    // tick can end the match and open the week's dialogs over a question.
-    void tell(const QString& caption, const QString& text);
-    bool ask(const QString& caption, const QString& text, const QString& spoken = {});
+    void showPage(QWidget* page) override;
+    void tell(const QString& caption, const QString& text) override;
+    bool ask(const QString& caption, const QString& text, const QString& spoken = {}) override;
 
     // Where the keyboard goes once a week's dialogs are closed: "Start Game" when the Next
     // game page is in front, else the first control of the page in front.
     void focusNextWeek();
 
 public slots:
-    // One tick of the match timer.
+    // One tick of the match, as the match clock plays it.
     void tick();
     void startMatch();
     void newGame();
@@ -107,6 +94,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The one repaint after a player's action on a page, by what its report says: nothing for
+    // a refusal, the window's reset for a new game, a screen refresh where the rules ran one,
+    // else a paint of the values. The news line then says what the action did (`done`, when
+    // given) or why it was refused, with `what` it was about.
+    void afterAction(const game::ActionReport& report, const QString& done = {},
+                     const QString& what = {});
     void buildContent();
     void buildPages();
     void buildHeader(QWidget* top);
@@ -149,7 +142,7 @@ private:
     // What each page shows, in the scroll area that fills the page.
     std::vector<QWidget*> pageContents;
     QTabWidget* pageTabs = nullptr;
-    QTimer* matchTimer = nullptr;
+    ui::MatchClock* matchClock = nullptr;
     bool pageByCode = false;
     bool shownOnce = false;
     QSize historySize; // the season history's, as the player left it

@@ -73,7 +73,7 @@ TEST_F(Accessibility, EveryLabelThatChangesDuringAMatchTellsTheReader) {
     auto before = snapshot();
     events.clear();
     click("Start");
-    form().timer()->stop(); // the ticks come from the test
+    uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
     faults << silent(before, events, "kick-off");
     answers().dialog("Tresults");
     before = snapshot();
@@ -202,10 +202,10 @@ TEST_F(Names, EveryControlOnEveryPageHasANameToSpeak) {
     click("dxButton13");
     faults << walk("candidates");
     click("Start");
-    form().timer()->stop();
+    uiTest::get<QTimer>(form(), "Timer1")->stop();
     form().tick();
     faults << walk("match");
-    form().timer()->stop();
+    uiTest::get<QTimer>(form(), "Timer1")->stop();
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 

@@ -349,7 +349,7 @@ TEST_P(Contrast, EveryPageAndSubPageReads) {
     // The match board while a match runs: scores, clock, players' states and the log.
     form().showPage(form().pages()->widget(8));
     click("Start");
-    form().timer()->stop();
+    uiTest::get<QTimer>(form(), "Timer1")->stop();
     for (int i = 0; i < 12 && state().matchRunning; ++i) {
         form().tick();
     }
@@ -357,7 +357,7 @@ TEST_P(Contrast, EveryPageAndSubPageReads) {
     click("pause");
     found << inspect(form(), "Next game/paused");
     click("pause");
-    form().timer()->stop();
+    uiTest::get<QTimer>(form(), "Timer1")->stop();
     uiTest::answers().dialog("Tresults");
     playToEnd();
     // After the first match the difficulty and the season's length are greyed out.

@@ -58,7 +58,7 @@ protected:
     Finish() : WindowTest(steppingClock()) {}
 
     game::GameState& arrange() { return harness::state(form().game()); }
-    QTimer* timer() { return form().timer(); }
+    QTimer* timer() { return uiTest::get<QTimer>(form(), "Timer1"); }
     QWidget* page(int index) { return form().pages()->widget(index); }
     void settle() {
         QCoreApplication::processEvents();

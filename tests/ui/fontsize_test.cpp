@@ -152,7 +152,7 @@ TEST_P(DesktopFont, EveryPageShowsEveryTextWholeInItsPanel) {
     click("dxButton13");
     found << walk("candidates");
     click("Start");
-    form().timer()->stop(); // the ticks come from the test
+    uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
     for (int tick = 0; tick < 6 && state().matchRunning; ++tick) {
         form().tick();
     }

@@ -198,7 +198,7 @@ protected:
         click("dxButton13");
         look("candidates");
         click("Start");
-        form().timer()->stop(); // the ticks come from the test
+        uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
         for (int tick = 0; tick < 20 && state().matchRunning; ++tick) {
             form().tick();
         }

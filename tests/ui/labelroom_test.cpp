@@ -192,7 +192,7 @@ TEST_F(WindowTest, LabelsAskForTheToolkitsRoomDuringAMatch) {
     // Whatever the ticks bring, the week's dialogs are answered.
     answers().lenient([] { return false; });
     click("Start");
-    form().timer()->stop();
+    uiTest::get<QTimer>(form(), "Timer1")->stop();
     for (int tick = 0; tick < 4 && state().matchRunning; ++tick) {
         form().tick();
     }

@@ -24,7 +24,7 @@ TEST_F(MatchLogRoom, ShowsAtLeastTenLinesWhileTheMatchRuns) {
     click("Start");
     ASSERT_TRUE(state().matchRunning);
     form().tick();
-    form().timer()->stop();
+    uiTest::get<QTimer>(form(), "Timer1")->stop();
     ASSERT_TRUE(log()->isVisible());
     const int lines = log()->viewport()->height() / log()->fontMetrics().lineSpacing();
     EXPECT_GE(lines, 10) << "the log is " << log()->viewport()->height() << " px high";

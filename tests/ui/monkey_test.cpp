@@ -163,7 +163,8 @@ private:
     // One random action; returns what it was, for the failure message.
     QString act(bool& tick) {
         tick = false;
-        if (state().matchRunning && form().timer()->isActive() && upTo(100) < 70) {
+        if (state().matchRunning && uiTest::get<QTimer>(form(), "Timer1")->isActive() &&
+            upTo(100) < 70) {
             tick = true;
             form().tick();
             return "a tick of the match clock";
@@ -216,7 +217,8 @@ private:
             int tab = upTo(bar->count());
             // Between matches, or with the match paused, the player often goes to the Next
             // game page to play on, or to the gear shop when a player of his has no marker.
-            const bool waiting = !state().matchRunning || !form().timer()->isActive();
+            const bool waiting =
+                !state().matchRunning || !uiTest::get<QTimer>(form(), "Timer1")->isActive();
             if (waiting && chance(2)) {
                 const char* page = unarmed() ? "TabSheet5" : "TabSheet9";
                 tab = form().pages()->indexOf(get<QWidget>(form(), page));
@@ -311,7 +313,8 @@ private:
         // The clock runs exactly while a match runs and is not paused, and "Start Game"
         // shows exactly between matches.
         const bool paused = get<QPushButton>(form(), "pause")->isChecked();
-        EXPECT_EQ(form().timer()->isActive(), s.matchRunning && !paused) << "after " << where;
+        EXPECT_EQ(uiTest::get<QTimer>(form(), "Timer1")->isActive(), s.matchRunning && !paused)
+            << "after " << where;
         EXPECT_EQ(shown(get<QPushButton>(form(), "Start")), !s.matchRunning) << "after " << where;
         EXPECT_EQ(get<QLineEdit>(form(), "text")->text(), teamName) << "after " << where;
         // Whatever was typed, no label reads its text as markup.

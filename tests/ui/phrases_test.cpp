@@ -43,7 +43,7 @@ protected:
     // Starts the week's match with its timer stopped: the ticks come from the test.
     void kickOff() {
         click("Start");
-        form().timer()->stop();
+        uiTest::get<QTimer>(form(), "Timer1")->stop();
     }
 };
 
@@ -262,7 +262,8 @@ TEST_F(LanguageDuringMatch, ASwitchSaysTheMatchAgainAtOnceAndLeavesTheGameAlone)
     EXPECT_TRUE(state() == before) << "the switch changed the game";
     EXPECT_EQ(form().pages()->currentWidget(), page);
     EXPECT_EQ(get<QRadioButton>(form(), "normalaction")->isChecked(), checkedNormal);
-    EXPECT_FALSE(form().timer()->isActive()) << "the switch started the clock";
+    EXPECT_FALSE(uiTest::get<QTimer>(form(), "Timer1")->isActive())
+        << "the switch started the clock";
     EXPECT_EQ(german.minute, english.minute);
     EXPECT_EQ(german.ownScore, english.ownScore);
     EXPECT_EQ(german.oppScore, english.oppScore);

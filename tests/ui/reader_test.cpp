@@ -135,7 +135,7 @@ TEST_F(Reader, TheNewestCommentaryLineIsTheListsCurrentItem) {
     ASSERT_TRUE(activate());
     click("btnclose");
     click("Start");
-    form().timer()->stop(); // the ticks come from the test
+    uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
     press(Qt::Key_C);
     auto* list = get<QListWidget>(form(), "commentarylist");
     ASSERT_EQ(focus(), list);

@@ -29,7 +29,7 @@ protected:
     // The match ends and the week is settled, as after the last tick.
     void playOut() {
         click("Start");
-        form().timer()->stop();
+        uiTest::get<QTimer>(form(), "Timer1")->stop();
         form().showTicks(form().game().skipToEnd());
     }
 };

@@ -278,7 +278,7 @@ QWidget* WindowTest::keyTarget(QWidget& window) {
 }
 
 void WindowTest::playToEnd(const std::function<void(int tick)>& afterTick) {
-    form().timer()->stop(); // the ticks come from here
+    uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from here
     for (int tick = 1; tick <= 60 && state().matchRunning; ++tick) {
         form().tick();
         if (afterTick) {

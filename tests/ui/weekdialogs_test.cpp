@@ -106,7 +106,7 @@ protected:
     void lastMinute(int own, int opp, std::initializer_list<int> ownTags,
                     std::initializer_list<int> oppTags) {
         click("Start");
-        form().timer()->stop(); // the ticks come from the test
+        uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
         arrange().ownScore = own;
         arrange().oppScore = opp;
         for (int p : ownTags) {

@@ -97,7 +97,8 @@ bool play(MainWindow& f, int ticks) {
 
 void playWeek(MainWindow& f) {
     f.startMatch();
-    f.timer()->stop(); // the ticks come from here, not from the clock on the wall
+    f.findChild<QTimer*>("Timer1")
+        ->stop(); // the ticks come from here, not from the clock on the wall
     play(f, 100);
 }
 
@@ -241,14 +242,14 @@ void shootMatch(MainWindow& f, DialogCamera& camera) {
 
     // A match in progress, then paused.
     f.startMatch();
-    f.timer()->stop();
+    f.findChild<QTimer*>("Timer1")->stop();
     play(f, 14);
     save(&f, "12-nextgame-match");
     if (auto* pause = f.findChild<QAbstractButton*>("pause")) {
         pause->click();
         save(&f, "13-nextgame-paused");
         pause->click();
-        f.timer()->stop();
+        f.findChild<QTimer*>("Timer1")->stop();
     }
     camera.expect("Tresults", "dialog-results-week3");
     play(f, 100);

@@ -1,6 +1,5 @@
 #include "finances.h"
 
-#include "mainwindow.h"
 #include "pictures.h"
 #include "style.h"
 #include "tables.h"
@@ -147,7 +146,8 @@ std::array<QLabel*, 4> chemistColumns(QFrame* card, QGridLayout* grid, int row, 
 
 } // namespace
 
-FinancesPage::FinancesPage(MainWindow& window) : Page(window, "TabSheet6") {
+FinancesPage::FinancesPage(game::Game& rules, PageHost& pageHost, QWidget* window)
+    : Page(rules, pageHost, window, "TabSheet6") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 8);
     lay->setSpacing(8);
@@ -522,21 +522,21 @@ void FinancesPage::paint() {
 void FinancesPage::upgradeLab() {
     const game::ActionReport done = game().upgradeLab();
     //: %1 is the cash left, e.g. "$1500"
-    form.afterAction(done, tr("The laboratory is upgraded; cash %1").arg(money(state().cash)),
-                     upgradeText());
+    emit acted(done, tr("The laboratory is upgraded; cash %1").arg(money(state().cash)),
+               upgradeText());
 }
 
 void FinancesPage::upgradeSecurity() {
     const game::ActionReport done = game().upgradeSecurity();
     //: %1 is the cash left, e.g. "$1500"
-    form.afterAction(done, tr("The security is upgraded; cash %1").arg(money(state().cash)),
-                     upgradeText());
+    emit acted(done, tr("The security is upgraded; cash %1").arg(money(state().cash)),
+               upgradeText());
 }
 
 void FinancesPage::searchChemist() {
     const game::ActionReport done = game().searchChemist();
     //: What a refusal speaks of: "The search costs $100; you have $50"
-    form.afterAction(done, tr("The search found a chemist"), tr("The search"));
+    emit acted(done, tr("The search found a chemist"), tr("The search"));
 }
 
 void FinancesPage::hireChemist() {
@@ -545,7 +545,7 @@ void FinancesPage::hireChemist() {
     //: %1 is the cash left, e.g. "$1500"
     const QString hired = tr("The chemist is hired; cash %1").arg(money(state().cash));
     //: What a refusal speaks of: "The chemist costs $900; you have $300"
-    form.afterAction(done, hired, tr("The chemist"));
+    emit acted(done, hired, tr("The chemist"));
 }
 
 void FinancesPage::applyForSponsor(int k) {
@@ -555,20 +555,20 @@ void FinancesPage::applyForSponsor(int k) {
         setTextAndTellReaders(sponsorAnswer[k], said(answer.text));
     }
     //: What a refusal speaks of: "Applying costs $300; you have $100"
-    form.afterAction(answer, said(answer.text), tr("Applying"));
+    emit acted(answer, said(answer.text), tr("Applying"));
 }
 
 void FinancesPage::dumpSponsor(int k) {
     const game::ActionReport done = game().dumpSponsor(k);
     //: %1 is the cash left, e.g. "$1500"
-    form.afterAction(done, tr("The sponsor is dumped; cash %1").arg(money(state().cash)));
+    emit acted(done, tr("The sponsor is dumped; cash %1").arg(money(state().cash)));
 }
 
 void FinancesPage::upgradePlantation() {
     const game::ActionReport done = game().upgradePlantation();
     //: %1 is the cash left, e.g. "$1500"
-    form.afterAction(done, tr("The plantation is upgraded; cash %1").arg(money(state().cash)),
-                     upgradeText());
+    emit acted(done, tr("The plantation is upgraded; cash %1").arg(money(state().cash)),
+               upgradeText());
 }
 
 QString FinancesPage::upgradeText() {

@@ -14,7 +14,7 @@ namespace ui {
 class FinancesPage : public Page {
     Q_OBJECT
 public:
-    explicit FinancesPage(MainWindow& window);
+    FinancesPage(game::Game& rules, PageHost& pageHost, QWidget* window);
     void paint() override;
 
     // upgradeLab, upgradeSecurity: one more level of the lab or of its security.

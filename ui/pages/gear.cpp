@@ -1,6 +1,5 @@
 #include "gear.h"
 
-#include "mainwindow.h"
 #include "pictures.h"
 #include "style.h"
 #include "tables.h"
@@ -86,7 +85,8 @@ public:
 
 } // namespace
 
-GearPage::GearPage(MainWindow& window) : Page(window, "TabSheet5") {
+GearPage::GearPage(game::Game& rules, PageHost& pageHost, QWidget* window)
+    : Page(rules, pageHost, window, "TabSheet5") {
     auto* lay = new QVBoxLayout(this);
     const int margin = style::pageMargin;
     lay->setContentsMargins(8, 8, 8, margin);
@@ -404,7 +404,7 @@ void GearPage::paint() {
 
 void GearPage::selectGearSlot(int p) {
     const game::ActionReport selected = game().selectGearSlot(p);
-    form.afterAction(selected);
+    emit acted(selected);
     if (!selected.tookEffect()) {
         return;
     }
@@ -423,19 +423,19 @@ void GearPage::buyMarker(int k) {
     const QString done = tr("The %1 is bought; cash %2", "a marker").arg(name, money(state().cash));
     //: The marker a refusal speaks of ("The Tech demon costs $2500; you have $300"): %1 is its
     //: brand name
-    form.afterAction(bought, done, tr("The %1", "a marker").arg(name));
+    emit acted(bought, done, tr("The %1", "a marker").arg(name));
 }
 
 void GearPage::sellMarker() {
     const game::ActionReport sold = game().sellMarker();
     //: %1 is the cash left, e.g. "$1500"
-    form.afterAction(sold, tr("The marker is sold; cash %1").arg(money(state().cash)));
+    emit acted(sold, tr("The marker is sold; cash %1").arg(money(state().cash)));
 }
 
 void GearPage::swapMarkers(int a) {
     const game::ActionReport swapped = game().swapMarkers(a);
     //: %1 and %2 are the numbers of the two positions
-    form.afterAction(
+    emit acted(
         swapped,
         tr("Positions %1 and %2 swapped their markers").arg(num(a), num(a % game::positions + 1)));
 }
@@ -446,7 +446,7 @@ void GearPage::buyOrb(int k) {
     //: %1 is the orb's name ("Orb of Wisdom"), %2 the cash left, e.g. "$1500"
     const QString done = tr("The %1 is bought; cash %2", "an orb").arg(name, money(state().cash));
     //: The orb a refusal speaks of ("The Orb of Wisdom costs $900; you have $300")
-    form.afterAction(bought, done, tr("The %1", "an orb").arg(name));
+    emit acted(bought, done, tr("The %1", "an orb").arg(name));
 }
 
 } // namespace ui

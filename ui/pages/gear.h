@@ -16,7 +16,7 @@ class ClickLabel;
 class GearPage : public Page {
     Q_OBJECT
 public:
-    explicit GearPage(MainWindow& window);
+    GearPage(game::Game& rules, PageHost& pageHost, QWidget* window);
     void paint() override;
     // The shop's prices: new ones are drawn with the week, and shown with the next refresh.
     void refreshed() override;

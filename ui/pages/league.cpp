@@ -1,6 +1,5 @@
 #include "league.h"
 
-#include "mainwindow.h"
 #include "style.h"
 #include "translation.h"
 #include "widgets.h"
@@ -24,7 +23,8 @@ Role rowColour(int i) {
 
 } // namespace
 
-LeaguePage::LeaguePage(MainWindow& window) : Page(window, "TabSheet7") {
+LeaguePage::LeaguePage(game::Game& rules, PageHost& pageHost, QWidget* window)
+    : Page(rules, pageHost, window, "TabSheet7") {
     auto* lay = pageColumn(this);
     auto* top = new QHBoxLayout;
     top->setSpacing(style::gap);
@@ -157,7 +157,7 @@ QHBoxLayout* LeaguePage::buildPrizes() {
     bottom->addWidget(prizePanel, 1);
     // The run so far, week by week.
     auto* history = button(this, "historybutton", {});
-    connect(history, &QPushButton::clicked, &form, &MainWindow::showSeasonHistory);
+    connect(history, &QPushButton::clicked, this, &LeaguePage::historyWanted);
     bottom->addWidget(history, 0, Qt::AlignBottom);
     // The panel says "two" in words.
     static_assert(game::teams - game::rules::relegationPlace + 1 == 2,

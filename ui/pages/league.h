@@ -16,10 +16,14 @@ class ClickLabel;
 class LeaguePage : public Page {
     Q_OBJECT
 public:
-    explicit LeaguePage(MainWindow& window);
+    LeaguePage(game::Game& rules, PageHost& pageHost, QWidget* window);
     void paint() override {}
     void refreshed() override;
     void showRoster(int t);
+
+signals:
+    // The Season history button: the window opens the history.
+    void historyWanted();
 
 private:
     QFrame* buildTable();

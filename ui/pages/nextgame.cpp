@@ -1,6 +1,6 @@
 #include "nextgame.h"
 
-#include "mainwindow.h"
+#include "matchclock.h"
 #include "style.h"
 #include "translation.h"
 #include "widgets.h"
@@ -150,7 +150,9 @@ QStringList matchRules() {
 
 } // namespace
 
-NextGamePage::NextGamePage(MainWindow& window) : Page(window, "TabSheet9") {
+NextGamePage::NextGamePage(game::Game& rules, PageHost& pageHost, MatchClock& matchClock,
+                           QWidget* window)
+    : Page(rules, pageHost, window, "TabSheet9"), clock(matchClock) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, style::pageMargin, 0, style::pageMargin);
     lay->setSpacing(16);
@@ -338,7 +340,7 @@ QWidget* NextGamePage::buildStartButton() {
         startButton->setToolTip(
             tr("Blow the whistle: the match starts and runs minute by minute.\nShortcut: S"));
     });
-    connect(startButton, &QPushButton::clicked, &form, &MainWindow::startMatch);
+    connect(startButton, &QPushButton::clicked, this, &NextGamePage::startWanted);
     return startButton;
 }
 
@@ -858,27 +860,26 @@ void NextGamePage::skipMatch() {
     // Every remaining tick is played here and now by the rules, the same match the timer
     // would have played; the window draws their reports and brings the week's dialogs as
     // after the timer's last tick.
-    form.timer()->stop();
-    form.showTicks(game().skipToEnd());
+    clock.stop();
+    emit ticksPlayed(game().skipToEnd());
     // Only a match set by hand far before its first minute outlasts a skip: it plays on.
     if (state().matchRunning && !pauseButton->isChecked()) {
-        form.timer()->start();
+        clock.start();
     }
 }
 
 void NextGamePage::pauseMatch(bool on) {
     pausedMark->setVisible(on);
     if (on) {
-        form.timer()->stop();
+        clock.stop();
     } else if (state().matchRunning) {
         // On at the speed chosen, also when it was changed during the pause.
-        form.timer()->start();
+        clock.start();
     }
 }
 
 void NextGamePage::setSpeed(int ms) {
-    // An interval set on a stopped timer waits for its start: a pause stays a pause.
-    form.timer()->setInterval(ms);
+    clock.setSpeed(ms);
 }
 
 } // namespace ui

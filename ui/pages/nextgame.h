@@ -16,13 +16,16 @@ class QRadioButton;
 
 namespace ui {
 
+class MatchClock;
+
 // "Next game": the week's pairing on a scoreboard, the two squads with their players'
 // states, the commentary and the log of the match so far, the game speed, the pause and
 // the skip to the final whistle.
 class NextGamePage : public Page {
     Q_OBJECT
 public:
-    explicit NextGamePage(MainWindow& window);
+    // The page pauses the match on `clock` and sets its speed; the window runs it.
+    NextGamePage(game::Game& rules, PageHost& pageHost, MatchClock& matchClock, QWidget* window);
     void paint() override;
     void refreshed() override;
     void behindDialog(const game::OnScreen& shown) override;
@@ -51,6 +54,12 @@ public:
     // The commentary list takes the keyboard, and a screen reader reads its newest line,
     // with the minute and the score.
     void readCommentary();
+
+signals:
+    // Start Game pressed: the window starts the match.
+    void startWanted();
+    // Ticks a skip played in a row, for the window to show as it shows the clock's.
+    void ticksPlayed(const std::vector<game::TickReport>& ticks);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,6 +121,7 @@ private:
     void logFinalScore(const game::TickReport& last);
     void clearLog();
 
+    MatchClock& clock;
     QLabel* homeTeamLabel = nullptr;
     QLabel* awayTeamLabel = nullptr;
     QPushButton* startButton = nullptr;

@@ -1,15 +1,13 @@
 #include "page.h"
 
-#include "controls.h"
-#include "mainwindow.h"
-
 #include <QScrollArea>
 
 namespace ui {
 
 // Built inside the main window, so every control takes the window's font once, as it is
 // made, instead of again when the tab takes the page in.
-Page::Page(MainWindow& mainWindow, const QString& name) : QWidget(&mainWindow), form(mainWindow) {
+Page::Page(game::Game& rules, PageHost& pageHost, QWidget* window, const QString& name)
+    : QWidget(window), game_(rules), host_(pageHost) {
     setObjectName(name);
 }
 
@@ -26,14 +24,6 @@ QSize Page::roomNeeded() const {
     // what needs the room.
     const auto* area = findChild<QScrollArea*>("pagescroller", Qt::FindDirectChildrenOnly);
     return area && area->widget() ? area->widget()->minimumSizeHint() : QWidget::minimumSizeHint();
-}
-
-game::Game& Page::game() {
-    return form.game();
-}
-
-const game::GameState& Page::state() const {
-    return form.state();
 }
 
 } // namespace ui

@@ -1,6 +1,5 @@
 #include "schedule.h"
 
-#include "mainwindow.h"
 #include "style.h"
 #include "translation.h"
 #include "widgets.h"
@@ -10,7 +9,8 @@
 
 namespace ui {
 
-SchedulePage::SchedulePage(MainWindow& window) : Page(window, "TabSheet8") {
+SchedulePage::SchedulePage(game::Game& rules, PageHost& pageHost, QWidget* window)
+    : Page(rules, pageHost, window, "TabSheet8") {
     auto* lay = pageColumn(this);
     lay->addWidget(buildPairings());
     lay->addWidget(buildFavouriteHint());

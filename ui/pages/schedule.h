@@ -13,7 +13,7 @@ namespace ui {
 class SchedulePage : public Page {
     Q_OBJECT
 public:
-    explicit SchedulePage(MainWindow& window);
+    SchedulePage(game::Game& rules, PageHost& pageHost, QWidget* window);
     void paint() override {}
     void refreshed() override;
 

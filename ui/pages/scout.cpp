@@ -1,6 +1,5 @@
 #include "scout.h"
 
-#include "mainwindow.h"
 #include "style.h"
 #include "translation.h"
 #include "widgets.h"
@@ -92,7 +91,8 @@ QVBoxLayout* section(QFrame* card, const char* head, QPushButton* search, const 
 
 } // namespace
 
-ScoutPage::ScoutPage(MainWindow& window) : Page(window, "TabSheet4") {
+ScoutPage::ScoutPage(game::Game& rules, PageHost& pageHost, QWidget* window)
+    : Page(rules, pageHost, window, "TabSheet4") {
     auto* lay = pageColumn(this);
     lay->addWidget(buildPlayerScouting());
     lay->addWidget(buildCoachScouting());
@@ -323,9 +323,9 @@ void ScoutPage::refreshed() {
 void ScoutPage::searchPlayer() {
     const game::ActionReport done = game().searchPlayer();
     //: %1 is the player the scout found
-    form.afterAction(done, tr("The scout found %1").arg(nameText(state().candidatePlayerName)),
-                     //: What costs too much, in "%1 costs $100; you have $80"
-                     tr("The search"));
+    emit acted(done, tr("The scout found %1").arg(nameText(state().candidatePlayerName)),
+               //: What costs too much, in "%1 costs $100; you have $80"
+               tr("The search"));
 }
 
 void ScoutPage::hirePlayer(int p) {
@@ -334,26 +334,25 @@ void ScoutPage::hirePlayer(int p) {
     const QString name = nameText(state().candidatePlayerName);
     const game::ActionReport done = game().hirePlayer(p);
     //: %1 is the player, %2 his position, %3 the cash left ("$1500")
-    form.afterAction(
-        done, tr("%1 is hired for position %2; cash %3").arg(name, num(p), money(state().cash)),
-        //: What costs too much, in "%1 costs $500; you have $80"; %1 is the player
-        tr("Hiring %1").arg(name));
+    emit acted(done,
+               tr("%1 is hired for position %2; cash %3").arg(name, num(p), money(state().cash)),
+               //: What costs too much, in "%1 costs $500; you have $80"; %1 is the player
+               tr("Hiring %1").arg(name));
 }
 
 void ScoutPage::searchCoach() {
     const game::ActionReport done = game().searchCoach();
     //: %1 is the coach the scout found
-    form.afterAction(done,
-                     tr("The scout found the coach %1").arg(nameText(state().candidateCoachName)),
-                     tr("The search"));
+    emit acted(done, tr("The scout found the coach %1").arg(nameText(state().candidateCoachName)),
+               tr("The search"));
 }
 
 void ScoutPage::hireCoach() {
     const QString name = nameText(state().candidateCoachName);
     const game::ActionReport done = game().hireCoach();
     //: %1 is the coach, %2 the cash left ("$1500")
-    form.afterAction(done, tr("%1 is your coach now; cash %2").arg(name, money(state().cash)),
-                     tr("Hiring %1").arg(name));
+    emit acted(done, tr("%1 is your coach now; cash %2").arg(name, money(state().cash)),
+               tr("Hiring %1").arg(name));
 }
 
 } // namespace ui

@@ -15,7 +15,7 @@ namespace ui {
 class ScoutPage : public Page {
     Q_OBJECT
 public:
-    explicit ScoutPage(MainWindow& window);
+    ScoutPage(game::Game& rules, PageHost& pageHost, QWidget* window);
     void paint() override;
     // The squad's values beside the candidate: the week's training shows with the next refresh.
     void refreshed() override;

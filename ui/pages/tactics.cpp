@@ -1,6 +1,5 @@
 #include "tactics.h"
 
-#include "mainwindow.h"
 #include "style.h"
 #include "textlines.h"
 #include "translation.h"
@@ -74,7 +73,8 @@ const std::array<const char*, 3> priorityTips{
 
 } // namespace
 
-TacticsPage::TacticsPage(MainWindow& window) : Page(window, "TabSheet2") {
+TacticsPage::TacticsPage(game::Game& rules, PageHost& pageHost, QWidget* window)
+    : Page(rules, pageHost, window, "TabSheet2") {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 8);
     subPages = new QTabWidget(this);
@@ -442,7 +442,7 @@ void TacticsPage::swapPositions(int p) {
         showWholeName(yourPlayer[p], nameText(state().roster[1][p]));
         showWholeName(yourPlayer[p + 1], nameText(state().roster[1][p + 1]));
     }
-    form.afterAction(swapped, tr("Positions %1 and %2 swapped").arg(num(p), num(p + 1)));
+    emit acted(swapped, tr("Positions %1 and %2 swapped").arg(num(p), num(p + 1)));
 }
 
 void TacticsPage::makeDeal(int p) {
@@ -453,14 +453,14 @@ void TacticsPage::makeDeal(int p) {
         setTextAndTellReaders(dealNote[p], dealNoteText(name));
     }
     //: The news of a boost paid: %1 is the player, %2 the cash left ("$1500")
-    form.afterAction(dealt, tr("%1 will do his best; cash %2").arg(name, money(state().cash)),
-                     //: What costs too much, in "%1 costs $120; you have $80"
-                     tr("The deal"));
+    emit acted(dealt, tr("%1 will do his best; cash %2").arg(name, money(state().cash)),
+               //: What costs too much, in "%1 costs $120; you have $80"
+               tr("The deal"));
 }
 
 void TacticsPage::chooseFlagPriority(int p, int item) {
     // The paint checks the item taken and shows its effect.
-    form.afterAction(game().setFlagPriority(p, item));
+    emit acted(game().setFlagPriority(p, item));
 }
 
 } // namespace ui

@@ -18,7 +18,7 @@ namespace ui {
 class TacticsPage : public Page {
     Q_OBJECT
 public:
-    explicit TacticsPage(MainWindow& window);
+    TacticsPage(game::Game& rules, PageHost& pageHost, QWidget* window);
     void paint() override;
     // The players' values and the two strengths: the week's training shows with the next
     // refresh.

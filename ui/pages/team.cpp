@@ -1,6 +1,5 @@
 #include "team.h"
 
-#include "mainwindow.h"
 #include "pictures.h"
 #include "style.h"
 #include "textlines.h"
@@ -53,7 +52,8 @@ const std::array<const char*, game::rules::difficultyOfItem.size()> difficultyTi
 
 } // namespace
 
-TeamPage::TeamPage(MainWindow& window) : Page(window, "TabSheet1") {
+TeamPage::TeamPage(game::Game& rules, PageHost& pageHost, QWidget* window)
+    : Page(rules, pageHost, window, "TabSheet1") {
     // The squad's view and the options share the page; the options lie over the rest.
     auto* page = new QGridLayout(this);
     const int margin = style::pageMargin;
@@ -201,7 +201,7 @@ QFrame* TeamPage::buildTrophies(QWidget* squadView) {
             tr("The cups your club won for the first three places of a season."));
     });
     trophyRoomButton->setMinimumWidth(120);
-    connect(trophyRoomButton, &QPushButton::clicked, &form, &MainWindow::showTrophyRoom);
+    connect(trophyRoomButton, &QPushButton::clicked, this, &TeamPage::trophyRoomWanted);
     tl->addWidget(trophyRoomButton, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     tl->setColumnStretch(0, 1);
     return trophyCard;
@@ -471,7 +471,7 @@ void TeamPage::toggleOptions() {
         return;
     }
     showOptions(true);
-    form.showPage(this);
+    host().showPage(this);
 }
 
 void TeamPage::closeOptions() {
@@ -481,10 +481,10 @@ void TeamPage::closeOptions() {
 void TeamPage::chooseDifficulty(int item) {
     // The level in force picked again, or the options locked: nothing to ask.
     if (item != game().difficultyItem() && game().optionsOpen() &&
-        form.ask(tr("Warning"), tr("This will start a new game. Go ahead?"),
-                 tr("Start a new game at this difficulty?"))) {
+        host().ask(tr("Warning"), tr("This will start a new game. Go ahead?"),
+                   tr("Start a new game at this difficulty?"))) {
         const game::ActionReport chosen = game().setDifficultyItem(item);
-        form.afterAction(chosen);
+        emit acted(chosen);
         if (chosen.tookEffect()) {
             return;
         }
@@ -498,18 +498,18 @@ void TeamPage::enterSeasonLength() {
     switch (entry.refusal) {
     case game::Refusal::none:
         //: The season length typed in is kept
-        form.tell(versionedName, tr("ok"));
+        host().tell(versionedName, tr("ok"));
         break;
     case game::Refusal::notANumber:
-        form.tell(versionedName, tr("Invalid value"));
+        host().tell(versionedName, tr("Invalid value"));
         break;
     case game::Refusal::offLimits:
-        form.tell(versionedName, tr("the value is off limits"));
+        host().tell(versionedName, tr("the value is off limits"));
         break;
     default:
         break; // locked: the panel is disabled then, so nobody typed into it
     }
-    form.afterAction(entry);
+    emit acted(entry);
 }
 
 void TeamPage::renameTeam() {
@@ -518,12 +518,12 @@ void TeamPage::renameTeam() {
     if (teamNameField->text() == nameText(state().yourTeamName)) {
         return;
     }
-    form.afterAction(game().setTeamName(teamNameField->text().toStdString()));
+    emit acted(game().setTeamName(teamNameField->text().toStdString()));
 }
 
 void TeamPage::swapMarkers(int a) {
     const game::ActionReport swapped = game().swapMarkers(a);
-    form.afterAction(
+    emit acted(
         swapped,
         tr("Positions %1 and %2 swapped their markers").arg(num(a), num(a % game::positions + 1)));
 }

@@ -18,7 +18,7 @@ namespace ui {
 class TeamPage : public Page {
     Q_OBJECT
 public:
-    explicit TeamPage(MainWindow& window);
+    TeamPage(game::Game& rules, PageHost& pageHost, QWidget* window);
     void paint() override;
     void refreshed() override;
     void behindDialog(const game::OnScreen& shown) override;
@@ -30,6 +30,10 @@ public:
     bool optionsShown() const;
     // Whether the keyboard is on one of the options' controls.
     bool optionsHaveFocus() const;
+
+signals:
+    // The trophy room's button: the window opens the room.
+    void trophyRoomWanted();
 
 private:
     void showOptions(bool on);

@@ -1,6 +1,5 @@
 #include "training.h"
 
-#include "mainwindow.h"
 #include "pictures.h"
 #include "style.h"
 #include "textlines.h"
@@ -116,7 +115,8 @@ QGroupBox* levelGroup(QWidget* parent, const Order& order,
 } // namespace
 
 // How training works, beside the picture; the coach and the three things to buy below.
-TrainingPage::TrainingPage(MainWindow& window) : Page(window, "TabSheet3") {
+TrainingPage::TrainingPage(game::Game& rules, PageHost& pageHost, QWidget* window)
+    : Page(rules, pageHost, window, "TabSheet3") {
     auto* lay = pageColumn(this);
     lay->addLayout(buildIntroduction());
     lay->addWidget(buildCoach());
@@ -292,18 +292,18 @@ void TrainingPage::behindDialog(const game::OnScreen& shown) {
 void TrainingPage::buyTrainingPoints() {
     const game::ActionReport bought = game().buyTrainingPoints();
     //: %1 is the cash left ("$1500")
-    form.afterAction(bought, tr("Training points bought; cash %1").arg(money(state().cash)),
-                     //: What costs too much, in "%1 costs $120; you have $80"
-                     tr("Training points", "what costs too much"));
+    emit acted(bought, tr("Training points bought; cash %1").arg(money(state().cash)),
+               //: What costs too much, in "%1 costs $120; you have $80"
+               tr("Training points", "what costs too much"));
 }
 
 // The paint checks the level taken and shows the new weekly bill.
 void TrainingPage::chooseShootingLevel(int level) {
-    form.afterAction(game().setShootingLevel(level));
+    emit acted(game().setShootingLevel(level));
 }
 
 void TrainingPage::chooseTacticsLevel(int level) {
-    form.afterAction(game().setTacticsLevel(level));
+    emit acted(game().setTacticsLevel(level));
 }
 
 void TrainingPage::paintBill() {

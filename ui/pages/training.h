@@ -16,7 +16,7 @@ namespace ui {
 class TrainingPage : public Page {
     Q_OBJECT
 public:
-    explicit TrainingPage(MainWindow& window);
+    TrainingPage(game::Game& rules, PageHost& pageHost, QWidget* window);
     void paint() override;
     void behindDialog(const game::OnScreen& shown) override;
 
