@@ -75,65 +75,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Not while the match is under way</source>
-        <translation>Nicht, während das Spiel läuft</translation>
-    </message>
-    <message>
         <source>At least one of your players got no marker</source>
         <translation>Mindestens einer deiner Spieler hat keinen Markierer</translation>
-    </message>
-    <message>
-        <source>The selected player has a marker: sell it first</source>
-        <translation>Der gewählte Spieler hat schon einen Markierer: verkaufe ihn zuerst</translation>
-    </message>
-    <message>
-        <source>Select a player first to sell his marker</source>
-        <translation>Wähle zuerst einen Spieler, dessen Markierer du verkaufen willst</translation>
-    </message>
-    <message>
-        <source>The selected player has no marker worth selling</source>
-        <translation>Der gewählte Spieler hat keinen Markierer, der sich verkaufen ließe</translation>
-    </message>
-    <message>
-        <source>Each orb is sold once a game</source>
-        <translation>Jede Kugel gibt es nur einmal pro Spiel</translation>
-    </message>
-    <message>
-        <source>This position has its deal until the next match is over</source>
-        <translation>Diese Position hat ihre Abmachung, bis das nächste Spiel vorbei ist</translation>
-    </message>
-    <message>
-        <source>The search is used up for this week</source>
-        <translation>Die Suche ist für diese Woche verbraucht</translation>
-    </message>
-    <message>
-        <source>Nobody is waiting to be hired</source>
-        <translation>Niemand wartet darauf, eingestellt zu werden</translation>
-    </message>
-    <message>
-        <source>A sponsor has signed, so no other may be asked</source>
-        <translation>Ein Sponsor hat unterschrieben, also darf kein anderer gefragt werden</translation>
-    </message>
-    <message>
-        <source>A sponsor has been asked already</source>
-        <translation>Ein Sponsor wurde schon gefragt</translation>
-    </message>
-    <message>
-        <source>Only the sponsor who signed can be dumped</source>
-        <translation>Nur der Sponsor, der unterschrieben hat, kann gefeuert werden</translation>
-    </message>
-    <message>
-        <source>The options are settled once a match has ended</source>
-        <translation>Die Optionen stehen fest, sobald ein Spiel beendet ist</translation>
-    </message>
-    <message>
-        <source>%1 costs %2; you have %3</source>
-        <extracomment>%1 is what the player tried to buy (&quot;The Basic gun&quot;), %2 its price, %3 the cash.</extracomment>
-        <translation>%1 kostet %2; du hast %3</translation>
-    </message>
-    <message>
-        <source>This</source>
-        <translation>Das</translation>
     </message>
     <message>
         <source>Pages</source>
@@ -1580,42 +1523,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
 </context>
 <context>
-    <name>ui::NextGamePage</name>
-    <message>
-        <source>Your player, position %1</source>
-        <translation>Dein Spieler, Position %1</translation>
-    </message>
-    <message>
-        <source>Opponent&apos;s player, position %1</source>
-        <translation>Spieler des Gegners, Position %1</translation>
-    </message>
-    <message>
-        <source>Your player %1 in the match</source>
-        <translation>Dein Spieler %1 im Spiel</translation>
-    </message>
-    <message>
-        <source>Opponent&apos;s player %1 in the match</source>
-        <translation>Spieler %1 des Gegners im Spiel</translation>
-    </message>
-    <message>
-        <source>got the flag</source>
-        <extracomment>A player&apos;s state on the match board: he carries the other side&apos;s flag</extracomment>
-        <translation>hat die Flagge</translation>
-    </message>
-    <message>
-        <source>tagged</source>
-        <translation>markiert</translation>
-    </message>
-    <message>
-        <source>A match minute every %1 seconds: the whole match in %2 seconds at most, for those who follow every shot.</source>
-        <extracomment>%1 and %2 are numbers of seconds</extracomment>
-        <translation>Eine Spielminute alle %1 Sekunden: das ganze Spiel in höchstens %2 Sekunden, für alle, die jeden Schuss verfolgen.</translation>
-    </message>
-    <message>
-        <source>A match minute every %1 seconds: the whole match in %2 seconds at most.</source>
-        <extracomment>%1 and %2 are numbers of seconds</extracomment>
-        <translation>Eine Spielminute alle %1 Sekunden: das ganze Spiel in höchstens %2 Sekunden.</translation>
-    </message>
+    <name>ui::MatchLog</name>
     <message>
         <source>%1 minutes at most.</source>
         <extracomment>%1 is the number of minutes a match lasts at most (15)</extracomment>
@@ -1631,59 +1539,16 @@ Try &apos;%1 --help&apos; for the options.
         <translation>oder alle %1 Spieler einer Seite markiert sind.</translation>
     </message>
     <message>
-        <source>Your score</source>
-        <translation>Deine Punkte</translation>
+        <source>The match so far</source>
+        <translation>Das Spiel bisher</translation>
     </message>
     <message>
-        <source>Opponent&apos;s score</source>
-        <translation>Punkte des Gegners</translation>
+        <source>Every line of the commentary with its minute, the newest at the bottom.</source>
+        <translation>Jede Zeile des Kommentars mit ihrer Minute, die neueste unten.</translation>
     </message>
-    <message>
-        <source>Home team</source>
-        <translation>Heimteam</translation>
-    </message>
-    <message>
-        <source>Away team</source>
-        <translation>Gastteam</translation>
-    </message>
-    <message>
-        <source>vs</source>
-        <extracomment>Between the home team&apos;s and the away team&apos;s names on the board</extracomment>
-        <translation>gegen</translation>
-    </message>
-    <message>
-        <source>The teams are waiting for the whistle</source>
-        <translation>Die Teams warten auf den Anpfiff</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>Zeit:</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>paused</source>
-        <extracomment>The mark over the match clock while the match is paused</extracomment>
-        <translation>pausiert</translation>
-    </message>
-    <message>
-        <source>Match paused</source>
-        <translation>Spiel pausiert</translation>
-    </message>
-    <message>
-        <source>Match minute</source>
-        <translation>Spielminute</translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation>Woche</translation>
-    </message>
-    <message>
-        <source>Week of the next match</source>
-        <translation>Woche des nächsten Spiels</translation>
-    </message>
+</context>
+<context>
+    <name>ui::NextGamePage</name>
     <message>
         <source>Start Game</source>
         <translation>Spiel starten</translation>
@@ -1713,41 +1578,12 @@ Shortcut: E</source>
 Tastenkürzel: E</translation>
     </message>
     <message>
-        <source>Game speed</source>
-        <translation>Spieltempo</translation>
-    </message>
-    <message>
-        <source>How fast the match runs. You can change it at any time, even in the middle of a match.</source>
-        <translation>Wie schnell das Spiel läuft. Du kannst es jederzeit ändern, auch mitten im Spiel.</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Langsam</translation>
-    </message>
-    <message>
-        <source>Game speed: %1</source>
-        <extracomment>%1 is the speed&apos;s name: Fast, Normal or Slow</extracomment>
-        <translation>Spieltempo: %1</translation>
-    </message>
-    <message>
         <source>The match</source>
         <translation>Das Spiel</translation>
     </message>
     <message>
         <source>The match so far</source>
         <translation>Das Spiel bisher</translation>
-    </message>
-    <message>
-        <source>Every line of the commentary with its minute, the newest at the bottom.</source>
-        <translation>Jede Zeile des Kommentars mit ihrer Minute, die neueste unten.</translation>
     </message>
     <message>
         <source>Commentary</source>
@@ -1942,6 +1778,88 @@ Tastenkürzel: E</translation>
     <message>
         <source>even chances</source>
         <translation>gleiche Chancen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Scoreboard</name>
+    <message>
+        <source>Your player, position %1</source>
+        <translation>Dein Spieler, Position %1</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s player, position %1</source>
+        <translation>Spieler des Gegners, Position %1</translation>
+    </message>
+    <message>
+        <source>Your player %1 in the match</source>
+        <translation>Dein Spieler %1 im Spiel</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s player %1 in the match</source>
+        <translation>Spieler %1 des Gegners im Spiel</translation>
+    </message>
+    <message>
+        <source>got the flag</source>
+        <extracomment>A player&apos;s state on the match board: he carries the other side&apos;s flag</extracomment>
+        <translation>hat die Flagge</translation>
+    </message>
+    <message>
+        <source>tagged</source>
+        <translation>markiert</translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Deine Punkte</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s score</source>
+        <translation>Punkte des Gegners</translation>
+    </message>
+    <message>
+        <source>Home team</source>
+        <translation>Heimteam</translation>
+    </message>
+    <message>
+        <source>Away team</source>
+        <translation>Gastteam</translation>
+    </message>
+    <message>
+        <source>vs</source>
+        <extracomment>Between the home team&apos;s and the away team&apos;s names on the board</extracomment>
+        <translation>gegen</translation>
+    </message>
+    <message>
+        <source>The teams are waiting for the whistle</source>
+        <translation>Die Teams warten auf den Anpfiff</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>The mark over the match clock while the match is paused</extracomment>
+        <translation>pausiert</translation>
+    </message>
+    <message>
+        <source>Match paused</source>
+        <translation>Spiel pausiert</translation>
+    </message>
+    <message>
+        <source>Match minute</source>
+        <translation>Spielminute</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Week of the next match</source>
+        <translation>Woche des nächsten Spiels</translation>
     </message>
 </context>
 <context>
@@ -2295,6 +2213,44 @@ Tastenkürzel: E</translation>
         <comment>heard</comment>
         <extracomment>The points column&apos;s name as a screen reader says it before each week&apos;s points, in full: the head over the column may be cut short to save room</extracomment>
         <translation>Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SpeedControls</name>
+    <message>
+        <source>A match minute every %1 seconds: the whole match in %2 seconds at most, for those who follow every shot.</source>
+        <extracomment>%1 and %2 are numbers of seconds</extracomment>
+        <translation>Eine Spielminute alle %1 Sekunden: das ganze Spiel in höchstens %2 Sekunden, für alle, die jeden Schuss verfolgen.</translation>
+    </message>
+    <message>
+        <source>A match minute every %1 seconds: the whole match in %2 seconds at most.</source>
+        <extracomment>%1 and %2 are numbers of seconds</extracomment>
+        <translation>Eine Spielminute alle %1 Sekunden: das ganze Spiel in höchstens %2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Game speed</source>
+        <translation>Spieltempo</translation>
+    </message>
+    <message>
+        <source>How fast the match runs. You can change it at any time, even in the middle of a match.</source>
+        <translation>Wie schnell das Spiel läuft. Du kannst es jederzeit ändern, auch mitten im Spiel.</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Game speed: %1</source>
+        <extracomment>%1 is the speed&apos;s name: Fast, Normal or Slow</extracomment>
+        <translation>Spieltempo: %1</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3022,70 @@ Der Preis der Trainingspunkte hängt davon ab, wie gut dein Trainer ist, und vom
     <message>
         <source>No week settled yet</source>
         <translation>Noch keine Woche abgerechnet</translation>
+    </message>
+</context>
+<context>
+    <name>ui::refusalText</name>
+    <message>
+        <source>Not while the match is under way</source>
+        <translation>Nicht, während das Spiel läuft</translation>
+    </message>
+    <message>
+        <source>At least one of your players got no marker</source>
+        <translation>Mindestens einer deiner Spieler hat keinen Markierer</translation>
+    </message>
+    <message>
+        <source>The selected player has a marker: sell it first</source>
+        <translation>Der gewählte Spieler hat schon einen Markierer: verkaufe ihn zuerst</translation>
+    </message>
+    <message>
+        <source>Select a player first to sell his marker</source>
+        <translation>Wähle zuerst einen Spieler, dessen Markierer du verkaufen willst</translation>
+    </message>
+    <message>
+        <source>The selected player has no marker worth selling</source>
+        <translation>Der gewählte Spieler hat keinen Markierer, der sich verkaufen ließe</translation>
+    </message>
+    <message>
+        <source>Each orb is sold once a game</source>
+        <translation>Jede Kugel gibt es nur einmal pro Spiel</translation>
+    </message>
+    <message>
+        <source>This position has its deal until the next match is over</source>
+        <translation>Diese Position hat ihre Abmachung, bis das nächste Spiel vorbei ist</translation>
+    </message>
+    <message>
+        <source>The search is used up for this week</source>
+        <translation>Die Suche ist für diese Woche verbraucht</translation>
+    </message>
+    <message>
+        <source>Nobody is waiting to be hired</source>
+        <translation>Niemand wartet darauf, eingestellt zu werden</translation>
+    </message>
+    <message>
+        <source>A sponsor has signed, so no other may be asked</source>
+        <translation>Ein Sponsor hat unterschrieben, also darf kein anderer gefragt werden</translation>
+    </message>
+    <message>
+        <source>A sponsor has been asked already</source>
+        <translation>Ein Sponsor wurde schon gefragt</translation>
+    </message>
+    <message>
+        <source>Only the sponsor who signed can be dumped</source>
+        <translation>Nur der Sponsor, der unterschrieben hat, kann gefeuert werden</translation>
+    </message>
+    <message>
+        <source>The options are settled once a match has ended</source>
+        <translation>Die Optionen stehen fest, sobald ein Spiel beendet ist</translation>
+    </message>
+    <message>
+        <source>%1 costs %2; you have %3</source>
+        <extracomment>%1 is what the player tried to buy (&quot;The Basic gun&quot;), %2 its price, %3 the cash.</extracomment>
+        <translation>%1 kostet %2; du hast %3</translation>
+    </message>
+    <message>
+        <source>This</source>
+        <translation>Das</translation>
     </message>
 </context>
 </TS>

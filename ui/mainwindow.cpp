@@ -4,6 +4,7 @@
 #include "dialogplacement.h"
 #include "gameover.h"
 #include "guide.h"
+#include "layouthold.h"
 #include "matchclock.h"
 #include "pages/finances.h"
 #include "pages/gear.h"
@@ -17,7 +18,9 @@
 #include "pages/training.h"
 #include "pictures.h"
 #include "reader.h"
+#include "refusal.h"
 #include "result.h"
+#include "screenfit.h"
 #include "seasonend.h"
 #include "seasonhistory.h"
 #include "style.h"
@@ -31,155 +34,16 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
-#include <QStyle>
-#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <functional>
 
 using namespace ui;
-
-namespace {
-
-// Holds the layout of every widget shown while the window is being built, until the window
-// itself is shown. A widget shown by hand lays itself out at once, hidden page or not: the
-// first sub-page of each page's tabs, the options, the idle match board. Held, each is laid
-// out once, when it first appears, with the texts the screen refresh has written.
-class LayoutHold : public QObject {
-public:
-    explicit LayoutHold(QWidget* built) : window(built) { qApp->installEventFilter(this); }
-    LayoutHold(const LayoutHold&) = delete;
-    LayoutHold& operator=(const LayoutHold&) = delete;
-    ~LayoutHold() override {
-        qApp->removeEventFilter(this);
-        for (const QPointer<QLayout>& l : held) {
-            if (l) {
-                l->setEnabled(true);
-            }
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType() || watched == window) {
-            return false;
-        }
-        auto* w = static_cast<QWidget*>(watched);
-        QLayout* l = w->layout();
-        if (!l || w->window() != window) {
-            return false;
-        }
-        // Polished as it is shown, just before it would lay itself out.
-        if (event->type() == QEvent::Polish && l->isEnabled()) {
-            l->setEnabled(false);
-            held.emplace_back(l);
-        } else if (event->type() == QEvent::ChildRemoved && !l->isEnabled()) {
-            l->setEnabled(true); // a held layout would keep the child that left it
-        }
-        return false;
-    }
-
-private:
-    QWidget* window;
-    std::vector<QPointer<QLayout>> held;
-};
-
-// Why the rules refused an action, in the league's words (untranslated); null where the
-// refusal needs no word (a choice the game does not have, a field still being typed, which
-// says so itself) or names a price.
-const char* refusalSource(game::Refusal refusal) {
-    using game::Refusal;
-    switch (refusal) {
-    case Refusal::matchRunning:
-        return QT_TRANSLATE_NOOP("MainWindow", "Not while the match is under way");
-    case Refusal::noMarker:
-        return QT_TRANSLATE_NOOP("MainWindow", "At least one of your players got no marker");
-    case Refusal::markerInSlot:
-        return QT_TRANSLATE_NOOP("MainWindow", "The selected player has a marker: sell it first");
-    case Refusal::saleClosed:
-        return QT_TRANSLATE_NOOP("MainWindow", "Select a player first to sell his marker");
-    case Refusal::nothingToSell:
-        return QT_TRANSLATE_NOOP("MainWindow", "The selected player has no marker worth selling");
-    case Refusal::orbOwned:
-        return QT_TRANSLATE_NOOP("MainWindow", "Each orb is sold once a game");
-    case Refusal::dealMade:
-        return QT_TRANSLATE_NOOP("MainWindow",
-                                 "This position has its deal until the next match is over");
-    case Refusal::searchClosed:
-        return QT_TRANSLATE_NOOP("MainWindow", "The search is used up for this week");
-    case Refusal::noCandidate:
-        return QT_TRANSLATE_NOOP("MainWindow", "Nobody is waiting to be hired");
-    case Refusal::sponsorSigned:
-        return QT_TRANSLATE_NOOP("MainWindow", "A sponsor has signed, so no other may be asked");
-    case Refusal::sponsorAsked:
-        return QT_TRANSLATE_NOOP("MainWindow", "A sponsor has been asked already");
-    case Refusal::notYourSponsor:
-        return QT_TRANSLATE_NOOP("MainWindow", "Only the sponsor who signed can be dumped");
-    case Refusal::optionsLocked:
-        return QT_TRANSLATE_NOOP("MainWindow", "The options are settled once a match has ended");
-    case Refusal::tooLittleCash:
-    case Refusal::none:
-    case Refusal::noSuchChoice:
-    case Refusal::notANumber:
-    case Refusal::offLimits:
-        return nullptr;
-    }
-    return nullptr;
-}
-
-// The refusal in the player's language, with `what` the action was about.
-QString refusalText(const game::ActionReport& report, const QString& what) {
-    if (report.refusal == game::Refusal::tooLittleCash) {
-        //: %1 is what the player tried to buy ("The Basic gun"), %2 its price, %3 the cash.
-        return QCoreApplication::translate("MainWindow", "%1 costs %2; you have %3")
-            .arg(what.isEmpty() ? QCoreApplication::translate("MainWindow", "This") : what,
-                 money(report.price), money(report.cash));
-    }
-    const char* source = refusalSource(report.refusal);
-    return source != nullptr ? QCoreApplication::translate("MainWindow", source) : QString();
-}
-
-// The page's controls move into a scroll area that fills the page, so that on a screen too
-// small for the window only the page scrolls, under the menu, the header and the tabs.
-QWidget* scrollPage(QWidget* page) {
-    const QList<QWidget*> loose = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QLayout* controls = page->layout();
-    auto* inner = new QWidget(page);
-    auto* area = new QScrollArea(page);
-    area->setObjectName("pagescroller");
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setAutoFillBackground(false);
-    // Taken in while still empty: the scroll area measures what it takes in, and the page's
-    // controls are measured once, as the window is shown, with the texts they show then.
-    area->setWidget(inner);
-    inner->setLayout(controls); // takes the layout with every widget it holds
-    for (QWidget* w : loose) {
-        if (w->parentWidget() == page && !w->isWindow()) {
-            const bool hidden = w->isHidden();
-            w->setParent(inner);
-            w->setHidden(hidden);
-        }
-    }
-    auto* frame = new QVBoxLayout(page);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(area);
-    return inner;
-}
-
-} // namespace
 
 MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     : QMainWindow(parent), game_(std::move(clock)) {
@@ -221,7 +85,7 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent)
     refreshScreen();
     keepFocusVisible(this);
     placeDialogsOver(this);
-    fitScreen();
+    screenFit->fit();
 }
 
 MainWindow::~MainWindow() = default;
@@ -259,6 +123,7 @@ void MainWindow::buildContent() {
     pageTabs->setUsesScrollButtons(false);
     lay->addWidget(pageTabs, 1);
     setCentralWidget(top);
+    screenFit = std::make_unique<ScreenFit>(*this, *top, *pageTabs);
 }
 
 // The nine pages, as tabs in the order of their keys.
@@ -277,7 +142,7 @@ void MainWindow::buildPages() {
     nextGame = new NextGamePage(game_, *this, *matchClock, this);
     allPages = {team, tactics, training, scout, gear, finances, league, schedule, nextGame};
     for (Page* page : allPages) {
-        pageContents.push_back(scrollPage(page));
+        screenFit->addPage(page);
         pageTabs->addTab(page, {});
         connect(page, &Page::acted, this, &MainWindow::afterAction);
     }
@@ -383,108 +248,19 @@ void MainWindow::buildShortcuts() {
     connect(menuKey, &QShortcut::activated, this, [this] { openMenuBar(menuBar()); });
 }
 
-QSize MainWindow::roomNeeded() const {
-    // The header over the largest page and its tabs, whichever page is in front: the window
-    // keeps one size from tab to tab.
-    // Until the window is first on screen only the page in front is measured: measuring
-    // every page (and loading every font it uses) would hold up the start.
-    QSize page = static_cast<const ui::Page*>(pageTabs->currentWidget())->roomNeeded();
-    for (const ui::Page* p : allPages) {
-        if (shownOnce) {
-            page = page.expandedTo(p->roomNeeded());
-        }
-    }
-    const auto* column = static_cast<const QBoxLayout*>(content->layout());
-    const QMargins m = column->contentsMargins();
-    const QSize header = column->itemAt(0)->minimumSize();
-    const QSize tabBar = pageTabs->tabBar()->minimumSizeHint();
-    QStyleOptionTabWidgetFrame frame;
-    frame.initFrom(pageTabs);
-    const QSize tabs = pageTabs->style()->sizeFromContents(
-        QStyle::CT_TabWidget, &frame,
-        QSize(std::max(page.width(), tabBar.width()), page.height() + tabBar.height()), pageTabs);
-    const int width = std::max(header.width(), tabs.width()) + m.left() + m.right();
-    const int height = header.height() + column->spacing() + tabs.height() + m.top() + m.bottom() +
-                       menuBar()->sizeHint().height();
-    // The league's size, or more where a larger desktop font needs it.
-    return style::windowSize.expandedTo({width, height});
-}
-
-void MainWindow::fitScreen() {
-    const QSize full = roomNeeded();
-    QSize room = full;
-    if (const QScreen* s = screen()) {
-        // The desktop's frame (the title bar) is known once the window has been framed.
-        const QSize frame = frameGeometry().size() - geometry().size();
-        room = s->availableGeometry().size() - frame;
-    }
-    const bool fits = room.width() >= full.width() && room.height() >= full.height();
-    // A page keeps the room it has in the full window, and scrolls.
-    const QSize page = fits ? QSize(0, 0) : fullPageSize(full);
-    const Qt::ScrollBarPolicy bars = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    for (QWidget* inner : pageContents) {
-        inner->setMinimumSize(page);
-        auto* area = qobject_cast<QScrollArea*>(inner->parentWidget()->parentWidget());
-        area->setHorizontalScrollBarPolicy(bars);
-        area->setVerticalScrollBarPolicy(bars);
-    }
-    if (fits) {
-        if (size() != full) {
-            setFixedSize(full);
-        }
-        return;
-    }
-    // A scroll bar takes room from the content: give it back where the screen has it.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    int w = std::min(room.width(), full.width());
-    int h = std::min(room.height(), full.height());
-    if (h < full.height()) {
-        w = std::min(room.width(), full.width() + bar);
-    }
-    if (w < full.width()) {
-        h = std::min(room.height(), full.height() + bar);
-    }
-    if (size() != QSize(w, h)) {
-        setFixedSize(w, h);
-    }
-}
-
-QSize MainWindow::fullPageSize(QSize full) const {
-    // What the menu, the header, the tabs and the margins take of the full window.
-    const QMargins margins = content->layout()->contentsMargins();
-    int above = menuBar()->sizeHint().height() + margins.top() + margins.bottom() +
-                pageTabs->tabBar()->sizeHint().height();
-    const QLayoutItem* header = content->layout()->itemAt(0);
-    above += header->minimumSize().height() + content->layout()->spacing();
-    return {full.width() - margins.left() - margins.right(), full.height() - above};
-}
-
-void MainWindow::centreOnScreen() {
-    const QScreen* s = screen();
-    if (!s) {
-        return;
-    }
-    const QRect room = s->availableGeometry();
-    QRect placed = frameGeometry();
-    placed.moveCenter(room.center());
-    // A window fitted to a small screen starts at its edge, never beyond it.
-    placed.moveTopLeft(
-        QPoint(std::max(placed.left(), room.left()), std::max(placed.top(), room.top())));
-    move(placed.topLeft());
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    fitScreen();
+    screenFit->fit();
     if (!shownOnce) {
         shownOnce = true;
-        centreOnScreen();
+        screenFit->measureEveryPage();
+        screenFit->centre();
         // Then the other pages are measured: in a larger desktop font the window may grow.
         QTimer::singleShot(0, this, [this] {
             const QSize before = size();
-            fitScreen();
+            screenFit->fit();
             if (size() != before) {
-                centreOnScreen();
+                screenFit->centre();
             }
         });
         // The tab bar has the keyboard from the start, and shows it.
@@ -504,14 +280,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The content asks for more room (a page laid out in a larger font for the first time,
     // a candidate shown): the window follows.
     if (watched == content && event->type() == QEvent::LayoutRequest && shownOnce) {
-        QTimer::singleShot(0, this, &MainWindow::fitScreen);
+        QTimer::singleShot(0, this, [this] { screenFit->fit(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    fitScreen(); // framed by the desktop, or moved to another screen
+    screenFit->fit(); // framed by the desktop, or moved to another screen
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

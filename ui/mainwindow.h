@@ -5,6 +5,7 @@
 #include "pages/page.h"
 
 #include <QMainWindow>
+#include <memory>
 #include <vector>
 
 class QFrame;
@@ -19,6 +20,7 @@ class AboutDialog;
 namespace ui {
 class MatchClock;
 class NewsLabel;
+class ScreenFit;
 class TeamPage;
 class TacticsPage;
 class TrainingPage;
@@ -111,15 +113,6 @@ private:
     // options. None of them fires while the player is typing in an edit field. F10 opens the
     // menu bar, as on every desktop.
     void buildShortcuts();
-    // On a screen too small for the window, the window takes what the screen offers and
-    // its content scrolls; where it fits, it keeps its one size.
-    void fitScreen();
-    // The window's size at the default font, or what the content needs where it is larger.
-    QSize roomNeeded() const;
-    // The room a page has in a window of size `full`.
-    QSize fullPageSize(QSize full) const;
-    // Where the window opens: in the middle of the screen it starts on, as far as it fits.
-    void centreOnScreen();
     bool typing() const;
     // The window's own part of a new game, after the rules have reset the game (from the
     // menu or a new difficulty): a running match's board cleared and its timer stopped,
@@ -139,8 +132,7 @@ private:
     QLabel* seasonLabel = nullptr;
     ui::NewsLabel* newsLine = nullptr; // what the last action did, or why it was refused
     QWidget* content = nullptr;        // the header and the pages
-    // What each page shows, in the scroll area that fills the page.
-    std::vector<QWidget*> pageContents;
+    std::unique_ptr<ui::ScreenFit> screenFit;
     QTabWidget* pageTabs = nullptr;
     ui::MatchClock* matchClock = nullptr;
     bool pageByCode = false;

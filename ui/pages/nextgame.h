@@ -1,22 +1,20 @@
 #pragma once
 
+#include "matchlog.h"
 #include "page.h"
 
-#include <array>
 #include <functional>
-#include <string>
 #include <vector>
 
-class QFrame;
 class QLabel;
 class QListWidget;
-class QTextEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace ui {
 
 class MatchClock;
+class Scoreboard;
+class SpeedControls;
 
 // "Next game": the week's pairing on a scoreboard, the two squads with their players'
 // states, the commentary and the log of the match so far, the game speed, the pause and
@@ -66,53 +64,19 @@ protected:
 
 private:
     // The builders of the page's sections, in the order they are made (and tabbed through).
-    QWidget* buildBoard();
-    void buildPairing(QWidget* board);
-    void buildKickoff(QWidget* board);
-    QWidget* buildClockFace();
-    QWidget* buildMatchClock(QWidget* face);
-    QWidget* buildIdleClock(QWidget* face);
     QWidget* buildStartButton();
     QWidget* buildMatchButtons();
-    QWidget* buildSpeed();
     QWidget* buildMatchCard();
-    QWidget* buildMatchLog(QWidget* card);
-    void followTheMatch();
     QWidget* buildCommentary();
 
-    // The clock and the players' states as `board` has them; a score only where asked (its
-    // label stays blank until its side first scores).
-    void drawBoard(const game::MatchBoard& board, bool ownScore, bool oppScore);
     // A tick's new commentary line, if it brings one: told to readers, and logged.
     // True when it brought one.
     bool showLine(const game::TickReport& tick);
-    // The match off the board, as a screen refresh between matches leaves it.
-    void clearBoard();
-    void placeSides(bool home);
-    // The board as wide and high as its squads need, the sides where they stand.
-    void fitBoard();
-    void setSpeed(int ms);
-    void showBoard(bool running);
     void pauseMatch(bool on);
     // The match buttons (pause and skip) show exactly while a match runs.
     void showMatchButtons(bool running);
-    // A line of the match log: its minute, and its text in the player's language now.
-    struct LoggedLine {
-        int minute = 0;
-        bool scored = false; // lines that scored stand out
-        std::function<QString()> text;
-    };
-    // A new line at the bottom of the log.
-    void logLine(LoggedLine entry);
-    void writeLogLine(const LoggedLine& entry);
-    // The log written again in the player's language, his place in it kept.
-    void rewriteLog();
-    // The pairing's two teams as the last refresh named them.
-    void showPairing();
-    // The players' states as the board last drew them.
-    void showStates();
-    // The states keep room for the longest one, in the player's language.
-    void fitStates();
+    // A new line at the bottom of the log, which takes the hint's place.
+    void logLine(MatchLog::Line line);
     // Everything the match has shown, said again after a language switch.
     void sayAgain();
     // The match card's title, by its English source.
@@ -122,30 +86,12 @@ private:
     void clearLog();
 
     MatchClock& clock;
-    QLabel* homeTeamLabel = nullptr;
-    QLabel* awayTeamLabel = nullptr;
+    Scoreboard* board = nullptr;
+    SpeedControls* speed = nullptr;
     QPushButton* startButton = nullptr;
     QWidget* matchButtons = nullptr;
     QPushButton* pauseButton = nullptr;
     QPushButton* skipButton = nullptr;
-    QFrame* clockPanel = nullptr;
-    QFrame* ownScorePanel = nullptr;
-    QFrame* oppScorePanel = nullptr;
-    QFrame* ownSquad = nullptr;
-    QFrame* oppSquad = nullptr;
-    // Each side's width and the squads' height: the league's, or what a larger font needs.
-    int sideWidth = 0;
-    int squadHeight = 0;
-    QWidget* boardArea = nullptr;
-    QWidget* pairingBar = nullptr;
-    bool homeOnLeft = true; // the own side stands on the left while the team plays at home
-    QWidget* kickoff = nullptr;
-    QWidget* idleClock = nullptr;
-    QLabel* weekClock = nullptr;
-    QLabel* pausedMark = nullptr;
-    QLabel* minuteLabel = nullptr;
-    QLabel* ownScoreLabel = nullptr;
-    QLabel* oppScoreLabel = nullptr;
     QLabel* commentaryLine = nullptr;
     // Every commentary line of the match with its minute and the score; the newest is its
     // current item, which a screen reader speaks as it moves while the list has the focus.
@@ -153,20 +99,11 @@ private:
     QLabel* logTitle = nullptr;
     const char* logTitleSource = nullptr;
     // What the match has shown, kept to be said again in another language: the commentary's
-    // line, the list's lines, the log's lines and the board's players' states.
+    // line and the list's lines.
     game::Phrase currentLine;
     std::vector<std::function<QString()>> listed;
-    std::vector<LoggedLine> logged;
-    game::MatchBoard shownBoard;
-    std::string shownHome, shownAway;
     QWidget* matchHint = nullptr;
-    QTextEdit* matchLog = nullptr;
-    bool logFollows = true; // the log keeps its newest line in view
-    QRadioButton* fastButton = nullptr;
-    QRadioButton* normalButton = nullptr;
-    QRadioButton* slowButton = nullptr;
-    using Row = std::array<QLabel*, game::positions + 1>;
-    Row ownNames{}, ownStates{}, oppNames{}, oppStates{};
+    MatchLog* matchLog = nullptr;
     bool fittedToFaces = false; // the states and the commentary have their room
 };
 
