@@ -11,30 +11,30 @@
 namespace game {
 
 ActionReport Game::upgradeLab() {
-    if (s.cash < s.labCost) {
-        return ActionReport::shortOfCash(s.labCost, s.cash);
+    if (state_.cash < state_.labCost) {
+        return ActionReport::shortOfCash(state_.labCost, state_.cash);
     }
-    addCash(-static_cast<std::int64_t>(s.labCost));
-    s.labLevel = add32(s.labLevel, 1);
+    addCash(-static_cast<std::int64_t>(state_.labCost));
+    state_.labLevel = add32(state_.labLevel, 1);
     // level x 1.4 x 350 as the lab's books work it out: a hair under 490 a level, so
     // the whole product always comes out one lower (the second level costs 489).
-    s.labCost = rules::labCostAfter(s.labLevel);
-    s.labIncome = labIncomeRule();
+    state_.labCost = rules::labCostAfter(state_.labLevel);
+    state_.labIncome = expectedLabIncome();
     return ActionReport::changedValues();
 }
 
 ActionReport Game::upgradeSecurity() {
-    if (s.cash < s.securityCost) {
-        return ActionReport::shortOfCash(s.securityCost, s.cash);
+    if (state_.cash < state_.securityCost) {
+        return ActionReport::shortOfCash(state_.securityCost, state_.cash);
     }
-    addCash(-static_cast<std::int64_t>(s.securityCost));
-    s.securityLevel = add32(s.securityLevel, 1);
-    s.securityCost = rules::securityCostAfter(s.securityLevel);
+    addCash(-static_cast<std::int64_t>(state_.securityCost));
+    state_.securityLevel = add32(state_.securityLevel, 1);
+    state_.securityCost = rules::securityCostAfter(state_.securityLevel);
     return ActionReport::changedValues();
 }
 
-std::int32_t Game::labIncomeRule() const {
-    return labIncomeAt(s.labLevel);
+std::int32_t Game::expectedLabIncome() const {
+    return labIncomeAt(state_.labLevel);
 }
 
 std::int32_t Game::labIncomeAt(std::int32_t labLevel) const {
@@ -44,8 +44,8 @@ std::int32_t Game::labIncomeAt(std::int32_t labLevel) const {
     }
     // (degree x 1.7 + experience x 2.5 + knowledge) x level x 1.5 with the 1.7 a hair
     // short, in twentieths: a whole result comes out one lower.
-    const std::int64_t points =
-        17LL * s.chemistDegree + 25LL * s.chemistExperience + 10LL * s.chemistKnowledge;
+    const std::int64_t points = 17LL * state_.chemistDegree + 25LL * state_.chemistExperience +
+                                10LL * state_.chemistKnowledge;
     // Both factors can be near the 32-bit limits after many seasons; their product would
     // not fit even in 64 bits, and anything that large is held at the limit anyway.
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max() / 3;
@@ -57,24 +57,24 @@ std::int32_t Game::labIncomeAt(std::int32_t labLevel) const {
 }
 
 ActionReport Game::searchChemist() {
-    if (s.cash < rules::chemistSearchFee) {
-        return ActionReport::shortOfCash(rules::chemistSearchFee, s.cash);
+    if (state_.cash < rules::chemistSearchFee) {
+        return ActionReport::shortOfCash(rules::chemistSearchFee, state_.cash);
     }
     addCash(-rules::chemistSearchFee);
-    s.chemistCandidateWaiting = true;
+    state_.chemistCandidateWaiting = true;
     // Drawn around the present chemist, without a reseed; a candidate may be worse.
-    s.candidateChemistIndex = dice_(chemistPoolSize) + 1;
-    s.candidateChemistDegree =
-        std::min<std::int32_t>(add32(dice_(add32(s.chemistDegree, 2)), 1), rules::degrees);
-    s.candidateChemistExperience = std::min<std::int32_t>(
-        add32(dice_(add32(s.chemistExperience, 10)), 10), rules::mostExperience);
-    s.candidateChemistKnowledge = add32(dice_(add32(s.chemistKnowledge, 20)), 20);
+    state_.candidateChemistIndex = dice_(chemistPoolSize) + 1;
+    state_.candidateChemistDegree =
+        std::min<std::int32_t>(add32(dice_(add32(state_.chemistDegree, 2)), 1), rules::degrees);
+    state_.candidateChemistExperience = std::min<std::int32_t>(
+        add32(dice_(add32(state_.chemistExperience, 10)), 10), rules::mostExperience);
+    state_.candidateChemistKnowledge = add32(dice_(add32(state_.chemistKnowledge, 20)), 20);
     const std::int64_t r = dice_(500);
     // 20 x (degree x 1.7 + experience x 2.5 + knowledge) is always whole, so the short
     // 1.7 always takes one off.
-    s.candidatePrice =
-        clamp32(34LL * s.candidateChemistDegree + 50LL * s.candidateChemistExperience +
-                20LL * s.candidateChemistKnowledge + r - 1);
+    state_.candidateChemistPrice =
+        clamp32(34LL * state_.candidateChemistDegree + 50LL * state_.candidateChemistExperience +
+                20LL * state_.candidateChemistKnowledge + r - 1);
     return ActionReport::changedValues();
 }
 
@@ -82,17 +82,17 @@ ActionReport Game::hireChemist() {
     if (!chemistOnOffer()) {
         return ActionReport::refused(Refusal::noCandidate);
     }
-    if (s.cash < s.candidatePrice) {
-        return ActionReport::shortOfCash(s.candidatePrice, s.cash);
+    if (state_.cash < state_.candidateChemistPrice) {
+        return ActionReport::shortOfCash(state_.candidateChemistPrice, state_.cash);
     }
-    s.chemistCandidateWaiting = false;
-    addCash(-static_cast<std::int64_t>(s.candidatePrice));
-    s.chemistName = s.chemistPool[s.candidateChemistIndex];
-    s.chemistDegree = s.candidateChemistDegree;
-    s.chemistExperience = s.candidateChemistExperience;
-    s.chemistKnowledge = s.candidateChemistKnowledge;
+    state_.chemistCandidateWaiting = false;
+    addCash(-static_cast<std::int64_t>(state_.candidateChemistPrice));
+    state_.chemistName = state_.chemistPool[state_.candidateChemistIndex];
+    state_.chemistDegree = state_.candidateChemistDegree;
+    state_.chemistExperience = state_.candidateChemistExperience;
+    state_.chemistKnowledge = state_.candidateChemistKnowledge;
     refreshPrices();
-    s.labIncome = labIncomeRule();
+    state_.labIncome = expectedLabIncome();
     return ActionReport::refreshedScreen();
 }
 
@@ -105,38 +105,39 @@ ApplyReport Game::applyForSponsor(int k) {
     if (k < 1 || k > sponsors) {
         return refuse(ActionReport::refused(Refusal::noSuchChoice));
     }
-    if (s.sponsor != 0) {
+    if (state_.sponsor != 0) {
         return refuse(ActionReport::refused(Refusal::sponsorSigned));
     }
     if (!mayApply(k)) {
         return refuse(ActionReport::refused(Refusal::sponsorAsked));
     }
     const auto& terms = tables::sponsorTerms[k];
-    if (s.cash < terms.applyFee) {
-        return refuse(ActionReport::shortOfCash(terms.applyFee, s.cash));
+    if (state_.cash < terms.applyFee) {
+        return refuse(ActionReport::shortOfCash(terms.applyFee, state_.cash));
     }
     addCash(-static_cast<std::int64_t>(terms.applyFee));
-    s.sponsorAsked = k;
+    state_.sponsorAsked = k;
 
     // League points per week so far this season. Before the first match of a season
     // there are none to show.
     const int row = rowOf(1);
-    const std::int32_t points = row >= 1 ? s.tablePoints[row] : 0;
-    const std::int32_t ppw = s.week >= 1 ? points / s.week : 0;
+    const std::int32_t points = row >= 1 ? state_.tablePoints[row] : 0;
+    const std::int32_t ppw = state_.week >= 1 ? points / state_.week : 0;
 
     // A sponsor looks at the run first, then the points, then his mood; he stops at the
     // first thing he dislikes.
-    const bool agreed =
-        static_cast<std::int64_t>(dice_(rules::sponsorRunLuck)) + s.unbeaten > terms.runThreshold &&
-        ppw >= terms.pointsPerWeek && dice_(rules::sponsorMoods) > rules::sponsorMoodFloor;
+    const bool agreed = static_cast<std::int64_t>(dice_(rules::sponsorRunLuck)) + state_.unbeaten >
+                            terms.runThreshold &&
+                        ppw >= terms.pointsPerWeek &&
+                        dice_(rules::sponsorMoods) > rules::sponsorMoodFloor;
     report.agreed = agreed;
     if (agreed) {
-        s.sponsor = k;
-        s.sponsorName = s.sponsorNames[k];
-        s.sponsorBase = s.sponsorValue[k];
-        report.text = {PhraseId::sponsorAgrees, {s.sponsorName}};
+        state_.sponsor = k;
+        state_.sponsorName = state_.sponsorNames[k];
+        state_.sponsorBase = state_.sponsorValue[k];
+        report.text = {PhraseId::sponsorAgrees, {state_.sponsorName}};
     } else {
-        report.text = {PhraseId::sponsorNotConvinced, {s.sponsorNames[k]}};
+        report.text = {PhraseId::sponsorNotConvinced, {state_.sponsorNames[k]}};
     }
     return report;
 }
@@ -149,45 +150,45 @@ ActionReport Game::dumpSponsor(int k) {
         return ActionReport::refused(Refusal::notYourSponsor);
     }
     const auto fee = tables::sponsorTerms[k].dumpFee;
-    if (s.cash < fee) {
-        return ActionReport::shortOfCash(fee, s.cash);
+    if (state_.cash < fee) {
+        return ActionReport::shortOfCash(fee, state_.cash);
     }
     addCash(-static_cast<std::int64_t>(fee));
-    s.sponsorName = tables::noSponsor;
-    s.sponsor = 0;
-    s.sponsorBase = 0;
+    state_.sponsorName = tables::noSponsor;
+    state_.sponsor = 0;
+    state_.sponsorBase = 0;
     // All four may be asked again at once.
-    s.sponsorAsked = 0;
+    state_.sponsorAsked = 0;
     return ActionReport::changedValues();
 }
 
 ActionReport Game::upgradePlantation() {
-    if (s.cash < s.peyoteCost) {
-        return ActionReport::shortOfCash(s.peyoteCost, s.cash);
+    if (state_.cash < state_.peyoteCost) {
+        return ActionReport::shortOfCash(state_.peyoteCost, state_.cash);
     }
-    addCash(-static_cast<std::int64_t>(s.peyoteCost));
-    s.peyoteIncome = add32(s.peyoteIncome, rules::peyoteStep);
+    addCash(-static_cast<std::int64_t>(state_.peyoteCost));
+    state_.peyoteIncome = add32(state_.peyoteIncome, rules::peyoteStep);
     // x 1.7 with the factor a hair short: a whole product comes out one lower (594, not 595).
-    s.peyoteCost = rules::nextPeyoteCost(s.peyoteCost);
-    s.peyoteLevel = add32(s.peyoteLevel, 1);
+    state_.peyoteCost = rules::nextPeyoteCost(state_.peyoteCost);
+    state_.peyoteLevel = add32(state_.peyoteLevel, 1);
     return ActionReport::changedValues();
 }
 
 bool Game::chemistOnOffer() const {
-    return s.chemistCandidateWaiting && s.candidateChemistIndex >= 1 &&
-           s.candidateChemistIndex <= chemistPoolSize;
+    return state_.chemistCandidateWaiting && state_.candidateChemistIndex >= 1 &&
+           state_.candidateChemistIndex <= chemistPoolSize;
 }
 
 bool Game::mayApply(int k) const {
-    return k >= 1 && k <= sponsors && s.sponsor == 0 && s.sponsorAsked == 0;
+    return k >= 1 && k <= sponsors && state_.sponsor == 0 && state_.sponsorAsked == 0;
 }
 
 bool Game::mayDump(int k) const {
-    return k >= 1 && k <= sponsors && s.sponsor == k;
+    return k >= 1 && k <= sponsors && state_.sponsor == k;
 }
 
 int Game::askedSponsor() const {
-    return s.sponsor != 0 ? s.sponsor : s.sponsorAsked;
+    return state_.sponsor != 0 ? state_.sponsor : state_.sponsorAsked;
 }
 
 Game::Range Game::donationRange(int k) const {
@@ -196,7 +197,7 @@ Game::Range Game::donationRange(int k) const {
     }
     // The base plus random(base div 5): at most base div 5 - 1 on top, nothing for a base
     // below 5.
-    const std::int32_t base = s.sponsorValue[k];
+    const std::int32_t base = state_.sponsorValue[k];
     return {base, base + std::max(base / 5 - 1, 0)};
 }
 

@@ -35,13 +35,16 @@ struct SeasonReport {
 };
 
 // What the main window's header, training pool and match board show at one moment of the
-// week's settlement. The league writes those labels step by step and each of the week's
-// dialogs comes at a step of its own, so each dialog is shown over the labels of its moment.
+// week's settlement. The screen follows the settlement step by step and each of the week's
+// dialogs comes at a step of its own, so each dialog is shown over what its moment showed.
 struct OnScreen {
-    std::int32_t cash = 0;              // cashLabel
-    std::int32_t week = 0;              // weekLabel
-    std::int32_t season = 0;            // seasonLabel
-    std::int32_t trainingPointPool = 0; // poolLabel, which only a screen refresh writes
+    // The header
+    std::int32_t cash = 0;
+    std::int32_t week = 0;
+    std::int32_t season = 0;
+    // The training page's pool, as the last screen refresh showed it: the week's training
+    // changes the pool, not the figure shown.
+    std::int32_t trainingPointPool = 0;
     // The scores as the board last showed them, the last tick's board's: the 20 points for
     // the fifth tag count in the result dialog only.
     std::int32_t ownScore = 0;
@@ -66,10 +69,11 @@ struct WeekReport {
     // The result dialog
     std::string ownTeamName;
     std::string opponentTeamName;
-    std::string ownScoreText;
-    std::string opponentScoreText;
+    // The final score, a fifth tag's points included.
+    std::int32_t ownScore = 0;
+    std::int32_t opponentScore = 0;
     Phrase resultLine;
-    std::string trainingCostLine; // the amount alone
+    std::int32_t trainingCost = 0; // the week's training bill in dollars
     // The week's incomes; an empty one has nothing to say this week.
     Phrase sponsorLine;
     Phrase plantationLine;
@@ -82,7 +86,7 @@ struct WeekReport {
 // The match board of the Next game page at one moment of a match: the clock, the scores
 // and the players' states.
 struct MatchBoard {
-    std::int32_t minute = 0; // lbltime
+    std::int32_t minute = 0; // the minute the clock shows
     std::int32_t phase = 0;  // the tick of the minute, 1..3 (0 until the match's first tick)
     // The scores as the board shows them: the 20 points for a side's fifth tag count in the
     // result dialog only, never here.
@@ -101,10 +105,10 @@ struct MatchBoard {
 // draws for it, so that it never reads the match back from the state.
 struct TickReport {
     MatchBoard board; // the board after the tick
-    // A new commentary line for action1, if the tick has one; an empty phrase blanks it.
+    // A new commentary line, if the tick has one; an empty phrase blanks the line shown.
     std::optional<Phrase> line;
-    // The side's score moved in this tick. A score label is blank from the kick-off until its
-    // side first scores, then shows the board's score.
+    // The side's score moved in this tick. A side's score is shown blank from the kick-off
+    // until it first scores, then as the board's score.
     bool ownScored = false;
     bool oppScored = false;
     bool ended = false; // the match is over and the week has been settled
@@ -167,7 +171,7 @@ public:
     // Runs the start-up set-up. An empty clock means the system clock.
     explicit Game(Clock clock = {});
 
-    const GameState& state() const { return s; }
+    const GameState& state() const { return state_; }
 
     // --- set-up and league -------------------------------------------------------------
     void newGame();
@@ -296,7 +300,7 @@ public:
     int askedSponsor() const;
 
     // The laboratory's expected weekly income for the current chemist and level.
-    std::int32_t labIncomeRule() const;
+    std::int32_t expectedLabIncome() const;
     // The same for the present chemist at another level.
     std::int32_t labIncomeAt(std::int32_t labLevel) const;
     // What the two chosen training levels cost after every match.
@@ -331,7 +335,7 @@ private:
     // Ends a skip, if one is under way: reseeds read the clock again.
     void endSkip();
 
-    GameState s;
+    GameState state_;
     Random dice_;
     // The points the fifth tag of a side added in the tick being played: on the score,
     // never on the board. The settlement of that same tick takes them.

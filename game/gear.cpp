@@ -11,30 +11,30 @@ ActionReport Game::selectGearSlot(int p) {
     if (p < 1 || p > positions) {
         return ActionReport::refused(Refusal::noSuchChoice);
     }
-    s.gearSlot = p;
+    state_.gearSlot = p;
     refreshPrices();
     // Selecting an empty slot leaves the Sell offer as it was; it then pays nothing.
-    if (s.player[1][p].marker != 0) {
-        s.sellOpen = true;
+    if (state_.player[1][p].marker != 0) {
+        state_.sellOpen = true;
     }
     return ActionReport::refreshedScreen();
 }
 
 ActionReport Game::buyMarker(int k) {
-    if (k < 1 || k > markerKinds || s.gearSlot < 1 || s.gearSlot > positions) {
+    if (k < 1 || k > markerKinds || state_.gearSlot < 1 || state_.gearSlot > positions) {
         return ActionReport::refused(Refusal::noSuchChoice);
     }
-    auto& pl = s.player[1][s.gearSlot];
+    auto& pl = state_.player[1][state_.gearSlot];
     // Never a trade-in: the old marker has to be sold first.
     if (pl.marker != 0) {
         return ActionReport::refused(Refusal::markerInSlot);
     }
-    if (s.cash < s.markerPrice[k]) {
-        return ActionReport::shortOfCash(s.markerPrice[k], s.cash);
+    if (state_.cash < state_.markerPrice[k]) {
+        return ActionReport::shortOfCash(state_.markerPrice[k], state_.cash);
     }
-    addCash(-static_cast<std::int64_t>(s.markerPrice[k]));
+    addCash(-static_cast<std::int64_t>(state_.markerPrice[k]));
     pl.marker = k;
-    s.sellOpen = true;
+    state_.sellOpen = true;
     refreshPrices();
     return ActionReport::refreshedScreen();
 }
@@ -43,16 +43,16 @@ ActionReport Game::sellMarker() {
     if (!sellOpen()) {
         return ActionReport::refused(Refusal::saleClosed);
     }
-    if (s.sellPrice <= 0) {
+    if (state_.sellPrice <= 0) {
         return ActionReport::refused(Refusal::nothingToSell);
     }
-    if (s.gearSlot < 1 || s.gearSlot > positions) {
+    if (state_.gearSlot < 1 || state_.gearSlot > positions) {
         return ActionReport::refused(Refusal::noSuchChoice);
     }
     // Two thirds of this week's shop price, whatever was paid for it.
-    addCash(s.sellPrice);
-    s.sellOpen = false;
-    s.player[1][s.gearSlot].marker = 0;
+    addCash(state_.sellPrice);
+    state_.sellOpen = false;
+    state_.player[1][state_.gearSlot].marker = 0;
     refreshPrices();
     return ActionReport::refreshedScreen();
 }
@@ -62,7 +62,7 @@ ActionReport Game::swapMarkers(int a) {
         return ActionReport::refused(Refusal::noSuchChoice);
     }
     // Only the markers move; the Sell offer keeps what the last select, buy or sale set.
-    std::swap(s.player[1][a].marker, s.player[1][a % positions + 1].marker);
+    std::swap(state_.player[1][a].marker, state_.player[1][a % positions + 1].marker);
     refreshPrices();
     return ActionReport::refreshedScreen();
 }
@@ -75,28 +75,28 @@ ActionReport Game::buyOrb(int k) {
     if (!orbForSale(k)) {
         return ActionReport::refused(Refusal::orbOwned);
     }
-    if (s.cash < s.orbPrice[k]) {
-        return ActionReport::shortOfCash(s.orbPrice[k], s.cash);
+    if (state_.cash < state_.orbPrice[k]) {
+        return ActionReport::shortOfCash(state_.orbPrice[k], state_.cash);
     }
-    s.orbOwned[k] = 1;
-    addCash(-static_cast<std::int64_t>(s.orbPrice[k]));
+    state_.orbOwned[k] = 1;
+    addCash(-static_cast<std::int64_t>(state_.orbPrice[k]));
     return ActionReport::changedValues();
 }
 
 bool Game::orbForSale(int k) const {
-    return k >= 1 && k <= orbs && s.orbOwned[k] == 0;
+    return k >= 1 && k <= orbs && state_.orbOwned[k] == 0;
 }
 
 int Game::orbsOwned() const {
     int owned = 0;
     for (int k = 1; k <= orbs; ++k) {
-        owned += s.orbOwned[k] != 0 ? 1 : 0;
+        owned += state_.orbOwned[k] != 0 ? 1 : 0;
     }
     return owned;
 }
 
 bool Game::sellOpen() const {
-    return s.sellOpen;
+    return state_.sellOpen;
 }
 
 } // namespace game

@@ -11,8 +11,8 @@ namespace game {
 
 void Game::drawRound() {
     std::array<bool, teams + 1> placed{};
-    s.ownPairing = 0;
-    s.opponent = 0;
+    state_.ownPairing = 0;
+    state_.opponent = 0;
     for (int e = 1; e <= pairings; ++e) {
         int h = 0;
         int a = 0;
@@ -26,10 +26,10 @@ void Game::drawRound() {
                 a = dice_(teams) + 1;
             } while (placed[a]);
         } while (h == a);
-        s.pairHome[e] = h;
-        s.pairAway[e] = a;
+        state_.pairHome[e] = h;
+        state_.pairAway[e] = a;
         if (h == 1 || a == 1) {
-            s.ownPairing = e;
+            state_.ownPairing = e;
         }
         placed[h] = placed[a] = true;
     }
@@ -42,9 +42,9 @@ void Game::sortTable() {
     while (exchanged) {
         exchanged = false;
         for (int i = 1; i < teams; ++i) {
-            if (s.tablePoints[i] < s.tablePoints[i + 1]) {
-                std::swap(s.tablePoints[i], s.tablePoints[i + 1]);
-                std::swap(s.tableTeam[i], s.tableTeam[i + 1]);
+            if (state_.tablePoints[i] < state_.tablePoints[i + 1]) {
+                std::swap(state_.tablePoints[i], state_.tablePoints[i + 1]);
+                std::swap(state_.tableTeam[i], state_.tableTeam[i + 1]);
                 exchanged = true;
             }
         }
@@ -53,7 +53,7 @@ void Game::sortTable() {
 
 int Game::rowOf(int t) const {
     for (int i = 1; i <= teams; ++i) {
-        if (s.tableTeam[i] == t) {
+        if (state_.tableTeam[i] == t) {
             return i;
         }
     }
@@ -63,23 +63,24 @@ int Game::rowOf(int t) const {
 std::int32_t Game::teamStrength(int t) const {
     std::int64_t sum = 0;
     for (int p = 1; p <= positions; ++p) {
-        sum += static_cast<std::int64_t>(s.player[t][p].shooting) + s.player[t][p].tactics;
+        sum +=
+            static_cast<std::int64_t>(state_.player[t][p].shooting) + state_.player[t][p].tactics;
     }
     return clamp32(sum);
 }
 
 std::string Game::displayName(int t) const {
-    return t == 1 ? s.yourTeamName : s.teamNames[t];
+    return t == 1 ? state_.yourTeamName : state_.teamNames[t];
 }
 
 int Game::favourite(int e) const {
-    const auto sh = teamStrength(s.pairHome[e]);
-    const auto sa = teamStrength(s.pairAway[e]);
+    const auto sh = teamStrength(state_.pairHome[e]);
+    const auto sa = teamStrength(state_.pairAway[e]);
     if (sh > sa) {
-        return s.pairHome[e];
+        return state_.pairHome[e];
     }
     if (sa > sh) {
-        return s.pairAway[e];
+        return state_.pairAway[e];
     }
     return 0;
 }
@@ -88,7 +89,7 @@ int Game::favouritePlayer() const {
     // Tags count once, flags taken and hung twice; of equal top scores the lowest
     // position wins, which is where a stable descending sort leaves it.
     auto score = [this](int p) {
-        const auto& pl = s.player[1][p];
+        const auto& pl = state_.player[1][p];
         return static_cast<std::int64_t>(pl.tags) + 2LL * pl.flagsTaken + 2LL * pl.flagsHung;
     };
     int best = 1;
@@ -104,37 +105,38 @@ void Game::refreshPrices() {
     // Ten training points: two thirds of the coach's values, less a random part, times 3.5.
     // Kept in integers: a floating 2/3 would come out one short on sums divisible by 3.
     const std::int64_t trainingPointBase =
-        (2LL * (static_cast<std::int64_t>(s.coachShooting) + s.coachTactics)) / 3;
+        (2LL * (static_cast<std::int64_t>(state_.coachShooting) + state_.coachTactics)) / 3;
     const std::int64_t r = dice_(clamp32(trainingPointBase / 4));
-    s.trainingPointPrice = clamp32((7 * (trainingPointBase - r)) / 2);
+    state_.trainingPointPrice = clamp32((7 * (trainingPointBase - r)) / 2);
 
     // A chemist candidate is only on offer until the next refresh.
-    s.chemistCandidateWaiting = false;
+    state_.chemistCandidateWaiting = false;
 
     for (int p = 1; p <= positions; ++p) {
         const std::int64_t sum =
-            static_cast<std::int64_t>(s.player[1][p].shooting) + s.player[1][p].tactics;
-        s.boostPrice[p] = clamp32(((7 + 2 * dice_(3)) * sum) / 2);
+            static_cast<std::int64_t>(state_.player[1][p].shooting) + state_.player[1][p].tactics;
+        state_.boostPrice[p] = clamp32(((7 + 2 * dice_(3)) * sum) / 2);
     }
 
-    const int m = s.player[1][s.gearSlot].marker;
-    s.sellPrice = m >= 1 && m <= markerKinds ? rules::salePrice(s.markerPrice[m]) : 0;
+    const int m = state_.player[1][state_.gearSlot].marker;
+    state_.sellPrice = m >= 1 && m <= markerKinds ? rules::salePrice(state_.markerPrice[m]) : 0;
 
-    if (s.ownPairing >= 1 && s.ownPairing <= pairings) {
-        s.opponent =
-            s.pairHome[s.ownPairing] == 1 ? s.pairAway[s.ownPairing] : s.pairHome[s.ownPairing];
+    if (state_.ownPairing >= 1 && state_.ownPairing <= pairings) {
+        state_.opponent = state_.pairHome[state_.ownPairing] == 1
+                              ? state_.pairAway[state_.ownPairing]
+                              : state_.pairHome[state_.ownPairing];
     }
 }
 
 bool Game::hasOpponent() const {
-    return s.opponent >= 1 && s.opponent <= teams;
+    return state_.opponent >= 1 && state_.opponent <= teams;
 }
 
 std::string Game::markerName(std::int32_t k) const {
     if (k < 0 || k > markerKinds) {
         return {};
     }
-    return s.markerNames[static_cast<std::size_t>(k)];
+    return state_.markerNames[static_cast<std::size_t>(k)];
 }
 
 } // namespace game

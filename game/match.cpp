@@ -35,25 +35,26 @@ bool allTagged(const Table<std::uint8_t, positions>& tagged) {
 // One tick's work on the match fields. Positions, carriers and tags belong to the
 // position, so a swap or a hire between ticks leaves them where they are.
 struct MatchPlay {
-    Game& g;
-    GameState& s;
+    Game& game;
+    GameState& state;
     TickReport& report;
 
-    MatchPlay(Game& game, TickReport& r) : g(game), s(game.s), report(r) {}
+    MatchPlay(Game& played, TickReport& tickReport)
+        : game(played), state(played.state_), report(tickReport) {}
 
-    std::int32_t draw(std::int64_t n) { return g.dice_(clamp32(n)); }
+    std::int32_t draw(std::int64_t n) { return game.dice_(clamp32(n)); }
 
     // The opponent's team slot; an opponent not yet derived plays as the empty slot 0.
-    int oppTeam() const { return g.hasOpponent() ? s.opponent : 0; }
+    int oppTeam() const { return game.hasOpponent() ? state.opponent : 0; }
 
     std::string ownName(std::int32_t p) const {
-        return isPosition(p) ? s.roster[1][p] : std::string();
+        return isPosition(p) ? state.roster[1][p] : std::string();
     }
     std::string oppName(std::int32_t p) const {
-        return isPosition(p) ? s.roster[oppTeam()][p] : std::string();
+        return isPosition(p) ? state.roster[oppTeam()][p] : std::string();
     }
-    std::string ownActorName() const { return ownName(s.ownActor); }
-    std::string oppActorName() const { return oppName(s.oppActor); }
+    std::string ownActorName() const { return ownName(state.ownActor); }
+    std::string oppActorName() const { return oppName(state.oppActor); }
 
     void say(PhraseId id, std::vector<std::string> args) {
         report.line = Phrase{id, std::move(args)};
@@ -61,64 +62,66 @@ struct MatchPlay {
 
     // `matchOver` is the tick's final whistle: raised by a hung flag or a side's fifth tag,
     // it ends the match when the tick is done.
-    void finalWhistle() { s.matchOver = true; }
+    void finalWhistle() { state.matchOver = true; }
 
-    void addOwn(std::int32_t points) { s.ownScore = add32(s.ownScore, points); }
-    void addOpp(std::int32_t points) { s.oppScore = add32(s.oppScore, points); }
+    void addOwn(std::int32_t points) { state.ownScore = add32(state.ownScore, points); }
+    void addOpp(std::int32_t points) { state.oppScore = add32(state.oppScore, points); }
 
     int untagged(const Table<std::uint8_t, positions>& tagged) {
         int p = 0;
         do {
-            p = g.dice_(positions) + 1;
+            p = game.dice_(positions) + 1;
         } while (tagged[p] != 0);
         return p;
     }
 
     void ownTakesFlag() {
-        s.ownCarrier = s.ownActor;
-        auto& pl = s.player[1][s.ownActor];
+        state.ownCarrier = state.ownActor;
+        auto& pl = state.player[1][state.ownActor];
         pl.flagsTaken = add32(pl.flagsTaken, 1);
     }
 
-    void oppTakesFlag() { s.oppCarrier = s.oppActor; }
+    void oppTakesFlag() { state.oppCarrier = state.oppActor; }
 
     void tagOwnActor() {
-        if (s.ownActor == s.ownCarrier) {
-            s.ownCarrier = 0; // the flag is dropped and may be run for again
+        if (state.ownActor == state.ownCarrier) {
+            state.ownCarrier = 0; // the flag is dropped and may be run for again
         }
-        s.ownTagged[s.ownActor] = 1;
+        state.ownTagged[state.ownActor] = 1;
         addOpp(rules::tagPoints);
-        if (allTagged(s.ownTagged)) {
+        if (allTagged(state.ownTagged)) {
             finalWhistle();
-            const std::int32_t shown = s.oppScore;
+            const std::int32_t shown = state.oppScore;
             addOpp(rules::lastTagBonus);
-            g.oppBonus = s.oppScore - shown;
+            game.oppBonus = state.oppScore - shown;
         }
     }
 
     void tagOppActor() {
-        if (s.oppActor == s.oppCarrier) {
-            s.oppCarrier = 0;
+        if (state.oppActor == state.oppCarrier) {
+            state.oppCarrier = 0;
         }
-        s.oppTagged[s.oppActor] = 1;
+        state.oppTagged[state.oppActor] = 1;
         // The user's actor of the minute gets the tag, even when the opponent was hit
         // while running for the flag.
-        auto& pl = s.player[1][s.ownActor];
+        auto& pl = state.player[1][state.ownActor];
         pl.tags = add32(pl.tags, 1);
         addOwn(rules::tagPoints);
-        if (allTagged(s.oppTagged)) {
+        if (allTagged(state.oppTagged)) {
             finalWhistle();
-            const std::int32_t shown = s.ownScore;
+            const std::int32_t shown = state.ownScore;
             addOwn(rules::lastTagBonus);
-            g.ownBonus = s.ownScore - shown;
+            game.ownBonus = state.ownScore - shown;
         }
     }
 
-    void phase1() {
-        g.dice_.reseed();
+    // The minute's first tick: a fresh seed, the pair that meets, their edges, and what the
+    // minute brings.
+    void startMinute() {
+        game.dice_.reseed();
         // A side with nobody left can only come from a position set up by hand: the
         // fifth tag ends the match in its own tick. End it rather than search forever.
-        if (allTagged(s.ownTagged) || allTagged(s.oppTagged)) {
+        if (allTagged(state.ownTagged) || allTagged(state.oppTagged)) {
             finalWhistle();
             return;
         }
@@ -130,73 +133,75 @@ struct MatchPlay {
 
     // The user's actor of the minute and the opponent he meets.
     void pickActors() {
-        s.ownActor = untagged(s.ownTagged);
+        state.ownActor = untagged(state.ownTagged);
         // Usually the player at the same position faces him, sometimes the next one.
-        int candidate = s.ownActor;
-        if (g.dice_(10) > 5) {
+        int candidate = state.ownActor;
+        if (game.dice_(10) > 5) {
             ++candidate;
         }
-        s.oppActor = isPosition(candidate) && s.oppTagged[candidate] == 0 ? candidate
-                                                                          : untagged(s.oppTagged);
+        state.oppActor = isPosition(candidate) && state.oppTagged[candidate] == 0
+                             ? candidate
+                             : untagged(state.oppTagged);
     }
 
     // The two sides' edges in shooting and tactics, the orbs' help, and the minute's roll.
     void drawEdges() {
-        const auto& own = s.player[1][s.ownActor];
-        const auto& opp = s.player[oppTeam()][s.oppActor];
-        const std::int64_t shootingMargin =
-            static_cast<std::int64_t>(own.shooting) + s.boostShooting[s.ownActor] +
-            s.flagPriorityShooting[s.ownActor] + 3LL * own.marker - opp.shooting - 3LL * opp.marker;
-        const std::int64_t tacticsMargin =
-            static_cast<std::int64_t>(own.tactics) + s.boostTactics[s.ownActor] - opp.tactics;
-        s.shootingEdge = edge(shootingMargin);
-        s.tacticsEdge = edge(tacticsMargin);
+        const auto& own = state.player[1][state.ownActor];
+        const auto& opp = state.player[oppTeam()][state.oppActor];
+        const std::int64_t shootingMargin = static_cast<std::int64_t>(own.shooting) +
+                                            state.boostShooting[state.ownActor] +
+                                            state.flagPriorityShooting[state.ownActor] +
+                                            3LL * own.marker - opp.shooting - 3LL * opp.marker;
+        const std::int64_t tacticsMargin = static_cast<std::int64_t>(own.tactics) +
+                                           state.boostTactics[state.ownActor] - opp.tactics;
+        state.shootingEdge = edge(shootingMargin);
+        state.tacticsEdge = edge(tacticsMargin);
 
-        if (s.orbOwned[orbAccuracy] != 0) {
-            s.shootingEdge = add32(s.shootingEdge, g.dice_(6));
+        if (state.orbOwned[orbAccuracy] != 0) {
+            state.shootingEdge = add32(state.shootingEdge, game.dice_(6));
         }
-        if (s.orbOwned[orbWisdom] != 0) {
-            s.tacticsEdge = add32(s.tacticsEdge, g.dice_(6));
+        if (state.orbOwned[orbWisdom] != 0) {
+            state.tacticsEdge = add32(state.tacticsEdge, game.dice_(6));
         }
-        if (s.orbOwned[orbChaos] != 0) {
-            s.shootingEdge = add32(s.shootingEdge, g.dice_(8));
-            s.tacticsEdge = add32(s.tacticsEdge, g.dice_(8));
+        if (state.orbOwned[orbChaos] != 0) {
+            state.shootingEdge = add32(state.shootingEdge, game.dice_(8));
+            state.tacticsEdge = add32(state.tacticsEdge, game.dice_(8));
         }
-        s.roll = g.dice_(100);
+        state.roll = game.dice_(100);
     }
 
     // What the minute brings, by the roll against the tactics edge.
     void chooseAction() {
-        const std::int64_t roll = s.roll;
-        const std::int64_t te = s.tacticsEdge;
-        const bool noFlagOut = s.ownCarrier == 0 && s.oppCarrier == 0;
-        if (roll < te + 7 && s.ownCarrier != 0) {
-            s.actionType = ownHang;
-        } else if (roll < 7 - te && s.oppCarrier != 0) {
-            s.actionType = oppHang;
-        } else if (roll < s.flagPriorityTactics[s.ownActor] + te + 8 && noFlagOut) {
-            s.actionType = ownFlagRun;
+        const std::int64_t roll = state.roll;
+        const std::int64_t te = state.tacticsEdge;
+        const bool noFlagOut = state.ownCarrier == 0 && state.oppCarrier == 0;
+        if (roll < te + 7 && state.ownCarrier != 0) {
+            state.actionType = ownHang;
+        } else if (roll < 7 - te && state.oppCarrier != 0) {
+            state.actionType = oppHang;
+        } else if (roll < state.flagPriorityTactics[state.ownActor] + te + 8 && noFlagOut) {
+            state.actionType = ownFlagRun;
         } else if (roll < 8 - te && noFlagOut) {
-            s.actionType = oppFlagRun;
+            state.actionType = oppFlagRun;
         } else if (roll < 25) {
-            s.actionType = ownSight;
+            state.actionType = ownSight;
         } else if (roll < 50) {
-            s.actionType = oppSight;
+            state.actionType = oppSight;
         } else if (roll < 75) {
-            s.actionType = ownStalked;
+            state.actionType = ownStalked;
         } else {
-            s.actionType = oppStalked;
+            state.actionType = oppStalked;
         }
     }
 
     // The commentary's first line of the minute.
     void sayAction() {
-        switch (s.actionType) {
+        switch (state.actionType) {
         case ownHang:
-            say(PhraseId::movesToHang, {ownName(s.ownCarrier)});
+            say(PhraseId::movesToHang, {ownName(state.ownCarrier)});
             break;
         case oppHang:
-            say(PhraseId::movesToHang, {oppName(s.oppCarrier)});
+            say(PhraseId::movesToHang, {oppName(state.oppCarrier)});
             break;
         case ownFlagRun:
             say(PhraseId::makesForFlag, {ownActorName()});
@@ -205,19 +210,21 @@ struct MatchPlay {
             say(PhraseId::makesForFlag, {oppActorName()});
             break;
         case ownSight:
-            say(g.dice_(10) >= 4 ? PhraseId::spotsNearBarricade : PhraseId::seesRunningToBarricade,
+            say(game.dice_(10) >= 4 ? PhraseId::spotsNearBarricade
+                                    : PhraseId::seesRunningToBarricade,
                 {ownActorName(), oppActorName()});
             break;
         case oppSight:
-            say(g.dice_(10) >= 4 ? PhraseId::seesRunningToBarricade : PhraseId::spotsNearBarricade,
+            say(game.dice_(10) >= 4 ? PhraseId::seesRunningToBarricade
+                                    : PhraseId::spotsNearBarricade,
                 {oppActorName(), ownActorName()});
             break;
         case ownStalked:
-            say(g.dice_(10) >= 4 ? PhraseId::paintHitsTree : PhraseId::feelsStalked,
+            say(game.dice_(10) >= 4 ? PhraseId::paintHitsTree : PhraseId::feelsStalked,
                 {ownActorName()});
             break;
         default: // oppStalked
-            say(g.dice_(10) >= 4 ? PhraseId::paintHitsTree : PhraseId::feelsStalked,
+            say(game.dice_(10) >= 4 ? PhraseId::paintHitsTree : PhraseId::feelsStalked,
                 {oppActorName()});
             break;
         }
@@ -226,7 +233,7 @@ struct MatchPlay {
     // A run for the flag gets there half the time; then the tactics edge decides whether the
     // runner takes it or is tagged.
     void ownRunsForFlag(std::int64_t te) {
-        if (g.dice_(50) > 25) {
+        if (game.dice_(50) > 25) {
             if (draw(te + 15) > 5) {
                 say(PhraseId::takesFlag, {ownActorName()});
                 addOwn(rules::flagTakenPoints);
@@ -239,7 +246,7 @@ struct MatchPlay {
     }
 
     void oppRunsForFlag(std::int64_t te) {
-        if (g.dice_(50) > 25) {
+        if (game.dice_(50) > 25) {
             if (draw(15 - te) > 5) {
                 say(PhraseId::takesFlag, {oppActorName()});
                 addOpp(rules::flagTakenPoints);
@@ -251,21 +258,22 @@ struct MatchPlay {
         }
     }
 
-    void phase2() {
-        const std::int64_t te = s.tacticsEdge;
-        switch (s.actionType) {
+    // The second tick: a carried flag is hung or a run for it ends; any other action closes in.
+    void settleFlagOrCloseIn() {
+        const std::int64_t te = state.tacticsEdge;
+        switch (state.actionType) {
         case ownHang:
-            if (isPosition(s.ownCarrier) && draw(te + 10) > 5) {
-                say(PhraseId::hangsFlag, {ownName(s.ownCarrier)});
-                auto& pl = s.player[1][s.ownCarrier];
+            if (isPosition(state.ownCarrier) && draw(te + 10) > 5) {
+                say(PhraseId::hangsFlag, {ownName(state.ownCarrier)});
+                auto& pl = state.player[1][state.ownCarrier];
                 pl.flagsHung = add32(pl.flagsHung, 1);
                 addOwn(rules::flagHungPoints);
                 finalWhistle();
             }
             break;
         case oppHang:
-            if (isPosition(s.oppCarrier) && draw(10 - te) > 5) {
-                say(PhraseId::hangsFlag, {oppName(s.oppCarrier)});
+            if (isPosition(state.oppCarrier) && draw(10 - te) > 5) {
+                say(PhraseId::hangsFlag, {oppName(state.oppCarrier)});
                 addOpp(rules::flagHungPoints);
                 finalWhistle();
             }
@@ -277,11 +285,11 @@ struct MatchPlay {
             oppRunsForFlag(te);
             break;
         case ownSight:
-            say(g.dice_(10) >= 4 ? PhraseId::getsCloserToTrash : PhraseId::thinksHeCanTag,
+            say(game.dice_(10) >= 4 ? PhraseId::getsCloserToTrash : PhraseId::thinksHeCanTag,
                 {ownActorName(), oppActorName()});
             break;
         case oppSight:
-            say(g.dice_(10) >= 7 ? PhraseId::thinksHeCanTag : PhraseId::getsCloserToTrash,
+            say(game.dice_(10) >= 7 ? PhraseId::thinksHeCanTag : PhraseId::getsCloserToTrash,
                 {oppActorName(), ownActorName()});
             break;
         case ownStalked:
@@ -295,10 +303,11 @@ struct MatchPlay {
         }
     }
 
-    void phase3() {
-        const std::int64_t se = s.shootingEdge;
-        const std::int64_t te = s.tacticsEdge;
-        switch (s.actionType) {
+    // The third tick: the paint of a sighting or a stalking hits or misses.
+    void settleShot() {
+        const std::int64_t se = state.shootingEdge;
+        const std::int64_t te = state.tacticsEdge;
+        switch (state.actionType) {
         case ownSight:
             if (draw(se + 20) > 20) {
                 tagOppActor();
@@ -337,73 +346,73 @@ struct MatchPlay {
     }
 
     void work() {
-        if (s.phase == 1) {
-            phase1();
+        if (state.phase == 1) {
+            startMinute();
             return;
         }
         // The second and third ticks act on the pair chosen in the first; a pair that was
         // never chosen (a match set up by hand mid-minute) does nothing.
-        if (!isPosition(s.ownActor) || !isPosition(s.oppActor)) {
+        if (!isPosition(state.ownActor) || !isPosition(state.oppActor)) {
             return;
         }
-        if (s.phase == 2) {
-            phase2();
+        if (state.phase == 2) {
+            settleFlagOrCloseIn();
         } else {
-            phase3();
+            settleShot();
         }
     }
 };
 
 ActionReport Game::startMatch() {
-    if (s.matchRunning) {
+    if (state_.matchRunning) {
         return ActionReport::refused(Refusal::matchRunning);
     }
     for (int p = 1; p <= positions; ++p) {
-        if (s.player[1][p].marker == 0) {
+        if (state_.player[1][p].marker == 0) {
             return ActionReport::refused(Refusal::noMarker);
         }
     }
-    s.matchOver = false;
-    s.ownCarrier = 0;
-    s.oppCarrier = 0;
-    s.ownScore = 0;
-    s.oppScore = 0;
+    state_.matchOver = false;
+    state_.ownCarrier = 0;
+    state_.oppCarrier = 0;
+    state_.ownScore = 0;
+    state_.oppScore = 0;
     for (int p = 1; p <= positions; ++p) {
-        s.ownTagged[p] = 0;
-        s.oppTagged[p] = 0;
+        state_.ownTagged[p] = 0;
+        state_.oppTagged[p] = 0;
     }
-    s.phase = 0;
-    s.clock = 1;
-    s.matchRunning = true;
+    state_.phase = 0;
+    state_.clock = 1;
+    state_.matchRunning = true;
     endSkip();
     return ActionReport::changedValues();
 }
 
 MatchBoard Game::board() const {
     MatchBoard b;
-    b.minute = s.clock;
-    b.phase = s.phase;
+    b.minute = state_.clock;
+    b.phase = state_.phase;
     // The points of a fifth tag are on the score from the tick that made it, never on the
     // board; the settlement of that tick takes them off again.
-    b.ownScore = s.ownScore - ownBonus;
-    b.oppScore = s.oppScore - oppBonus;
-    b.ownCarrier = s.ownCarrier;
-    b.oppCarrier = s.oppCarrier;
+    b.ownScore = state_.ownScore - ownBonus;
+    b.oppScore = state_.oppScore - oppBonus;
+    b.ownCarrier = state_.ownCarrier;
+    b.oppCarrier = state_.oppCarrier;
     for (int p = 1; p <= positions; ++p) {
-        b.ownTagged[p] = s.ownTagged[p] != 0;
-        b.oppTagged[p] = s.oppTagged[p] != 0;
+        b.ownTagged[p] = state_.ownTagged[p] != 0;
+        b.oppTagged[p] = state_.oppTagged[p] != 0;
     }
     return b;
 }
 
 TickReport Game::tick() {
     TickReport report;
-    if (!s.matchRunning) {
+    if (!state_.matchRunning) {
         endSkip(); // nothing left to skip
         return report;
     }
-    const auto ownBefore = s.ownScore;
-    const auto oppBefore = s.oppScore;
+    const auto ownBefore = state_.ownScore;
+    const auto oppBefore = state_.oppScore;
 
     if (skipFrom) {
         // This tick comes half a second of Normal speed after the one before it.
@@ -411,21 +420,22 @@ TickReport Game::tick() {
         dice_.pin(*skipFrom + skipTicks * rules::normalInterval / 1000);
     }
 
-    s.matchOver = false;
-    s.phase = s.phase < 0 ? 1 : add32(s.phase, 1);
-    if (s.phase >= 4) {
+    state_.matchOver = false;
+    state_.phase = state_.phase < 0 ? 1 : add32(state_.phase, 1);
+    if (state_.phase >= 4) {
         report.line = Phrase{}; // a new minute starts with an empty commentary
-        s.phase = 1;
-        s.clock = add32(s.clock, 1);
+        state_.phase = 1;
+        state_.clock = add32(state_.clock, 1);
     }
     MatchPlay(*this, report).work();
 
-    report.ownScored = s.ownScore != ownBefore;
-    report.oppScored = s.oppScore != oppBefore;
+    report.ownScored = state_.ownScore != ownBefore;
+    report.oppScored = state_.oppScore != oppBefore;
     report.board = board(); // before the settlement takes the fifth tag's points
 
     // Minute 15 ends after its third tick; a clock set past it by hand ends there too.
-    if ((s.clock >= rules::matchMinutes && s.phase == rules::ticksPerMinute) || s.matchOver) {
+    if ((state_.clock >= rules::matchMinutes && state_.phase == rules::ticksPerMinute) ||
+        state_.matchOver) {
         report.ended = true;
         report.week = settleMatch();
         endSkip();
@@ -438,12 +448,12 @@ TickReport Game::tick() {
 }
 
 void Game::stopMatch() {
-    s.matchRunning = false;
+    state_.matchRunning = false;
     endSkip();
 }
 
 void Game::skipMatch() {
-    if (!s.matchRunning || skipFrom) {
+    if (!state_.matchRunning || skipFrom) {
         return;
     }
     skipFrom = dice_.now();

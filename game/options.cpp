@@ -8,12 +8,12 @@
 namespace game {
 
 bool Game::optionsOpen() const {
-    return s.optionsEnabled;
+    return state_.optionsEnabled;
 }
 
 int Game::difficultyItem() const {
     for (std::size_t i = 0; i < rules::difficultyOfItem.size(); ++i) {
-        if (rules::difficultyOfItem[i] == s.difficulty) {
+        if (rules::difficultyOfItem[i] == state_.difficulty) {
             return static_cast<int>(i);
         }
     }
@@ -39,7 +39,7 @@ ActionReport Game::setDifficultyItem(int item) {
         return ActionReport::refused(Refusal::noSuchChoice);
     }
     stopMatch();
-    s.difficulty = rules::difficultyOfItem[static_cast<std::size_t>(item)];
+    state_.difficulty = rules::difficultyOfItem[static_cast<std::size_t>(item)];
     newGame();
     return newGameSetUp();
 }
@@ -78,19 +78,19 @@ ActionReport Game::enterSeasonLength(std::string_view text) {
     if (value < rules::shortestSeason || value > rules::longestSeason) {
         return ActionReport::refused(Refusal::offLimits);
     }
-    s.seasonLength = static_cast<std::int32_t>(value);
+    state_.seasonLength = static_cast<std::int32_t>(value);
     return ActionReport::changedValues();
 }
 
 ActionReport Game::setTeamName(std::string name) {
-    s.yourTeamName = std::move(name);
+    state_.yourTeamName = std::move(name);
     refreshPrices();
     return ActionReport::refreshedScreen();
 }
 
 ActionReport Game::menuNewGame() {
     stopMatch();
-    s.optionsEnabled = true;
+    state_.optionsEnabled = true;
     newGame();
     return newGameSetUp();
 }

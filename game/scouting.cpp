@@ -6,19 +6,19 @@
 namespace game {
 
 bool Game::playerSearchOpen() const {
-    return s.playerSearchOpen;
+    return state_.playerSearchOpen;
 }
 
 bool Game::coachSearchOpen() const {
-    return s.coachSearchOpen;
+    return state_.coachSearchOpen;
 }
 
 bool Game::playerOnOffer() const {
-    return s.playerCandidateWaiting;
+    return state_.playerCandidateWaiting;
 }
 
 bool Game::coachOnOffer() const {
-    return s.coachCandidateWaiting;
+    return state_.coachCandidateWaiting;
 }
 
 ActionReport Game::searchPlayer() {
@@ -29,25 +29,26 @@ ActionReport Game::searchPlayer() {
     // better (and dearer) players.
     std::int64_t sum = 0;
     for (int p = 1; p <= positions; ++p) {
-        sum += static_cast<std::int64_t>(s.player[1][p].shooting) + s.player[1][p].tactics;
+        sum +=
+            static_cast<std::int64_t>(state_.player[1][p].shooting) + state_.player[1][p].tactics;
     }
     const std::int32_t base = clamp32(sum / 10);
-    if (s.cash < rules::playerSearchFee) {
-        return ActionReport::shortOfCash(rules::playerSearchFee, s.cash);
+    if (state_.cash < rules::playerSearchFee) {
+        return ActionReport::shortOfCash(rules::playerSearchFee, state_.cash);
     }
     addCash(-rules::playerSearchFee);
-    s.playerCandidateWaiting = true;
+    state_.playerCandidateWaiting = true;
     // Seeded from the clock: two searches within one second find the same man.
     dice_.reseed();
-    s.candidatePlayerName = s.playerPool[50 + dice_(50)];
-    s.candidatePlayer.shooting = add32(dice_(base), 20);
-    s.candidatePlayer.tactics = add32(dice_(base), 20);
-    s.candidatePlayer.marker = dice_(5) + 1;
+    state_.candidatePlayerName = state_.playerPool[50 + dice_(50)];
+    state_.candidatePlayer.shooting = add32(dice_(base), 20);
+    state_.candidatePlayer.tactics = add32(dice_(base), 20);
+    state_.candidatePlayer.marker = dice_(5) + 1;
     const std::int64_t f1 = dice_(6) + 12;
     const std::int64_t f2 = dice_(6) + 12;
-    s.candidatePlayerPrice =
-        clamp32(f1 * s.candidatePlayer.shooting + f2 * s.candidatePlayer.tactics +
-                100LL * s.candidatePlayer.marker);
+    state_.candidatePlayerPrice =
+        clamp32(f1 * state_.candidatePlayer.shooting + f2 * state_.candidatePlayer.tactics +
+                100LL * state_.candidatePlayer.marker);
     return ActionReport::changedValues();
 }
 
@@ -58,27 +59,27 @@ ActionReport Game::hirePlayer(int p) {
     if (p < 1 || p > positions) {
         return ActionReport::refused(Refusal::noSuchChoice);
     }
-    if (s.cash < s.candidatePlayerPrice) {
-        return ActionReport::shortOfCash(s.candidatePlayerPrice, s.cash);
+    if (state_.cash < state_.candidatePlayerPrice) {
+        return ActionReport::shortOfCash(state_.candidatePlayerPrice, state_.cash);
     }
-    s.playerCandidateWaiting = false;
+    state_.playerCandidateWaiting = false;
     // Only a hire for the first position closes the player search for the week.
     if (p == 1) {
-        s.playerSearchOpen = false;
+        state_.playerSearchOpen = false;
     }
-    addCash(-static_cast<std::int64_t>(s.candidatePlayerPrice));
-    s.roster[1][p] = s.candidatePlayerName;
-    auto& pl = s.player[1][p];
-    pl.shooting = s.candidatePlayer.shooting;
-    pl.tactics = s.candidatePlayer.tactics;
-    pl.spare3 = s.candidatePlayer.spare3;
-    pl.spare4 = s.candidatePlayer.spare4;
-    pl.marker = s.candidatePlayer.marker;
+    addCash(-static_cast<std::int64_t>(state_.candidatePlayerPrice));
+    state_.roster[1][p] = state_.candidatePlayerName;
+    auto& pl = state_.player[1][p];
+    pl.shooting = state_.candidatePlayer.shooting;
+    pl.tactics = state_.candidatePlayer.tactics;
+    pl.spare3 = state_.candidatePlayer.spare3;
+    pl.spare4 = state_.candidatePlayer.spare4;
+    pl.marker = state_.candidatePlayer.marker;
     pl.tags = pl.flagsTaken = pl.flagsHung = 0;
     refreshPrices();
     // A deal was made with the man who left; it goes without refund.
-    s.boostShooting[p] = 0;
-    s.boostTactics[p] = 0;
+    state_.boostShooting[p] = 0;
+    state_.boostTactics[p] = 0;
     return ActionReport::refreshedScreen();
 }
 
@@ -86,22 +87,23 @@ ActionReport Game::searchCoach() {
     if (!coachSearchOpen()) {
         return ActionReport::refused(Refusal::searchClosed);
     }
-    if (s.cash < rules::coachSearchFee) {
-        return ActionReport::shortOfCash(rules::coachSearchFee, s.cash);
+    if (state_.cash < rules::coachSearchFee) {
+        return ActionReport::shortOfCash(rules::coachSearchFee, state_.cash);
     }
     // Each better coach makes a still better one findable.
     const std::int32_t base =
-        clamp32((static_cast<std::int64_t>(s.coachShooting) + s.coachTactics) / 2);
+        clamp32((static_cast<std::int64_t>(state_.coachShooting) + state_.coachTactics) / 2);
     addCash(-rules::coachSearchFee);
-    s.coachCandidateWaiting = true;
-    s.coachSearchOpen = false;
+    state_.coachCandidateWaiting = true;
+    state_.coachSearchOpen = false;
     dice_.reseed();
-    s.candidateCoachName = s.playerPool[50 + dice_(10)];
-    s.candidateCoachShooting = add32(dice_(base), 20);
-    s.candidateCoachTactics = add32(dice_(base), 20);
+    state_.candidateCoachName = state_.playerPool[50 + dice_(10)];
+    state_.candidateCoachShooting = add32(dice_(base), 20);
+    state_.candidateCoachTactics = add32(dice_(base), 20);
     const std::int64_t f1 = dice_(6) + 10;
     const std::int64_t f2 = dice_(6) + 10;
-    s.candidateCoachPrice = clamp32(f1 * s.candidateCoachShooting + f2 * s.candidateCoachTactics);
+    state_.candidateCoachPrice =
+        clamp32(f1 * state_.candidateCoachShooting + f2 * state_.candidateCoachTactics);
     return ActionReport::changedValues();
 }
 
@@ -109,14 +111,14 @@ ActionReport Game::hireCoach() {
     if (!coachOnOffer()) {
         return ActionReport::refused(Refusal::noCandidate);
     }
-    if (s.cash < s.candidateCoachPrice) {
-        return ActionReport::shortOfCash(s.candidateCoachPrice, s.cash);
+    if (state_.cash < state_.candidateCoachPrice) {
+        return ActionReport::shortOfCash(state_.candidateCoachPrice, state_.cash);
     }
-    s.coachCandidateWaiting = false;
-    addCash(-static_cast<std::int64_t>(s.candidateCoachPrice));
-    s.coachName = s.candidateCoachName;
-    s.coachShooting = s.candidateCoachShooting;
-    s.coachTactics = s.candidateCoachTactics;
+    state_.coachCandidateWaiting = false;
+    addCash(-static_cast<std::int64_t>(state_.candidateCoachPrice));
+    state_.coachName = state_.candidateCoachName;
+    state_.coachShooting = state_.candidateCoachShooting;
+    state_.coachTactics = state_.candidateCoachTactics;
     // A new coach asks new training fees; the chosen levels stay as they are.
     drawTrainingPrices();
     refreshPrices();

@@ -21,24 +21,25 @@ std::string text(std::int64_t v) {
 // The inner steps of a week, in the order the league books them: that order decides
 // which random numbers each step gets, and whether the season ends before the training.
 struct Settlement {
-    Game& g;
-    GameState& s;
+    Game& game;
+    GameState& state;
 
-    explicit Settlement(Game& game) : g(game), s(game.s) {}
+    explicit Settlement(Game& settled) : game(settled), state(settled.state_) {}
 
     // The week as the run's record keeps it, filled as the steps book it.
     WeekRecord entry;
 
     void beginRecord() {
-        entry.season = s.season;
-        entry.week = s.week;
-        entry.opponent = s.opponent;
-        entry.home = s.ownPairing >= 1 && s.ownPairing <= pairings && s.pairHome[s.ownPairing] == 1;
-        entry.ownScore = s.ownScore;
-        entry.oppScore = s.oppScore;
-        entry.result = s.ownScore > s.oppScore    ? Outcome::win
-                       : s.ownScore == s.oppScore ? Outcome::tie
-                                                  : Outcome::loss;
+        entry.season = state.season;
+        entry.week = state.week;
+        entry.opponent = state.opponent;
+        entry.home = state.ownPairing >= 1 && state.ownPairing <= pairings &&
+                     state.pairHome[state.ownPairing] == 1;
+        entry.ownScore = state.ownScore;
+        entry.oppScore = state.oppScore;
+        entry.result = state.ownScore > state.oppScore    ? Outcome::win
+                       : state.ownScore == state.oppScore ? Outcome::tie
+                                                          : Outcome::loss;
         entry.points = entry.result == Outcome::win   ? rules::winPoints
                        : entry.result == Outcome::tie ? rules::tiePoints
                                                       : 0;
@@ -48,14 +49,14 @@ struct Settlement {
     // teams with more points and those level with it that stand above it now. Worked out
     // without sorting, so a week that ends the run leaves the table as it was.
     std::int32_t placeAfterSort() const {
-        const int row = g.rowOf(1);
+        const int row = game.rowOf(1);
         if (row < 1) {
             return 0;
         }
         std::int32_t place = 1;
         for (int i = 1; i <= teams; ++i) {
-            if (s.tablePoints[i] > s.tablePoints[row] ||
-                (i < row && s.tablePoints[i] == s.tablePoints[row])) {
+            if (state.tablePoints[i] > state.tablePoints[row] ||
+                (i < row && state.tablePoints[i] == state.tablePoints[row])) {
                 ++place;
             }
         }
@@ -63,71 +64,71 @@ struct Settlement {
     }
 
     void endRecord() {
-        entry.cash = s.cash;
+        entry.cash = state.cash;
         entry.place = placeAfterSort();
-        g.record.addWeek(entry);
+        game.record.addWeek(entry);
     }
 
-    std::int32_t draw(std::int64_t n) { return g.dice_(clamp32(n)); }
+    std::int32_t draw(std::int64_t n) { return game.dice_(clamp32(n)); }
 
     // Points belong to the row that holds the team.
     void addPoints(int team, std::int32_t points) {
-        const int row = g.rowOf(team);
+        const int row = game.rowOf(team);
         if (row >= 1) {
-            s.tablePoints[row] = add32(s.tablePoints[row], points);
+            state.tablePoints[row] = add32(state.tablePoints[row], points);
         }
     }
 
     void endBoosts() {
         for (int p = 1; p <= positions; ++p) {
-            s.boostShooting[p] = 0;
-            s.boostTactics[p] = 0;
+            state.boostShooting[p] = 0;
+            state.boostTactics[p] = 0;
         }
     }
 
     void drawPrices() {
         for (int k = 1; k <= markerKinds; ++k) {
             const auto& rule = tables::weeklyMarkerPrices[k];
-            s.markerPrice[k] = g.dice_(rule.range) + rule.base;
+            state.markerPrice[k] = game.dice_(rule.range) + rule.base;
         }
         for (int k = 1; k <= orbs; ++k) {
             const auto& rule = tables::orbPrices[k];
-            s.orbPrice[k] = g.dice_(rule.range) + rule.base;
+            state.orbPrice[k] = game.dice_(rule.range) + rule.base;
         }
     }
 
     void scoreOwnPairing(WeekReport& report) {
         std::int32_t money = 0;
-        if (s.oppScore > s.ownScore) {
-            addPoints(s.opponent, rules::winPoints);
-            money = g.dice_(rules::lossMoney.range) + rules::lossMoney.base;
-            s.unbeaten = 0;
+        if (state.oppScore > state.ownScore) {
+            addPoints(state.opponent, rules::winPoints);
+            money = game.dice_(rules::lossMoney.range) + rules::lossMoney.base;
+            state.unbeaten = 0;
             report.resultLine = {PhraseId::loses, {text(money)}};
-        } else if (s.oppScore == s.ownScore) {
-            addPoints(s.opponent, rules::tiePoints);
+        } else if (state.oppScore == state.ownScore) {
+            addPoints(state.opponent, rules::tiePoints);
             addPoints(1, rules::tiePoints);
-            money = g.dice_(rules::tieMoney.range) + rules::tieMoney.base;
-            s.unbeaten = add32(s.unbeaten, 1);
+            money = game.dice_(rules::tieMoney.range) + rules::tieMoney.base;
+            state.unbeaten = add32(state.unbeaten, 1);
             report.resultLine = {PhraseId::ties, {text(money)}};
         } else {
             addPoints(1, rules::winPoints);
-            money = g.dice_(rules::winMoney.range) + rules::winMoney.base;
-            s.unbeaten = add32(s.unbeaten, 1);
+            money = game.dice_(rules::winMoney.range) + rules::winMoney.base;
+            state.unbeaten = add32(state.unbeaten, 1);
             report.resultLine = {PhraseId::wins, {text(money)}};
         }
-        g.addCash(money);
+        game.addCash(money);
         entry.resultMoney = money;
     }
 
     // Fifteen rounds of 0..29 plus strength; a tied round goes to the visitors.
     void simulateMatch(int home, int away) {
-        const std::int64_t shome = g.teamStrength(home);
-        const std::int64_t saway = g.teamStrength(away);
+        const std::int64_t shome = game.teamStrength(home);
+        const std::int64_t saway = game.teamStrength(away);
         int homeRounds = 0;
         int awayRounds = 0;
         for (int round = 1; round <= 15; ++round) {
-            const std::int64_t a = g.dice_(30);
-            const std::int64_t b = g.dice_(30);
+            const std::int64_t a = game.dice_(30);
+            const std::int64_t b = game.dice_(30);
             if (a + shome > b + saway) {
                 ++homeRounds;
             } else {
@@ -139,9 +140,9 @@ struct Settlement {
 
     void drawOtherResults() {
         for (int e = 1; e <= pairings; ++e) {
-            const int home = s.pairHome[e];
-            if (home != 1 && home != s.opponent) {
-                simulateMatch(home, s.pairAway[e]);
+            const int home = state.pairHome[e];
+            if (home != 1 && home != state.opponent) {
+                simulateMatch(home, state.pairAway[e]);
             }
         }
     }
@@ -158,11 +159,11 @@ struct Settlement {
     void rivalsTrain() {
         for (int t = 2; t <= teams; ++t) {
             for (int p = 1; p <= positions; ++p) {
-                auto& pl = s.player[t][p];
-                gain(pl.shooting, draw(static_cast<std::int64_t>(s.difficulty) + 10));
-                gain(pl.tactics, draw(static_cast<std::int64_t>(s.difficulty) + 10));
+                auto& pl = state.player[t][p];
+                gain(pl.shooting, draw(static_cast<std::int64_t>(state.difficulty) + 10));
+                gain(pl.tactics, draw(static_cast<std::int64_t>(state.difficulty) + 10));
                 // The best marker is the last one; nothing lies beyond it.
-                if (g.dice_(20) > 18 && pl.marker < markerKinds) {
+                if (game.dice_(20) > 18 && pl.marker < markerKinds) {
                     ++pl.marker;
                 }
             }
@@ -172,32 +173,32 @@ struct Settlement {
     void trainOne(std::int32_t& attribute, std::int32_t level, std::int32_t coach) {
         const std::int64_t n = 8LL * level + coach / 2;
         std::int64_t r = draw(n);
-        if (s.orbOwned[orbLore] != 0) {
-            r += g.dice_(7);
+        if (state.orbOwned[orbLore] != 0) {
+            r += game.dice_(7);
         }
-        if (r > 55 && s.trainingPointPool > 1) {
+        if (r > 55 && state.trainingPointPool > 1) {
             attribute = add32(attribute, 2);
-            s.trainingPointPool -= 2;
+            state.trainingPointPool -= 2;
         }
-        if (r > 20 && s.trainingPointPool > 0) {
+        if (r > 20 && state.trainingPointPool > 0) {
             attribute = add32(attribute, 1);
-            s.trainingPointPool -= 1;
+            state.trainingPointPool -= 1;
         }
     }
 
     void ownTrain() {
         for (int p = 1; p <= positions; ++p) {
-            auto& pl = s.player[1][p];
-            trainOne(pl.shooting, s.shootingLevel, s.coachShooting);
-            trainOne(pl.tactics, s.tacticsLevel, s.coachTactics);
+            auto& pl = state.player[1][p];
+            trainOne(pl.shooting, state.shootingLevel, state.coachShooting);
+            trainOne(pl.tactics, state.tacticsLevel, state.coachTactics);
         }
     }
 
     // The rivals train, the pool orb fills the pool, then the club trains from it.
     void train() {
         rivalsTrain();
-        if (s.orbOwned[orbTrainingPool] != 0) {
-            s.trainingPointPool = add32(s.trainingPointPool, rules::orbPoolPoints);
+        if (state.orbOwned[orbTrainingPool] != 0) {
+            state.trainingPointPool = add32(state.trainingPointPool, rules::orbPoolPoints);
         }
         ownTrain();
     }
@@ -206,43 +207,43 @@ struct Settlement {
     // refresh wrote, from before the week's training.
     OnScreen boardAfterMatch() {
         OnScreen board;
-        board.ownScore = s.ownScore - g.ownBonus;
-        board.oppScore = s.oppScore - g.oppBonus;
-        board.trainingPointPool = s.trainingPointPool;
-        g.ownBonus = 0;
-        g.oppBonus = 0;
+        board.ownScore = state.ownScore - game.ownBonus;
+        board.oppScore = state.oppScore - game.oppBonus;
+        board.trainingPointPool = state.trainingPointPool;
+        game.ownBonus = 0;
+        game.oppBonus = 0;
         return board;
     }
 
     // The result dialog's score line.
     void reportScores(WeekReport& report) {
-        report.ownTeamName = s.yourTeamName;
-        report.opponentTeamName = g.hasOpponent() ? s.teamNames[s.opponent] : "";
-        report.ownScoreText = text(s.ownScore);
-        report.opponentScoreText = text(s.oppScore);
+        report.ownTeamName = state.yourTeamName;
+        report.opponentTeamName = game.hasOpponent() ? state.teamNames[state.opponent] : "";
+        report.ownScore = state.ownScore;
+        report.opponentScore = state.oppScore;
         scoreOwnPairing(report);
     }
 
     void bookMoney(WeekReport& report) {
-        const std::int64_t trainingCost = g.trainingCost();
-        g.addCash(-trainingCost);
+        const std::int64_t trainingCost = game.trainingCost();
+        game.addCash(-trainingCost);
         entry.training = clamp32(trainingCost);
-        report.trainingCostLine = text(trainingCost);
+        report.trainingCost = clamp32(trainingCost);
 
-        if (s.sponsorBase > 0) {
+        if (state.sponsorBase > 0) {
             const std::int64_t donation =
-                static_cast<std::int64_t>(s.sponsorBase) + g.dice_(s.sponsorBase / 5);
-            g.addCash(donation);
+                static_cast<std::int64_t>(state.sponsorBase) + game.dice_(state.sponsorBase / 5);
+            game.addCash(donation);
             entry.sponsor = clamp32(donation);
-            report.sponsorLine = {PhraseId::sponsorDonates, {s.sponsorName, text(donation)}};
+            report.sponsorLine = {PhraseId::sponsorDonates, {state.sponsorName, text(donation)}};
         } else {
             report.sponsorLine = {};
         }
 
-        if (s.peyoteLevel > 0) {
-            g.addCash(s.peyoteIncome);
-            entry.plantation = s.peyoteIncome;
-            report.plantationLine = {PhraseId::plantationBrings, {text(s.peyoteIncome)}};
+        if (state.peyoteLevel > 0) {
+            game.addCash(state.peyoteIncome);
+            entry.plantation = state.peyoteIncome;
+            report.plantationLine = {PhraseId::plantationBrings, {text(state.peyoteIncome)}};
         } else {
             report.plantationLine = {};
         }
@@ -250,20 +251,20 @@ struct Settlement {
 
     // True when the week's lab income was stolen, which spares the week the cash test.
     bool runLaboratory(WeekReport& report) {
-        const std::int32_t t = draw(rules::breakInRoll(s.securityLevel));
-        if (t > rules::breakInAbove && s.labLevel > 0) {
+        const std::int32_t t = draw(rules::breakInRoll(state.securityLevel));
+        if (t > rules::breakInAbove && state.labLevel > 0) {
             report.labLine = {PhraseId::labBrokenInto, {}};
             entry.theft = true;
             return true;
         }
-        if (s.labLevel > 0) {
-            std::int64_t income = s.labIncome;
-            income -= g.dice_(s.labIncome / 5);
-            income += g.dice_(s.labIncome / 5);
-            if (s.orbOwned[orbKravon] != 0) {
+        if (state.labLevel > 0) {
+            std::int64_t income = state.labIncome;
+            income -= game.dice_(state.labIncome / 5);
+            income += game.dice_(state.labIncome / 5);
+            if (state.orbOwned[orbKravon] != 0) {
                 income += (income / rules::kravonPer) * rules::kravonBonus;
             }
-            g.addCash(income);
+            game.addCash(income);
             entry.lab = clamp32(income);
             report.labLine = {PhraseId::labBrings, {text(clamp32(income))}};
         } else {
@@ -273,11 +274,11 @@ struct Settlement {
     }
 
     void reopenOffers() {
-        s.playerSearchOpen = true;
-        s.coachSearchOpen = true;
-        s.playerCandidateWaiting = false;
-        s.coachCandidateWaiting = false;
-        s.optionsEnabled = false;
+        state.playerSearchOpen = true;
+        state.coachSearchOpen = true;
+        state.playerCandidateWaiting = false;
+        state.coachCandidateWaiting = false;
+        state.optionsEnabled = false;
     }
 
     // Rivals who fell more than 20 behind the user's average are lifted to 10..19 below it.
@@ -285,19 +286,19 @@ struct Settlement {
         std::int64_t sumShooting = 0;
         std::int64_t sumTactics = 0;
         for (int p = 1; p <= positions; ++p) {
-            sumShooting += s.player[1][p].shooting;
-            sumTactics += s.player[1][p].tactics;
+            sumShooting += state.player[1][p].shooting;
+            sumTactics += state.player[1][p].tactics;
         }
         const std::int64_t avgShooting = sumShooting / positions;
         const std::int64_t avgTactics = sumTactics / positions;
         for (int t = 2; t <= teams; ++t) {
             for (int p = 1; p <= positions; ++p) {
-                auto& pl = s.player[t][p];
+                auto& pl = state.player[t][p];
                 if (pl.shooting + 20LL < avgShooting) {
-                    pl.shooting = clamp32(avgShooting - g.dice_(10) - 10);
+                    pl.shooting = clamp32(avgShooting - game.dice_(10) - 10);
                 }
                 if (pl.tactics + 20LL < avgTactics) {
-                    pl.tactics = clamp32(avgTactics - g.dice_(10) - 10);
+                    pl.tactics = clamp32(avgTactics - game.dice_(10) - 10);
                 }
             }
         }
@@ -311,24 +312,24 @@ WeekReport Game::settleMatch() {
     // The header follows every change of cash, week and season as it is booked.
     const auto now = [this, &board] {
         OnScreen shown = board;
-        shown.cash = s.cash;
-        shown.week = s.week;
-        shown.season = s.season;
+        shown.cash = state_.cash;
+        shown.week = state_.week;
+        shown.season = state_.season;
         return shown;
     };
 
-    s.matchRunning = false;
+    state_.matchRunning = false;
     week.beginRecord();
     week.endBoosts();
     week.drawPrices();
-    s.week = add32(s.week, 1);
+    state_.week = add32(state_.week, 1);
 
     week.reportScores(report);
     week.drawOtherResults();
 
     // A season of n weeks holds n - 1 matches: the counter starts at 1 and is raised first.
     // A counter already past the end (a shorter season entered by hand) ends it too.
-    if (s.week >= s.seasonLength) {
+    if (state_.week >= state_.seasonLength) {
         closeSeason(report);
         if (report.season && report.season->relegated) {
             week.endRecord();
@@ -339,12 +340,12 @@ WeekReport Game::settleMatch() {
     }
 
     week.train();
-    if (s.sponsorBase == 0) {
-        s.sponsorAsked = 0; // the sponsors listen again every week until one signs
+    if (state_.sponsorBase == 0) {
+        state_.sponsorAsked = 0; // the sponsors listen again every week until one signs
     }
     week.bookMoney(report);
     const bool stolen = week.runLaboratory(report);
-    if (!stolen && s.cash < 0) {
+    if (!stolen && state_.cash < 0) {
         report.bankrupt = true;
         report.gameOverHeading = {PhraseId::outOfCash, {}};
         report.gameOverText = {PhraseId::gameIsOver, {}};
@@ -368,7 +369,7 @@ void Game::closeSeason(WeekReport& report) {
     Settlement season(*this);
     SeasonReport& out = report.season.emplace();
     // The header keeps the week the settlement has just shown until the season is over.
-    const std::int32_t shownWeek = s.week;
+    const std::int32_t shownWeek = state_.week;
 
     season.rivalsCatchup();
     refreshPrices();
@@ -378,21 +379,21 @@ void Game::closeSeason(WeekReport& report) {
     OnScreen& shown = report.behindSeasonEnd;
     shown = OnScreen{};
     shown.boardCleared = true;
-    shown.trainingPointPool = s.trainingPointPool;
+    shown.trainingPointPool = state_.trainingPointPool;
     shown.week = shownWeek;
-    shown.season = s.season;
+    shown.season = state_.season;
 
     out.finalPlace = rowOf(1);
-    out.result = {PhraseId::seasonPlace, {text(s.season), text(out.finalPlace)}};
-    s.week = 1;
+    out.result = {PhraseId::seasonPlace, {text(state_.season), text(out.finalPlace)}};
+    state_.week = 1;
 
     if (out.finalPlace >= rules::relegationPlace) {
         out.relegated = true;
         out.heading = {PhraseId::sadDay, {}};
         out.money = {PhraseId::playersAreSorry, {}};
         out.itsAllOver = {PhraseId::itsAllOver, {}};
-        shown.cash = s.cash;
-        record.addSeason({s.season, out.finalPlace, 0, true, s.trophies});
+        shown.cash = state_.cash;
+        record.addSeason({state_.season, out.finalPlace, 0, true, state_.trophies});
         return;
     }
 
@@ -401,17 +402,17 @@ void Game::closeSeason(WeekReport& report) {
     out.itsAllOver = {};
     if (out.finalPlace >= 1 && out.finalPlace <= rules::prizePlaces) {
         const auto& prize = rules::prizes[static_cast<std::size_t>(out.finalPlace)];
-        s.trophies[out.finalPlace] = add32(s.trophies[out.finalPlace], 1);
+        state_.trophies[out.finalPlace] = add32(state_.trophies[out.finalPlace], 1);
         out.prize = dice_(prize.range) + prize.base;
         addCash(out.prize);
         out.money = {PhraseId::prizeMoney, {text(out.prize)}};
     }
-    shown.cash = s.cash;
-    record.addSeason({s.season, out.finalPlace, out.prize, false, s.trophies});
+    shown.cash = state_.cash;
+    record.addSeason({state_.season, out.finalPlace, out.prize, false, state_.trophies});
 
-    s.season = add32(s.season, 1);
+    state_.season = add32(state_.season, 1);
     for (int i = 1; i <= teams; ++i) {
-        s.tablePoints[i] = 0;
+        state_.tablePoints[i] = 0;
     }
     sortTable();
 }

@@ -26,47 +26,47 @@ Game::Game(Clock clock) : dice_(std::move(clock)) {
 }
 
 void Game::addCash(std::int64_t amount) {
-    s.cash = add32(s.cash, amount);
+    state_.cash = add32(state_.cash, amount);
 }
 
 void Game::drawChemist() {
-    s.chemistName = std::string(tables::initialChemist);
-    s.chemistDegree = 1;
-    s.chemistExperience = dice_(2) + 15;
-    s.chemistKnowledge = dice_(5) + 50;
+    state_.chemistName = std::string(tables::initialChemist);
+    state_.chemistDegree = 1;
+    state_.chemistExperience = dice_(2) + 15;
+    state_.chemistKnowledge = dice_(5) + 50;
 }
 
 void Game::drawTrainingPrices() {
     for (int l = 1; l <= trainingLevels; ++l) {
-        s.shootingPrice[l] =
-            add32(dice_(rules::trainingPriceRange), rules::lowestTrainingPrice(l, s.coachShooting));
-        s.tacticsPrice[l] =
-            add32(dice_(rules::trainingPriceRange), rules::lowestTrainingPrice(l, s.coachTactics));
+        state_.shootingPrice[l] = add32(dice_(rules::trainingPriceRange),
+                                        rules::lowestTrainingPrice(l, state_.coachShooting));
+        state_.tacticsPrice[l] = add32(dice_(rules::trainingPriceRange),
+                                       rules::lowestTrainingPrice(l, state_.coachTactics));
     }
 }
 
 void Game::drawCoachAndTraining() {
-    s.coachName = std::string(tables::initialCoach);
-    s.coachShooting = dice_(10) + 20;
-    s.coachTactics = dice_(10) + 20;
+    state_.coachName = std::string(tables::initialCoach);
+    state_.coachShooting = dice_(10) + 20;
+    state_.coachTactics = dice_(10) + 20;
     drawTrainingPrices();
-    s.shootingLevel = 0;
-    s.tacticsLevel = 0;
+    state_.shootingLevel = 0;
+    state_.tacticsLevel = 0;
 }
 
 // Rosters, players and the first table: common to start-up and new game.
 void Game::setUpTeams() {
     for (int t = 1; t <= teams; ++t) {
         for (int p = 1; p <= positions; ++p) {
-            s.roster[t][p] = s.playerPool[5 * (t - 1) + p];
+            state_.roster[t][p] = state_.playerPool[5 * (t - 1) + p];
         }
     }
-    fill(s.markerNames, tables::markerNames);
-    fill(s.teamNames, tables::teamNames);
+    fill(state_.markerNames, tables::markerNames);
+    fill(state_.teamNames, tables::teamNames);
     // Three passes over the league, so every value comes from its own part of the sequence.
     for (int t = 1; t <= teams; ++t) {
         for (int p = 1; p <= positions; ++p) {
-            auto& pl = s.player[t][p];
+            auto& pl = state_.player[t][p];
             pl.shooting = dice_(10) + 20;
             pl.tactics = dice_(10) + 20;
             pl.tags = pl.flagsTaken = pl.flagsHung = 0;
@@ -74,17 +74,17 @@ void Game::setUpTeams() {
     }
     for (int t = 1; t <= teams; ++t) {
         for (int p = 1; p <= positions; ++p) {
-            s.player[t][p].marker = dice_(2) + 1;
+            state_.player[t][p].marker = dice_(2) + 1;
         }
     }
     for (int t = 1; t <= teams; ++t) {
         for (int p = 1; p <= positions; ++p) {
-            s.player[t][p].spare6 = 0;
+            state_.player[t][p].spare6 = 0;
         }
     }
     for (int i = 1; i <= teams; ++i) {
-        s.tablePoints[i] = 0;
-        s.tableTeam[i] = teams + 1 - i;
+        state_.tablePoints[i] = 0;
+        state_.tableTeam[i] = teams + 1 - i;
     }
     sortTable();
     drawRound();
@@ -94,75 +94,75 @@ void Game::setUpTeams() {
 // What start-up and a new game both reset: the club starts again with its first cash and
 // none of its buildings, deals or trophies, then draws its coach and the league.
 void Game::startClub(std::int32_t peyoteCost) {
-    s.trainingPointPool = rules::startPool;
+    state_.trainingPointPool = rules::startPool;
     for (int p = 1; p <= positions; ++p) {
-        s.boostShooting[p] = s.boostTactics[p] = 0;
+        state_.boostShooting[p] = state_.boostTactics[p] = 0;
     }
     for (int k = 1; k <= orbs; ++k) {
-        s.orbOwned[k] = 0;
+        state_.orbOwned[k] = 0;
     }
-    s.trophies = {};
-    s.season = 1;
-    s.gearSlot = 1;
-    s.unbeaten = 0;
-    s.week = 1;
+    state_.trophies = {};
+    state_.season = 1;
+    state_.gearSlot = 1;
+    state_.unbeaten = 0;
+    state_.week = 1;
 
-    s.sponsor = 0;
-    s.sponsorBase = 0;
-    s.sponsorName = tables::noSponsor;
-    s.sponsorAsked = 0;
+    state_.sponsor = 0;
+    state_.sponsorBase = 0;
+    state_.sponsorName = tables::noSponsor;
+    state_.sponsorAsked = 0;
 
-    s.peyoteLevel = 0;
-    s.peyoteIncome = 0;
-    s.peyoteCost = peyoteCost;
+    state_.peyoteLevel = 0;
+    state_.peyoteIncome = 0;
+    state_.peyoteCost = peyoteCost;
 
-    s.labLevel = s.securityLevel = s.labIncome = 0;
-    s.labCost = rules::labFirstCost;
-    s.securityCost = rules::securityFirstCost;
+    state_.labLevel = state_.securityLevel = state_.labIncome = 0;
+    state_.labCost = rules::labFirstCost;
+    state_.securityCost = rules::securityFirstCost;
 
-    s.playerCandidateWaiting = false;
-    s.coachCandidateWaiting = false;
+    state_.playerCandidateWaiting = false;
+    state_.coachCandidateWaiting = false;
 
-    s.cash = rules::startCash;
+    state_.cash = rules::startCash;
     drawCoachAndTraining();
     setUpTeams();
 }
 
 void Game::setup() {
     for (int p = 1; p <= positions; ++p) {
-        s.flagPriorityShooting[p] = s.flagPriorityTactics[p] = 0;
-        s.flagPriorityItem[p] = 1;
+        state_.flagPriorityShooting[p] = state_.flagPriorityTactics[p] = 0;
+        state_.flagPriorityItem[p] = 1;
     }
     // The chemist's two draws come before the generator is first seeded.
     drawChemist();
-    fill(s.chemistPool, tables::chemistPool);
+    fill(state_.chemistPool, tables::chemistPool);
     dice_.reseed();
 
-    s.difficulty = rules::startDifficulty;
-    s.seasonLength = rules::firstSeasonLength;
-    s.yourTeamName = tables::teamNames[1];
+    state_.difficulty = rules::startDifficulty;
+    state_.seasonLength = rules::firstSeasonLength;
+    state_.yourTeamName = tables::teamNames[1];
 
-    fill(s.orbName, tables::orbNames);
+    fill(state_.orbName, tables::orbNames);
     for (int k = 1; k <= orbs; ++k) {
-        s.orbPrice[k] = dice_(tables::orbPrices[k].range) + tables::orbPrices[k].base;
+        state_.orbPrice[k] = dice_(tables::orbPrices[k].range) + tables::orbPrices[k].base;
     }
-    s.markerPrice[0] = 0;
+    state_.markerPrice[0] = 0;
     for (int k = 1; k <= markerKinds; ++k) {
-        s.markerPrice[k] =
+        state_.markerPrice[k] =
             dice_(tables::startMarkerPrices[k].range) + tables::startMarkerPrices[k].base;
     }
-    s.sellOpen = true;
+    state_.sellOpen = true;
 
-    fill(s.sponsorNames, tables::sponsorNames);
+    fill(state_.sponsorNames, tables::sponsorNames);
     for (int k = 0; k <= sponsors; ++k) {
-        s.sponsorValue[k] = tables::sponsorValues[k];
+        state_.sponsorValue[k] = tables::sponsorValues[k];
     }
 
-    s.playerSearchOpen = true;
-    s.coachSearchOpen = true;
-    s.optionsEnabled = true;
+    state_.playerSearchOpen = true;
+    state_.coachSearchOpen = true;
+    state_.optionsEnabled = true;
 
-    fill(s.playerPool, tables::playerPool);
+    fill(state_.playerPool, tables::playerPool);
     startClub(rules::peyoteFirstCost);
 }
 

@@ -166,7 +166,7 @@ struct GameState {
     std::int32_t candidateChemistDegree = 0;
     std::int32_t candidateChemistExperience = 0;
     std::int32_t candidateChemistKnowledge = 0;
-    std::int32_t candidatePrice = 0;
+    std::int32_t candidateChemistPrice = 0;
     bool chemistCandidateWaiting = false;
 
     // Sponsors

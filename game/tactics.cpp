@@ -13,8 +13,8 @@ ActionReport Game::swapPositions(int p) {
     }
     // The whole player moves, name and record; deals, priorities, the gear slot and the
     // match states are the position's and stay where they are.
-    std::swap(s.roster[1][p], s.roster[1][p + 1]);
-    std::swap(s.player[1][p], s.player[1][p + 1]);
+    std::swap(state_.roster[1][p], state_.roster[1][p + 1]);
+    std::swap(state_.player[1][p], state_.player[1][p + 1]);
     // New occupants, new deal prices.
     refreshPrices();
     return ActionReport::refreshedScreen();
@@ -22,7 +22,7 @@ ActionReport Game::swapPositions(int p) {
 
 bool Game::hasDeal(int p) const {
     // A deal always raises shooting by at least dealBoostLeast, so a boost shows the deal.
-    return p >= 1 && p <= positions && s.boostShooting[p] != 0;
+    return p >= 1 && p <= positions && state_.boostShooting[p] != 0;
 }
 
 ActionReport Game::deal(int p) {
@@ -33,13 +33,13 @@ ActionReport Game::deal(int p) {
     if (hasDeal(p)) {
         return ActionReport::refused(Refusal::dealMade);
     }
-    if (s.cash < s.boostPrice[p]) {
-        return ActionReport::shortOfCash(s.boostPrice[p], s.cash);
+    if (state_.cash < state_.boostPrice[p]) {
+        return ActionReport::shortOfCash(state_.boostPrice[p], state_.cash);
     }
-    addCash(-static_cast<std::int64_t>(s.boostPrice[p]));
+    addCash(-static_cast<std::int64_t>(state_.boostPrice[p]));
     constexpr std::int32_t spread = rules::dealBoostMost - rules::dealBoostLeast + 1;
-    s.boostShooting[p] = dice_(spread) + rules::dealBoostLeast;
-    s.boostTactics[p] = dice_(spread) + rules::dealBoostLeast;
+    state_.boostShooting[p] = dice_(spread) + rules::dealBoostLeast;
+    state_.boostTactics[p] = dice_(spread) + rules::dealBoostLeast;
     // No refresh: the price on show stays until something else redraws it.
     return ActionReport::changedValues();
 }
@@ -49,22 +49,22 @@ ActionReport Game::setFlagPriority(int p, int item) {
         return ActionReport::refused(Refusal::noSuchChoice);
     }
     // Taken from the player's values now; later training does not move the modifiers.
-    const auto& pl = s.player[1][p];
+    const auto& pl = state_.player[1][p];
     switch (item) {
     case 0: // high: trade shooting for flag runs
-        s.flagPriorityShooting[p] = -(pl.shooting / 5);
-        s.flagPriorityTactics[p] = pl.tactics / 8;
+        state_.flagPriorityShooting[p] = -(pl.shooting / 5);
+        state_.flagPriorityTactics[p] = pl.tactics / 8;
         break;
     case 1:
-        s.flagPriorityShooting[p] = 0;
-        s.flagPriorityTactics[p] = 0;
+        state_.flagPriorityShooting[p] = 0;
+        state_.flagPriorityTactics[p] = 0;
         break;
     default: // low: the reverse
-        s.flagPriorityShooting[p] = pl.shooting / 8;
-        s.flagPriorityTactics[p] = -(pl.tactics / 8);
+        state_.flagPriorityShooting[p] = pl.shooting / 8;
+        state_.flagPriorityTactics[p] = -(pl.tactics / 8);
         break;
     }
-    s.flagPriorityItem[p] = item;
+    state_.flagPriorityItem[p] = item;
     return ActionReport::changedValues();
 }
 

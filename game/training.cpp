@@ -6,12 +6,12 @@
 namespace game {
 
 ActionReport Game::buyTrainingPoints() {
-    if (s.cash < s.trainingPointPrice) {
-        return ActionReport::shortOfCash(s.trainingPointPrice, s.cash);
+    if (state_.cash < state_.trainingPointPrice) {
+        return ActionReport::shortOfCash(state_.trainingPointPrice, state_.cash);
     }
     // No refresh, so a second purchase costs the same as the first.
-    addCash(-static_cast<std::int64_t>(s.trainingPointPrice));
-    s.trainingPointPool = add32(s.trainingPointPool, rules::trainingPointsBundle);
+    addCash(-static_cast<std::int64_t>(state_.trainingPointPrice));
+    state_.trainingPointPool = add32(state_.trainingPointPool, rules::trainingPointsBundle);
     return ActionReport::changedValues();
 }
 
@@ -20,7 +20,7 @@ ActionReport Game::setShootingLevel(int level) {
     if (level < 0 || level > trainingLevels) {
         return ActionReport::refused(Refusal::noSuchChoice);
     }
-    s.shootingLevel = level;
+    state_.shootingLevel = level;
     return ActionReport::changedValues();
 }
 
@@ -28,7 +28,7 @@ ActionReport Game::setTacticsLevel(int level) {
     if (level < 0 || level > trainingLevels) {
         return ActionReport::refused(Refusal::noSuchChoice);
     }
-    s.tacticsLevel = level;
+    state_.tacticsLevel = level;
     return ActionReport::changedValues();
 }
 
@@ -37,7 +37,8 @@ std::int32_t Game::trainingCost() const {
         return level >= 1 && level <= trainingLevels ? static_cast<std::int64_t>(prices[level])
                                                      : std::int64_t{0};
     };
-    return clamp32(price(s.shootingPrice, s.shootingLevel) + price(s.tacticsPrice, s.tacticsLevel));
+    return clamp32(price(state_.shootingPrice, state_.shootingLevel) +
+                   price(state_.tacticsPrice, state_.tacticsLevel));
 }
 
 } // namespace game

@@ -35,7 +35,7 @@ private:
 namespace game {
 
 struct GameTestAccess {
-    static GameState& state(Game& g) { return g.s; }
+    static GameState& state(Game& g) { return g.state_; }
     static Random& dice(Game& g) { return g.dice_; }
 };
 

@@ -165,8 +165,8 @@ TEST_F(BehindDialogs, TheFifthTagsBonusIsInTheResultDialogOnly) {
         const game::TickReport tick = g.tick();
         ASSERT_TRUE(tick.ended);
         const WeekReport& r = tick.week;
-        EXPECT_EQ(r.ownScoreText, c.ownSide ? "45" : "5");
-        EXPECT_EQ(r.opponentScoreText, c.ownSide ? "5" : "45");
+        EXPECT_EQ(r.ownScore, c.ownSide ? 45 : 5);
+        EXPECT_EQ(r.opponentScore, c.ownSide ? 5 : 45);
         ASSERT_FALSE(r.gameOver());
         EXPECT_EQ(r.behindResult.ownScore, c.ownSide ? 25 : 5);
         EXPECT_EQ(r.behindResult.oppScore, c.ownSide ? 5 : 25);

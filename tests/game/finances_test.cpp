@@ -69,7 +69,8 @@ const std::vector<Purchase> purchases = {
          harness::state(g).cash = 100;
          g.searchChemist();
      },
-     [](const GameState& s) { return s.candidatePrice; }, [](Game& g) { return g.hireChemist(); },
+     [](const GameState& s) { return s.candidateChemistPrice; },
+     [](Game& g) { return g.hireChemist(); },
      [](const GameState& s) { return s.chemistCandidateWaiting ? 0 : 1; }},
     {"apply 1", nothing, fixed(300), apply(1), asked},
     {"apply 2", nothing, fixed(500), apply(2), asked},
@@ -98,7 +99,7 @@ TEST_F(Finances, LabAndSecurityPricesRunTheirSeries) {
         ASSERT_TRUE(g.upgradeLab());
         EXPECT_EQ(s.cash, 0);
         EXPECT_EQ(s.labLevel, static_cast<std::int32_t>(i + 1));
-        EXPECT_EQ(s.labIncome, g.labIncomeRule());
+        EXPECT_EQ(s.labIncome, g.expectedLabIncome());
     }
     EXPECT_EQ(s.labCost, lab.back());
 
@@ -146,7 +147,7 @@ TEST_F(Finances, TheIncomeRuleComesOutOneLowerOnWholeProducts) {
         s.chemistExperience = r.exp;
         s.chemistKnowledge = r.knowledge;
         s.labLevel = r.level;
-        EXPECT_EQ(g.labIncomeRule(), r.income);
+        EXPECT_EQ(g.expectedLabIncome(), r.income);
     }
 }
 
@@ -259,7 +260,7 @@ TEST_F(Finances, ChemistCandidatesFollowThePresentChemist) {
             highExperience = std::max(highExperience, s.candidateChemistExperience);
             lowKnow = std::min(lowKnow, s.candidateChemistKnowledge);
             highKnow = std::max(highKnow, s.candidateChemistKnowledge);
-            const std::int32_t drawn = s.candidatePrice + 1 - 34 * s.candidateChemistDegree -
+            const std::int32_t drawn = s.candidateChemistPrice + 1 - 34 * s.candidateChemistDegree -
                                        50 * s.candidateChemistExperience -
                                        20 * s.candidateChemistKnowledge;
             lowr = std::min(lowr, drawn);
@@ -297,9 +298,9 @@ TEST_F(Finances, CandidateKnowledgeAndPriceHoldTheLimit) {
         const std::int64_t least = 34LL * s.candidateChemistDegree +
                                    50LL * s.candidateChemistExperience +
                                    20LL * s.candidateChemistKnowledge - 1;
-        EXPECT_TRUE(inRange(s.candidatePrice, std::min<std::int64_t>(least, int32Max),
+        EXPECT_TRUE(inRange(s.candidateChemistPrice, std::min<std::int64_t>(least, int32Max),
                             std::min<std::int64_t>(least + 499, int32Max)));
-        saturated += s.candidatePrice == int32Max;
+        saturated += s.candidateChemistPrice == int32Max;
     }
     EXPECT_GT(saturated, 0);
 }

@@ -155,7 +155,7 @@ inline std::string brokenClub(const game::Game& g) {
         why << "week " << s.week << " of " << s.seasonLength;
         return why.str();
     }
-    if (s.labIncome != g.labIncomeRule()) {
+    if (s.labIncome != g.expectedLabIncome()) {
         return "the lab income does not follow the chemist and the level";
     }
     if (s.peyoteIncome != static_cast<std::int64_t>(50) * s.peyoteLevel &&

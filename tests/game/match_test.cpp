@@ -176,7 +176,7 @@ TEST_F(MatchTest, MinuteWrapsAndEndsAfterItsThirdTickOfMinute15) {
     EXPECT_EQ(g.state().clock, 15);
     EXPECT_FALSE(g.state().matchRunning);
     EXPECT_EQ(g.state().week, week + 1);
-    EXPECT_EQ(r.week.ownScoreText, std::to_string(g.state().ownScore));
+    EXPECT_EQ(r.week.ownScore, g.state().ownScore);
 }
 
 // --- phase 1 -----------------------------------------------------------------------------
@@ -512,7 +512,7 @@ TEST_F(MatchTest, FifthTagEndsTheMatchOnItsTick) {
         EXPECT_EQ(st.ownScore, 45) << "5 for the tag and 20 for the last player";
         EXPECT_TRUE(r.ended);
         EXPECT_EQ(st.clock, 7);
-        EXPECT_EQ(r.week.ownScoreText, "45");
+        EXPECT_EQ(r.week.ownScore, 45);
         EXPECT_EQ(englishLine(r), line);
     });
     EXPECT_TRUE(ended);

@@ -116,9 +116,9 @@ TEST_F(SettleTest, ResultRowsPayPointsMoneyAndText) {
             EXPECT_EQ(st.unbeaten, row.unbeaten);
             EXPECT_EQ(r.ownTeamName, before.yourTeamName);
             EXPECT_EQ(r.opponentTeamName, before.teamNames[opponent]);
-            EXPECT_EQ(r.ownScoreText, std::to_string(row.own));
-            EXPECT_EQ(r.opponentScoreText, std::to_string(row.opp));
-            EXPECT_EQ(r.trainingCostLine, "0");
+            EXPECT_EQ(r.ownScore, row.own);
+            EXPECT_EQ(r.opponentScore, row.opp);
+            EXPECT_EQ(r.trainingCost, 0);
             EXPECT_EQ(r.sponsorLine.english() + r.plantationLine.english() + r.labLine.english(),
                       "");
             EXPECT_FALSE(r.season || r.bankrupt);
@@ -313,6 +313,8 @@ TEST_F(SettleTest, RelegationEndsTheRunAndTheWeek) {
     s().week = 19;
     table({2, 3, 4, 5, 6, 7, 8, 9, 10, 1});
     s().playerSearchOpen = false;
+    s().shootingLevel = 3; // a bill the week would book, had it gone on
+    ASSERT_GT(g.trainingCost(), 0);
     repeat(20, [](const GameState& before, const WeekReport& r, const GameState& st) {
         ASSERT_TRUE(r.season);
         EXPECT_TRUE(r.season->relegated);
@@ -324,7 +326,7 @@ TEST_F(SettleTest, RelegationEndsTheRunAndTheWeek) {
         EXPECT_FALSE(st.playerSearchOpen);
         EXPECT_TRUE(st.optionsEnabled);
         EXPECT_EQ(st.pairHome, before.pairHome);
-        EXPECT_EQ(r.trainingCostLine, "");
+        EXPECT_EQ(r.trainingCost, 0);
     });
 }
 
@@ -462,7 +464,7 @@ TEST_F(SettleTest, AccountsBookEveryIncomeAndCost) {
     std::int64_t labSum = 0;
     const int trials = 1000;
     repeat(trials, [&](const GameState& before, const WeekReport& r, const GameState& st) {
-        EXPECT_EQ(r.trainingCostLine, "333");
+        EXPECT_EQ(r.trainingCost, 333);
         const auto donation = after(r.sponsorLine.english(), "Rex software donates: $");
         EXPECT_GE(donation, 300);
         EXPECT_LE(donation, 359);
@@ -641,7 +643,7 @@ TEST_F(SettleTest, WholeSeasonThroughTheRules) {
         const std::int64_t matchMoney = std::stoll(
             r.resultLine.english().substr(r.resultLine.english().find_first_of("0123456789")));
         const std::int64_t prize = r.season ? r.season->prize : 0;
-        EXPECT_EQ(st.cash - before.cash, matchMoney - std::stoll(r.trainingCostLine) + prize);
+        EXPECT_EQ(st.cash - before.cash, matchMoney - r.trainingCost + prize);
 
         if (match < 19) {
             EXPECT_FALSE(r.season);

@@ -175,7 +175,7 @@ TEST(NewGame, ResetsTheClubAndKeepsWhatTheLeagueKeeps) {
     s.trainingPointPool = 2;
     s.shootingLevel = 2;
     s.candidatePlayerName = "Someone";
-    s.candidatePrice = 1783;
+    s.candidateChemistPrice = 1783;
     s.playerSearchOpen = false;
     s.coachSearchOpen = false;
     s.playerCandidateWaiting = true;
@@ -200,7 +200,7 @@ TEST(NewGame, ResetsTheClubAndKeepsWhatTheLeagueKeeps) {
     EXPECT_EQ(s.markerPrice, markers);
     EXPECT_EQ(s.orbPrice, orbPrices);
     EXPECT_EQ(s.candidatePlayerName, "Someone");
-    EXPECT_EQ(s.candidatePrice, 1783);
+    EXPECT_EQ(s.candidateChemistPrice, 1783);
     EXPECT_FALSE(s.playerSearchOpen);
     EXPECT_FALSE(s.coachSearchOpen);
     EXPECT_FALSE(s.optionsEnabled) << "only the menu opens the options again";

@@ -103,10 +103,11 @@ void expectSame(const Outcome& timer, const Outcome& skip) {
     const auto& b = skip.week_;
     EXPECT_EQ(b.season.has_value(), a.season.has_value());
     EXPECT_EQ(b.bankrupt, a.bankrupt);
-    for (auto field : {&game::WeekReport::ownTeamName, &game::WeekReport::opponentTeamName,
-                       &game::WeekReport::ownScoreText, &game::WeekReport::opponentScoreText,
-                       &game::WeekReport::trainingCostLine}) {
-        EXPECT_EQ(b.*field, a.*field);
+    EXPECT_EQ(b.ownTeamName, a.ownTeamName);
+    EXPECT_EQ(b.opponentTeamName, a.opponentTeamName);
+    for (auto number : {&game::WeekReport::ownScore, &game::WeekReport::opponentScore,
+                        &game::WeekReport::trainingCost}) {
+        EXPECT_EQ(b.*number, a.*number);
     }
     for (auto line : {&game::WeekReport::gameOverHeading, &game::WeekReport::gameOverText,
                       &game::WeekReport::resultLine, &game::WeekReport::sponsorLine,

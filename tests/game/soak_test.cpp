@@ -149,7 +149,7 @@ private:
             afford(g, 100) && g.searchChemist();
             break;
         case 18:
-            afford(g, s.candidatePrice) && g.hireChemist();
+            afford(g, s.candidateChemistPrice) && g.hireChemist();
             break;
         case 19:
             afford(g, 1500) && g.applyForSponsor(sp).tookEffect();

@@ -107,7 +107,7 @@ TEST(TickReport, SaysEverythingTheBoardShows) {
         EXPECT_EQ(r.board.oppCarrier, row.oppCarrier);
         EXPECT_TRUE(r.board == boardOf(st, row.bonus)) << "the board is the state's";
         if (row.ended) {
-            EXPECT_EQ(r.week.ownScoreText, std::to_string(row.ownScore + row.bonus));
+            EXPECT_EQ(r.week.ownScore, row.ownScore + row.bonus);
             EXPECT_FALSE(st.matchRunning);
         } else {
             EXPECT_TRUE(r.board == g.board()) << "a refresh now shows the same board";

@@ -90,8 +90,8 @@ TEST_F(Dialogs, TheResultReadsOnlyTheIncomesTheWeekBrought) {
 
 TEST_F(Dialogs, TheWeeksDialogsKeepTheirTextsAndReadThem) {
     game::WeekReport week;
-    week.ownScoreText = "45";
-    week.opponentScoreText = "5";
+    week.ownScore = 45;
+    week.opponentScore = 5;
     week.resultLine = {game::PhraseId::wins, {"320"}};
     windows.results().fill(week);
     EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), "yoscore")), "Your score: 45");

@@ -178,13 +178,13 @@ TEST_F(Finances, ChemistSearchHireAndTheTwoSpellings) {
     EXPECT_EQ(text("newc"), toQString(state().chemistPool[state().candidateChemistIndex]));
     EXPECT_EQ(text("nexp"), QString::number(state().candidateChemistExperience));
     EXPECT_EQ(text("nknowledge"), QString::number(state().candidateChemistKnowledge));
-    EXPECT_EQ(text("nprice"), QString::number(state().candidatePrice));
+    EXPECT_EQ(text("nprice"), QString::number(state().candidateChemistPrice));
 
     // Degree 5 reads differently on the two pages.
     arrange().candidateChemistDegree = 5;
     form().paint();
     EXPECT_EQ(text("ndegree"), "Masters degree in Chemestry");
-    const std::int32_t price = state().candidatePrice;
+    const std::int32_t price = state().candidateChemistPrice;
     setCash(price - 1);
     click("buychemist");
     EXPECT_TRUE(isShown("Panel68"));

@@ -355,7 +355,7 @@ TEST_P(GermanFits, TheNextGamePageAndTheWeeksDialogsShowTheirGermanWhole) {
     week.ownTeamName = "Your team";
     week.opponentTeamName = "Boston Guns";
     week.resultLine = {ties, {"1000"}};
-    week.trainingCostLine = "1000";
+    week.trainingCost = 1000;
     week.labLine = {labBrokenInto, {}};
     week.plantationLine = {plantationBrings, {"1000"}};
     week.sponsorLine = {sponsorDonates, {"Metaltech inc", "1000"}};

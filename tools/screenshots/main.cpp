@@ -281,7 +281,7 @@ void shootHistory(MainWindow& f, DialogCamera& camera) {
     game::Game run{harness::SteppingClock(firstSecond)};
     auto& r = harness::state(run);
     r.labLevel = 1;
-    r.labIncome = run.labIncomeRule();
+    r.labIncome = run.expectedLabIncome();
     r.peyoteLevel = 1;
     r.peyoteIncome = 50;
     for (int w = 0; w < 30; ++w) {

@@ -172,10 +172,10 @@ void ResultDialog::showReport() {
     }
     setTextAndTellReaders(ownTeam, nameText(report.ownTeamName));
     setTextAndTellReaders(opponentName, nameText(report.opponentTeamName));
-    setTextAndTellReaders(ownScore, toQString(report.ownScoreText));
-    setTextAndTellReaders(opponentScore, toQString(report.opponentScoreText));
+    setTextAndTellReaders(ownScore, num(report.ownScore));
+    setTextAndTellReaders(opponentScore, num(report.opponentScore));
     setTextAndTellReaders(resultLine, said(report.resultLine));
-    setTextAndTellReaders(trainingCost, toQString(report.trainingCostLine));
+    setTextAndTellReaders(trainingCost, num(report.trainingCost));
     showIncome(labLine, report.labLine);
     showIncome(peyoteLine, report.plantationLine);
     showIncome(sponsorLine, report.sponsorLine);

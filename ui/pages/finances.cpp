@@ -516,7 +516,7 @@ void FinancesPage::paint() {
                           degreeText(game::tables::searchDegree(s.candidateChemistDegree)));
     setTextAndTellReaders(candidateChemistExperience, num(s.candidateChemistExperience));
     setTextAndTellReaders(candidateChemistKnowledge, num(s.candidateChemistKnowledge));
-    setTextAndTellReaders(candidatePrice, num(s.candidatePrice));
+    setTextAndTellReaders(candidatePrice, num(s.candidateChemistPrice));
 }
 
 void FinancesPage::upgradeLab() {

@@ -284,8 +284,8 @@ void NextGamePage::logFinalScore(const game::TickReport& last) {
                  //: The match log's last line: %1 and %3 are the teams' names, %2 and %4 their
                  //: scores
                  return tr("Final whistle: %1 %2, %3 %4")
-                     .arg(nameText(w.ownTeamName), toQString(w.ownScoreText),
-                          nameText(w.opponentTeamName), toQString(w.opponentScoreText));
+                     .arg(nameText(w.ownTeamName), num(w.ownScore), nameText(w.opponentTeamName),
+                          num(w.opponentScore));
              }});
 }
 
