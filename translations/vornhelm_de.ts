@@ -1031,11 +1031,12 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>Orb of Kravon increases the income</source>
-        <extracomment>An orb&apos;s description in two lines: &quot;Orb of Kravon increases the income / from Kravon production by %1% or more&quot;; %1 is the share in per cent</extracomment>
+        <extracomment>An orb&apos;s description in two lines: &quot;Orb of Kravon increases the income / from Kravon production by %1% or more&quot;</extracomment>
         <translation>Die Kugel des Kravon steigert die</translation>
     </message>
     <message>
         <source>from Kravon production by %1% or more</source>
+        <extracomment>The second line of the Orb of Kravon&apos;s description; %1 is the share in per cent</extracomment>
         <translation>Einnahmen aus Kravon um %1 % oder mehr</translation>
     </message>
     <message>
@@ -1392,29 +1393,29 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>The plantation</source>
-        <extracomment>%1 is the weekly income of a field, %2 the factor each field costs more (&quot;1.7&quot;), %3, %4 and %5 the costs of the next three fields</extracomment>
         <translation>Die Plantage</translation>
     </message>
     <message>
         <source>Each field of peyote adds %1 a week to the club&apos;s income, for good. Each field costs %2 times the one before: the next costs %3, then %4 and %5.</source>
+        <extracomment>%1 is the weekly income of a field, %2 the factor each field costs more (&quot;1.7&quot;), %3, %4 and %5 the costs of the next three fields</extracomment>
         <translation>Jedes Feld Peyote-Kaktus bringt dem Verein für immer %1 pro Woche mehr ein. Jedes Feld kostet das %2-Fache des vorigen: Das nächste kostet %3, dann %4 und %5.</translation>
     </message>
     <message>
         <source>The season end and prizes</source>
-        <extracomment>%1 is the number of prize places; %2, %3 and %4 the prize money of the first, second and third place</extracomment>
         <translation>Das Saisonende und die Preise</translation>
     </message>
     <message>
         <source>When the season&apos;s last match is played, the table is final. The first %1 places win a trophy and prize money: first %2, second %3 and third %4. Then every team starts the new season on 0 points, and rivals who fell far behind your squad get a lift.</source>
+        <extracomment>%1 is the number of prize places; %2, %3 and %4 the prize money of the first, second and third place</extracomment>
         <translation>Ist das letzte Spiel der Saison gespielt, steht die Tabelle fest. Die ersten %1 Plätze gewinnen einen Pokal und Preisgeld: der Erste %2, der Zweite %3 und der Dritte %4. Dann startet jedes Team mit 0 Punkten in die neue Saison, und Rivalen, die weit hinter deinen Kader zurückgefallen sind, bekommen Auftrieb.</translation>
     </message>
     <message>
         <source>Relegation and bankruptcy</source>
-        <extracomment>%1 or %2 are the places that are relegated, %3 the cash the club must not fall below</extracomment>
         <translation>Abstieg und Pleite</translation>
     </message>
     <message>
         <source>Finish a season in place %1 or %2 and your team is thrown out of the league: the game is over. So it is when a week&apos;s accounts leave your cash below %3, except in a week when thieves robbed your lab: that week the club is let off. A new game can be started at any time from the menu.</source>
+        <extracomment>%1 or %2 are the places that are relegated, %3 the cash the club must not fall below</extracomment>
         <translation>Beendest du eine Saison auf Platz %1 oder %2, fliegt dein Team aus der Liga: Das Spiel ist aus. Ebenso, wenn die Abrechnung einer Woche deine Kasse unter %3 drückt, außer in einer Woche, in der Diebe dein Labor ausgeraubt haben: In dieser Woche kommt der Verein davon. Ein neues Spiel lässt sich jederzeit über das Menü starten.</translation>
     </message>
     <message>

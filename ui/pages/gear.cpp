@@ -47,8 +47,9 @@ const std::array<std::vector<const char*>, game::orbs + 1> orbDescriptions{{
      QT_TRANSLATE_NOOP("ui::GearPage", "that makes it easier for your team"),
      QT_TRANSLATE_NOOP("ui::GearPage", "to win. Don't expect no miracles though")},
     //: An orb's description in two lines: "Orb of Kravon increases the income / from Kravon
-    //: production by %1% or more"; %1 is the share in per cent
+    //: production by %1% or more"
     {QT_TRANSLATE_NOOP("ui::GearPage", "Orb of Kravon increases the income"),
+     //: The second line of the Orb of Kravon's description; %1 is the share in per cent
      QT_TRANSLATE_NOOP("ui::GearPage", "from Kravon production by %1% or more")},
     //: An orb's description in three lines: "Orb of Training pool adds %1 points to / the
     //: training pool each week at no cost / whatsoever"; %1 is a number of training points

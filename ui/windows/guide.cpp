@@ -346,10 +346,10 @@ QString sponsorsSection(const game::Game& game) {
 
 QString plantationSection(const game::GameState& s) {
     const std::int32_t next = s.peyoteCost;
-    //: %1 is the weekly income of a field, %2 the factor each field costs more ("1.7"),
-    //: %3, %4 and %5 the costs of the next three fields
     return section(
         HowToPlay::tr("The plantation"),
+        //: %1 is the weekly income of a field, %2 the factor each field costs more ("1.7"),
+        //: %3, %4 and %5 the costs of the next three fields
         paragraph(HowToPlay::tr("Each field of peyote adds %1 a week to the club's income, for "
                                 "good. Each field costs %2 times the one before: the next costs "
                                 "%3, then %4 and %5.")
@@ -360,10 +360,10 @@ QString plantationSection(const game::GameState& s) {
 
 QString seasonEndSection() {
     static_assert(rules::prizePlaces == 3, "the guide tells three prize places");
-    //: %1 is the number of prize places; %2, %3 and %4 the prize money of the first, second
-    //: and third place
     return section(
         HowToPlay::tr("The season end and prizes"),
+        //: %1 is the number of prize places; %2, %3 and %4 the prize money of the first, second
+        //: and third place
         paragraph(HowToPlay::tr("When the season's last match is played, the table is final. "
                                 "The first %1 places win a trophy and prize money: first %2, "
                                 "second %3 and third %4. Then every team starts the new season "
@@ -374,9 +374,9 @@ QString seasonEndSection() {
 }
 
 QString relegationSection() {
-    //: %1 or %2 are the places that are relegated, %3 the cash the club must not fall below
     return section(
         HowToPlay::tr("Relegation and bankruptcy"),
+        //: %1 or %2 are the places that are relegated, %3 the cash the club must not fall below
         paragraph(HowToPlay::tr("Finish a season in place %1 or %2 and your team is thrown out "
                                 "of the league: the game is over. So it is when a week's "
                                 "accounts leave your cash below %3, except in a week when "
