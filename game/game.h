@@ -23,6 +23,16 @@
 
 namespace game {
 
+// A team's name as the window shows it, and where it came from: the rules' own name ("Your
+// team", until the player names the team) is said in the player's language; a name the
+// player typed, and every rival's, is shown as it is, whatever it reads.
+struct TeamName {
+    std::string text;
+    bool rulesOwn = false;
+
+    friend bool operator==(const TeamName&, const TeamName&) = default;
+};
+
 // What the end-of-season dialog says.
 struct SeasonReport {
     std::int32_t finalPlace = 0;
@@ -67,8 +77,8 @@ struct WeekReport {
     Phrase gameOverText;
 
     // The result dialog
-    std::string ownTeamName;
-    std::string opponentTeamName;
+    TeamName ownTeamName;
+    TeamName opponentTeamName;
     // The final score, a fifth tag's points included.
     std::int32_t ownScore = 0;
     std::int32_t opponentScore = 0;
@@ -182,7 +192,8 @@ public:
     void refreshPrices();
 
     std::int32_t teamStrength(int t) const;
-    std::string displayName(int t) const;
+    // The name team t is shown by: the player's own for team 1.
+    TeamName displayName(int t) const;
     // The team favoured to win pairing e, or 0 for "even chances".
     int favourite(int e) const;
     // The supporters' favourite position.

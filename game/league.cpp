@@ -69,8 +69,11 @@ std::int32_t Game::teamStrength(int t) const {
     return clamp32(sum);
 }
 
-std::string Game::displayName(int t) const {
-    return t == 1 ? state_.yourTeamName : state_.teamNames[t];
+TeamName Game::displayName(int t) const {
+    if (t == 1) {
+        return {state_.yourTeamName, !state_.teamNamed};
+    }
+    return {state_.teamNames[t], false};
 }
 
 int Game::favourite(int e) const {

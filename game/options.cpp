@@ -84,6 +84,7 @@ ActionReport Game::enterSeasonLength(std::string_view text) {
 
 ActionReport Game::setTeamName(std::string name) {
     state_.yourTeamName = std::move(name);
+    state_.teamNamed = true;
     refreshPrices();
     return ActionReport::refreshedScreen();
 }

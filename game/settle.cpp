@@ -217,8 +217,9 @@ struct Settlement {
 
     // The result dialog's score line.
     void reportScores(WeekReport& report) {
-        report.ownTeamName = state.yourTeamName;
-        report.opponentTeamName = game.hasOpponent() ? state.teamNames[state.opponent] : "";
+        report.ownTeamName = game.displayName(1);
+        report.opponentTeamName =
+            game.hasOpponent() ? game.displayName(state.opponent) : TeamName{};
         report.ownScore = state.ownScore;
         report.opponentScore = state.oppScore;
         scoreOwnPairing(report);

@@ -141,6 +141,7 @@ void Game::setup() {
     state_.difficulty = rules::startDifficulty;
     state_.seasonLength = rules::firstSeasonLength;
     state_.yourTeamName = tables::teamNames[1];
+    state_.teamNamed = false;
 
     fill(state_.orbName, tables::orbNames);
     for (int k = 1; k <= orbs; ++k) {

@@ -86,6 +86,9 @@ struct GameState {
     std::int32_t seasonLength = 0;
     std::int32_t difficulty = 0;
     std::string yourTeamName;
+    // The player has typed a name for the team: until then yourTeamName holds the rules' own
+    // name for it, "Your team", which the window says in the player's language.
+    bool teamNamed = false;
     Trophies trophies{};
     std::int32_t unbeaten = 0;
 

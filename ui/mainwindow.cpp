@@ -396,7 +396,7 @@ void MainWindow::paintHeader(std::int32_t cash, std::int32_t week, std::int32_t 
 
 void MainWindow::paint() {
     paintHeader();
-    setTextAndTellReaders(teamName, nameText(state().yourTeamName));
+    setTextAndTellReaders(teamName, nameText(game().displayName(1)));
     for (auto* p : allPages) {
         p->paint();
     }

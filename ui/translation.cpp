@@ -1,6 +1,7 @@
 #include "translation.h"
 
 #include "controls.h"
+#include "game.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,6 +103,10 @@ void translateTexts(QObject* owner, std::function<void()> setTexts) {
 QString nameText(const std::string& name) {
     // The rules mark their names for translation in this context.
     return QCoreApplication::translate("game::Names", name.c_str());
+}
+
+QString nameText(const game::TeamName& name) {
+    return name.rulesOwn ? nameText(name.text) : QString::fromStdString(name.text);
 }
 
 QList<Language> languages() {

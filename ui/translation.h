@@ -13,6 +13,10 @@ class QFrame;
 class QObject;
 class QWidget;
 
+namespace game {
+struct TeamName;
+}
+
 namespace ui {
 
 // Sets texts that are written once, not repainted with the state: runs `setTexts` now and
@@ -20,10 +24,13 @@ namespace ui {
 // texts; they come back in the new language at once, in every window.
 void translateTexts(QObject* owner, std::function<void()> setTexts);
 
-// A name from the game's state as the player reads it. The rules' own names ("Your team" until
-// the player names the team, "None", the orbs) are translated; a name the player typed, and
-// every team's and player's name, shows as it is.
+// A name the rules fill in from their tables, as the player reads it: the rules' own names
+// ("None", the orbs) are translated, every marker's, person's and firm's name shows as it is.
+// Never for the name a player may type for his team: that one comes as a TeamName, which
+// says where it came from.
 QString nameText(const std::string& name);
+// A team's name: the rules' own ("Your team") in the player's language, a typed one as typed.
+QString nameText(const game::TeamName& name);
 
 struct Language {
     QString code; // "en", "de": the translation file's suffix

@@ -138,8 +138,8 @@ TEST(Teams, StrengthAndShownName) {
     }
     EXPECT_EQ(g.teamStrength(4), 115 + 150);
     s.yourTeamName = "<b>Mudhens</b>";
-    EXPECT_EQ(g.displayName(1), "<b>Mudhens</b>");
-    EXPECT_EQ(g.displayName(4), "Toronto Amateurs");
+    EXPECT_EQ(g.displayName(1).text, "<b>Mudhens</b>");
+    EXPECT_EQ(g.displayName(4), (game::TeamName{"Toronto Amateurs", false}));
     EXPECT_EQ(s.teamNames[1], "Your team");
 }
 

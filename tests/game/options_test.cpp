@@ -90,10 +90,16 @@ TEST(Options, DifficultyItemsStartANewGameAtTheirLevel) {
 
 TEST(Options, TeamNameIsKeptAsTypedAndTeamOneKeepsItsTableName) {
     Game g(fixedClock());
-    for (const char* name : {"", "<i>x</i> & \"y\"", "A very long name that goes on and on"}) {
+    EXPECT_EQ(g.displayName(1), (game::TeamName{"Your team", true})) << "the rules' own name";
+    // A typed name is the player's, even one that reads like a name of the rules.
+    for (const char* name : {"", "<i>x</i> & \"y\"", "A very long name that goes on and on", "None",
+                             "Your team", "Orb of Chaos"}) {
         g.setTeamName(name);
         EXPECT_EQ(g.state().yourTeamName, name);
-        EXPECT_EQ(g.displayName(1), name);
+        EXPECT_EQ(g.displayName(1), (game::TeamName{name, false}));
         EXPECT_EQ(g.state().teamNames[1], "Your team");
     }
+    g.menuNewGame();
+    EXPECT_EQ(g.displayName(1), (game::TeamName{"Orb of Chaos", false})) << "a new game keeps it";
+    EXPECT_EQ(g.displayName(2), (game::TeamName{g.state().teamNames[2], false}));
 }

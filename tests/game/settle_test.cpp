@@ -114,8 +114,8 @@ TEST_F(SettleTest, ResultRowsPayPointsMoneyAndText) {
             EXPECT_EQ(points(1) - ownBefore, row.ownPoints);
             EXPECT_EQ(points(opponent) - oppBefore, row.oppPoints);
             EXPECT_EQ(st.unbeaten, row.unbeaten);
-            EXPECT_EQ(r.ownTeamName, before.yourTeamName);
-            EXPECT_EQ(r.opponentTeamName, before.teamNames[opponent]);
+            EXPECT_EQ(r.ownTeamName, g.displayName(1));
+            EXPECT_EQ(r.opponentTeamName.text, before.teamNames[opponent]);
             EXPECT_EQ(r.ownScore, row.own);
             EXPECT_EQ(r.opponentScore, row.opp);
             EXPECT_EQ(r.trainingCost, 0);

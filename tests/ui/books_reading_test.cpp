@@ -65,7 +65,7 @@ TEST_F(BooksReading, EachCellOfAWeekIsHeardWithItsColumnsName) {
     auto* list = uiTest::get<QTreeWidget>(w, "historylist");
     ASSERT_NE(list, nullptr);
     const auto& week = form().game().history().season(2).front();
-    const QString opponent = toQString(form().game().displayName(week.opponent));
+    const QString opponent = toQString(form().game().displayName(week.opponent).text);
     const struct {
         int column;
         QString heard;

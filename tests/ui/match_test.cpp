@@ -156,7 +156,7 @@ TEST_F(Match, AWholeMatchEndsWithTheResultDialog) {
     for (int i = 1; i <= 10; ++i) {
         points += text(QString("teampoints%1").arg(i)).toInt();
         EXPECT_EQ(text(QString("team%1").arg(i)),
-                  QString::fromStdString(form().game().displayName(state().tableTeam[i])));
+                  QString::fromStdString(form().game().displayName(state().tableTeam[i]).text));
     }
     EXPECT_GE(points, 4 * 3 + 2) << "four drawn results and the user's match";
 

@@ -306,8 +306,9 @@ private:
             EXPECT_EQ(text(form(), name).toStdString(), std::to_string(value))
                 << name << " after " << where;
         }
-        // An unnamed team is shown by the league's name for it, in the language in use.
-        const QString teamName = ui::nameText(s.yourTeamName);
+        // An unnamed team is shown by the rules' name for it, in the language in use; a typed
+        // one as typed.
+        const QString teamName = ui::nameText(form().game().displayName(1));
         EXPECT_EQ(text(form(), "yteamname"), teamName) << "after " << where;
         EXPECT_EQ(form().size(), QSize(999, 710)) << "after " << where;
         // The clock runs exactly while a match runs and is not paused, and "Start Game"

@@ -120,7 +120,8 @@ TEST_F(PageReadout, NothingStandsAloneBetweenTheValuesItJoins) {
     }
     // What the joiners said is in their neighbours' names.
     EXPECT_EQ(accessibleName(get<QWidget>(form(), "team3")),
-              "Team in place 3: " + toQString(form().game().displayName(state().tableTeam[3])));
+              "Team in place 3: " +
+                  toQString(form().game().displayName(state().tableTeam[3]).text));
     EXPECT_TRUE(accessibleName(get<QWidget>(form(), "rteam2")).startsWith("Away team, pairing 1"));
 }
 

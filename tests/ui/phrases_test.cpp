@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +101,38 @@ TEST_F(German, TheRulesOwnNamesAreGermanAndEveryOtherNameStaysAsItIs) {
     // A name the rules fill in is shown through the same rule, and a "%1" in it stays.
     EXPECT_EQ(ui::said({sponsorAgrees, {"%1 radio"}}), "%1 radio sagt zu");
     EXPECT_EQ(ui::said({isTaggedBy, {"Dale Ferrow", "%1"}}), "Dale Ferrow wird von %1 markiert");
+}
+
+// The team's name is the rules' own until the player types one: only then is it German. A
+// typed name shows as typed wherever the team is named, even one that reads like a name of
+// the rules, while the sponsor nobody has signed is still "Keiner".
+TEST_F(German, ATypedTeamNameShowsAsTypedWhereverTheTeamIsNamed) {
+    const struct {
+        const char* typed; // nullptr: the team is not named
+        QString shown;
+    } rows[] = {{nullptr, "Dein Team"},
+                {"None", "None"},
+                {"Your team", "Your team"},
+                {"Orb of Chaos", "Orb of Chaos"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed == nullptr ? "unnamed" : row.typed);
+        if (row.typed != nullptr) {
+            type("text", row.typed);
+        }
+        EXPECT_EQ(get<QLineEdit>(form(), "text")->text(), row.shown);
+        for (const char* label : {"yteamname", "ownteam"}) {
+            EXPECT_EQ(text(label), row.shown) << label;
+        }
+        EXPECT_EQ(text(QString("team%1").arg(form().game().rowOf(1))), row.shown);
+        EXPECT_TRUE(text("hometeam") == row.shown || text("awayteam") == row.shown);
+        EXPECT_EQ(text("yoursponsor"), "Keiner");
+    }
+    QString inResult;
+    answers().dialog("Tresults",
+                     [&inResult](QDialog& d) { inResult = uiTest::text(d, "yourteam"); });
+    kickOff();
+    playToEnd();
+    EXPECT_EQ(inResult, "Orb of Chaos");
 }
 
 // A week played under German: each commentary line is German, and switching back to
@@ -352,8 +385,8 @@ TEST_P(GermanFits, TheNextGamePageAndTheWeeksDialogsShowTheirGermanWhole) {
 
     // Each dialog with its longest lines.
     game::WeekReport week;
-    week.ownTeamName = "Your team";
-    week.opponentTeamName = "Boston Guns";
+    week.ownTeamName = {"Your team", true};
+    week.opponentTeamName = {"Boston Guns", false};
     week.resultLine = {ties, {"1000"}};
     week.trainingCost = 1000;
     week.labLine = {labBrokenInto, {}};

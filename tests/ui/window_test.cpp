@@ -29,7 +29,7 @@ namespace {
 
 class Window : public WindowTest {
 protected:
-    QString name(int t) { return QString::fromStdString(form().game().displayName(t)); }
+    QString name(int t) { return QString::fromStdString(form().game().displayName(t).text); }
     QString league(int t) { return QString::fromStdString(state().teamNames[t]); }
     QString player(int t, int p) { return QString::fromStdString(state().roster[t][p]); }
     // A screen refresh as the player causes one: typing the team's name.

@@ -190,8 +190,8 @@ void NextGamePage::refreshed() {
     const bool valid = st.ownPairing >= 1 && st.ownPairing <= game::pairings;
     const int home = valid ? st.pairHome[st.ownPairing] : 0;
     const int away = valid ? st.pairAway[st.ownPairing] : 0;
-    board->showPairing(valid ? game().displayName(home) : std::string(),
-                       valid ? game().displayName(away) : std::string());
+    board->showPairing(valid ? game().displayName(home) : game::TeamName{},
+                       valid ? game().displayName(away) : game::TeamName{});
     const bool hasOpponent = game().hasOpponent();
     for (int p = 1; p <= game::positions; ++p) {
         board->showNames(p, toQString(st.roster[1][p]),
@@ -304,7 +304,7 @@ bool NextGamePage::showLine(const game::TickReport& tick) {
     const int minute = tick.board.minute;
     const int own = tick.board.ownScore;
     const int opp = tick.board.oppScore;
-    const std::string opponent = game().displayName(state().opponent);
+    const game::TeamName opponent = game().displayName(state().opponent);
     listed.emplace_back([minute, line, own, opponent, opp] {
         //: A line of the commentary list: %1 is the minute, %2 the line, %3 the own team's
         //: score, %4 the opponent's name, %5 the opponent's score

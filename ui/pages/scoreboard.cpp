@@ -271,7 +271,7 @@ void Scoreboard::showRunning(bool running) {
     idleClock->setVisible(!running);
 }
 
-void Scoreboard::showPairing(std::string home, std::string away) {
+void Scoreboard::showPairing(game::TeamName home, game::TeamName away) {
     shownHome = std::move(home);
     shownAway = std::move(away);
     showTeams();

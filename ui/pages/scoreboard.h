@@ -23,7 +23,7 @@ public:
     QWidget* buildClockFace(QWidget* page);
 
     // The pairing's two teams.
-    void showPairing(std::string home, std::string away);
+    void showPairing(game::TeamName home, game::TeamName away);
     // The own side on the left while it plays at home, else on the right.
     void placeSides(bool ownAtHome);
     // The player at position `p` of each side; an empty name where there is no opponent.
@@ -80,7 +80,7 @@ private:
     QLabel* oppScoreLabel = nullptr;
     // What the board has shown, kept to be said again in another language.
     game::MatchBoard shownBoard;
-    std::string shownHome, shownAway;
+    game::TeamName shownHome, shownAway;
     using Row = std::array<QLabel*, game::positions + 1>;
     Row ownNames{}, ownStates{}, oppNames{}, oppStates{};
 };

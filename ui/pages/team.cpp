@@ -358,7 +358,7 @@ QFrame* TeamPage::buildTeamName(QFrame* options) {
     nl->addWidget(head);
     // The field holds the team's name itself, as the header shows it: what the player types
     // there is the name, and no language switch changes it.
-    teamNameField = new QLineEdit(nameText(state().yourTeamName), teamNamePanel);
+    teamNameField = new QLineEdit(nameText(game().displayName(1)), teamNamePanel);
     teamNameField->setObjectName("text");
     translateTexts(teamNamePanel, [this, head] {
         head->setText(tr("Your team's name"));
@@ -366,7 +366,7 @@ QFrame* TeamPage::buildTeamName(QFrame* options) {
         teamNameField->setToolTip(
             tr("The name the league, the schedule and the scoreboard show for your team."));
         // The league's own name for a team nobody has named yet reads in the new language.
-        if (const QString shown = nameText(state().yourTeamName); teamNameField->text() != shown) {
+        if (const QString shown = nameText(game().displayName(1)); teamNameField->text() != shown) {
             teamNameField->setText(shown);
         }
     });
@@ -515,7 +515,7 @@ void TeamPage::enterSeasonLength() {
 void TeamPage::renameTeam() {
     // The field shows an unnamed team by the league's name for it in the player's language;
     // showing it is no renaming.
-    if (teamNameField->text() == nameText(state().yourTeamName)) {
+    if (teamNameField->text() == nameText(game().displayName(1))) {
         return;
     }
     emit acted(game().setTeamName(teamNameField->text().toStdString()));

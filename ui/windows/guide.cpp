@@ -61,7 +61,7 @@ QString paragraph(const QString& text) {
     return "<p>" + text + "</p>";
 }
 
-QString introduction(const game::GameState& s) {
+QString introduction(const game::Game& game) {
     return "<h2>" + HowToPlay::tr("How to play") + "</h2>" +
            paragraph(
                //: %1 is the player's team name, %2 the money a new club starts with
@@ -69,7 +69,7 @@ QString introduction(const game::GameState& s) {
                              "league. A new club starts with %2. Keep your players sharp, your "
                              "markers good and your books in the black, and finish the season "
                              "high in the table.")
-                   .arg(nameText(s.yourTeamName).toHtmlEscaped(), money(rules::startCash)));
+                   .arg(nameText(game.displayName(1)).toHtmlEscaped(), money(rules::startCash)));
 }
 
 QString weekSection(const game::GameState& s) {
@@ -396,7 +396,7 @@ QString historySection() {
 
 QString guideHtml(const game::Game& game) {
     const auto& s = game.state();
-    return introduction(s) + weekSection(s) + matchSection() + pointsSection() +
+    return introduction(game) + weekSection(s) + matchSection() + pointsSection() +
            trainingSection(s) + scoutingSection() + gearSection() + laboratorySection(game) +
            sponsorsSection(game) + plantationSection(s) + seasonEndSection() + relegationSection() +
            historySection();
