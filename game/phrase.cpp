@@ -153,22 +153,4 @@ const EnglishText& phraseText(PhraseId id) {
     return phraseTable[i < phraseTable.size() ? i : 0].text;
 }
 
-std::string Phrase::english() const {
-    const std::string_view source = phraseText(id).source;
-    std::string out;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == '%' && i + 1 < source.size() && source[i + 1] >= '1' &&
-            source[i + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(source[i + 1] - '1');
-            if (n < args.size()) {
-                out += args[n];
-                ++i;
-                continue;
-            }
-        }
-        out += source[i];
-    }
-    return out;
-}
-
 } // namespace game

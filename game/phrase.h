@@ -1,8 +1,7 @@
 #pragma once
 // What the rules say to the player: the match's commentary, the week's report, the season's
 // end, a sponsor's answer. Each is a phrase, an English text with %1..%n where the names and
-// amounts go, and the arguments that fill them; the window says it in the player's language,
-// the rules' tests read its English.
+// amounts go, and the arguments that fill them; the window says it in the player's language.
 
 #include <cstdint>
 #include <string>
@@ -78,9 +77,6 @@ struct Phrase {
     std::vector<std::string> args; // %1 is args[0], %2 args[1], ...
 
     bool empty() const { return id == PhraseId::none; }
-    // The source with its arguments in it, each placeholder filled once: an argument that
-    // itself holds "%1" stays as it is.
-    std::string english() const;
 
     friend bool operator==(const Phrase&, const Phrase&) = default;
 };

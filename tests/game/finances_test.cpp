@@ -1,5 +1,6 @@
 // The laboratory and its chemist, the sponsors and the peyote plantation.
 
+#include "english.h"
 #include "game.h"
 #include "support.h"
 
@@ -328,7 +329,7 @@ TEST_F(Finances, EverySponsorRefusesInTheFirstWeek) {
         const auto report = g.applyForSponsor(k);
         EXPECT_TRUE(report.tookEffect());
         EXPECT_FALSE(report.agreed);
-        EXPECT_EQ(report.text.english(), s.sponsorNames[k] + " is not convinced");
+        EXPECT_EQ(harness::english(report.text), s.sponsorNames[k] + " is not convinced");
         EXPECT_EQ(s.sponsorAsked, k);
         EXPECT_EQ(s.sponsor, 0);
         EXPECT_EQ(s.sponsorName, "None");
@@ -412,7 +413,7 @@ TEST_F(Finances, AnAcceptedSponsorIsSignedAndDumpedForHisFee) {
         report = g.applyForSponsor(3);
     }
     ASSERT_TRUE(report.agreed);
-    EXPECT_EQ(report.text.english(), "Rex software agrees");
+    EXPECT_EQ(harness::english(report.text), "Rex software agrees");
     EXPECT_EQ(s.sponsor, 3);
     EXPECT_EQ(s.sponsorName, "Rex software");
     EXPECT_EQ(s.sponsorBase, 300);

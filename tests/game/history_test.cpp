@@ -91,7 +91,7 @@ TEST_F(HistoryTest, TheftsAndLabIncomeAreTellApartLikeTheResultDialogDoes) {
         const WeekReport report = play(10, 0);
         ASSERT_FALSE(g.history().weeks().empty());
         const WeekRecord& w = g.history().weeks().back();
-        const bool stolen = report.labLine.english().rfind("Some dude", 0) == 0;
+        const bool stolen = report.labLine.id == game::PhraseId::labBrokenInto;
         EXPECT_EQ(w.theft, stolen);
         if (stolen) {
             ++thefts;

@@ -2,6 +2,7 @@
 // of its resolution, and the commentary, checked through arranged positions and real play.
 
 #include "clocks.h"
+#include "english.h"
 #include "game.h"
 #include "gameaccess.h"
 
@@ -24,7 +25,7 @@ using game::TickReport;
 
 // The commentary line a tick brought, as its English reads; none when it brought none.
 std::optional<std::string> englishLine(const TickReport& r) {
-    return r.line ? std::optional(r.line->english()) : std::nullopt;
+    return r.line ? std::optional(harness::english(*r.line)) : std::nullopt;
 }
 
 class MatchTest : public ::testing::Test {
@@ -656,7 +657,8 @@ TEST_F(MatchTest, RealPlayKeepsLinesScoresAndTicksRight) {
                 kindsSeen.insert(static_cast<int>(st.actionType));
             }
             if (r.line) {
-                ASSERT_TRUE(allowedLines(before, st).count(r.line->english())) << r.line->english();
+                ASSERT_TRUE(allowedLines(before, st).count(harness::english(*r.line)))
+                    << harness::english(*r.line);
             }
             EXPECT_EQ(r.ownScored, st.ownScore != before.ownScore);
             EXPECT_EQ(r.oppScored, st.oppScore != before.oppScore);
@@ -688,9 +690,9 @@ TEST_F(MatchTest, RealPlayKeepsLinesScoresAndTicksRight) {
         const int ownTagged = count(st.ownTagged);
         EXPECT_EQ(tags, oppTagged);
         EXPECT_EQ(taken, ownTakes);
-        const bool oppHung = r.line &&
-                             r.line->english().find(" hangs the flag !!! ") != std::string::npos &&
-                             st.actionType == game::Action::oppHang;
+        const bool oppHung =
+            r.line && harness::english(*r.line).find(" hangs the flag !!! ") != std::string::npos &&
+            st.actionType == game::Action::oppHang;
         EXPECT_EQ(st.ownScore,
                   5 * oppTagged + 10 * ownTakes + 20 * hung + (oppTagged == 5 ? 20 : 0));
         EXPECT_EQ(st.oppScore,

@@ -1,6 +1,7 @@
 // The rules' phrases: each renders in English exactly as the game has always written the
 // line, and its table entry holds what a translator needs.
 
+#include "english.h"
 #include "phrase.h"
 
 #include <gtest/gtest.h>
@@ -67,11 +68,11 @@ const std::vector<Rendering>& renderings() {
 TEST(Phrases, EachRendersTheGamesEnglishByteForByte) {
     std::set<game::PhraseId> covered;
     for (const Rendering& row : renderings()) {
-        EXPECT_EQ(row.phrase.english(), row.english);
+        EXPECT_EQ(harness::english(row.phrase), row.english);
         covered.insert(row.phrase.id);
     }
     EXPECT_EQ(covered.size(), static_cast<std::size_t>(count) - 1) << "every phrase but none";
-    EXPECT_EQ(Phrase{}.english(), "");
+    EXPECT_EQ(harness::english(Phrase{}), "");
     EXPECT_TRUE(Phrase{}.empty());
 }
 
@@ -91,7 +92,7 @@ TEST(Phrases, ANameIsFilledInAsItStandsWhateverItHolds) {
              // A phrase handed fewer names than it has places keeps the places it cannot fill.
              Case{{spotsNearBarricade, {"Dale"}}, "Dale spots %2 near a barricade"},
          }) {
-        EXPECT_EQ(c.phrase.english(), c.english);
+        EXPECT_EQ(harness::english(c.phrase), c.english);
     }
 }
 

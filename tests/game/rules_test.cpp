@@ -148,7 +148,7 @@ TEST(RulesTest, SecurityKeepsThievesOutAsTheOddsSay) {
         s.ownScore = 10;
         s.oppScore = 0;
         s.matchRunning = true;
-        thefts += g.settleMatch().labLine.english().rfind("Some dude", 0) == 0 ? 1 : 0;
+        thefts += g.settleMatch().labLine.id == game::PhraseId::labBrokenInto ? 1 : 0;
     }
     // At security level 2 the thief draws 0..89 and gets in on 51..89: 39 weeks in 90, so
     // about 173 of 400.

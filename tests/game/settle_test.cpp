@@ -2,8 +2,10 @@
 // results, training, the accounts, the theft and bankruptcy rules, and a whole season.
 
 #include "clocks.h"
+#include "english.h"
 #include "game.h"
 #include "gameaccess.h"
+#include "tables.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +108,9 @@ TEST_F(SettleTest, ResultRowsPayPointsMoneyAndText) {
         std::int64_t least = INT_MAX;
         std::int64_t most = INT_MIN;
         repeat(600, [&](const GameState& before, const WeekReport& r, const GameState& st) {
-            const auto money = after(r.resultLine.english(), row.prefix);
-            EXPECT_EQ(r.resultLine.english(), row.prefix + std::to_string(money) + row.suffix);
+            const auto money = after(harness::english(r.resultLine), row.prefix);
+            EXPECT_EQ(harness::english(r.resultLine),
+                      row.prefix + std::to_string(money) + row.suffix);
             least = std::min(least, money);
             most = std::max(most, money);
             EXPECT_EQ(st.cash - before.cash, money) << "nothing else pays or costs this week";
@@ -119,7 +122,8 @@ TEST_F(SettleTest, ResultRowsPayPointsMoneyAndText) {
             EXPECT_EQ(r.ownScore, row.own);
             EXPECT_EQ(r.opponentScore, row.opp);
             EXPECT_EQ(r.trainingCost, 0);
-            EXPECT_EQ(r.sponsorLine.english() + r.plantationLine.english() + r.labLine.english(),
+            EXPECT_EQ(harness::english(r.sponsorLine) + harness::english(r.plantationLine) +
+                          harness::english(r.labLine),
                       "");
             EXPECT_FALSE(r.season || r.bankrupt);
         });
@@ -164,6 +168,43 @@ TEST_F(SettleTest, WeekEndsBoostsDrawsPricesAndReopensOffers) {
     repeat(1, [](const GameState&, const WeekReport&, const GameState& st) {
         EXPECT_EQ(st.sponsorAsked, 2);
     });
+}
+
+// Each week draws every shop price again by its weekly rule: no marker and no orb, the last
+// one included, keeps the price it had before.
+TEST_F(SettleTest, EveryShopPriceIsDrawnAgainEachWeek) {
+    finished(10, 0);
+    struct Shelf {
+        std::string name;
+        std::function<std::int32_t(const GameState&)> price;
+        game::rules::MoneyRule rule;
+        std::set<std::int32_t> seen;
+    };
+    std::vector<Shelf> shelves;
+    for (std::size_t k = 1; k <= game::markerKinds; ++k) {
+        shelves.push_back({"marker " + std::to_string(k),
+                           [k](const GameState& st) { return st.markerPrice[k]; },
+                           game::tables::weeklyMarkerPrices[k],
+                           {}});
+    }
+    for (std::size_t k = 1; k <= game::orbs; ++k) {
+        shelves.push_back({"orb " + std::to_string(k),
+                           [k](const GameState& st) { return st.orbPrice[k]; },
+                           game::tables::orbPrices[k],
+                           {}});
+    }
+    repeat(200, [&shelves](const GameState&, const WeekReport&, const GameState& st) {
+        for (auto& shelf : shelves) {
+            shelf.seen.insert(shelf.price(st));
+        }
+    });
+    for (const Shelf& shelf : shelves) {
+        SCOPED_TRACE(shelf.name);
+        EXPECT_GE(*shelf.seen.begin(), shelf.rule.lowest());
+        EXPECT_LE(*shelf.seen.rbegin(), shelf.rule.highest());
+        // 200 draws of a range of 20 and more leave at least ten prices.
+        EXPECT_GE(shelf.seen.size(), 10u);
+    }
 }
 
 // --- the other four matches --------------------------------------------------------------
@@ -266,23 +307,23 @@ TEST_F(SettleTest, PrizesPerPlace) {
             const auto& season = *r.season;
             const auto& st = g.state();
             EXPECT_EQ(season.finalPlace, c.place);
-            EXPECT_EQ(season.result.english(),
+            EXPECT_EQ(harness::english(season.result),
                       "Your team ends 1 season in " + std::to_string(c.place) + " place");
             EXPECT_EQ(st.week, 1);
             if (c.place >= 9) {
                 EXPECT_TRUE(season.relegated);
-                EXPECT_EQ(season.heading.english(), "A sad day for your team");
-                EXPECT_EQ(season.money.english(),
+                EXPECT_EQ(harness::english(season.heading), "A sad day for your team");
+                EXPECT_EQ(harness::english(season.money),
                           "Your players are sorry they couldn't make it in paintball");
-                EXPECT_EQ(season.itsAllOver.english(), "It's all over");
+                EXPECT_EQ(harness::english(season.itsAllOver), "It's all over");
                 EXPECT_EQ(st.season, 1);
                 EXPECT_EQ(st.cash, base.cash);
                 EXPECT_EQ(st.trophies, base.trophies);
                 break;
             }
             EXPECT_FALSE(season.relegated);
-            EXPECT_EQ(season.heading.english(), "Congratulations !!!");
-            EXPECT_EQ(season.itsAllOver.english(), "");
+            EXPECT_EQ(harness::english(season.heading), "Congratulations !!!");
+            EXPECT_EQ(harness::english(season.itsAllOver), "");
             EXPECT_EQ(st.season, 2);
             for (int i = 1; i <= game::teams; ++i) {
                 EXPECT_EQ(st.tablePoints[i], 0);
@@ -291,12 +332,13 @@ TEST_F(SettleTest, PrizesPerPlace) {
             auto trophies = base.trophies;
             if (c.prizeBase == 0) {
                 EXPECT_EQ(season.prize, 0);
-                EXPECT_EQ(season.money.english(), "");
+                EXPECT_EQ(harness::english(season.money), "");
             } else {
                 ++trophies[c.place];
                 EXPECT_GE(season.prize, c.prizeBase);
                 EXPECT_LE(season.prize, c.prizeBase + 199);
-                EXPECT_EQ(season.money.english(), "You get $" + std::to_string(season.prize));
+                EXPECT_EQ(harness::english(season.money),
+                          "You get $" + std::to_string(season.prize));
                 prizes.insert(season.prize);
             }
             EXPECT_EQ(st.trophies, trophies);
@@ -465,16 +507,17 @@ TEST_F(SettleTest, AccountsBookEveryIncomeAndCost) {
     const int trials = 1000;
     repeat(trials, [&](const GameState& before, const WeekReport& r, const GameState& st) {
         EXPECT_EQ(r.trainingCost, 333);
-        const auto donation = after(r.sponsorLine.english(), "Rex software donates: $");
+        const auto donation = after(harness::english(r.sponsorLine), "Rex software donates: $");
         EXPECT_GE(donation, 300);
         EXPECT_LE(donation, 359);
-        EXPECT_EQ(r.plantationLine.english(), "Peyote cactus production brings $250");
-        const auto lab = after(r.labLine.english(), "Kravon lab brings $");
+        EXPECT_EQ(harness::english(r.plantationLine), "Peyote cactus production brings $250");
+        const auto lab = after(harness::english(r.labLine), "Kravon lab brings $");
         // 250 less and plus up to 49, then 30 for each full hundred.
         EXPECT_GE(lab - 60, 201);
         EXPECT_LE(lab - 60, 299);
         labSum += lab;
-        const auto money = after(r.resultLine.english(), "Your team wins the game and gets $");
+        const auto money =
+            after(harness::english(r.resultLine), "Your team wins the game and gets $");
         EXPECT_EQ(st.cash - before.cash, money - 333 + donation + 250 + lab);
     });
     EXPECT_NEAR(labSum / double(trials), 310, 3);
@@ -496,13 +539,14 @@ TEST_F(SettleTest, TheftOddsFollowSecurity) {
         int thefts = 0;
         const int trials = 1500;
         repeat(trials, [&](const GameState& before, const WeekReport& r, const GameState& st) {
-            const auto money = after(r.resultLine.english(), "Your team ties the game and gets ");
-            if (r.labLine.english() == "Some dude broke into the lab and stole Kravon.") {
+            const auto money =
+                after(harness::english(r.resultLine), "Your team ties the game and gets ");
+            if (r.labLine.id == game::PhraseId::labBrokenInto) {
                 ++thefts;
                 EXPECT_EQ(st.cash - before.cash, money);
             } else {
                 EXPECT_EQ(st.cash - before.cash,
-                          money + after(r.labLine.english(), "Kravon lab brings $"));
+                          money + after(harness::english(r.labLine), "Kravon lab brings $"));
             }
         });
         EXPECT_NEAR(thefts / double(trials), c.odds, 0.03);
@@ -519,7 +563,7 @@ TEST_F(SettleTest, TheftSkipsTheBankruptcyTest) {
     int bankrupt = 0;
     repeat(200, [&](const GameState& before, const WeekReport& r, const GameState& st) {
         EXPECT_LT(st.cash, 0);
-        if (r.labLine.english() == "Some dude broke into the lab and stole Kravon.") {
+        if (r.labLine.id == game::PhraseId::labBrokenInto) {
             ++thefts;
             EXPECT_FALSE(r.bankrupt);
             EXPECT_FALSE(st.optionsEnabled) << "the week went on";
@@ -527,8 +571,9 @@ TEST_F(SettleTest, TheftSkipsTheBankruptcyTest) {
             ++bankrupt;
             EXPECT_TRUE(r.bankrupt);
             EXPECT_TRUE(r.gameOver());
-            EXPECT_EQ(r.gameOverHeading.english(), "You got no more cash to manage the team.");
-            EXPECT_EQ(r.gameOverText.english(), "It sucks, but the game is over!");
+            EXPECT_EQ(harness::english(r.gameOverHeading),
+                      "You got no more cash to manage the team.");
+            EXPECT_EQ(harness::english(r.gameOverText), "It sucks, but the game is over!");
             EXPECT_TRUE(st.optionsEnabled) << "nothing after the test runs";
             EXPECT_EQ(st.pairHome, before.pairHome);
         }
@@ -640,8 +685,9 @@ TEST_F(SettleTest, WholeSeasonThroughTheRules) {
         EXPECT_GE(st.trainingPointPool, 0);
 
         // The money: exactly what the dialog says.
-        const std::int64_t matchMoney = std::stoll(
-            r.resultLine.english().substr(r.resultLine.english().find_first_of("0123456789")));
+        const std::int64_t matchMoney =
+            std::stoll(harness::english(r.resultLine)
+                           .substr(harness::english(r.resultLine).find_first_of("0123456789")));
         const std::int64_t prize = r.season ? r.season->prize : 0;
         EXPECT_EQ(st.cash - before.cash, matchMoney - r.trainingCost + prize);
 

@@ -2,6 +2,7 @@
 // speed: the same reseeds, so the same lines, boards, statistics and week. The window's skip
 // is Game::skipToEnd(), and draws from the reports it returns.
 
+#include "english.h"
 #include "game.h"
 #include "support.h"
 
@@ -47,7 +48,7 @@ struct Outcome {
 
 void take(Outcome& o, const TickReport& t) {
     if (t.line) {
-        o.lines.push_back(t.line->english());
+        o.lines.push_back(harness::english(*t.line));
     }
     o.ownScored.push_back(t.ownScored);
     o.oppScored.push_back(t.oppScored);
@@ -112,12 +113,12 @@ void expectSame(const Outcome& timer, const Outcome& skip) {
     for (auto line : {&game::WeekReport::gameOverHeading, &game::WeekReport::gameOverText,
                       &game::WeekReport::resultLine, &game::WeekReport::sponsorLine,
                       &game::WeekReport::plantationLine, &game::WeekReport::labLine}) {
-        EXPECT_EQ((b.*line).english(), (a.*line).english());
+        EXPECT_EQ(harness::english(b.*line), harness::english(a.*line));
     }
     if (a.season && b.season) {
         EXPECT_EQ(b.season->finalPlace, a.season->finalPlace);
-        EXPECT_EQ(b.season->result.english(), a.season->result.english());
-        EXPECT_EQ(b.season->money.english(), a.season->money.english());
+        EXPECT_EQ(harness::english(b.season->result), harness::english(a.season->result));
+        EXPECT_EQ(harness::english(b.season->money), harness::english(a.season->money));
     }
     // The generator is left where the timer's match left it.
     EXPECT_EQ(skip.after, timer.after);

@@ -2,6 +2,7 @@
 // outcome no draw can change, each checked against the board the rules leave behind.
 
 #include "clocks.h"
+#include "english.h"
 #include "game.h"
 #include "gameaccess.h"
 
@@ -95,7 +96,7 @@ TEST(TickReport, SaysEverythingTheBoardShows) {
         row.arrange(harness::state(g));
         const TickReport r = g.tick();
         ASSERT_TRUE(r.line);
-        EXPECT_EQ(r.line->english(), row.line);
+        EXPECT_EQ(harness::english(*r.line), row.line);
         EXPECT_EQ(r.ownScored, row.ownScored);
         EXPECT_EQ(r.oppScored, row.oppScored);
         EXPECT_EQ(r.ended, row.ended);

@@ -454,12 +454,7 @@ TEST_F(ChosenLook, PaintsEveryWindowAtOnceAndEveryTextReads) {
     const auto items = ui::radioItems(group);
     ASSERT_EQ(items.size(), 4);
     EXPECT_TRUE(items[0]->isChecked()) << "a new run starts as the desktop";
-    const QList<QWidget*> every{&form(),
-                                &windows.results(),
-                                &windows.endSeason(),
-                                &windows.trophyRoom(),
-                                &windows.gameOver(),
-                                &windows.about()};
+    const QList<QWidget*> every = gameWindows();
     const struct {
         QString item;
         const ui::Look* look;

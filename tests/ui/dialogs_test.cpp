@@ -4,6 +4,7 @@
 
 #include "about.h"
 #include "accessibility.h"
+#include "english.h"
 #include "gameover.h"
 #include "result.h"
 #include "seasonend.h"
@@ -17,17 +18,11 @@ using namespace uiTest;
 
 namespace {
 
-class Dialogs : public WindowTest {
-protected:
-    std::vector<QDialog*> all() {
-        return {&windows.results(), &windows.endSeason(), &windows.trophyRoom(),
-                &windows.gameOver(), &windows.about()};
-    }
-};
+class Dialogs : public WindowTest {};
 
 TEST_F(Dialogs, EveryDialogIsNamed) {
     QStringList names;
-    for (QDialog* d : all()) {
+    for (QDialog* d : gameDialogs()) {
         const QString name = accessibleName(d);
         EXPECT_FALSE(name.trimmed().isEmpty()) << d->objectName().toStdString();
         names << name;
@@ -73,14 +68,14 @@ TEST_F(Dialogs, TheResultReadsOnlyTheIncomesTheWeekBrought) {
             for (const auto& line : lines) {
                 auto* l = get<QLabel>(dialog, line.label);
                 ASSERT_NE(l, nullptr);
-                EXPECT_EQ(l->text(), toQString(line.text.english())) << line.label;
+                EXPECT_EQ(l->text(), toQString(harness::english(line.text))) << line.label;
                 QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
                 ASSERT_NE(a, nullptr);
                 EXPECT_EQ(a->state().invisible, line.text.empty())
                     << line.label << ": an empty line must not be read as a bare caption";
                 if (!line.text.empty()) {
                     EXPECT_EQ(a->text(QAccessible::Name),
-                              QString(line.spoken) + ": " + toQString(line.text.english()));
+                              QString(line.spoken) + ": " + toQString(harness::english(line.text)));
                 }
             }
         });

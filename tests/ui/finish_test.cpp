@@ -317,12 +317,7 @@ TEST_F(Finish, ShortcutsRunTheWeekButNeverWhileTyping) {
 }
 
 TEST_F(Finish, EveryControlHasAnAccessibleName) {
-    std::vector<const QWidget*> roots{&form(),
-                                      &windows.results(),
-                                      &windows.endSeason(),
-                                      &windows.trophyRoom(),
-                                      &windows.gameOver(),
-                                      &windows.about()};
+    const QList<QWidget*> roots = gameWindows();
     QStringList nameless;
     for (const QWidget* root : roots) {
         for (const QWidget* w : root->findChildren<QWidget*>()) {

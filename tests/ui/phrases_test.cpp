@@ -3,6 +3,7 @@
 // match has shown again at once and leaves the game as it was, and the German fits.
 
 #include "accessibility.h"
+#include "english.h"
 #include "gameover.h"
 #include "pages/nextgame.h"
 #include "phrases.h"
@@ -69,12 +70,12 @@ TEST_F(German, EveryPhraseOfTheRulesIsSaidInGerman) {
             p.args.push_back(fillers[n - 1].toStdString());
         }
         const QString german = ui::said(p);
-        SCOPED_TRACE(p.english());
+        SCOPED_TRACE(harness::english(p));
         for (const std::string& arg : p.args) {
             EXPECT_TRUE(german.contains(QString::fromStdString(arg))) << german.toStdString();
         }
         // Words German shares with English ("Kravon", "Peyote") may stay.
-        for (const QString& word : englishWords(toQString(p.english()), fillers)) {
+        for (const QString& word : englishWords(toQString(harness::english(p)), fillers)) {
             if (word.size() > 3 && word != "Kravon" && word != "Peyote") {
                 EXPECT_FALSE(german.contains(QRegularExpression("\\b" + word + "\\b")))
                     << word.toStdString() << " in " << german.toStdString();
@@ -165,10 +166,10 @@ struct DialogLine {
 TEST_F(German, EveryLineOfTheWeeksDialogsIsGerman) {
     const auto check = [](QDialog& dialog, const std::vector<DialogLine>& lines) {
         for (const DialogLine& line : lines) {
-            SCOPED_TRACE(line.phrase.english());
+            SCOPED_TRACE(harness::english(line.phrase));
             const QString shown = uiTest::text(dialog, line.label);
             EXPECT_EQ(shown, ui::said(line.phrase));
-            EXPECT_NE(shown, toQString(line.phrase.english()));
+            EXPECT_NE(shown, toQString(harness::english(line.phrase)));
             EXPECT_FALSE(shown.isEmpty());
         }
     };

@@ -1,7 +1,12 @@
 #include "support.h"
 
+#include "about.h"
 #include "clocks.h"
+#include "gameover.h"
+#include "result.h"
+#include "seasonend.h"
 #include "translation.h"
+#include "trophyroom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -286,6 +291,19 @@ void WindowTest::playToEnd(const std::function<void(int tick)>& afterTick) {
         }
     }
     ASSERT_FALSE(state().matchRunning) << "the match still runs after 60 ticks";
+}
+
+QList<QDialog*> WindowTest::gameDialogs() {
+    return {&windows.results(), &windows.endSeason(), &windows.trophyRoom(), &windows.gameOver(),
+            &windows.about()};
+}
+
+QList<QWidget*> WindowTest::gameWindows() {
+    QList<QWidget*> all{&form()};
+    for (QDialog* d : gameDialogs()) {
+        all << d;
+    }
+    return all;
 }
 
 void WindowTest::everyDialog(const std::function<void(QDialog&)>& look) {

@@ -183,6 +183,11 @@ protected:
     // season's last week won by a strong team (the season end, then the result), the trophy
     // room, About, and a week that leaves no cash (the game over).
     void everyDialog(const std::function<void(QDialog&)>& look);
+    // The game's five dialogs in the order it creates them: the result, the season end, the
+    // trophy room, the game over and About.
+    QList<QDialog*> gameDialogs();
+    // The main window, then the five dialogs: every window the game creates at its start.
+    QList<QWidget*> gameWindows();
 
     Windows windows;
 };

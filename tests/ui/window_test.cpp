@@ -269,12 +269,7 @@ TEST_F(Window, EveryLabelShowsPlainText) {
     EXPECT_EQ(text(QString("rteam%1").arg(home ? 2 * e - 1 : 2 * e)), markup);
 
     // Not one label of the six windows reads its text as markup.
-    std::vector<const QWidget*> roots{&form(),
-                                      &windows.results(),
-                                      &windows.endSeason(),
-                                      &windows.trophyRoom(),
-                                      &windows.gameOver(),
-                                      &windows.about()};
+    const QList<QWidget*> roots = gameWindows();
     for (const QWidget* root : roots) {
         for (const QLabel* l : root->findChildren<QLabel*>()) {
             if (!l->pixmap().isNull()) {
