@@ -62,6 +62,8 @@ struct OnScreen {
     // The season end's screen refresh has taken the match off the board: clock and score
     // panels hidden, no time, both scores "0", no player states.
     bool boardCleared = false;
+
+    friend bool operator==(const OnScreen&, const OnScreen&) = default;
 };
 
 // Everything the settlement of one week has to tell, in the order the dialogs come:

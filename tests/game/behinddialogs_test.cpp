@@ -5,8 +5,20 @@
 #include "support.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace game {
+
+// A failed comparison names every field.
+void PrintTo(const OnScreen& shown, std::ostream* out) {
+    *out << "{cash " << shown.cash << ", week " << shown.week << ", season " << shown.season
+         << ", pool " << shown.trainingPointPool << ", score " << shown.ownScore << ":"
+         << shown.oppScore << (shown.boardCleared ? ", board cleared}" : "}");
+}
+
+} // namespace game
 
 namespace {
 
@@ -14,16 +26,6 @@ using game::Game;
 using game::GameState;
 using game::OnScreen;
 using game::WeekReport;
-
-void expectShown(const OnScreen& shown, const OnScreen& want) {
-    EXPECT_EQ(shown.cash, want.cash);
-    EXPECT_EQ(shown.week, want.week);
-    EXPECT_EQ(shown.season, want.season);
-    EXPECT_EQ(shown.trainingPointPool, want.trainingPointPool);
-    EXPECT_EQ(shown.ownScore, want.ownScore);
-    EXPECT_EQ(shown.oppScore, want.oppScore);
-    EXPECT_EQ(shown.boardCleared, want.boardCleared);
-}
 
 class BehindDialogs : public ::testing::Test {
 protected:
@@ -66,8 +68,8 @@ TEST_F(BehindDialogs, AnOrdinaryWeekShowsTheResultOverTheSettledHeaderAndTheUntr
     ASSERT_FALSE(r.gameOver());
     ASSERT_LT(g.state().trainingPointPool, before.trainingPointPool)
         << "the players trained on the pool";
-    expectShown(r.behindResult, {g.state().cash, before.week + 1, before.season,
-                                 before.trainingPointPool, 30, 15, false});
+    EXPECT_EQ(r.behindResult, (OnScreen{g.state().cash, before.week + 1, before.season,
+                                        before.trainingPointPool, 30, 15, false}));
 }
 
 TEST_F(BehindDialogs, TheSeasonEndComesBeforeTheWeeksMoneyAndTheNewSeason) {
@@ -83,11 +85,11 @@ TEST_F(BehindDialogs, TheSeasonEndComesBeforeTheWeeksMoneyAndTheNewSeason) {
     const GameState& after = g.state();
     // The prize is on the cash, the week's training cost not yet; the old season and the
     // week the settlement showed first are still up; the refresh has cleared the board.
-    expectShown(r.behindSeasonEnd, {after.cash + g.trainingCost(), before.seasonLength,
-                                    before.season, before.trainingPointPool, 0, 0, true});
+    EXPECT_EQ(r.behindSeasonEnd, (OnScreen{after.cash + g.trainingCost(), before.seasonLength,
+                                           before.season, before.trainingPointPool, 0, 0, true}));
     // The result comes after the whole week, on the cleared board.
-    expectShown(r.behindResult,
-                {after.cash, 1, before.season + 1, before.trainingPointPool, 0, 0, true});
+    EXPECT_EQ(r.behindResult,
+              (OnScreen{after.cash, 1, before.season + 1, before.trainingPointPool, 0, 0, true}));
 }
 
 TEST_F(BehindDialogs, ThePlacesWithoutPrizeShowTheCashOfTheMatchAlone) {
@@ -129,9 +131,9 @@ TEST_F(BehindDialogs, TheGameOverShowsTheCashThatEndedItAndTheBoardOfItsMoment) 
         const WeekReport r = g.settleMatch();
         ASSERT_TRUE(r.bankrupt);
         const GameState& after = g.state();
-        expectShown(r.behindGameOver,
-                    {after.cash, after.week, after.season, before.trainingPointPool,
-                     c.seasonEnd ? 0 : 10, c.seasonEnd ? 0 : 25, c.seasonEnd});
+        EXPECT_EQ(r.behindGameOver,
+                  (OnScreen{after.cash, after.week, after.season, before.trainingPointPool,
+                            c.seasonEnd ? 0 : 10, c.seasonEnd ? 0 : 25, c.seasonEnd}));
         EXPECT_EQ(after.week, c.seasonEnd ? 1 : before.week + 1);
         EXPECT_EQ(after.season, c.seasonEnd ? before.season + 1 : before.season);
     }
