@@ -13,8 +13,9 @@ struct PhraseEntry {
     EnglishText text;
 };
 
-// The one table of what the rules say. The English is the game's own wording, blanks and
-// "!!!" included; lupdate reads each englishText() for the translators.
+// The one table of what the rules say. The English is kept character for character, blanks
+// and "!!!" included, as phrase_test.cpp lists every line; lupdate reads each englishText()
+// for the translators.
 constexpr std::array phraseTable{
     PhraseEntry{PhraseId::none, {}},
     PhraseEntry{PhraseId::movesToHang,

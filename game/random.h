@@ -1,5 +1,5 @@
 #pragma once
-// The league's dice. The clock is passed in so that a test can fix the second the game
+// The game's dice. The clock is passed in so that a test can fix the second the game
 // thinks it is: the same second always restarts the same sequence, as the rules expect.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The league's fixed numbers that the player is told or that more than one rule needs: fees,
+// The rules' fixed numbers that the player is told or that more than one rule needs: fees,
 // bonuses, thresholds, lengths, the start of a club. The rules read them from here, and so do
 // the pages' tooltips and the how-to-play guide, so what the player is told is always what
 // the game does. (The odds inside a single draw stay beside their draw.) (The per-kind tables of

@@ -18,8 +18,9 @@ std::string text(std::int64_t v) {
 
 } // namespace
 
-// The inner steps of a week, in the order the league books them: that order decides
-// which random numbers each step gets, and whether the season ends before the training.
+// The inner steps of a week, in the order they are booked: that order decides which random
+// numbers each step gets, and that the season ends before the week's training and money
+// (SettleTest.RelegationEndsTheRunAndTheWeek, BehindDialogs).
 struct Settlement {
     Game& game;
     GameState& state;

@@ -1,6 +1,5 @@
-// The start-up set-up and the new-game reset. Both draw in the order the league's rules
-// give, because the order decides which random numbers each value gets; the resets they
-// share are one function.
+// The start-up set-up and the new-game reset. Each draws in one fixed order, because the order
+// decides which random numbers each value gets; the resets they share are one function.
 
 #include "game.h"
 #include "rules.h"
@@ -92,7 +91,7 @@ void Game::setUpTeams() {
 }
 
 // What start-up and a new game both reset: the club starts again with its first cash and
-// none of its buildings, deals or trophies, then draws its coach and the league.
+// none of its buildings, deals or trophies, then draws its coach and the ten teams.
 void Game::startClub(std::int32_t peyoteCost) {
     state_.trainingPointPool = rules::startPool;
     for (int p = 1; p <= positions; ++p) {

@@ -197,8 +197,9 @@ const std::array<std::string_view, rules::degrees + 1> labDegrees{
     englishText("game::Degrees", "Ph.D. in Chemestry", "").source,
 };
 
-// The search page has always said "Masters" where the laboratory says "Master". Both are
-// marked for the translators, who see them in game::Degrees.
+// The search page says "Masters" where the laboratory says "Master", and each page keeps its
+// own form (Tables.EachChemistPageKeepsItsOwnWordingOfTheDegrees). Both are marked for the
+// translators, who see them in game::Degrees.
 const std::array<std::string_view, rules::degrees + 1> searchDegrees{
     "",
     englishText("game::Degrees", "school dropout", "").source,

@@ -1,5 +1,5 @@
 #pragma once
-// The fixed tables of the league: names, prices and terms that never change during a run.
+// The rules' fixed tables: names, prices and terms that never change during a run.
 // The single numbers the rules use are in rules.h.
 
 #include "rules.h"

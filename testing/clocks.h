@@ -1,6 +1,6 @@
 #pragma once
 // Clocks that tests, benchmarks and the screenshot tool hand the game in place of the
-// system clock, so that a run plays the same league every time.
+// system clock, so that a run plays the same game every time.
 
 #include "random.h"
 

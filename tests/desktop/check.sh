@@ -34,8 +34,9 @@ entry)
     echo "$2: valid"
     ;;
 changelog)
-    # The first release heading names the release being built.
-    latest=$(grep -m1 '^## ' "$2" || true)
+    # The first release heading names the release being built; what came after it stands
+    # above, under "## Unreleased".
+    latest=$(grep '^## ' "$2" | grep -v -m1 '^## Unreleased$' || true)
     if [ "$latest" != "## $3 ($4)" ]; then
         echo "$2: the latest release is \"$latest\", not \"## $3 ($4)\""
         exit 1

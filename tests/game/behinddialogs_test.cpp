@@ -1,5 +1,5 @@
 // What the window shows behind each of the week's dialogs: the header, the pool and the
-// match board as the league has written them by the moment that dialog comes.
+// match board as the settlement has shown them by the moment that dialog comes.
 
 #include "game.h"
 #include "support.h"

@@ -172,7 +172,7 @@ inline std::string brokenClub(const game::Game& g) {
     return {};
 }
 
-// What the player sets and what the league counts stay within their ranges.
+// What the player sets and what the rules count stay within their ranges.
 inline std::string brokenChoices(const game::Game& g) {
     const auto& s = g.state();
     if (s.teamNames[1] != "Your team") {

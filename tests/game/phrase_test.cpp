@@ -1,5 +1,5 @@
-// The rules' phrases: each renders in English exactly as the game has always written the
-// line, and its table entry holds what a translator needs.
+// The rules' phrases: each renders in English character for character as listed here, blanks
+// and "!!!" included, and its table entry holds what a translator needs.
 
 #include "english.h"
 #include "phrase.h"
@@ -17,10 +17,10 @@ using enum game::PhraseId;
 
 struct Rendering {
     Phrase phrase;
-    std::string english; // the line as the rules used to glue it together
+    std::string english; // the line as the player reads it in English
 };
 
-// Every phrase the rules say, with the line the rules built before its table existed.
+// Every phrase the rules say, with its English line, filled.
 const std::vector<Rendering>& renderings() {
     static const std::vector<Rendering> rows{
         {{movesToHang, {"Dale Ferrow"}}, "Dale Ferrow makes a move to hang the flag !  "},

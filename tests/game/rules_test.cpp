@@ -1,4 +1,4 @@
-// The league's fixed numbers are the ones its rules charge and pay: each named number is
+// The rules' fixed numbers are the ones its rules charge and pay: each named number is
 // checked against what the rule that uses it actually does.
 
 #include "game.h"

@@ -24,8 +24,8 @@ struct Summary {
     std::int32_t bestCash = 0;
 };
 
-// A manager with a plan of his own: his choices come from his own dice, so the league's
-// sequence is the league's alone. He tries everything, but keeps a reserve so that a
+// A manager with a plan of his own: his choices come from his own dice, so the game's dice
+// draw for the game alone. He tries everything, but keeps a reserve so that a
 // long season can be survived.
 class Manager {
 public:

@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Finances, DollarsBeside,
 
 // In the texts of the money pages, each "$" stands right before its amount, after a single
 // space or a bracket: "Price: $880", "($300)", never "Price: $ 880" or "Cost:  $300". The orb
-// shop's prices keep the league's own wording, two blanks after the colon ("Price:  $883").
+// shop's prices keep their two blanks after the colon ("Price:  $883"), which this test holds.
 TEST_F(Finances, TheMoneyPagesWriteEveryAmountAlike) {
     const QRegularExpression odd("([^\\s(]\\$|\\s\\s\\$|\\$(?!\\d))");
     const QRegularExpression written("(^|\\s|\\()\\$\\d");

@@ -1,4 +1,4 @@
-// The league's labels of one line measure themselves once per text and font; they must ask
+// The game's labels of one line measure themselves once per text and font; they must ask
 // for exactly the room the toolkit's own label would, for every way a label is set up and for
 // every label of the windows, in the desktop's font and in larger ones.
 

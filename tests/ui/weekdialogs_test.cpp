@@ -1,5 +1,5 @@
 // What the main window shows behind each of the week's dialogs, read while the dialog is
-// open: the header, the training pool and the match board as the league has written them
+// open: the header, the training pool and the match board as the settlement has shown them
 // by that dialog's moment; and, once the last dialog is closed, the settled week.
 
 #include "support.h"

@@ -155,7 +155,7 @@ TEST_F(Window, LeagueRowsKeepTheirColours) {
 }
 
 TEST_F(Window, RosterViewFollowsClicksUntilTheNextRefresh) {
-    // Row 10 holds the user's team at first: the league's own name, not the typed one.
+    // Row 10 holds the user's team at first: the rules' own name, not the typed one.
     type("text", "Red Hawks");
     clickLabel("team10");
     EXPECT_EQ(text("team10"), "Red Hawks");
