@@ -344,6 +344,8 @@ private:
     // The testing library's way to the state and the dice, to arrange a position by hand;
     // the game itself never hands them out.
     friend struct GameTestAccess;
+    // A career file's way to the dice, and to put an opened game in place whole.
+    friend struct CareerAccess;
 
     // Ends a skip, if one is under way: reseeds read the clock again.
     void endSkip();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -48,6 +49,11 @@ struct SeasonRecord {
 
 class History {
 public:
+    History() = default;
+    // A history read back whole, from a career file.
+    History(std::vector<WeekRecord> weeks, std::vector<SeasonRecord> seasons)
+        : weekList(std::move(weeks)), seasonList(std::move(seasons)) {}
+
     const std::vector<WeekRecord>& weeks() const { return weekList; }
     const std::vector<SeasonRecord>& seasons() const { return seasonList; }
     // The weeks of season n, in order; empty when none of them was played.

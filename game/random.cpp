@@ -1,7 +1,10 @@
 #include "random.h"
 
+#include <charconv>
 #include <chrono>
+#include <limits>
 #include <random>
+#include <sstream>
 
 namespace game {
 
@@ -18,10 +21,71 @@ public:
     std::unique_ptr<Engine> clone() const override {
         return std::make_unique<MersenneTwister>(*this);
     }
+    std::string state() const override {
+        std::ostringstream out;
+        out << engine;
+        return out.str();
+    }
+    bool restore(std::string_view text) override;
 
 private:
     std::mt19937 engine;
 };
+
+// The library writes the twister as its words, then its position among them, each in
+// decimal without sign or leading zero, one space between. Checked word by word before the
+// library reads it, since its own reading takes any number and any position.
+bool wellFormed(std::string_view text) {
+    constexpr std::size_t words = std::mt19937::state_size;
+    std::size_t count = 0;
+    std::size_t nonZero = 0;
+    std::uint64_t lastNonZero = 0;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t space = text.find(' ', from);
+        const std::size_t end = space == std::string_view::npos ? text.size() : space;
+        const std::string_view token = text.substr(from, end - from);
+        std::uint64_t value = 0;
+        const auto [stop, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+        const std::uint64_t most =
+            count < words ? std::numeric_limits<std::uint32_t>::max() : words;
+        if (count > words || token.empty() || ec != std::errc{} ||
+            stop != token.data() + token.size() || (token.size() > 1 && token.front() == '0') ||
+            value > most) {
+            return false;
+        }
+        if (count < words && value != 0) {
+            ++nonZero;
+            lastNonZero = value;
+        }
+        ++count;
+        if (space == std::string_view::npos) {
+            break;
+        }
+        from = space + 1;
+    }
+    // A twister whose words are all zero but the low bits of one would draw zeros for ever:
+    // seeding never makes one, so a file never holds one.
+    const bool stuck = nonZero == 0 || (nonZero == 1 && lastNonZero < (1U << 31));
+    return count == words + 1 && !stuck;
+}
+
+bool MersenneTwister::restore(std::string_view text) {
+    if (!wellFormed(text)) {
+        return false;
+    }
+    std::istringstream in{std::string(text)};
+    std::mt19937 restored;
+    in >> restored;
+    std::ostringstream again;
+    again << restored;
+    // The library must read back exactly what it would write: no part of the text ignored.
+    if (in.fail() || again.str() != text) {
+        return false;
+    }
+    engine = restored;
+    return true;
+}
 
 } // namespace
 

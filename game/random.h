@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace game {
 
@@ -22,6 +24,11 @@ public:
     // Starts the sequence of `second` over: the same second, the same words.
     virtual void seed(std::uint64_t second) = 0;
     virtual std::unique_ptr<Engine> clone() const = 0;
+    // The whole state as text, so a career file can carry it, and back again. restore()
+    // takes only a text that state() could have written for a state the engine can reach;
+    // anything else leaves the engine as it was and answers false.
+    virtual std::string state() const = 0;
+    virtual bool restore(std::string_view text) = 0;
 };
 
 class Random {
@@ -46,6 +53,12 @@ public:
     // faster than the wall clock still reseeds on the seconds its ticks would have seen.
     void pin(std::int64_t second) { pinned_ = second; }
     void unpin() { pinned_.reset(); }
+    std::optional<std::int64_t> pinned() const { return pinned_; }
+
+    // The engine's state as text, and back: a career file keeps it, so an opened game draws
+    // exactly the numbers the saved one would have. A text the engine refuses changes nothing.
+    std::string engineState() const { return engine_->state(); }
+    bool restoreEngine(std::string_view text) { return engine_->restore(text); }
 
 private:
     // The testing library's way to the engine, to count what the game draws.

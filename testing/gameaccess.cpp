@@ -1,6 +1,8 @@
 #include "gameaccess.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace harness {
 
@@ -22,6 +24,8 @@ public:
         copy->seeds = seeds;
         return copy;
     }
+    std::string state() const override { return inner->state(); }
+    bool restore(std::string_view text) override { return inner->restore(text); }
 
     std::uint64_t words = 0;
     std::uint64_t seeds = 0;
