@@ -3,7 +3,7 @@
 # and runs clang-tidy. The builds are the presets of CMakePresets.json.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench package screenshots deps build format lint clean
+.PHONY: run test bench fuzz package screenshots deps build format lint clean
 
 deps:
 	scripts/install-deps
@@ -24,6 +24,10 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target vornhelm_bench
 	build/release/bench/vornhelm_bench
+
+# The career decoder under libFuzzer for FUZZ_SECONDS (60), built with clang in build/fuzz.
+fuzz:
+	scripts/fuzz
 
 # Every page and dialog as PNG files in build/screenshots: at 100 %, at 150 % scaling, with a
 # team name of 60 characters, in the dark and the high-contrast looks, and at a 14 pt font.
