@@ -1,12 +1,13 @@
 // How fast the league runs: a match tick, a screen refresh, a week's settlement, a whole
-// season of the rules, the window's start-up, and the whole start of the game as a process
-// of its own (--start=window, which quits at the first paint), each beside a floor measured
-// in the same run (the least work that could do the same job). The start-up's floor is a bare
-// main window of the game's own shape: nine tabs holding as many labels, buttons, radio
+// season of the rules, saving and opening a career, the window's start-up, and the whole start of
+// the game as a process of its own (--start=window, which quits at the first paint), each beside a
+// floor measured in the same run (the least work that could do the same job). The start-up's floor
+// is a bare main window of the game's own shape: nine tabs holding as many labels, buttons, radio
 // buttons, frames and edit fields as the game's pages, the first in front, with the same
 // hidden dialogs. The table at the end gives the ratios.
 
 #include "application.h"
+#include "career.h"
 #include "clocks.h"
 #include "gameaccess.h"
 #include "mainwindow.h"
@@ -39,6 +40,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <spawn.h>
 #include <string>
@@ -725,6 +727,80 @@ void BM_HistoryRedraw(benchmark::State& st) {
 }
 BENCHMARK(BM_HistoryRedraw)->Unit(benchmark::kMillisecond);
 
+// Saving and opening a career: a normal one (three seasons of 20 weeks) and a long one (ten
+// seasons of 1000 weeks), each beside the same JSON document dumped or parsed by the library
+// alone, with none of the game's own work: no fields visited, nothing checked, no game built.
+
+// A career of `seasons` seasons of `weeks` weeks in which every match is won, played by the
+// settlement alone.
+game::Game career(std::int64_t weeks, std::int64_t seasons) {
+    game::Game g{harness::SteppingClock(firstSecond)};
+    g.enterSeasonLength(std::to_string(weeks));
+    auto& s = harness::state(g);
+    while (static_cast<std::int64_t>(g.history().seasons().size()) < seasons) {
+        s.cash = 1'000'000;
+        s.ownScore = 20;
+        s.oppScore = 0;
+        s.matchRunning = true;
+        g.settleMatch();
+    }
+    return g;
+}
+
+// The file's size of each career measured, by its benchmark's arguments.
+std::map<std::string, std::size_t>& careerBytes() {
+    static std::map<std::string, std::size_t> bytes;
+    return bytes;
+}
+
+std::string careerName(const benchmark::State& st) {
+    return std::to_string(st.range(1)) + " x " + std::to_string(st.range(0)) + " weeks";
+}
+
+void BM_SaveCareer(benchmark::State& st) {
+    const game::Game g = career(st.range(0), st.range(1));
+    std::size_t bytes = 0;
+    for (auto _ : st) {
+        const std::string text = game::encodeCareer(g);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    careerBytes()[careerName(st)] = bytes;
+}
+BENCHMARK(BM_SaveCareer)->Args({20, 3})->Args({1000, 10})->Unit(benchmark::kMillisecond);
+
+void BM_SaveCareerFloor(benchmark::State& st) {
+    const auto document =
+        nlohmann::ordered_json::parse(game::encodeCareer(career(st.range(0), st.range(1))));
+    for (auto _ : st) {
+        const std::string text = document.dump(2);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_SaveCareerFloor)->Args({20, 3})->Args({1000, 10})->Unit(benchmark::kMillisecond);
+
+void BM_OpenCareer(benchmark::State& st) {
+    const std::string text = game::encodeCareer(career(st.range(0), st.range(1)));
+    for (auto _ : st) {
+        auto reading = game::decodeCareer(text, harness::SteppingClock(firstSecond));
+        if (!reading.game) {
+            st.SkipWithError(("the career did not open: " + reading.refusal.field).c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(reading.game->state().cash);
+    }
+}
+BENCHMARK(BM_OpenCareer)->Args({20, 3})->Args({1000, 10})->Unit(benchmark::kMillisecond);
+
+void BM_OpenCareerFloor(benchmark::State& st) {
+    const std::string text = game::encodeCareer(career(st.range(0), st.range(1)));
+    for (auto _ : st) {
+        const auto document = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(document.size());
+    }
+}
+BENCHMARK(BM_OpenCareerFloor)->Args({20, 3})->Args({1000, 10})->Unit(benchmark::kMillisecond);
+
 // Resident memory in kB from /proc/self/status.
 long statusKb(const char* field) {
     std::ifstream in("/proc/self/status");
@@ -886,6 +962,9 @@ public:
             // By the function's name: a manually timed run adds "/manual_time" to its own.
             times[r.run_name.function_name] = r.GetAdjustedRealTime();
             units[r.run_name.function_name] = benchmark::GetTimeUnitString(r.time_unit);
+            // And by its whole name, for a benchmark run with several arguments.
+            times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            units[r.benchmark_name()] = benchmark::GetTimeUnitString(r.time_unit);
         }
     }
     std::map<std::string, double> times;
@@ -910,6 +989,10 @@ static void printTable(Collector& collector) {
         {"window first paint", "BM_StartupPaint", "BM_StartupPaintFloor", 1.3},
         {"season of the rules", "BM_Season", "BM_SeasonFloor", 3.0},
         {"history charts, 1000", "BM_HistoryCharts", "BM_HistoryChartsFloor", 3.0},
+        {"save, 3 x 20 weeks", "BM_SaveCareer/20/3", "BM_SaveCareerFloor/20/3", 4.0},
+        {"open, 3 x 20 weeks", "BM_OpenCareer/20/3", "BM_OpenCareerFloor/20/3", 2.0},
+        {"save, 10 x 1000 weeks", "BM_SaveCareer/1000/10", "BM_SaveCareerFloor/1000/10", 4.0},
+        {"open, 10 x 1000 weeks", "BM_OpenCareer/1000/10", "BM_OpenCareerFloor/1000/10", 2.0},
     };
     std::printf("\n%-22s %14s %14s %8s %8s\n", "measured", "time", "floor", "ratio", "target");
     for (const auto& p : pairs) {
@@ -921,6 +1004,9 @@ static void printTable(Collector& collector) {
         const auto& unit = collector.units[p.run];
         std::printf("%-22s %11.1f %-2s %11.1f %-2s %8.2f %8.1f\n", p.what, t->second, unit.c_str(),
                     f->second, unit.c_str(), t->second / f->second, p.target);
+    }
+    for (const auto& [name, bytes] : careerBytes()) {
+        std::printf("%-22s %11zu kB\n", ("career file, " + name).c_str(), bytes / 1024);
     }
     for (const char* solo : {"BM_Tick", "BM_Settlement", "BM_HistoryOpen", "BM_HistoryRedraw"}) {
         const auto t = collector.times.find(solo);
