@@ -14,7 +14,7 @@ struct CareerAccess {
     // Between matches nothing else of a game carries over: no skip is under way and no
     // fifth tag's points wait for a settlement, as in a game just set up.
     static void open(Game& g, GameState state, History history, Random dice) {
-        g.s = std::move(state);
+        g.state_ = std::move(state);
         g.record = std::move(history);
         g.dice_ = std::move(dice);
         g.ownBonus = 0;

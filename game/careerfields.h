@@ -138,6 +138,7 @@ template <typename V, typename S> void seasonFields(V& v, S& s) {
     number(v, "seasonLength", s.seasonLength, Range{rules::shortestSeason, rules::longestSeason});
     number(v, "difficulty", s.difficulty, Range{2, 7});
     text(v, "yourTeamName", s.yourTeamName, teamNameLength);
+    flag(v, "teamNamed", s.teamNamed);
     numbers(v, "trophies", s.trophies, atLeastZero);
     number(v, "unbeaten", s.unbeaten, atLeastZero);
 }
@@ -226,7 +227,7 @@ template <typename V, typename S> void financeFields(V& v, S& s) {
     number(v, "candidateChemistExperience", s.candidateChemistExperience,
            Range{0, rules::mostExperience});
     number(v, "candidateChemistKnowledge", s.candidateChemistKnowledge, atLeastZero);
-    number(v, "candidatePrice", s.candidatePrice, atLeastZero);
+    number(v, "candidateChemistPrice", s.candidateChemistPrice, atLeastZero);
     flag(v, "chemistCandidateWaiting", s.chemistCandidateWaiting);
 
     number(v, "sponsor", s.sponsor, sponsorOrNone);

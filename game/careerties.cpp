@@ -102,6 +102,10 @@ CareerRefusal league(const GameState& s) {
     if (s.teamNames[1] != tables::teamNames[1]) {
         return inconsistent(slot("teamNames", 1));
     }
+    // Until the player names the team, it carries the rules' own name for it.
+    if (!s.teamNamed && s.yourTeamName != tables::teamNames[1]) {
+        return inconsistent("state.teamNamed");
+    }
     for (int t = 2; t <= teams; ++t) {
         for (int p = 1; p <= positions; ++p) {
             if (s.player[t][p].marker == 0) {
@@ -234,7 +238,7 @@ CareerRefusal candidates(const GameState& s) {
 // The laboratory's income and upgrade prices follow its levels and chemist.
 CareerRefusal laboratory(const Game& g) {
     const GameState& s = g.state();
-    if (s.labIncome != g.labIncomeRule()) {
+    if (s.labIncome != g.expectedLabIncome()) {
         return inconsistent("state.labIncome");
     }
     if (s.labCost != (s.labLevel == 0 ? rules::labFirstCost : rules::labCostAfter(s.labLevel))) {
@@ -252,8 +256,8 @@ CareerRefusal laboratory(const Game& g) {
         const std::int64_t worth = 34LL * s.candidateChemistDegree +
                                    50LL * s.candidateChemistExperience +
                                    20LL * s.candidateChemistKnowledge - 1;
-        if (!in(s.candidatePrice, clamp32(worth), clamp32(worth + 499))) {
-            return inconsistent("state.candidatePrice");
+        if (!in(s.candidateChemistPrice, clamp32(worth), clamp32(worth + 499))) {
+            return inconsistent("state.candidateChemistPrice");
         }
     }
     return {};
