@@ -541,6 +541,183 @@
     </message>
 </context>
 <context>
+    <name>ui::CareerFile</name>
+    <message>
+        <source>“%1” is empty: it holds no career.</source>
+        <translation>Die Datei „%1“ ist leer: Sie enthält keine Karriere.</translation>
+    </message>
+    <message>
+        <source>“%1” is far larger than any career could be, so it is not one.</source>
+        <translation>Die Datei „%1“ ist weit größer, als eine Karriere je sein könnte, und enthält daher keine.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged or cut short: it cannot be read as a career.</source>
+        <translation>Die Datei „%1“ ist beschädigt oder abgeschnitten: Sie lässt sich nicht als Karriere lesen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a Vornhelm career.</source>
+        <translation>Die Datei „%1“ enthält keine Vornhelm-Karriere.</translation>
+    </message>
+    <message>
+        <source>“%1” was saved by a newer Vornhelm, which this one cannot open.</source>
+        <translation>Die Datei „%1“ wurde von einem neueren Vornhelm gespeichert und lässt sich mit diesem nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged: a part of the career is missing.</source>
+        <translation>Die Datei „%1“ ist beschädigt: Ein Teil der Karriere fehlt.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged: a part of the career holds the wrong kind of value.</source>
+        <translation>Die Datei „%1“ ist beschädigt: Ein Teil der Karriere enthält einen Wert der falschen Art.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged: a number in it lies outside what the league&apos;s rules allow.</source>
+        <translation>Die Datei „%1“ ist beschädigt: Eine Zahl darin liegt außerhalb dessen, was die Regeln der Liga erlauben.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged: a name or a list in it is longer than the league&apos;s rules allow.</source>
+        <translation>Die Datei „%1“ ist beschädigt: Ein Name oder eine Liste darin ist länger, als die Regeln der Liga erlauben.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged: parts of the career that belong together disagree.</source>
+        <translation>Die Datei „%1“ ist beschädigt: Teile der Karriere, die zusammengehören, passen nicht zueinander.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be opened.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Saving and opening wait until the match is over</source>
+        <translation>Speichern und Öffnen warten, bis das Spiel vorbei ist</translation>
+    </message>
+    <message>
+        <source>Vornhelm careers (*.vornhelm)</source>
+        <translation>Vornhelm-Karrieren (*.vornhelm)</translation>
+    </message>
+    <message>
+        <source>Save the career</source>
+        <translation>Karriere speichern</translation>
+    </message>
+    <message>
+        <source>Open a career</source>
+        <translation>Karriere öffnen</translation>
+    </message>
+    <message>
+        <source>The fault is at “%1”.</source>
+        <extracomment>%1 is where in the file the fault is, as the file names it (&quot;state.cash&quot;)</extracomment>
+        <translation>Der Fehler liegt bei „%1“.</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a career.</source>
+        <translation>„%1“ ist ein Ordner, keine Karriere.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a file but a device.</source>
+        <translation>„%1“ ist keine Datei, sondern ein Gerät.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason (&quot;No such file or directory&quot;)</extracomment>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Career file</source>
+        <translation>Karrieredatei</translation>
+    </message>
+    <message>
+        <source>Save after every week</source>
+        <translation>Nach jeder Woche speichern</translation>
+    </message>
+    <message>
+        <source>Once the career has a file, every settled week is saved to it: a crash or a power cut costs at most the week being played.</source>
+        <translation>Sobald die Karriere eine Datei hat, wird jede abgerechnete Woche darin gespeichert: Ein Absturz oder ein Stromausfall kostet höchstens die laufende Woche.</translation>
+    </message>
+    <message>
+        <source>&amp;Career</source>
+        <translation>&amp;Karriere</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Opens a career saved before.</source>
+        <translation>Öffnet eine früher gespeicherte Karriere.</translation>
+    </message>
+    <message>
+        <source>Saves the career to its file; the first time, asks where.</source>
+        <translation>Speichert die Karriere in ihrer Datei; beim ersten Mal wird nach dem Ort gefragt.</translation>
+    </message>
+    <message>
+        <source>Saves the career to a file of another name.</source>
+        <translation>Speichert die Karriere in einer Datei mit anderem Namen.</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <extracomment>The window&apos;s title for a career saved in a file: %1 is the file&apos;s name, [*] is where a mark shows changes not yet saved, %2 is the game&apos;s name and release</extracomment>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Die Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>The match under way is not saved: the career is saved as it was at kick-off.</source>
+        <translation>Das laufende Spiel wird nicht gespeichert: Die Karriere wird so gespeichert, wie sie beim Anpfiff war.</translation>
+    </message>
+    <message>
+        <source>Career not opened</source>
+        <translation>Karriere nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 was not opened</source>
+        <extracomment>%1 is the file&apos;s name</extracomment>
+        <translation>%1 wurde nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <extracomment>%1 is the file&apos;s name</extracomment>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>„%1“ gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>the match under way cannot be saved</source>
+        <translation>das laufende Spiel lässt sich nicht speichern</translation>
+    </message>
+    <message>
+        <source>Career not saved</source>
+        <translation>Karriere nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The career could not be saved to “%1”: %2.
+Any file saved there before is as it was.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>Die Karriere konnte nicht in „%1“ gespeichert werden: %2.
+Eine dort früher gespeicherte Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved</source>
+        <extracomment>%1 is the file&apos;s name</extracomment>
+        <translation>%1 wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1 is the file&apos;s name</extracomment>
+        <translation>In %1 gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>ui::CommandLine</name>
     <message>
         <source>Displays these options.</source>

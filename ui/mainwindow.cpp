@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "about.h"
+#include "careerfile.h"
 #include "dialogplacement.h"
 #include "gameover.h"
 #include "guide.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -45,9 +47,21 @@
 
 using namespace ui;
 
-MainWindow::MainWindow(game::Clock clock, QWidget* parent)
-    : QMainWindow(parent), game_(std::move(clock)) {
+template <typename F> auto MainWindow::withTimerPaused(F&& f) {
+    const bool running = matchClock->isRunning();
+    matchClock->stop();
+    auto result = f();
+    // Go on only if the answer left the match running (a Yes to a new game ends it).
+    if (running && state().matchRunning) {
+        matchClock->start();
+    }
+    return result;
+}
+
+MainWindow::MainWindow(game::Clock clock, QWidget* parent) : QMainWindow(parent), game_(clock) {
     setObjectName("Form1");
+    // An opened career reseeds from the same clock as the game it replaces.
+    careerFile = new CareerFile(*this, std::move(clock));
     setWindowTitle(versionedName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -175,6 +189,7 @@ void MainWindow::buildMenu() {
         return a;
     };
     QAction* newGameItem = item("Newgame1", &MainWindow::newGame);
+    careerFile->buildMenu(menuBar());
     QAction* optionsItem = item("Options", &MainWindow::toggleOptions);
     // Looking back and looking up, each with a key that works anywhere in the window.
     QAction* historyItem = item("Seasonhistory1", &MainWindow::showSeasonHistory);
@@ -291,8 +306,13 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!runOver && !ask(versionedName, tr("Leave the league? Every season you played is lost."),
-                         tr("Leave the league?"))) {
+    // A career whose file holds all of it loses nothing: only a game without one is asked for.
+    const auto leave = runOver ? CareerFile::Leave::agreed
+                               : withTimerPaused([this] { return careerFile->askBeforeLeaving(); });
+    if (leave == CareerFile::Leave::stop ||
+        (leave == CareerFile::Leave::unasked && careerFile->path().isEmpty() &&
+         !ask(versionedName, tr("Leave the league? Every season you played is lost."),
+              tr("Leave the league?")))) {
         event->ignore();
         return;
     }
@@ -395,6 +415,7 @@ void MainWindow::paintHeader(std::int32_t cash, std::int32_t week, std::int32_t 
 }
 
 void MainWindow::paint() {
+    careerFile->followMatch(state().matchRunning);
     paintHeader();
     setTextAndTellReaders(teamName, nameText(game().displayName(1)));
     for (auto* p : allPages) {
@@ -407,17 +428,6 @@ void MainWindow::refreshScreen() {
     for (auto* p : allPages) {
         p->refreshed();
     }
-}
-
-template <typename F> auto MainWindow::withTimerPaused(F&& f) {
-    const bool running = matchClock->isRunning();
-    matchClock->stop();
-    auto result = f();
-    // Go on only if the answer left the match running (a Yes to a new game ends it).
-    if (running && state().matchRunning) {
-        matchClock->start();
-    }
-    return result;
 }
 
 void MainWindow::tell(const QString& caption, const QString& text) {
@@ -444,6 +454,7 @@ void MainWindow::afterAction(const game::ActionReport& report, const QString& do
         }
         return;
     }
+    careerFile->gameChanged();
     if (!done.isEmpty()) {
         tellNews(done);
     }
@@ -457,6 +468,7 @@ void MainWindow::afterAction(const game::ActionReport& report, const QString& do
 }
 
 void MainWindow::startMatch() {
+    careerFile->kickOff();
     const game::ActionReport start = game_.startMatch();
     if (start.refusal == game::Refusal::noMarker) {
         ui::tell(this, tr("No marker alert"), tr("At least one of your players got no marker"),
@@ -486,6 +498,7 @@ void MainWindow::showTicks(const std::vector<game::TickReport>& ticks) {
     if (ticks.empty()) {
         return;
     }
+    careerFile->gameChanged();
     nextGame->showTicks(ticks);
     paint();
     if (ticks.back().ended) {
@@ -506,6 +519,7 @@ void MainWindow::endWeek(const game::WeekReport& week) {
     nextGame->backToIdle();
     refreshScreen();
     nextGame->clearScores();
+    careerFile->weekSettled();
     focusNextWeek();
 }
 
@@ -554,17 +568,41 @@ bool MainWindow::showWeek(const game::WeekReport& week) {
 }
 
 void MainWindow::newGame() {
-    if (!ask(tr("New game"), tr("Are you sure?"))) {
+    // Unsaved changes to a career's file are asked about first; that answer is the player's
+    // say, else the usual question.
+    const auto leave = withTimerPaused([this] { return careerFile->askBeforeLeaving(); });
+    if (leave == CareerFile::Leave::stop ||
+        (leave == CareerFile::Leave::unasked && !ask(tr("New game"), tr("Are you sure?")))) {
         return;
     }
     afterAction(game_.menuNewGame());
+    careerFile->newCareer();
 }
 
 void MainWindow::afterNewGame() {
+    showWholeGame(true);
+}
+
+void MainWindow::showOpenedGame(game::Game&& opened) {
+    game_ = std::move(opened);
+    team->showGameOptions();
+    // The match speed is the window's own choice: it stays as the player set it.
+    showWholeGame(false);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (!careerFile->keyRefused(event)) {
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+void MainWindow::showWholeGame(bool newGame) {
     // The rules have already abandoned a running match; take it off the board.
     matchClock->stop();
     nextGame->backToIdle();
-    nextGame->normalSpeed();
+    if (newGame) {
+        nextGame->normalSpeed();
+    }
     if (trophies) {
         trophies->fill(state().trophies);
     }

@@ -18,6 +18,7 @@ class GameOverDialog;
 class AboutDialog;
 
 namespace ui {
+class CareerFile;
 class MatchClock;
 class NewsLabel;
 class ScreenFit;
@@ -40,6 +41,11 @@ public:
 
     game::Game& game() { return game_; }
     const game::GameState& state() const { return game_.state(); }
+    // The career's file: saving, opening, and whether the game has changed since.
+    ui::CareerFile& career() { return *careerFile; }
+    // Puts an opened career in the window: the game replaced, every page's own texts put back
+    // as for a new game, and every display painted from it. Nothing is drawn anew.
+    void showOpenedGame(game::Game&& opened);
 
     // The dialogs are created after the main window; the start-up hands them over.
     void setDialogs(ResultDialog* results, SeasonEndDialog* endSeason, TrophyRoom* trophies,
@@ -91,6 +97,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A key of the Career menu while it waits for the match says why on the news line.
+    void keyPressEvent(QKeyEvent* event) override;
     // A new language: once every page has its written-once texts back, the texts that follow
     // the state are painted again in it.
     bool event(QEvent* event) override;
@@ -118,6 +126,9 @@ private:
     // menu or a new difficulty): a running match's board cleared and its timer stopped,
     // the game speed back on Normal, every page's own texts reset, then a refresh.
     void afterNewGame();
+    // The whole game shown afresh, as after a new game or an opened career: the board idle,
+    // the trophies and every page's own texts put back, then the window's half of a refresh.
+    void showWholeGame(bool newGame);
     // The settled week after the match's last tick: its dialogs, then the next week.
     void endWeek(const game::WeekReport& week);
     // The dialogs of a settled week, in their order; false when the run is over.
@@ -125,6 +136,7 @@ private:
     template <typename F> auto withTimerPaused(F&& f);
 
     game::Game game_;
+    ui::CareerFile* careerFile = nullptr;
 
     QLabel* teamName = nullptr;
     QLabel* cashLabel = nullptr;

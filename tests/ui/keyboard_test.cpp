@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -174,6 +175,9 @@ TEST_F(Keyboard, F10OpensTheMenuBarAndEscGoesBackWhereThePlayerWas) {
     EXPECT_EQ(bar->activeAction()->objectName(), "Newgame1");
     // The item with the keyboard is drawn apart from the others.
     EXPECT_NE(bar->grab().toImage(), closed) << "nothing on the menu bar shows the focus";
+    press(Qt::Key_Right);
+    ASSERT_NE(bar->activeAction()->menu(), nullptr) << "the Career menu follows New game";
+    EXPECT_EQ(bar->activeAction()->menu()->objectName(), "Careermenu");
     press(Qt::Key_Right);
     EXPECT_EQ(bar->activeAction()->objectName(), "Options");
     press(Qt::Key_Escape);

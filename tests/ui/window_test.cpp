@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -57,17 +58,28 @@ TEST(Frame, CaptionSizeMenuAndPages) {
     EXPECT_EQ(f.palette().color(QPalette::Window), QColor(214, 213, 199));
 
     const auto actions = f.menuBar()->actions();
-    ASSERT_EQ(actions.size(), 5);
+    ASSERT_EQ(actions.size(), 6);
     EXPECT_EQ(actions[0]->text().remove('&'), "New game");
     EXPECT_EQ(actions[0]->objectName(), "Newgame1");
-    EXPECT_EQ(actions[1]->text().remove('&'), "Options");
-    EXPECT_EQ(actions[1]->objectName(), "Options");
-    EXPECT_EQ(actions[2]->text().remove('&'), "Season history");
-    EXPECT_EQ(actions[2]->objectName(), "Seasonhistory1");
-    EXPECT_EQ(actions[3]->text().remove('&'), "How to play");
-    EXPECT_EQ(actions[3]->objectName(), "Howtoplay1");
-    EXPECT_EQ(actions[4]->text().remove('&'), "About");
-    EXPECT_EQ(actions[4]->objectName(), "About1");
+    // The career's file has a menu of its own beside New game.
+    EXPECT_EQ(actions[1]->text().remove('&'), "Career");
+    ASSERT_NE(actions[1]->menu(), nullptr);
+    QStringList careerItems;
+    for (const QAction* a : actions[1]->menu()->actions()) {
+        if (!a->isSeparator()) {
+            careerItems << a->objectName() + " " + a->text().remove('&');
+        }
+    }
+    EXPECT_EQ(careerItems,
+              QStringList({"Opengame1 Open…", "Savegame1 Save", "Savegameas1 Save as…"}));
+    EXPECT_EQ(actions[2]->text().remove('&'), "Options");
+    EXPECT_EQ(actions[2]->objectName(), "Options");
+    EXPECT_EQ(actions[3]->text().remove('&'), "Season history");
+    EXPECT_EQ(actions[3]->objectName(), "Seasonhistory1");
+    EXPECT_EQ(actions[4]->text().remove('&'), "How to play");
+    EXPECT_EQ(actions[4]->objectName(), "Howtoplay1");
+    EXPECT_EQ(actions[5]->text().remove('&'), "About");
+    EXPECT_EQ(actions[5]->objectName(), "About1");
 
     const QStringList tabs{"Team",     "Tactics",      "Training", "Scout",    "Paintball Gear",
                            "Finances", "League table", "Schedule", "Next game"};

@@ -1,5 +1,6 @@
 #include "team.h"
 
+#include "careerfile.h"
 #include "pictures.h"
 #include "style.h"
 #include "textlines.h"
@@ -280,7 +281,13 @@ QFrame* TeamPage::buildOptions() {
     choices->addWidget(lookChooser(options));
     choices->addWidget(languageChooser(options));
     ol->addLayout(choices, 4, 0, 1, 2);
-    ol->addWidget(closeButton, 4, 2, Qt::AlignRight | Qt::AlignBottom);
+    // Under the picture: the career's file, then the way out.
+    auto* side = new QVBoxLayout;
+    side->setSpacing(style::gap);
+    side->addWidget(weeklySaveCard(options));
+    side->addStretch(1);
+    side->addWidget(closeButton, 0, Qt::AlignRight);
+    ol->addLayout(side, 4, 2);
     ol->setRowStretch(3, 1);
     ol->setColumnStretch(1, 1);
     return options;
@@ -510,6 +517,12 @@ void TeamPage::enterSeasonLength() {
         break; // locked: the panel is disabled then, so nobody typed into it
     }
     emit acted(entry);
+}
+
+void TeamPage::showGameOptions() {
+    seasonLengthField->setText(num(state().seasonLength));
+    // Shown, not typed: the name is the game's already, so nothing is renamed.
+    teamNameField->setText(nameText(game().displayName(1)));
 }
 
 void TeamPage::renameTeam() {

@@ -30,6 +30,9 @@ public:
     bool optionsShown() const;
     // Whether the keyboard is on one of the options' controls.
     bool optionsHaveFocus() const;
+    // The fields show the game's own team name and games per season, as after an opened
+    // career, where what was typed before belongs to the game that went.
+    void showGameOptions();
 
 signals:
     // The trophy room's button: the window opens the room.
