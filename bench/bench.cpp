@@ -886,8 +886,9 @@ int startMode(int argc, char** argv, const std::string& which) {
     if (which == "window") {
         Application app(argc, argv);
         std::unique_ptr<FirstPaint> painted;
-        const int status = playLeague(
-            [&painted](Windows& w) { painted = std::make_unique<FirstPaint>(&w.mainWindow()); });
+        const int status = playLeague({}, [&painted](Windows& w) {
+            painted = std::make_unique<FirstPaint>(&w.mainWindow());
+        });
         endRun(status);
         return status;
     }

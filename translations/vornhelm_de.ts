@@ -744,11 +744,23 @@ Try &apos;%1 --help&apos; for the options.
 </translation>
     </message>
     <message>
-        <source>%1: takes no arguments, but was given &apos;%2&apos;
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>A career saved before (a .vornhelm file), to play on.</source>
+        <translation>Eine früher gespeicherte Karriere (eine .vornhelm-Datei), um sie weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[Datei]</translation>
+    </message>
+    <message>
+        <source>%1: opens one career file, but was given &apos;%2&apos;
 Try &apos;%1 --help&apos; for the options.
 </source>
         <extracomment>%1 is the program&apos;s name, %2 the arguments it was given.</extracomment>
-        <translation>%1: nimmt keine Argumente, bekam aber &apos;%2&apos;
+        <translation>%1: öffnet eine Karrieredatei, bekam aber &apos;%2&apos;
 &apos;%1 --help&apos; zeigt die Optionen.
 </translation>
     </message>

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "about.h"
+#include "careerfile.h"
 #include "gameover.h"
 #include "look.h"
 #include "mainwindow.h"
@@ -45,13 +46,18 @@ void Windows::show() {
     mainWindow_->show();
 }
 
-int playLeague(const std::function<void(Windows&)>& beforeShow) {
+int playLeague(const QString& career, const std::function<void(Windows&)>& beforeShow) {
     // Held by a pointer that lasts to the exit, so a leak checker sees the windows as kept.
     static Windows* const windows = new Windows;
     if (beforeShow) {
         beforeShow(*windows);
     }
     windows->show();
+    // Before the first paint, so the window opens on the career; a file it refuses is said
+    // over the new game.
+    if (!career.isEmpty()) {
+        windows->mainWindow().career().openFile(career);
+    }
     const int status = Application::exec();
     ui::finishDrawing(); // no worker may still be drawing if the toolkit is taken apart
     return status;

@@ -39,12 +39,13 @@ private:
     std::unique_ptr<AboutDialog> about_;
 };
 
-// The whole run: builds the windows, shows the main one and plays until the player leaves the
-// league. `beforeShow` sees the windows first (the bench watches for the first paint). The
+// The whole run: builds the windows, shows the main one (with the career in `career`, when a
+// file is named) and plays until the player leaves the league. `beforeShow` sees the windows
+// first (the bench watches for the first paint). The
 // windows are not taken apart at the end: the game keeps nothing once the run is over, and
 // the system takes their memory back at the exit faster than nine hundred widgets take
 // themselves apart one by one.
-int playLeague(const std::function<void(Windows&)>& beforeShow = {});
+int playLeague(const QString& career = {}, const std::function<void(Windows&)>& beforeShow = {});
 
 // Ends the process with `status` once the run is over, without taking the toolkit apart: the
 // system takes back the windows, the fonts and the idle drawing threads as a whole, faster

@@ -47,6 +47,11 @@ struct Options {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addPositionalArgument(
+            say(QT_TRANSLATE_NOOP("ui::CommandLine", "file")),
+            say(QT_TRANSLATE_NOOP("ui::CommandLine",
+                                  "A career saved before (a .vornhelm file), to play on.")),
+            say(QT_TRANSLATE_NOOP("ui::CommandLine", "[file]")));
         if (beforeQt) {
             platform.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(platform);
@@ -110,7 +115,7 @@ std::optional<int> answerBeforeStart(int argc, char** argv) {
     return std::nullopt;
 }
 
-std::optional<int> checkArguments(const QStringList& arguments) {
+std::optional<int> checkArguments(const QStringList& arguments, QString* career) {
     Options options(false);
     if (!options.parser.parse(arguments)) {
         //: %1 is the program's name, %2 what is wrong with the command line.
@@ -119,13 +124,17 @@ std::optional<int> checkArguments(const QStringList& arguments) {
                           .arg(programName, options.parser.errorText()));
         return exitUsage;
     }
-    if (const QStringList extra = options.parser.positionalArguments(); !extra.isEmpty()) {
+    const QStringList files = options.parser.positionalArguments();
+    if (files.size() > 1) {
         //: %1 is the program's name, %2 the arguments it was given.
         print(stderr, say(QT_TRANSLATE_NOOP("ui::CommandLine",
-                                            "%1: takes no arguments, but was given '%2'\nTry '%1 "
-                                            "--help' for the options.\n"))
-                          .arg(programName, extra.join("' '")));
+                                            "%1: opens one career file, but was given '%2'\nTry "
+                                            "'%1 --help' for the options.\n"))
+                          .arg(programName, files.join("' '")));
         return exitUsage;
+    }
+    if (career) {
+        *career = files.value(0);
     }
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The command line: --help and --version answer without opening a window (and without a
 // desktop), an option the game does not know ends it with status 2, and a machine without a
-// graphical desktop is told so in one line instead of Qt's abort.
+// graphical desktop is told so in one line instead of Qt's abort. A career file named on it
+// is opened at the start.
 
 #include <QStringList>
 #include <optional>
@@ -17,8 +18,9 @@ inline constexpr int exitUsage = 2;
 std::optional<int> answerBeforeStart(int argc, char** argv);
 
 // Once the application has taken Qt's own options (-platform, -style, ...) off `arguments`:
-// anything left is not the game's. The status to end with; nothing when all is well.
-std::optional<int> checkArguments(const QStringList& arguments);
+// anything left but one career file to open is not the game's. The status to end with;
+// nothing when all is well, and then `career` holds the file named, if any.
+std::optional<int> checkArguments(const QStringList& arguments, QString* career = nullptr);
 
 // While it lives, a platform plugin that fails to open the display ends the program with
 // exitNoDesktop and one line, where Qt would abort and advise reinstalling.

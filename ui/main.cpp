@@ -2,6 +2,7 @@
 #include "commandline.h"
 
 #include <QCoreApplication>
+#include <QString>
 #include <exception>
 #include <optional>
 
@@ -14,11 +15,12 @@ int main(int argc, char** argv) {
         const ui::NoDesktopExit noDesktop;
         app.emplace(argc, argv);
     }
-    if (const auto status = ui::checkArguments(QCoreApplication::arguments())) {
+    QString career;
+    if (const auto status = ui::checkArguments(QCoreApplication::arguments(), &career)) {
         return *status;
     }
     try {
-        const int status = playLeague();
+        const int status = playLeague(career);
         endRun(status);
         return status;
     } catch (const std::exception& e) {

@@ -52,6 +52,12 @@ void Answers::keyBox(const QString& text, Qt::Key key) {
     queue.push_back({true, text, QMessageBox::NoButton, {}, {}, key});
 }
 
+void Answers::boxStarting(const QString& start, QMessageBox::StandardButton button) {
+    Expectation e{true, start, button, {}, {}};
+    e.byStart = true;
+    queue.push_back(std::move(e));
+}
+
 void Answers::dialog(const QString& className, std::function<void(QDialog&)> look) {
     queue.push_back({false, className, QMessageBox::Ok, std::move(look), {}});
 }
@@ -93,7 +99,8 @@ void Answers::poll() {
     } else {
         Expectation e = queue.front();
         queue.pop_front();
-        if (e.isBox != (box != nullptr) || e.match != what) {
+        const bool matches = e.byStart ? what.startsWith(e.match) : what == e.match;
+        if (e.isBox != (box != nullptr) || !matches) {
             ADD_FAILURE() << "expected " << e.match.toStdString() << ", got " << what.toStdString();
         } else if (box && !e.title.isEmpty() && box->windowTitle() != e.title) {
             ADD_FAILURE() << "box " << what.toStdString() << " has the caption "
@@ -162,7 +169,22 @@ UrlCatcher::~UrlCatcher() {
 }
 
 WindowTest::WindowTest(game::Clock clock) : windows(std::move(clock)) {
+    form().career().setFileChooser([this](QWidget*, ui::FileChoice choice, const QString& start) {
+        if (fileAnswers.empty()) {
+            ADD_FAILURE() << "a file dialog nobody expected, starting at " << start.toStdString();
+            return QString();
+        }
+        const auto [expected, path] = fileAnswers.front();
+        fileAnswers.pop_front();
+        EXPECT_EQ(choice, expected) << "a file dialog of the other kind";
+        fileDialogStarts << start;
+        return path;
+    });
     windows.show();
+}
+
+void WindowTest::chooseFile(ui::FileChoice choice, const QString& path) {
+    fileAnswers.emplace_back(choice, path);
 }
 
 WindowTest::~WindowTest() = default;
@@ -170,6 +192,7 @@ WindowTest::~WindowTest() = default;
 void WindowTest::TearDown() {
     ui::useLanguage("en"); // a test that chose another language leaves the next one English
     EXPECT_EQ(answers().pending(), 0) << "a modal window the test waited for never came";
+    EXPECT_TRUE(fileAnswers.empty()) << "a file dialog the test waited for never came";
     answers().clear();
     answers().seen.clear();
 }

@@ -3,6 +3,7 @@
 // modal boxes and dialogs the game opens, so that no test ever hangs on one.
 
 #include "application.h"
+#include "careerfile.h"
 #include "game.h"
 #include "gameaccess.h"
 #include "mainwindow.h"
@@ -77,6 +78,9 @@ public:
     // A message box whose text is `text`, answered with a key as the player would: Return
     // presses its default button, Esc its escape button.
     void keyBox(const QString& text, Qt::Key key);
+    // A message box whose text begins with `start` (the rest is the system's own words, say);
+    // `seen` has the whole text.
+    void boxStarting(const QString& start, QMessageBox::StandardButton button = QMessageBox::Ok);
     // A dialog of class `className` (ResultDialog, SeasonEndDialog, TrophyRoom, GameOverDialog,
     // AboutDialog); `look` may read its labels before it is closed with OK.
     void dialog(const QString& className, std::function<void(QDialog&)> look = {});
@@ -103,7 +107,8 @@ private:
         QMessageBox::StandardButton button;
         std::function<void(QDialog&)> look;
         QString title;
-        int key = 0; // answered with this key instead of `button`
+        int key = 0;          // answered with this key instead of `button`
+        bool byStart = false; // `match` is the text's start
     };
     // Answers a box or dialog that no expectation names; false when not lenient.
     bool answerUnexpected(QMessageBox* box, QDialog* dlg);
@@ -167,6 +172,12 @@ protected:
     // Where a key the player presses lands: the control with the focus, else the window.
     static QWidget* keyTarget(QWidget& window);
     QWidget* keyTarget() { return keyTarget(form()); }
+    // Answers the next file dialog, which must be one to `choice` a file, as the player does:
+    // with `path`, or, given none, as if he closed it. A file dialog nobody expected fails the
+    // test; the real ones never open in a test.
+    void chooseFile(ui::FileChoice choice, const QString& path);
+    // Where each file dialog answered so far started: a folder, or the file it suggested.
+    QStringList fileDialogStarts;
     // Plays the running match to its end from the test, its timer stopped; `afterTick` sees
     // each tick's number (from 1) once it is played. Fails the test when the match still
     // runs after every tick a match has.
@@ -190,6 +201,9 @@ protected:
     QList<QWidget*> gameWindows();
 
     Windows windows;
+
+private:
+    std::deque<std::pair<ui::FileChoice, QString>> fileAnswers;
 };
 
 } // namespace uiTest
