@@ -3,6 +3,7 @@
 # and that an install puts the game, its entry, its icon and its metainfo where they look.
 #   check.sh metainfo FILE
 #   check.sh entry FILE
+#   check.sh mime PACKAGE TYPE ENTRY METAINFO CAREER
 #   check.sh changelog CHANGELOG.md VERSION DATE
 #   check.sh install CMAKE BUILD_DIR STAGE_DIR APP_ID
 # Exits 77 (skipped) when the validator a check needs is not installed.
@@ -33,6 +34,53 @@ entry)
     fi
     echo "$2: valid"
     ;;
+mime)
+    # The career files' type as file managers read it: the shared-mime-info package builds into
+    # a database without a word of complaint, a career is known by its ending and, without one,
+    # by its start, and the desktop entry and the metainfo name the same type.
+    package=$2 type=$3 entry=$4 metainfo=$5 career=$6
+    grep -qx "MimeType=$type;" "$entry" || { echo "$entry: no MimeType=$type;"; exit 1; }
+    grep -q "^Exec=[^ ]* %f$" "$entry" || { echo "$entry: Exec= takes no file (%f)"; exit 1; }
+    grep -q "<mediatype>$type</mediatype>" "$metainfo" || {
+        echo "$metainfo: provides no mediatype $type"
+        exit 1
+    }
+    command -v update-mime-database >/dev/null || skip update-mime-database
+    db=$(mktemp -d)
+    trap 'rm -rf "$db"' EXIT
+    mkdir -p "$db/mime/packages"
+    cp "$package" "$db/mime/packages/"
+    # The types it builds on (application/json), as every desktop has them.
+    cp /usr/share/mime/packages/freedesktop.org.xml "$db/mime/packages/"
+    out=$(XDG_DATA_HOME="$db" XDG_DATA_DIRS="$db" update-mime-database "$db/mime" 2>&1)
+    if [ -n "$out" ]; then
+        echo "$out"
+        exit 1
+    fi
+    grep -qx "[0-9]*:$type:\*\.vornhelm" "$db/mime/globs2" || {
+        echo "$package: no glob *.vornhelm for $type"
+        exit 1
+    }
+    if ! command -v gio >/dev/null; then
+        echo "$package: valid; its magic is not tried: gio is not installed"
+        exit 0
+    fi
+    # A career the game saved, renamed without its ending, and files that are no career.
+    cp "$career" "$db/career"
+    printf '{"format": "other"}\n' >"$db/other.json"
+    printf 'saved by hand\n' >"$db/renamed.vornhelm"
+    typed() {
+        XDG_DATA_HOME="$db" XDG_DATA_DIRS="$db" gio info -a standard::content-type "$1" |
+            sed -n 's/^ *standard::content-type: //p'
+    }
+    for f in career renamed.vornhelm; do
+        got=$(typed "$db/$f")
+        [ "$got" = "$type" ] || { echo "$f is typed $got, not $type"; exit 1; }
+    done
+    got=$(typed "$db/other.json")
+    [ "$got" != "$type" ] || { echo "other JSON is typed $type"; exit 1; }
+    echo "$package: valid, and careers are known by their ending and their start"
+    ;;
 changelog)
     # The first release heading names the release being built; what came after it stands
     # above, under "## Unreleased".
@@ -49,7 +97,7 @@ install)
     "$cmake" --install "$build" --prefix "$stage/usr"
     share=$stage/usr/share
     entry=$share/applications/$id.desktop
-    for f in "$entry" "$share/metainfo/$id.metainfo.xml"; do
+    for f in "$entry" "$share/metainfo/$id.metainfo.xml" "$share/mime/packages/$id.xml"; do
         [ -f "$f" ] || { echo "not installed: $f"; exit 1; }
     done
     # The menu starts what Exec names and shows what Icon names: both must be installed.
@@ -72,7 +120,8 @@ install)
     appstreamcli validate-tree --no-net --explain "$stage"
     ;;
 *)
-    echo "usage: $0 metainfo FILE | entry FILE | changelog FILE VERSION DATE |" \
+    echo "usage: $0 metainfo FILE | entry FILE | mime PACKAGE TYPE ENTRY METAINFO |" \
+        "changelog FILE VERSION DATE |" \
         "install CMAKE BUILD_DIR STAGE_DIR APP_ID" >&2
     exit 2
     ;;
