@@ -102,7 +102,10 @@ protected:
         if (!w || (event->type() != QEvent::Show && event->type() != QEvent::Hide)) {
             return false;
         }
-        if (w->isWindow()) {
+        if (event->type() == QEvent::Show && w->window() == window &&
+            qobject_cast<QStackedWidget*>(w->parentWidget())) {
+            forgetUnseen(w);
+        } else if (w->isWindow()) {
             if (w != window && qobject_cast<QDialog*>(w) && w->parentWidget() &&
                 w->parentWidget()->window() == window) {
                 dialog(event->type() == QEvent::Show);
@@ -154,6 +157,17 @@ private:
                 focusControl(next);
                 return;
             }
+        }
+    }
+
+    // A page coming to the front would hand the focus to the control it last had, which may
+    // sit on a panel that closed meanwhile (the squad behind the options), and tell readers
+    // of it. Forgotten as the page shows, before its stack hands the focus on: the stack
+    // picks a control that shows instead.
+    static void forgetUnseen(QWidget* page) {
+        QWidget* last = page->focusWidget();
+        if (last && !last->isVisible()) {
+            last->clearFocus();
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QStackedWidget>
 
 namespace ui {
@@ -83,31 +84,11 @@ public:
     }
 };
 
-// A stack of pages shows one: a reader meets only that one, and each page anew as its tab
-// brings it forward. A reader keeps what it learnt of each object (Orca does), and the toolkit
-// tells it when a page shows but never that it has become visible: a page or a control the
-// reader met while hidden would stay unreadable to its review of the window.
+// A stack of pages shows one: a reader meets only that one, and each page anew as it comes
+// forward (see PageRenewal).
 class StackAccessible : public QAccessibleWidget {
 public:
-    explicit StackAccessible(QStackedWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {
-        QObject::connect(w, &QStackedWidget::currentChanged, w, [w](int) {
-            QWidget* page = w->currentWidget();
-            if (!QAccessible::isActive() || page == nullptr) {
-                return;
-            }
-            // A page the reader met before comes back as new objects, with their states as
-            // they are now, not as the reader kept them.
-            QList<QWidget*> shown = page->findChildren<QWidget*>();
-            shown.prepend(page);
-            for (QWidget* part : shown) {
-                if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(part)) {
-                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
-                }
-            }
-            QAccessibleEvent come(page, QAccessible::ObjectCreated);
-            QAccessible::updateAccessibility(&come);
-        });
-    }
+    explicit StackAccessible(QStackedWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
     int childCount() const override { return front() != nullptr ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
         return index == 0 && front() != nullptr ? QAccessible::queryAccessibleInterface(front())
@@ -119,6 +100,42 @@ public:
 
 private:
     QWidget* front() const { return static_cast<QStackedWidget*>(widget())->currentWidget(); }
+};
+
+// A reader keeps what it learnt of each object (Orca does), and the toolkit tells it when a
+// page shows but never that its controls have become visible: a page or a control the reader
+// met while hidden would stay unreadable to its review of the window. So a page that comes
+// forward comes back as new objects, with their states as they are now. That is done as the
+// page shows, before its stack hands the keyboard to a control on it: the focus event the
+// reader then gets names an object it can still ask about, never one about to be replaced.
+class PageRenewal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous() && QAccessible::isActive() &&
+            watched->isWidgetType()) {
+            auto* page = static_cast<QWidget*>(watched);
+            if (qobject_cast<QStackedWidget*>(page->parentWidget()) != nullptr) {
+                renew(page);
+            }
+        }
+        return false;
+    }
+
+private:
+    static void renew(QWidget* page) {
+        QList<QWidget*> shown = page->findChildren<QWidget*>();
+        shown.prepend(page);
+        for (QWidget* part : shown) {
+            if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(part)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+            }
+        }
+        QAccessibleEvent come(page, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&come);
+    }
 };
 
 QAccessibleInterface* labelAccessible(const QString& className, QObject* o) {
@@ -207,6 +224,7 @@ void NewsLabel::tell(const QString& news) {
 void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(labelAccessible);
+        qApp->installEventFilter(new PageRenewal(qApp));
         return true;
     }();
     (void)installed;
