@@ -211,11 +211,8 @@ void MainWindow::buildShortcuts() {
             startMatch();
         }
     });
-    add(QKeySequence(Qt::Key_E), "skipkey", [this] {
-        if (pageTabs->currentWidget() == nextGame) {
-            nextGame->skipMatch();
-        }
-    });
+    // From any page: the match plays on behind the others.
+    add(QKeySequence(Qt::Key_E), "skipkey", [this] { nextGame->skipMatch(); });
     // The match as a screen reader follows it: the commentary list, on its newest line.
     add(QKeySequence(Qt::Key_C), "commentarykey", [this] {
         showPage(nextGame);

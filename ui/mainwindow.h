@@ -109,8 +109,8 @@ private:
     QFrame* buildStatus(QWidget* top);
     void buildMenu();
     // The weekly loop from the keyboard: S starts the match on the Next game page and E
-    // skips it to the end, Ctrl+1 to Ctrl+9 bring the pages to the front, Esc closes the
-    // options. None of them fires while the player is typing in an edit field. F10 opens the
+    // skips it to the end from any page, Ctrl+1 to Ctrl+9 bring the pages to the front, Esc closes
+    // the options. None of them fires while the player is typing in an edit field. F10 opens the
     // menu bar, as on every desktop.
     void buildShortcuts();
     bool typing() const;

@@ -1,6 +1,7 @@
 #include "reader.h"
 
 #include "controls.h"
+#include "readerkeys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -225,6 +226,7 @@ void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(labelAccessible);
         qApp->installEventFilter(new PageRenewal(qApp));
+        letReadersHearShortcutKeys();
         return true;
     }();
     (void)installed;
