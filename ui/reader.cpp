@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace ui {
 
@@ -64,11 +66,32 @@ private:
     bool link;
 };
 
-// A panel (a card of values) and the pages a stack of tabs holds are groups of the one
-// window: a reader's review reads on through them, and entering one says nothing new.
+// A panel (a card of values) is a group of the one window: a reader's review reads on through
+// it, and entering one says nothing new.
 class GroupAccessible : public QAccessibleWidget {
 public:
     explicit GroupAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+};
+
+// A page of a stack of tabs is a tab's page to a reader, named as its tab: a reader entering it
+// from another page (by a page key) says which page it is on, and only that.
+class PageAccessible : public QAccessibleWidget {
+public:
+    explicit PageAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::PropertyPage) {}
+    QString text(QAccessible::Text t) const override {
+        QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !own.isEmpty()) {
+            return own;
+        }
+        const QWidget* stack = widget()->parentWidget();
+        if (const auto* tabs =
+                qobject_cast<const QTabWidget*>(stack ? stack->parentWidget() : nullptr)) {
+            const int index = tabs->indexOf(widget());
+            own = tabs->tabBar()->accessibleTabName(index);
+            own = own.isEmpty() ? tabs->tabText(index) : own;
+        }
+        return own;
+    }
 };
 
 // A line of news (what an action did, or why it was refused): readers speak it as it shows.
@@ -149,6 +172,10 @@ QAccessibleInterface* labelAccessible(const QString& className, QObject* o) {
     // A plain frame (every panel) by its exact class: a frame of Qt's own kind keeps its role.
     if (o->isWidgetType() && o->metaObject() == &QStackedWidget::staticMetaObject) {
         return new StackAccessible(static_cast<QStackedWidget*>(o));
+    }
+    if (o->isWidgetType() &&
+        qobject_cast<QStackedWidget*>(static_cast<QWidget*>(o)->parentWidget())) {
+        return new PageAccessible(static_cast<QWidget*>(o));
     }
     if (o->isWidgetType() && o->metaObject() == &QFrame::staticMetaObject) {
         return new GroupAccessible(static_cast<QWidget*>(o));

@@ -103,6 +103,8 @@ TEST_F(PageKeys, APageKeyFromInsideAPageTakesTheReaderToALiveControlOnThePageSho
                 QCoreApplication::processEvents();
                 ASSERT_EQ(form().pages()->currentIndex(), to - 1);
                 expectReaderOn(page(to));
+                // Entered from another page, the reader hears which page it is on.
+                EXPECT_EQ(accessibleName(page(to)), form().pages()->tabText(to - 1));
             }
         }
     }
