@@ -228,6 +228,12 @@ void announce(QLabel* label, const QString& text) {
     }
 }
 
+void nameForReaders(QWidget* w, const QString& name) {
+    if (w->accessibleName() != name) {
+        w->setAccessibleName(name);
+    }
+}
+
 NewsLabel::NewsLabel(QWidget* parent, const QString& name) : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);

@@ -41,6 +41,9 @@ private:
     static QString upgradeText();
 
     QLabel* labLevel = nullptr;
+    QPushButton* labUpgradeButton = nullptr;
+    QPushButton* securityUpgradeButton = nullptr;
+    QPushButton* plantationUpgradeButton = nullptr;
     QLabel* labPrice = nullptr;
     QLabel* securityLevel = nullptr;
     QLabel* securityPrice = nullptr;
