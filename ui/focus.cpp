@@ -94,6 +94,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* w = qobject_cast<QWidget*>(watched);
+        if (w && event->type() == QEvent::FocusIn && w->window() == window &&
+            !qobject_cast<QMenuBar*>(w)) {
+            offMenuBar = w;
+        }
         if (w && event->type() == QEvent::FocusIn && w->window() == window && !w->isWindow() &&
             !w->isVisible()) {
             focusInFront(w);
@@ -123,7 +127,8 @@ private:
         if (opening) {
             QWidget* at = window->focusWidget();
             if (at && qobject_cast<QMenuBar*>(at)) {
-                at = nullptr; // the menu bar gives the focus back by itself
+                // An item of the menu bar opened it: back where the player was before the bar.
+                at = offMenuBar;
             }
             whereWas.emplace_back(at);
             return;
@@ -195,6 +200,7 @@ private:
 
     QWidget* window;
     std::vector<QPointer<QWidget>> whereWas;
+    QPointer<QWidget> offMenuBar; // the control that last had the focus, other than the menu bar
 };
 
 } // namespace

@@ -237,6 +237,7 @@ void MainWindow::buildShortcuts() {
     connect(closeKey, &QShortcut::activated, this, [this] {
         if (team->optionsShown() && (!typing() || team->optionsHaveFocus())) {
             team->closeOptions();
+            tellNews(optionsClosed());
         }
     });
     // Also while typing: F10 types nothing.
@@ -424,8 +425,9 @@ void MainWindow::tell(const QString& caption, const QString& text) {
     });
 }
 
-bool MainWindow::ask(const QString& caption, const QString& text, const QString& spoken) {
-    return withTimerPaused([&] { return ui::ask(this, caption, text, spoken); });
+bool MainWindow::ask(const QString& caption, const QString& text, const QString& spoken,
+                     const QString& detail) {
+    return withTimerPaused([&] { return ui::ask(this, caption, text, spoken, detail); });
 }
 
 void MainWindow::tellNews(const QString& text) {
@@ -551,7 +553,7 @@ bool MainWindow::showWeek(const game::WeekReport& week) {
 }
 
 void MainWindow::newGame() {
-    if (!ask(tr("New game"), tr("Are you sure?"))) {
+    if (!ask(tr("New game"), tr("Are you sure?"), {}, tr("Every season of this game is lost."))) {
         return;
     }
     afterAction(game_.menuNewGame());
@@ -570,7 +572,7 @@ void MainWindow::afterNewGame() {
     }
     refreshScreen();
     nextGame->clearScores();
-    newsLine->tell({});
+    newsLine->tell(tr("A new game has begun"));
     // What had the keyboard may have gone with the old game.
     QWidget* focus = focusWidget();
     if (!focus || !focus->isVisible()) {
@@ -581,7 +583,13 @@ void MainWindow::afterNewGame() {
 }
 
 void MainWindow::toggleOptions() {
+    const bool closing = team->optionsShown();
     team->toggleOptions();
+    tellNews(closing ? optionsClosed() : tr("Options"));
+}
+
+QString MainWindow::optionsClosed() {
+    return tr("The options are closed");
 }
 
 void MainWindow::showAbout() {
