@@ -466,11 +466,6 @@ void FinancesPage::paint() {
     setTextAndTellReaders(labPrice, num(s.labCost));
     setTextAndTellReaders(securityLevel, num(s.securityLevel));
     setTextAndTellReaders(securityPrice, num(s.securityCost));
-    //: %1 is the price of the next level ("$500")
-    nameForReaders(labUpgradeButton, tr("Upgrade the lab for %1").arg(money(s.labCost)));
-    //: %1 is the price of the next level ("$500")
-    nameForReaders(securityUpgradeButton,
-                   tr("Upgrade the security for %1").arg(money(s.securityCost)));
     setTextAndTellReaders(labIncome, num(s.labIncome));
     setTextAndTellReaders(chemistName, toQString(s.chemistName));
     // A degree the table does not know leaves the text as it was.
@@ -508,9 +503,6 @@ void FinancesPage::paint() {
 
     setTextAndTellReaders(plantationLevel, num(s.peyoteLevel));
     setTextAndTellReaders(plantationPrice, num(s.peyoteCost));
-    //: %1 is the price of the next level ("$500")
-    nameForReaders(plantationUpgradeButton,
-                   tr("Upgrade the plantation for %1").arg(money(s.peyoteCost)));
     setTextAndTellReaders(plantationIncome, num(s.peyoteIncome));
 
     candidatePanel->setVisible(game().chemistOnOffer());
@@ -524,6 +516,19 @@ void FinancesPage::paint() {
     setTextAndTellReaders(candidateChemistExperience, num(s.candidateChemistExperience));
     setTextAndTellReaders(candidateChemistKnowledge, num(s.candidateChemistKnowledge));
     setTextAndTellReaders(candidatePrice, num(s.candidateChemistPrice));
+    nameButtonsForReaders();
+}
+
+void FinancesPage::nameButtonsForReaders() {
+    const auto& s = state();
+    //: %1 is the price of the next level ("$500")
+    nameForReaders(labUpgradeButton, tr("Upgrade the lab for %1").arg(money(s.labCost)));
+    //: %1 is the price of the next level ("$500")
+    nameForReaders(securityUpgradeButton,
+                   tr("Upgrade the security for %1").arg(money(s.securityCost)));
+    //: %1 is the price of the next level ("$500")
+    nameForReaders(plantationUpgradeButton,
+                   tr("Upgrade the plantation for %1").arg(money(s.peyoteCost)));
     //: %1 is the candidate chemist, %2 his price ("$900")
     nameForReaders(hireButton, tr("Replace your chemist with %1 for %2")
                                    .arg(candidateName->text(), money(s.candidateChemistPrice)));

@@ -37,6 +37,8 @@ private:
     QWidget* buildPlantation();
     QWidget* buildChemistSearch();
     QFrame* buildChemistCandidate(QFrame* card);
+    // What a reader hears for the buttons that spend: each with its price, as painted.
+    void nameButtonsForReaders();
     // What a refused upgrade's news speaks of.
     static QString upgradeText();
 
