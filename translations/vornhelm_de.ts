@@ -198,6 +198,22 @@
         <source>Scroll Right</source>
         <translation>Nach rechts blättern</translation>
     </message>
+    <message>
+        <source>Every season of this game is lost.</source>
+        <translation>Jede Saison dieses Spiels geht verloren.</translation>
+    </message>
+    <message>
+        <source>A new game has begun</source>
+        <translation>Ein neues Spiel hat begonnen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>The options are closed</source>
+        <translation>Die Optionen sind geschlossen</translation>
+    </message>
 </context>
 <context>
     <name>ResultDialog</name>
@@ -1047,10 +1063,6 @@ Try &apos;%1 --help&apos; for the options.
         <translation>ausbauen</translation>
     </message>
     <message>
-        <source>Upgrade the plantation</source>
-        <translation>Plantage ausbauen</translation>
-    </message>
-    <message>
         <source>Every level adds $%1 to the income a week, for good. Each upgrade costs about %2 times the one before.</source>
         <extracomment>%1 is an amount in dollars, %2 a factor such as 1.5</extracomment>
         <translation>Jede Stufe bringt für immer $%1 mehr Einnahmen pro Woche. Jeder Ausbau kostet etwa das %2-Fache des vorigen.</translation>
@@ -1171,6 +1183,26 @@ Try &apos;%1 --help&apos; for the options.
         <extracomment>What a refusal speaks of: &quot;The upgrade costs $500; you have $300&quot;</extracomment>
         <translation>Der Ausbau</translation>
     </message>
+    <message>
+        <source>Upgrade the lab for %1</source>
+        <extracomment>%1 is the price of the next level (&quot;$500&quot;)</extracomment>
+        <translation>Das Labor für %1 ausbauen</translation>
+    </message>
+    <message>
+        <source>Upgrade the security for %1</source>
+        <extracomment>%1 is the price of the next level (&quot;$500&quot;)</extracomment>
+        <translation>Die Sicherheit für %1 ausbauen</translation>
+    </message>
+    <message>
+        <source>Upgrade the plantation for %1</source>
+        <extracomment>%1 is the price of the next level (&quot;$500&quot;)</extracomment>
+        <translation>Die Plantage für %1 ausbauen</translation>
+    </message>
+    <message>
+        <source>Replace your chemist with %1 for %2</source>
+        <extracomment>%1 is the candidate chemist, %2 his price (&quot;$900&quot;)</extracomment>
+        <translation>Deinen Chemiker für %2 durch %1 ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>ui::GearPage</name>
@@ -1259,12 +1291,6 @@ Try &apos;%1 --help&apos; for the options.
         <translation>Kaufen</translation>
     </message>
     <message>
-        <source>Buy the %1</source>
-        <comment>a marker</comment>
-        <extracomment>%1 is the marker&apos;s brand name</extracomment>
-        <translation>%1 kaufen</translation>
-    </message>
-    <message>
         <source>Buys this marker for the player marked with &gt; in your squad list. His hands must be empty: sell his marker first.</source>
         <translation>Kauft diesen Markierer für den Spieler, vor dem in deiner Kaderliste &gt; steht. Seine Hände müssen leer sein: Verkauf zuerst seinen Markierer.</translation>
     </message>
@@ -1290,10 +1316,6 @@ Try &apos;%1 --help&apos; for the options.
         <translation>Markierer verkaufen</translation>
     </message>
     <message>
-        <source>Sell the selected player&apos;s marker</source>
-        <translation>Den Markierer des ausgewählten Spielers verkaufen</translation>
-    </message>
-    <message>
         <source>The shop takes his marker back for two thirds of its price today.</source>
         <translation>Der Laden nimmt seinen Markierer für zwei Drittel seines heutigen Preises zurück.</translation>
     </message>
@@ -1312,12 +1334,6 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Orbs</source>
         <translation>Kugeln</translation>
-    </message>
-    <message>
-        <source>Buy the %1</source>
-        <comment>an orb</comment>
-        <extracomment>%1 is the orb&apos;s name, e.g. &quot;Orb of Wisdom&quot;</extracomment>
-        <translation>%1 kaufen</translation>
     </message>
     <message>
         <source>Once bought, the orb is yours for the rest of the game.</source>
@@ -1380,6 +1396,23 @@ Try &apos;%1 --help&apos; for the options.
         <source>Price:  $%1</source>
         <extracomment>%1 is the price in dollars</extracomment>
         <translation>Preis: $%1</translation>
+    </message>
+    <message>
+        <source>Buy the %1 for %2</source>
+        <comment>a marker</comment>
+        <extracomment>%1 is the marker&apos;s brand name, %2 its price (&quot;$258&quot;)</extracomment>
+        <translation>%1 für %2 kaufen</translation>
+    </message>
+    <message>
+        <source>Buy the %1 for %2</source>
+        <comment>an orb</comment>
+        <extracomment>%1 is the orb&apos;s name (&quot;Orb of Wisdom&quot;), %2 its price (&quot;$900&quot;)</extracomment>
+        <translation>%1 für %2 kaufen</translation>
+    </message>
+    <message>
+        <source>Sell %1&apos;s marker for %2</source>
+        <extracomment>%1 is the selected player, %2 what the shop pays for his marker (&quot;$120&quot;)</extracomment>
+        <translation>Den Markierer von %1 für %2 verkaufen</translation>
     </message>
 </context>
 <context>
@@ -2138,10 +2171,6 @@ Tastenkürzel: E</translation>
         <translation>ersetzen</translation>
     </message>
     <message>
-        <source>Replace the player at position %1 with the candidate</source>
-        <translation>Den Spieler auf Position %1 durch den Kandidaten ersetzen</translation>
-    </message>
-    <message>
         <source>The candidate takes over this position for his price, with his own marker. The player there leaves the club.</source>
         <translation>Der Kandidat übernimmt diese Position für seinen Preis, mit seinem eigenen Markierer. Der Spieler dort verlässt den Verein.</translation>
     </message>
@@ -2239,6 +2268,16 @@ Tastenkürzel: E</translation>
         <source>%1 is your coach now; cash %2</source>
         <extracomment>%1 is the coach, %2 the cash left (&quot;$1500&quot;)</extracomment>
         <translation>%1 ist jetzt dein Trainer; Kasse %2</translation>
+    </message>
+    <message>
+        <source>Replace %1 with %2 for %3</source>
+        <extracomment>%1 is your player, %2 the candidate, %3 the candidate&apos;s price (&quot;$500&quot;)</extracomment>
+        <translation>%1 für %3 durch %2 ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace your coach with %1 for %2</source>
+        <extracomment>%1 is the candidate coach, %2 his price (&quot;$500&quot;)</extracomment>
+        <translation>Deinen Trainer für %2 durch %1 ersetzen</translation>
     </message>
 </context>
 <context>
@@ -2403,6 +2442,10 @@ Tastenkürzel: E</translation>
         <comment>heard</comment>
         <extracomment>The points column&apos;s name as a screen reader says it before each week&apos;s points, in full: the head over the column may be cut short to save room</extracomment>
         <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>The season the charts and the list show</source>
+        <translation>Die Saison, die die Diagramme und die Liste zeigen</translation>
     </message>
 </context>
 <context>
@@ -2627,11 +2670,6 @@ Die Wirkung wird gemessen, wenn du wählst: Wähl neu, sobald dein Spieler besse
         <translation>Worauf der Spieler auf dieser Position im Spiel aus ist. Die Wahl bleibt bei der Position.</translation>
     </message>
     <message>
-        <source>Flag priority of position %1: %2</source>
-        <extracomment>%1 is the position, %2 the priority (&quot;high&quot;, &quot;regular&quot;, &quot;low&quot;)</extracomment>
-        <translation>Flaggenlauf-Priorität von Position %1: %2</translation>
-    </message>
-    <message>
         <source>Effect of the priority, position %1</source>
         <translation>Wirkung der Priorität, Position %1</translation>
     </message>
@@ -2647,10 +2685,6 @@ Die Wirkung wird gemessen, wenn du wählst: Wähl neu, sobald dein Spieler besse
         <source>Deal</source>
         <extracomment>The button that pays the player at this position for a boost</extracomment>
         <translation>Zahlen</translation>
-    </message>
-    <message>
-        <source>Deal with the player at position %1</source>
-        <translation>Dem Spieler auf Position %1 die Prämie zahlen</translation>
     </message>
     <message>
         <source>Pay him the price and he will do his best in the next match: his shooting and tactics go up by %1 to %2 until it ends.</source>
@@ -2683,6 +2717,16 @@ Die Wirkung wird gemessen, wenn du wählst: Wähl neu, sobald dein Spieler besse
         <source>The deal</source>
         <extracomment>What costs too much, in &quot;%1 costs $120; you have $80&quot;</extracomment>
         <translation>Die Prämie</translation>
+    </message>
+    <message>
+        <source>Deal with %1 for %2</source>
+        <extracomment>%1 is the player at the position, %2 the price of his boost (&quot;$258&quot;)</extracomment>
+        <translation>%1 die Prämie von %2 zahlen</translation>
+    </message>
+    <message>
+        <source>Flag priority of %1: %2</source>
+        <extracomment>%1 is the player, %2 the priority (&quot;high&quot;, &quot;regular&quot;, &quot;low&quot;)</extracomment>
+        <translation>Flaggenlauf-Priorität von %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3131,10 +3175,6 @@ Der Preis der Trainingspunkte hängt davon ab, wie gut dein Trainer ist, und vom
         <translation>Kaufen</translation>
     </message>
     <message>
-        <source>Buy %1 training points</source>
-        <translation>%1 Trainingspunkte kaufen</translation>
-    </message>
-    <message>
         <source>%1 more points for the pool. Each improvement your coach gets out of a player uses up points.</source>
         <translation>%1 Punkte mehr für den Vorrat. Jede Verbesserung, die dein Trainer aus einem Spieler herausholt, verbraucht Punkte.</translation>
     </message>
@@ -3148,6 +3188,11 @@ Der Preis der Trainingspunkte hängt davon ab, wie gut dein Trainer ist, und vom
         <comment>what costs too much</comment>
         <extracomment>What costs too much, in &quot;%1 costs $120; you have $80&quot;</extracomment>
         <translation>Der Kauf von Trainingspunkten</translation>
+    </message>
+    <message>
+        <source>Buy %1 training points for %2</source>
+        <extracomment>%1 is the number of points a purchase brings, %2 their price (&quot;$120&quot;)</extracomment>
+        <translation>%1 Trainingspunkte für %2 kaufen</translation>
     </message>
 </context>
 <context>

@@ -520,10 +520,12 @@ void tell(QWidget* parent, const QString& caption, const QString& text, QMessage
     box.exec();
 }
 
-bool ask(QWidget* parent, const QString& caption, const QString& text, const QString& spoken) {
+bool ask(QWidget* parent, const QString& caption, const QString& text, const QString& spoken,
+         const QString& detail) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(detail);
     if (!spoken.isEmpty()) {
         box.setAccessibleName(spoken);
     }

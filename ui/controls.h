@@ -143,8 +143,10 @@ void tell(QWidget* parent, const QString& caption, const QString& text,
           QMessageBox::Icon icon = QMessageBox::Information);
 // A Yes/No question whose Yes throws something away: No is the default and Esc answers No,
 // so only an explicit Yes counts. True when the player answered Yes. `spoken`, when given,
-// is the name a screen reader hears for the question, where the caption says too little.
-bool ask(QWidget* parent, const QString& caption, const QString& text, const QString& spoken = {});
+// is the name a screen reader hears for the question, where the caption says too little;
+// `detail`, when given, stands under the question and says what a Yes costs.
+bool ask(QWidget* parent, const QString& caption, const QString& text, const QString& spoken = {},
+         const QString& detail = {});
 
 // A name label that reacts to a left click like a link: underlined, hand cursor,
 // reachable with Tab (a dotted frame shows it has the focus) and activated with Return or

@@ -94,6 +94,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* w = qobject_cast<QWidget*>(watched);
+        if (w && event->type() == QEvent::FocusIn && w->window() == window &&
+            !qobject_cast<QMenuBar*>(w)) {
+            offMenuBar = w;
+        }
         if (w && event->type() == QEvent::FocusIn && w->window() == window && !w->isWindow() &&
             !w->isVisible()) {
             focusInFront(w);
@@ -102,7 +106,10 @@ protected:
         if (!w || (event->type() != QEvent::Show && event->type() != QEvent::Hide)) {
             return false;
         }
-        if (w->isWindow()) {
+        if (event->type() == QEvent::Show && w->window() == window &&
+            qobject_cast<QStackedWidget*>(w->parentWidget())) {
+            forgetUnseen(w);
+        } else if (w->isWindow()) {
             if (w != window && qobject_cast<QDialog*>(w) && w->parentWidget() &&
                 w->parentWidget()->window() == window) {
                 dialog(event->type() == QEvent::Show);
@@ -120,7 +127,8 @@ private:
         if (opening) {
             QWidget* at = window->focusWidget();
             if (at && qobject_cast<QMenuBar*>(at)) {
-                at = nullptr; // the menu bar gives the focus back by itself
+                // An item of the menu bar opened it: back where the player was before the bar.
+                at = offMenuBar;
             }
             whereWas.emplace_back(at);
             return;
@@ -157,6 +165,17 @@ private:
         }
     }
 
+    // A page coming to the front would hand the focus to the control it last had, which may
+    // sit on a panel that closed meanwhile (the squad behind the options), and tell readers
+    // of it. Forgotten as the page shows, before its stack hands the focus on: the stack
+    // picks a control that shows instead.
+    static void forgetUnseen(QWidget* page) {
+        QWidget* last = page->focusWidget();
+        if (last && !last->isVisible()) {
+            last->clearFocus();
+        }
+    }
+
     // A page brought to the front hands the focus to the control it last had, which may
     // sit on a panel that closed meanwhile (the squad behind the options): keys would act
     // on a control nobody sees. The focus goes to the first control of what shows instead.
@@ -181,6 +200,7 @@ private:
 
     QWidget* window;
     std::vector<QPointer<QWidget>> whereWas;
+    QPointer<QWidget> offMenuBar; // the control that last had the focus, other than the menu bar
 };
 
 } // namespace

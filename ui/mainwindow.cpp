@@ -226,11 +226,8 @@ void MainWindow::buildShortcuts() {
             startMatch();
         }
     });
-    add(QKeySequence(Qt::Key_E), "skipkey", [this] {
-        if (pageTabs->currentWidget() == nextGame) {
-            nextGame->skipMatch();
-        }
-    });
+    // From any page: the match plays on behind the others.
+    add(QKeySequence(Qt::Key_E), "skipkey", [this] { nextGame->skipMatch(); });
     // The match as a screen reader follows it: the commentary list, on its newest line.
     add(QKeySequence(Qt::Key_C), "commentarykey", [this] {
         showPage(nextGame);
@@ -255,6 +252,7 @@ void MainWindow::buildShortcuts() {
     connect(closeKey, &QShortcut::activated, this, [this] {
         if (team->optionsShown() && (!typing() || team->optionsHaveFocus())) {
             team->closeOptions();
+            tellNews(optionsClosed());
         }
     });
     // Also while typing: F10 types nothing.
@@ -437,8 +435,9 @@ void MainWindow::tell(const QString& caption, const QString& text) {
     });
 }
 
-bool MainWindow::ask(const QString& caption, const QString& text, const QString& spoken) {
-    return withTimerPaused([&] { return ui::ask(this, caption, text, spoken); });
+bool MainWindow::ask(const QString& caption, const QString& text, const QString& spoken,
+                     const QString& detail) {
+    return withTimerPaused([&] { return ui::ask(this, caption, text, spoken, detail); });
 }
 
 void MainWindow::tellNews(const QString& text) {
@@ -572,7 +571,8 @@ void MainWindow::newGame() {
     // say, else the usual question.
     const auto leave = withTimerPaused([this] { return careerFile->askBeforeLeaving(); });
     if (leave == CareerFile::Leave::stop ||
-        (leave == CareerFile::Leave::unasked && !ask(tr("New game"), tr("Are you sure?")))) {
+        (leave == CareerFile::Leave::unasked &&
+         !ask(tr("New game"), tr("Are you sure?"), {}, tr("Every season of this game is lost.")))) {
         return;
     }
     afterAction(game_.menuNewGame());
@@ -611,7 +611,7 @@ void MainWindow::showWholeGame(bool newGame) {
     }
     refreshScreen();
     nextGame->clearScores();
-    newsLine->tell({});
+    newsLine->tell(tr("A new game has begun"));
     // What had the keyboard may have gone with the old game.
     QWidget* focus = focusWidget();
     if (!focus || !focus->isVisible()) {
@@ -622,7 +622,13 @@ void MainWindow::showWholeGame(bool newGame) {
 }
 
 void MainWindow::toggleOptions() {
+    const bool closing = team->optionsShown();
     team->toggleOptions();
+    tellNews(closing ? optionsClosed() : tr("Options"));
+}
+
+QString MainWindow::optionsClosed() {
+    return tr("The options are closed");
 }
 
 void MainWindow::showAbout() {

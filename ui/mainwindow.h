@@ -72,7 +72,8 @@ public:
     QTabWidget* pages() const { return pageTabs; }
     void showPage(QWidget* page) override;
     void tell(const QString& caption, const QString& text) override;
-    bool ask(const QString& caption, const QString& text, const QString& spoken = {}) override;
+    bool ask(const QString& caption, const QString& text, const QString& spoken = {},
+             const QString& detail = {}) override;
 
     // Where the keyboard goes once a week's dialogs are closed: "Start Game" when the Next
     // game page is in front, else the first control of the page in front.
@@ -117,11 +118,13 @@ private:
     QFrame* buildStatus(QWidget* top);
     void buildMenu();
     // The weekly loop from the keyboard: S starts the match on the Next game page and E
-    // skips it to the end, Ctrl+1 to Ctrl+9 bring the pages to the front, Esc closes the
-    // options. None of them fires while the player is typing in an edit field. F10 opens the
+    // skips it to the end from any page, Ctrl+1 to Ctrl+9 bring the pages to the front, Esc closes
+    // the options. None of them fires while the player is typing in an edit field. F10 opens the
     // menu bar, as on every desktop.
     void buildShortcuts();
     bool typing() const;
+    // What the news line says as the options close from the keyboard.
+    static QString optionsClosed();
     // The window's own part of a new game, after the rules have reset the game (from the
     // menu or a new difficulty): a running match's board cleared and its timer stopped,
     // the game speed back on Normal, every page's own texts reset, then a refresh.

@@ -1,10 +1,14 @@
 #include "reader.h"
 
 #include "controls.h"
+#include "readerkeys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace ui {
 
@@ -62,11 +66,32 @@ private:
     bool link;
 };
 
-// A panel (a card of values) and the pages a stack of tabs holds are groups of the one
-// window: a reader's review reads on through them, and entering one says nothing new.
+// A panel (a card of values) is a group of the one window: a reader's review reads on through
+// it, and entering one says nothing new.
 class GroupAccessible : public QAccessibleWidget {
 public:
     explicit GroupAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+};
+
+// A page of a stack of tabs is a tab's page to a reader, named as its tab: a reader entering it
+// from another page (by a page key) says which page it is on, and only that.
+class PageAccessible : public QAccessibleWidget {
+public:
+    explicit PageAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::PropertyPage) {}
+    QString text(QAccessible::Text t) const override {
+        QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !own.isEmpty()) {
+            return own;
+        }
+        const QWidget* stack = widget()->parentWidget();
+        if (const auto* tabs =
+                qobject_cast<const QTabWidget*>(stack ? stack->parentWidget() : nullptr)) {
+            const int index = tabs->indexOf(widget());
+            own = tabs->tabBar()->accessibleTabName(index);
+            own = own.isEmpty() ? tabs->tabText(index) : own;
+        }
+        return own;
+    }
 };
 
 // A line of news (what an action did, or why it was refused): readers speak it as it shows.
@@ -83,31 +108,11 @@ public:
     }
 };
 
-// A stack of pages shows one: a reader meets only that one, and each page anew as its tab
-// brings it forward. A reader keeps what it learnt of each object (Orca does), and the toolkit
-// tells it when a page shows but never that it has become visible: a page or a control the
-// reader met while hidden would stay unreadable to its review of the window.
+// A stack of pages shows one: a reader meets only that one, and each page anew as it comes
+// forward (see PageRenewal).
 class StackAccessible : public QAccessibleWidget {
 public:
-    explicit StackAccessible(QStackedWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {
-        QObject::connect(w, &QStackedWidget::currentChanged, w, [w](int) {
-            QWidget* page = w->currentWidget();
-            if (!QAccessible::isActive() || page == nullptr) {
-                return;
-            }
-            // A page the reader met before comes back as new objects, with their states as
-            // they are now, not as the reader kept them.
-            QList<QWidget*> shown = page->findChildren<QWidget*>();
-            shown.prepend(page);
-            for (QWidget* part : shown) {
-                if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(part)) {
-                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
-                }
-            }
-            QAccessibleEvent come(page, QAccessible::ObjectCreated);
-            QAccessible::updateAccessibility(&come);
-        });
-    }
+    explicit StackAccessible(QStackedWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
     int childCount() const override { return front() != nullptr ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
         return index == 0 && front() != nullptr ? QAccessible::queryAccessibleInterface(front())
@@ -121,6 +126,42 @@ private:
     QWidget* front() const { return static_cast<QStackedWidget*>(widget())->currentWidget(); }
 };
 
+// A reader keeps what it learnt of each object (Orca does), and the toolkit tells it when a
+// page shows but never that its controls have become visible: a page or a control the reader
+// met while hidden would stay unreadable to its review of the window. So a page that comes
+// forward comes back as new objects, with their states as they are now. That is done as the
+// page shows, before its stack hands the keyboard to a control on it: the focus event the
+// reader then gets names an object it can still ask about, never one about to be replaced.
+class PageRenewal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous() && QAccessible::isActive() &&
+            watched->isWidgetType()) {
+            auto* page = static_cast<QWidget*>(watched);
+            if (qobject_cast<QStackedWidget*>(page->parentWidget()) != nullptr) {
+                renew(page);
+            }
+        }
+        return false;
+    }
+
+private:
+    static void renew(QWidget* page) {
+        QList<QWidget*> shown = page->findChildren<QWidget*>();
+        shown.prepend(page);
+        for (QWidget* part : shown) {
+            if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(part)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+            }
+        }
+        QAccessibleEvent come(page, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&come);
+    }
+};
+
 QAccessibleInterface* labelAccessible(const QString& className, QObject* o) {
     if (!askedForOwnClass(className, o)) {
         return nullptr;
@@ -131,6 +172,10 @@ QAccessibleInterface* labelAccessible(const QString& className, QObject* o) {
     // A plain frame (every panel) by its exact class: a frame of Qt's own kind keeps its role.
     if (o->isWidgetType() && o->metaObject() == &QStackedWidget::staticMetaObject) {
         return new StackAccessible(static_cast<QStackedWidget*>(o));
+    }
+    if (o->isWidgetType() &&
+        qobject_cast<QStackedWidget*>(static_cast<QWidget*>(o)->parentWidget())) {
+        return new PageAccessible(static_cast<QWidget*>(o));
     }
     if (o->isWidgetType() && o->metaObject() == &QFrame::staticMetaObject) {
         return new GroupAccessible(static_cast<QWidget*>(o));
@@ -183,6 +228,12 @@ void announce(QLabel* label, const QString& text) {
     }
 }
 
+void nameForReaders(QWidget* w, const QString& name) {
+    if (w->accessibleName() != name) {
+        w->setAccessibleName(name);
+    }
+}
+
 NewsLabel::NewsLabel(QWidget* parent, const QString& name) : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
@@ -207,6 +258,8 @@ void NewsLabel::tell(const QString& news) {
 void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(labelAccessible);
+        qApp->installEventFilter(new PageRenewal(qApp));
+        letReadersHearShortcutKeys();
         return true;
     }();
     (void)installed;

@@ -28,6 +28,11 @@ void setTextAndTellReaders(QLabel* label, const QString& text);
 // hears it even when it reads as the line before.
 void announce(QLabel* label, const QString& text);
 
+// Names a control for readers where its name follows the state (the price on a Buy button,
+// the player a choice is for): a reader on the control speaks every new name, so it is set
+// only when it changes.
+void nameForReaders(QWidget* w, const QString& name);
+
 // The line that says what the player's last action did, or why it was refused ("The Basic
 // gun costs $109; you have $40"): shown where the player looks, and spoken by screen
 // readers each time it is told, even when it reads as the line before.

@@ -50,10 +50,12 @@ void AccessibilityEvents::handle(QAccessibleEvent* event) {
     }
     QObject* object = event->object();
     QString name;
+    QAccessible::Id id = 0;
     if (QAccessibleInterface* iface = event->accessibleInterface()) {
         name = iface->text(QAccessible::Name);
+        id = QAccessible::uniqueId(iface);
     }
-    recording->seen.push_back({object, event->type(), name});
+    recording->seen.push_back({object, event->type(), name, id});
 }
 
 int AccessibilityEvents::count(const QObject* object, QAccessible::Event type) const {

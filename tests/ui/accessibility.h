@@ -35,6 +35,8 @@ public:
         QPointer<QObject> object;
         QAccessible::Event type;
         QString name; // the object's accessible name when the event was sent
+        // The accessible object the event named, by the id a reader's bridge sends with it.
+        QAccessible::Id id = 0;
     };
     const std::vector<Event>& events() const { return seen; }
     // Events of `type` about `object`.

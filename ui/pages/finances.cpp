@@ -206,7 +206,7 @@ QWidget* FinancesPage::buildLaboratory() {
     grid->addWidget(labCaption, 1, 0);
     labLevel = bigFigure(card, "lbllab");
     grid->addWidget(labLevel, 1, 1);
-    auto* upgradeLab = button(card, "labupgrade", {});
+    auto* upgradeLab = labUpgradeButton = button(card, "labupgrade", {});
     connect(upgradeLab, &QPushButton::clicked, this, &FinancesPage::upgradeLab);
     grid->addWidget(upgradeLab, 1, 2);
     labPrice = numberLabel(card, "llcost", {});
@@ -216,7 +216,7 @@ QWidget* FinancesPage::buildLaboratory() {
     grid->addWidget(securityCaption, 2, 0);
     securityLevel = bigFigure(card, "lblsecurity");
     grid->addWidget(securityLevel, 2, 1);
-    auto* upgradeSecurity = button(card, "securityupgrade", {});
+    auto* upgradeSecurity = securityUpgradeButton = button(card, "securityupgrade", {});
     connect(upgradeSecurity, &QPushButton::clicked, this, &FinancesPage::upgradeSecurity);
     grid->addWidget(upgradeSecurity, 2, 2);
     securityPrice = numberLabel(card, "slcost", {});
@@ -352,7 +352,7 @@ QWidget* FinancesPage::buildPlantation() {
     grid->addWidget(levelCaption, 1, 0);
     plantationLevel = bigFigure(card, "peyotelevel");
     grid->addWidget(plantationLevel, 1, 1);
-    auto* upgrade = button(card, "dxButton12", {});
+    auto* upgrade = plantationUpgradeButton = button(card, "dxButton12", {});
     upgrade->setMinimumWidth(110);
     connect(upgrade, &QPushButton::clicked, this, &FinancesPage::upgradePlantation);
     grid->addWidget(upgrade, 2, 0, Qt::AlignLeft);
@@ -372,7 +372,6 @@ QWidget* FinancesPage::buildPlantation() {
         levelCaption->setText(tr("Production level:"));
         plantationLevel->setAccessibleName(tr("Production level"));
         upgrade->setText(tr("upgrade"));
-        upgrade->setAccessibleName(tr("Upgrade the plantation"));
         //: %1 is an amount in dollars, %2 a factor such as 1.5
         upgrade->setToolTip(tr("Every level adds $%1 to the income a week, for good. Each "
                                "upgrade costs about %2 times the one before.")
@@ -517,6 +516,22 @@ void FinancesPage::paint() {
     setTextAndTellReaders(candidateChemistExperience, num(s.candidateChemistExperience));
     setTextAndTellReaders(candidateChemistKnowledge, num(s.candidateChemistKnowledge));
     setTextAndTellReaders(candidatePrice, num(s.candidateChemistPrice));
+    nameButtonsForReaders();
+}
+
+void FinancesPage::nameButtonsForReaders() {
+    const auto& s = state();
+    //: %1 is the price of the next level ("$500")
+    nameForReaders(labUpgradeButton, tr("Upgrade the lab for %1").arg(money(s.labCost)));
+    //: %1 is the price of the next level ("$500")
+    nameForReaders(securityUpgradeButton,
+                   tr("Upgrade the security for %1").arg(money(s.securityCost)));
+    //: %1 is the price of the next level ("$500")
+    nameForReaders(plantationUpgradeButton,
+                   tr("Upgrade the plantation for %1").arg(money(s.peyoteCost)));
+    //: %1 is the candidate chemist, %2 his price ("$900")
+    nameForReaders(hireButton, tr("Replace your chemist with %1 for %2")
+                                   .arg(candidateName->text(), money(s.candidateChemistPrice)));
 }
 
 void FinancesPage::upgradeLab() {

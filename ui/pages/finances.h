@@ -37,10 +37,15 @@ private:
     QWidget* buildPlantation();
     QWidget* buildChemistSearch();
     QFrame* buildChemistCandidate(QFrame* card);
+    // What a reader hears for the buttons that spend: each with its price, as painted.
+    void nameButtonsForReaders();
     // What a refused upgrade's news speaks of.
     static QString upgradeText();
 
     QLabel* labLevel = nullptr;
+    QPushButton* labUpgradeButton = nullptr;
+    QPushButton* securityUpgradeButton = nullptr;
+    QPushButton* plantationUpgradeButton = nullptr;
     QLabel* labPrice = nullptr;
     QLabel* securityLevel = nullptr;
     QLabel* securityPrice = nullptr;

@@ -160,13 +160,12 @@ QWidget* GearPage::buildMarkerShop() {
         auto* buy = button(page, QString("buy%1").arg(k), {});
         translateTexts(buy, [buy, name] {
             buy->setText(tr("Buy"));
-            //: %1 is the marker's brand name
-            buy->setAccessibleName(tr("Buy the %1", "a marker").arg(name));
             buy->setToolTip(tr("Buys this marker for the player marked with > in your squad "
                                "list. His hands must be empty: sell his marker first."));
         });
         buy->setMinimumWidth(110);
         connect(buy, &QPushButton::clicked, this, [this, k] { buyMarker(k); });
+        buyMarkerButton[k] = buy;
         col->addWidget(buy, 0, Qt::AlignLeft);
         buyFor[k] = note(page, QString());
         col->addWidget(buyFor[k]);
@@ -249,7 +248,6 @@ QFrame* GearPage::buildSale(QWidget* box) {
         selectedPlayer->setAccessibleName(tr("Selected player"));
         sellButton->setText(tr("Sell marker"));
         roomy(sellButton);
-        sellButton->setAccessibleName(tr("Sell the selected player's marker"));
         sellButton->setToolTip(
             tr("The shop takes his marker back for two thirds of its price today."));
         salePrice->setAccessibleName(tr("Sale price"));
@@ -300,8 +298,6 @@ QWidget* GearPage::buildOrbShop() {
             // Its text says "Price:  $...": the reader hears the orb's name before it.
             orbPrice[k]->setAccessibleName(orb);
             buyOrbButton[k]->setText(tr("Buy"));
-            //: %1 is the orb's name, e.g. "Orb of Wisdom"
-            buyOrbButton[k]->setAccessibleName(tr("Buy the %1", "an orb").arg(orb));
             buyOrbButton[k]->setToolTip(
                 tr("Once bought, the orb is yours for the rest of the game."));
         }
@@ -369,11 +365,19 @@ void GearPage::drawPrices() {
     for (int k = 1; k <= game::markerKinds; ++k) {
         //: %1 is the price in dollars
         setTextAndTellReaders(markerPrice[k], tr("Price: $%1").arg(num(shownMarkerPrice[k])));
+        //: %1 is the marker's brand name, %2 its price ("$258")
+        nameForReaders(buyMarkerButton[k],
+                       tr("Buy the %1 for %2", "a marker")
+                           .arg(toQString(game().markerName(k)), money(shownMarkerPrice[k])));
     }
     for (int k = 1; k <= game::orbs; ++k) {
         //: %1 is the price in dollars
         // The orb shop has always written two blanks after the colon.
         setTextAndTellReaders(orbPrice[k], tr("Price:  $%1").arg(num(shownOrbPrice[k])));
+        //: %1 is the orb's name ("Orb of Wisdom"), %2 its price ("$900")
+        nameForReaders(buyOrbButton[k],
+                       tr("Buy the %1 for %2", "an orb")
+                           .arg(nameText(state().orbName[k]), money(shownOrbPrice[k])));
     }
 }
 
@@ -387,6 +391,10 @@ void GearPage::paint() {
     setTextAndTellReaders(selectedPlayer, toQString(s.roster[1][slot]));
     setTextAndTellReaders(salePrice,
                           s.player[1][slot].marker >= 1 ? money(s.sellPrice) : QString());
+    //: %1 is the selected player, %2 what the shop pays for his marker ("$120")
+    nameForReaders(
+        sellButton,
+        tr("Sell %1's marker for %2").arg(toQString(s.roster[1][slot]), money(s.sellPrice)));
     for (int k = 1; k <= game::markerKinds; ++k) {
         //: Under a marker's Buy: %1 is the player it is bought for
         setTextAndTellReaders(buyFor[k], tr("for %1").arg(toQString(s.roster[1][slot])));

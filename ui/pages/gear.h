@@ -56,6 +56,7 @@ private:
     bool pricesShown = false;
     // Under each Buy: the player the shop sells to.
     std::array<QLabel*, game::markerKinds + 1> buyFor{};
+    std::array<QPushButton*, game::markerKinds + 1> buyMarkerButton{};
     // Indexed by position 1..5.
     std::array<ClickLabel*, game::positions + 1> squadName{};
     std::array<QLabel*, game::positions + 1> squadMarker{};

@@ -14,9 +14,11 @@ namespace ui {
 class PageHost {
 public:
     // The window's message boxes. The match waits while one is open, so that no tick can end
-    // the match and open the week's dialogs over a question.
+    // the match and open the week's dialogs over a question; a question's `detail` says what
+    // a Yes costs.
     virtual void tell(const QString& caption, const QString& text) = 0;
-    virtual bool ask(const QString& caption, const QString& text, const QString& spoken = {}) = 0;
+    virtual bool ask(const QString& caption, const QString& text, const QString& spoken = {},
+                     const QString& detail = {}) = 0;
     // Brings a page to the front from code; unlike a tab the player picks, this leaves the
     // options panel as it is.
     virtual void showPage(QWidget* page) = 0;

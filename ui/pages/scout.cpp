@@ -191,8 +191,6 @@ void ScoutPage::squadTexts(int p) {
     squadMarker[p]->setAccessibleName(tr("Marker, position %1").arg(p));
     //: The button that hires the candidate for this position
     hireButton[p]->setText(tr("replace"));
-    hireButton[p]->setAccessibleName(
-        tr("Replace the player at position %1 with the candidate").arg(p));
     hireButton[p]->setToolTip(tr("The candidate takes over this position for his price, with his "
                                  "own marker. The player there leaves the club."));
 }
@@ -274,7 +272,6 @@ QGridLayout* ScoutPage::buildOwnCoach(QFrame* coaches) {
         ownCoachShooting->setAccessibleName(tr("Your coach's shooting training"));
         ownCoachTactics->setAccessibleName(tr("Your coach's tactics training"));
         hireCoachButton->setText(tr("Replace your coach"));
-        hireCoachButton->setAccessibleName(hireCoachButton->text());
         hireCoachButton->setToolTip(tr("Hire the candidate for his price. Your training prices "
                                        "are drawn anew for him."));
         roomy(hireCoachButton);
@@ -298,6 +295,11 @@ void ScoutPage::paint() {
     for (int p = 1; p <= game::positions; ++p) {
         setTextAndTellReaders(squadName[p], nameText(s.roster[1][p]));
         setTextAndTellReaders(squadMarker[p], nameText(game().markerName(s.player[1][p].marker)));
+        //: %1 is your player, %2 the candidate, %3 the candidate's price ("$500")
+        nameForReaders(hireButton[p],
+                       tr("Replace %1 with %2 for %3")
+                           .arg(nameText(s.roster[1][p]), nameText(s.candidatePlayerName),
+                                money(s.candidatePlayerPrice)));
     }
 
     coachSearch->setVisible(game().coachSearchOpen());
@@ -307,6 +309,10 @@ void ScoutPage::paint() {
     setTextAndTellReaders(coachShooting, num(s.candidateCoachShooting));
     setTextAndTellReaders(coachTactics, num(s.candidateCoachTactics));
     setTextAndTellReaders(coachPrice, num(s.candidateCoachPrice));
+    //: %1 is the candidate coach, %2 his price ("$500")
+    nameForReaders(hireCoachButton,
+                   tr("Replace your coach with %1 for %2")
+                       .arg(nameText(s.candidateCoachName), money(s.candidateCoachPrice)));
     setTextAndTellReaders(ownCoach, nameText(s.coachName));
     setTextAndTellReaders(ownCoachShooting, num(s.coachShooting));
     setTextAndTellReaders(ownCoachTactics, num(s.coachTactics));

@@ -345,9 +345,6 @@ QFrame* TacticsPage::buildPriorityCard(QWidget* page, int p) {
         for (std::size_t i = 0; i < priorityItems.size(); ++i) {
             QRadioButton* item = items[static_cast<qsizetype>(i)];
             item->setText(translated(priorityItems[i]));
-            //: %1 is the position, %2 the priority ("high", "regular", "low")
-            item->setAccessibleName(
-                tr("Flag priority of position %1: %2").arg(num(p), item->text()));
             item->setToolTip(translated(priorityTips[i]));
         }
         effect[p]->setAccessibleName(tr("Effect of the priority, position %1").arg(p));
@@ -381,6 +378,7 @@ void TacticsPage::paint() {
         dealButton[p]->setVisible(!dealt);
         checkItem(priorityGroup[p], s.flagPriorityItem[p]);
         showEffect(p);
+        namePositionForReaders(p, name);
     }
 }
 
@@ -413,10 +411,19 @@ void TacticsPage::showEffect(int p) {
                        : tr("Shooting %1, runs %2").arg(signedNumber(shoot), signedNumber(runs)));
 }
 
+void TacticsPage::namePositionForReaders(int p, const QString& player) {
+    //: %1 is the player at the position, %2 the price of his boost ("$258")
+    nameForReaders(dealButton[p],
+                   tr("Deal with %1 for %2").arg(player, money(state().boostPrice[p])));
+    for (QRadioButton* item : radioItems(priorityGroup[p])) {
+        //: %1 is the player, %2 the priority ("high", "regular", "low")
+        nameForReaders(item, tr("Flag priority of %1: %2").arg(player, item->text()));
+    }
+}
+
 void TacticsPage::dealTexts(int p) {
     //: The button that pays the player at this position for a boost
     dealButton[p]->setText(tr("Deal"));
-    dealButton[p]->setAccessibleName(tr("Deal with the player at position %1").arg(p));
     //: %1 to %2 is how much his shooting and tactics go up
     dealButton[p]->setToolTip(
         tr("Pay him the price and he will do his best in the next match: "

@@ -42,6 +42,9 @@ private:
     QFrame* buildPriorityCard(QWidget* page, int p);
     // What the chosen priority does to the player at position p, as it was measured.
     void showEffect(int p);
+    // What a reader hears for position p's Deal and priorities: the player they are for, as
+    // the eye sees him beside them, and the price.
+    void namePositionForReaders(int p, const QString& player);
     // Position p's deal texts: the button's, and the note of the player who took the money.
     void dealTexts(int p);
     static QString dealNoteText(const QString& taker);

@@ -479,6 +479,11 @@ void TeamPage::toggleOptions() {
     }
     showOptions(true);
     host().showPage(this);
+    // On the options, where a key can act: once the first match is played that is not the
+    // difficulty any more.
+    if (QWidget* first = firstControl(optionsPanel)) {
+        focusControl(first);
+    }
 }
 
 void TeamPage::closeOptions() {

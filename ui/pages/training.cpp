@@ -250,7 +250,6 @@ QFrame* TrainingPage::buildPointsPool() {
         priceCaption->setText(tr("Price of %1 points").arg(bundle));
         pointsPrice->setAccessibleName(tr("Price of %1 training points").arg(bundle));
         buyPoints->setText(tr("Buy"));
-        buyPoints->setAccessibleName(tr("Buy %1 training points").arg(bundle));
         buyPoints->setToolTip(tr("%1 more points for the pool. Each improvement your coach gets "
                                  "out of a player uses up points.")
                                   .arg(bundle));
@@ -281,6 +280,10 @@ void TrainingPage::paint() {
     painting = false;
     setTextAndTellReaders(poolPoints, num(s.trainingPointPool));
     setTextAndTellReaders(pointsPrice, num(s.trainingPointPrice));
+    //: %1 is the number of points a purchase brings, %2 their price ("$120")
+    nameForReaders(buyPoints,
+                   tr("Buy %1 training points for %2")
+                       .arg(num(game::rules::trainingPointsBundle), money(s.trainingPointPrice)));
     paintBill();
 }
 

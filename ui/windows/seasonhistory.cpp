@@ -161,7 +161,8 @@ QFrame* SeasonHistory::buildHead() {
     hl->addWidget(choose);
     seasonChoice = new QComboBox(head);
     seasonChoice->setObjectName("historyseason");
-    choose->setBuddy(seasonChoice);
+    // Not the choice's buddy: a reader would take the caption for the choice's name and keep
+    // quiet about the season chosen. It hears "Season 3 combo box" and what the choice is for.
     hl->addWidget(seasonChoice);
     hl->addSpacing(16);
     seasonOutcome = valueLabel(head, "historyoutcome", {});
@@ -172,6 +173,7 @@ QFrame* SeasonHistory::buildHead() {
         heading->setText(tr("Season history"));
         choose->setText(tr("Season:"));
         seasonChoice->setAccessibleName(tr("Season shown"));
+        seasonChoice->setAccessibleDescription(tr("The season the charts and the list show"));
         seasonOutcome->setAccessibleName(tr("Season"));
     });
     return head;
