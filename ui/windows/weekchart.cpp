@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ui {
 
@@ -299,29 +300,78 @@ void WeekChart::drawValueLines(QPainter& p, const Frame& f, const QFontMetricsF&
 
 namespace {
 
-// Whether the chart's line, with its markers, passes through `r`.
-bool meets(const QPolygonF& line, const QRectF& r) {
-    const QRectF near = r.adjusted(-4, -4, 4, 4);
-    const QLineF edges[] = {{near.topLeft(), near.topRight()},
-                            {near.topRight(), near.bottomRight()},
-                            {near.bottomRight(), near.bottomLeft()},
-                            {near.bottomLeft(), near.topLeft()}};
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (near.contains(line[i])) {
-            return true;
+// Where the chart's line runs, column by column of pixels: the highest and lowest point of
+// the line within each column. The weeks go left to right, so the line between two edges is
+// one unbroken stroke, and it passes through a patch exactly when its height there meets the
+// patch's: one look per column instead of a test of every segment.
+class LineEnvelope {
+public:
+    explicit LineEnvelope(const QPolygonF& line) {
+        if (line.isEmpty()) {
+            return;
         }
-        if (i == 0) {
-            continue;
+        left = std::floor(line.front().x());
+        ends = {line.front().x(), line.back().x()};
+        const auto columns = static_cast<std::size_t>(std::floor(line.back().x() - left)) + 1;
+        high.assign(columns, std::numeric_limits<double>::infinity());
+        low.assign(columns, -std::numeric_limits<double>::infinity());
+        take(line.front(), line.front());
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            take(line[i - 1], line[i]);
         }
-        const QLineF segment(line[i - 1], line[i]);
-        for (const QLineF& edge : edges) {
-            if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection) {
+    }
+
+    // Whether the line, with its markers, passes through `r`.
+    bool meets(const QRectF& r) const {
+        const QRectF near = r.adjusted(-4, -4, 4, 4);
+        const double first = std::max(std::floor(near.left() - left), 0.0);
+        const double last =
+            std::min(std::floor(near.right() - left), static_cast<double>(high.size()) - 1);
+        for (double c = first; c <= last; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            if (high[i] <= near.bottom() && low[i] >= near.top()) {
                 return true;
             }
         }
+        return false;
     }
-    return false;
-}
+
+    // More weeks than columns: the line fills each column from its highest point to its
+    // lowest, so what it covers is one upright stroke a column.
+    bool crowded(std::size_t weeks) const { return weeks > high.size(); }
+    QList<QLineF> columnStrokes() const {
+        QList<QLineF> strokes;
+        strokes.reserve(static_cast<qsizetype>(high.size()));
+        for (std::size_t c = 0; c < high.size(); ++c) {
+            const double x =
+                std::clamp(left + static_cast<double>(c) + 0.5, ends.first, ends.second);
+            strokes << QLineF(x, high[c], x, low[c]);
+        }
+        return strokes;
+    }
+
+private:
+    // The segment from a to b (a left of b) into the columns it crosses.
+    void take(QPointF a, QPointF b) {
+        const double span = b.x() - a.x();
+        const auto yAt = [&](double x) {
+            return span <= 0 ? b.y() : a.y() + (b.y() - a.y()) * (x - a.x()) / span;
+        };
+        for (double c = std::floor(a.x() - left); c <= std::floor(b.x() - left); ++c) {
+            const double from = yAt(std::max(a.x(), left + c));
+            const double to = yAt(std::min(b.x(), left + c + 1));
+            auto& top = high[static_cast<std::size_t>(c)];
+            auto& bottom = low[static_cast<std::size_t>(c)];
+            top = std::min({top, from, to});
+            bottom = std::max({bottom, from, to});
+        }
+    }
+
+    double left = 0;
+    std::pair<double, double> ends; // where the line begins and ends
+    std::vector<double> high;       // the least y (the highest point) in each column
+    std::vector<double> low;
+};
 
 } // namespace
 
@@ -335,6 +385,7 @@ std::vector<QRectF> WeekChart::bandNamePlaces(const QRectF& area) const {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         line << QPointF(f.x(i, shown.size()), f.y(shown[i].value));
     }
+    const LineEnvelope envelope(line);
     // Each name on a row of its band, at its right end or its left, where the line is not;
     // where the line is everywhere, in the middle of the band at the right.
     const auto place = [&](int first, int last, const QString& text) {
@@ -348,7 +399,7 @@ std::vector<QRectF> WeekChart::bandNamePlaces(const QRectF& area) const {
             const double y = f.y(row) - size.height() / 2;
             for (double x = right; x >= f.plot.left() + 6; x -= 4) {
                 const QRectF patch(QPointF(x, y), size);
-                if (!meets(line, patch)) {
+                if (!envelope.meets(patch)) {
                     return patch;
                 }
             }
@@ -397,6 +448,18 @@ void WeekChart::drawWeekNumbers(QPainter& p, const Frame& f, const QFontMetricsF
     }
 }
 
+void WeekChart::drawSegments(QPainter& p, const QPolygonF& line) {
+    // Segment by segment, with plain caps: a wide pen strokes a long polyline as one
+    // outline, and round caps as curves, each many times dearer once a season zigzags up
+    // and down.
+    QList<QLineF> segments;
+    segments.reserve(line.size());
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        segments << QLineF(line[i - 1], line[i]);
+    }
+    p.drawLines(segments);
+}
+
 QPolygonF WeekChart::drawLine(QPainter& p, const Frame& f) const {
     const std::size_t n = shown.size();
     // The line, and a marker on every week.
@@ -406,16 +469,17 @@ QPolygonF WeekChart::drawLine(QPainter& p, const Frame& f) const {
         line << QPointF(f.x(i, n), f.y(shown[i].value));
     }
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour(style::navy), 1.6));
-    // Segment by segment, with plain caps: a wide pen strokes a long polyline as one
-    // outline, and round caps as curves, each many times dearer once a long season
-    // zigzags up and down.
-    QList<QLineF> segments;
-    segments.reserve(line.size());
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        segments << QLineF(line[i - 1], line[i]);
+    constexpr double pen = 1.6;
+    const LineEnvelope envelope(line);
+    if (envelope.crowded(n)) {
+        // Many weeks to a column of pixels: the segments would paint each column over and
+        // over; the shape they cover is filled once instead.
+        p.setPen(QPen(colour(style::navy), pen));
+        p.drawLines(envelope.columnStrokes());
+    } else {
+        p.setPen(QPen(colour(style::navy), pen));
+        drawSegments(p, line);
     }
-    p.drawLines(segments);
     // The markers are one small picture stamped on every week.
     const double marker = n > 200 ? 3.0 : n > 60 ? 4.0 : 6.0;
     const QPixmap& dot = markerStamp(marker, p.device() ? p.device()->devicePixelRatioF() : 1.0);

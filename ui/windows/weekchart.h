@@ -67,6 +67,7 @@ private:
     void drawWeekNumbers(QPainter& p, const Frame& f, const QFontMetricsF& fm) const;
     // The line and the weeks' markers; returns the markers' places.
     QPolygonF drawLine(QPainter& p, const Frame& f) const;
+    static void drawSegments(QPainter& p, const QPolygonF& line);
     void drawPick(QPainter& p, const Frame& f, const QPolygonF& line) const;
     QString valueText(std::int32_t v) const;
     // The names of the place chart's bands.
