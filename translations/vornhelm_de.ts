@@ -2215,6 +2215,14 @@ Tastenkürzel: E</translation>
         <extracomment>The points column&apos;s name as a screen reader says it before each week&apos;s points, in full: the head over the column may be cut short to save room</extracomment>
         <translation>Punkte</translation>
     </message>
+    <message numerus="yes">
+        <source>Game over: %n match(es) played, %1 in the table</source>
+        <extracomment>The season the run ended in, out of cash: %n matches of it were played; %1 is the place after the last (&quot;7th&quot;)</extracomment>
+        <translation>
+            <numerusform>Spiel vorbei: %n Spiel gespielt, %1 in der Tabelle</numerusform>
+            <numerusform>Spiel vorbei: %n Spiele gespielt, %1 in der Tabelle</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ui::SpeedControls</name>
@@ -3021,8 +3029,9 @@ Der Preis der Trainingspunkte hängt davon ab, wie gut dein Trainer ist, und vom
         <translation>; am besten %1 nach Woche %2, am schlechtesten %3 nach Woche %4.</translation>
     </message>
     <message>
-        <source>No week settled yet</source>
-        <translation>Noch keine Woche abgerechnet</translation>
+        <source>Nothing to show yet: no week of this season is settled.</source>
+        <extracomment>What an empty chart of the season history shows in place of its axes</extracomment>
+        <translation>Noch nichts zu zeigen: keine Woche dieser Saison ist abgerechnet.</translation>
     </message>
 </context>
 <context>
