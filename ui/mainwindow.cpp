@@ -471,6 +471,8 @@ void MainWindow::startMatch() {
     }
     nextGame->showMatchStart();
     matchClock->start();
+    // The news was of the week before the whistle; the match is the news now.
+    tellNews({});
     afterAction(start);
 }
 
