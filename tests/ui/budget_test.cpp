@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace uiTest;
 
@@ -69,7 +70,7 @@ TEST_F(Budget, TheNextGamePageShowsTheBillsOnlyBeforeTheMatch) {
     trainHard();
     setCash(463);
     click("Start");
-    form().timer()->stop(); // the ticks come from the test
+    get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
     EXPECT_FALSE(isShown("matchbills"));
 }
 
@@ -79,7 +80,7 @@ TEST_F(Budget, TheNewsOfTheWeekBeforeGoesAtTheWhistle) {
     auto* news = get<QLabel>(form(), "actionnews");
     ASSERT_TRUE(news->text().contains("is bought"));
     click("Start");
-    form().timer()->stop();
+    get<QTimer>(form(), "Timer1")->stop();
     EXPECT_TRUE(news->text().isEmpty() || !news->isVisible()) << news->text().toStdString();
 }
 
