@@ -989,7 +989,7 @@ static void printTable(Collector& collector) {
         {"window construction", "BM_StartupBuild", "BM_StartupBuildFloor", 1.3},
         {"window first paint", "BM_StartupPaint", "BM_StartupPaintFloor", 1.3},
         {"season of the rules", "BM_Season", "BM_SeasonFloor", 3.0},
-        {"history charts, 1000", "BM_HistoryCharts", "BM_HistoryChartsFloor", 3.0},
+        {"history charts, 1000", "BM_HistoryCharts", "BM_HistoryChartsFloor", 2.0},
         {"save, 3 x 20 weeks", "BM_SaveCareer/20/3", "BM_SaveCareerFloor/20/3", 4.0},
         {"open, 3 x 20 weeks", "BM_OpenCareer/20/3", "BM_OpenCareerFloor/20/3", 2.0},
         {"save, 10 x 1000 weeks", "BM_SaveCareer/1000/10", "BM_SaveCareerFloor/1000/10", 4.0},

@@ -318,6 +318,18 @@ public:
     std::int32_t labIncomeAt(std::int32_t labLevel) const;
     // What the two chosen training levels cost after every match.
     std::int32_t trainingCost() const;
+    // What the next week's accounts will charge, by kind, for the orders in force now. The
+    // two training orders are all a week charges: the laboratory, its security and the
+    // plantation are paid for once, when they are upgraded, and nobody draws wages.
+    struct Bills {
+        std::int32_t shootingTraining = 0;
+        std::int32_t tacticsTraining = 0;
+        std::int32_t total() const;
+    };
+    Bills nextWeekBills() const;
+    // The next week's bills are more than the cash: a week that brings no income (a loss
+    // paid nothing, no sponsor, plantation or laboratory) ends the run.
+    bool billsOutrunCash() const;
     // The least and the most sponsor k pays after a match.
     struct Range {
         std::int32_t lowest;

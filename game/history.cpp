@@ -29,6 +29,13 @@ std::vector<std::int32_t> History::seasonsPlayed() const {
     return out;
 }
 
+bool History::runEnded() const {
+    if (!seasonList.empty() && seasonList.back().relegated) {
+        return true;
+    }
+    return !weekList.empty() && weekList.back().cash < 0 && !weekList.back().theft;
+}
+
 void History::clear() {
     weekList.clear();
     seasonList.clear();

@@ -62,6 +62,9 @@ public:
     const SeasonRecord* finished(std::int32_t n) const;
     // The seasons with at least one settled week, oldest first.
     std::vector<std::int32_t> seasonsPlayed() const;
+    // The run is over: its last season ended in relegation, or its last week left the cash
+    // below zero with the laboratory's income booked (a theft spares the week the test).
+    bool runEnded() const;
 
     void addWeek(const WeekRecord& w) { weekList.push_back(w); }
     void addSeason(const SeasonRecord& r) { seasonList.push_back(r); }

@@ -32,13 +32,31 @@ ActionReport Game::setTacticsLevel(int level) {
     return ActionReport::changedValues();
 }
 
+namespace {
+
+// The weekly price of a training level; None, or a level the rules do not have, costs
+// nothing.
+std::int32_t levelPrice(const Table<std::int32_t, trainingLevels>& prices, std::int32_t level) {
+    return level >= 1 && level <= trainingLevels ? prices[level] : 0;
+}
+
+} // namespace
+
 std::int32_t Game::trainingCost() const {
-    const auto price = [](const Table<std::int32_t, trainingLevels>& prices, std::int32_t level) {
-        return level >= 1 && level <= trainingLevels ? static_cast<std::int64_t>(prices[level])
-                                                     : std::int64_t{0};
-    };
-    return clamp32(price(state_.shootingPrice, state_.shootingLevel) +
-                   price(state_.tacticsPrice, state_.tacticsLevel));
+    return nextWeekBills().total();
+}
+
+std::int32_t Game::Bills::total() const {
+    return clamp32(static_cast<std::int64_t>(shootingTraining) + tacticsTraining);
+}
+
+Game::Bills Game::nextWeekBills() const {
+    return {levelPrice(state_.shootingPrice, state_.shootingLevel),
+            levelPrice(state_.tacticsPrice, state_.tacticsLevel)};
+}
+
+bool Game::billsOutrunCash() const {
+    return static_cast<std::int64_t>(state_.cash) - nextWeekBills().total() < 0;
 }
 
 } // namespace game

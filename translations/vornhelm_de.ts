@@ -1203,6 +1203,29 @@ Try &apos;%1 --help&apos; for the options.
         <extracomment>%1 is the candidate chemist, %2 his price (&quot;$900&quot;)</extracomment>
         <translation>Deinen Chemiker für %2 durch %1 ersetzen</translation>
     </message>
+    <message>
+        <source>Next week&apos;s bills</source>
+        <translation>Rechnungen der nächsten Woche</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Next week&apos;s bills: $0, no training is ordered; you have %1.</source>
+        <extracomment>%1 is the cash the club has (&quot;$2000&quot;)</extracomment>
+        <translation>Rechnungen der nächsten Woche: $0, kein Training bestellt; du hast %1.</translation>
+    </message>
+    <message>
+        <source>Next week&apos;s bills: %1 (shooting training %2, tactics training %3); you have %4.</source>
+        <extracomment>%1 is the week&apos;s whole bill (&quot;$480&quot;), %2 and %3 its two parts, %4 the cash (&quot;$463&quot;)</extracomment>
+        <translation>Rechnungen der nächsten Woche: %1 (Schießtraining %2, Taktiktraining %3); du hast %4.</translation>
+    </message>
+    <message>
+        <source>Next week&apos;s bills are %1; you have %2. A week without income ends the game.</source>
+        <extracomment>%1 is the next week&apos;s bills (&quot;$480&quot;), %2 the cash the club has (&quot;$463&quot;)</extracomment>
+        <translation>Die Rechnungen der nächsten Woche betragen %1; du hast %2. Eine Woche ohne Einnahmen beendet das Spiel.</translation>
+    </message>
 </context>
 <context>
     <name>ui::GearPage</name>
@@ -1831,6 +1854,10 @@ Tastenkürzel: E</translation>
         <source>The last match</source>
         <translation>Das letzte Spiel</translation>
     </message>
+    <message>
+        <source>Next week&apos;s bills</source>
+        <translation>Rechnungen der nächsten Woche</translation>
+    </message>
 </context>
 <context>
     <name>ui::Pictures</name>
@@ -2446,6 +2473,14 @@ Tastenkürzel: E</translation>
     <message>
         <source>The season the charts and the list show</source>
         <translation>Die Saison, die die Diagramme und die Liste zeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: %n match(es) played, %1 in the table</source>
+        <extracomment>The season the run ended in, out of cash: %n matches of it were played; %1 is the place after the last (&quot;7th&quot;)</extracomment>
+        <translation>
+            <numerusform>Spiel vorbei: %n Spiel gespielt, %1 in der Tabelle</numerusform>
+            <numerusform>Spiel vorbei: %n Spiele gespielt, %1 in der Tabelle</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3255,8 +3290,9 @@ Der Preis der Trainingspunkte hängt davon ab, wie gut dein Trainer ist, und vom
         <translation>; am besten %1 nach Woche %2, am schlechtesten %3 nach Woche %4.</translation>
     </message>
     <message>
-        <source>No week settled yet</source>
-        <translation>Noch keine Woche abgerechnet</translation>
+        <source>Nothing to show yet: no week of this season is settled.</source>
+        <extracomment>What an empty chart of the season history shows in place of its axes</extracomment>
+        <translation>Noch nichts zu zeigen: keine Woche dieser Saison ist abgerechnet.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,14 @@
             <numerusform>In play: %n matches played, %1 in the table</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Game over: %n match(es) played, %1 in the table</source>
+        <extracomment>The season the run ended in, out of cash: %n matches of it were played; %1 is the place after the last (&quot;7th&quot;)</extracomment>
+        <translation>
+            <numerusform>Game over: %n match played, %1 in the table</numerusform>
+            <numerusform>Game over: %n matches played, %1 in the table</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ui::WeekChart</name>

@@ -193,9 +193,10 @@ QFrame* lookChooser(QWidget* parent);
 inline QString num(qint64 v) {
     return QString::number(v);
 }
-// An amount of money as the game writes it: "$500", "$-20".
+// An amount of money as the game writes it: "$500", "-$20".
 inline QString money(qint64 v) {
-    return "$" + num(v);
+    const QString digits = num(v);
+    return v < 0 ? "-$" + digits.mid(1) : "$" + digits;
 }
 // A place in the table: "1st", "2nd", "3rd", "4th" .. "11th", "12th", "13th", "21st".
 QString ordinal(int n);

@@ -482,6 +482,8 @@ void MainWindow::startMatch() {
     }
     nextGame->showMatchStart();
     matchClock->start();
+    // The news was of the week before the whistle; the match is the news now.
+    tellNews({});
     afterAction(start);
 }
 
@@ -640,12 +642,15 @@ void MainWindow::showAbout() {
 // Built when asked for, from the record as it stands; the match waits while one is open.
 void MainWindow::showSeasonHistory() {
     SeasonHistory window(game_, this);
-    // The size the player gave it last, for as long as the game runs.
+    // The size the player gave it last, for as long as the game runs; until he gives it one,
+    // the size its content asks for.
     if (historySize.isValid()) {
         window.resize(historySize);
     }
     withTimerPaused([&window] { return window.exec(); });
-    historySize = window.size();
+    if (window.resizedByPlayer()) {
+        historySize = window.size();
+    }
 }
 
 void MainWindow::showGuide() {

@@ -160,6 +160,7 @@ TEST_F(HistoryTest, ARelegationEndsTheRecordWithTheSeason) {
     EXPECT_EQ(g.history().weeks().back().place, last.season->finalPlace);
     // No training was booked in the week that ended the run.
     EXPECT_EQ(g.history().weeks().back().training, 0);
+    EXPECT_TRUE(g.history().runEnded());
 }
 
 TEST_F(HistoryTest, ABankruptcyRecordsTheLastWeekWithItsDebtAndStanding) {
@@ -183,6 +184,46 @@ TEST_F(HistoryTest, ABankruptcyRecordsTheLastWeekWithItsDebtAndStanding) {
     after.sortTable();
     EXPECT_EQ(w.place, after.rowOf(1));
     EXPECT_EQ(g.history().weeks().size(), 2U);
+    EXPECT_TRUE(g.history().runEnded());
+}
+
+TEST(HistoryRunEnd, TheRecordKnowsWhenTheRunIsOver) {
+    const auto week = [](std::int32_t cash, bool theft) {
+        WeekRecord w;
+        w.season = 1;
+        w.cash = cash;
+        w.theft = theft;
+        return w;
+    };
+    struct Case {
+        const char* name;
+        std::vector<WeekRecord> weeks;
+        std::vector<game::SeasonRecord> seasons;
+        bool ended;
+    };
+    const game::SeasonRecord relegated{1, 9, 0, true, {}};
+    const game::SeasonRecord fifth{1, 5, 0, false, {}};
+    const std::vector<Case> cases{
+        {"nothing played", {}, {}, false},
+        {"in credit", {week(300, false)}, {}, false},
+        {"exactly nothing left", {week(0, false)}, {}, false},
+        {"in debt after the accounts", {week(-21, false)}, {}, true},
+        {"in debt, but the lab was robbed", {week(-21, true)}, {}, false},
+        {"in debt once, out of it since", {week(-21, true), week(40, false)}, {}, false},
+        {"relegated", {week(500, false)}, {relegated}, true},
+        {"a season finished fifth", {week(500, false)}, {fifth}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::History h;
+        for (const WeekRecord& w : c.weeks) {
+            h.addWeek(w);
+        }
+        for (const game::SeasonRecord& r : c.seasons) {
+            h.addSeason(r);
+        }
+        EXPECT_EQ(h.runEnded(), c.ended);
+    }
 }
 
 TEST_F(HistoryTest, ANewGameStartsANewRecord) {

@@ -32,6 +32,7 @@ TEST(BandNames, StandWhereTheLineIsNot) {
         {"falling to the bottom late", halves(19, 5, 10)},
         {"third and tenth by turns", {3, 10, 3, 10, 3, 10, 3, 10, 3, 10}},
         {"a single week in ninth", {9}},
+        {"a long season, ninth then second", halves(1000, 9, 2)},
     };
     for (const auto& season : seasons) {
         SCOPED_TRACE(season.name);

@@ -260,6 +260,12 @@ QImage rendered(WeekChart& chart) {
 
 TEST(WeekChartTest, ThePrizeBandCoversTheThreePrizePlacesAndTheRelegationBandTheLastTwo) {
     WeekChart chart(nullptr, "chart", WeekChart::Kind::place);
+    // A season in sixth place all along, clear of both bands.
+    std::vector<WeekChart::Point> sixth;
+    for (int week = 1; week <= 19; ++week) {
+        sixth.push_back({week, 6});
+    }
+    chart.setPoints(sixth);
     const QImage img = rendered(chart);
     // Down one column in the middle of the plot: the gold shade of the prize places, the red
     // one of relegation, and the plain plot between them.
@@ -321,11 +327,12 @@ TEST(WeekChartTest, TheCashAxisReachesDownToZeroHoweverRichTheClub) {
     EXPECT_LT(lowestInk, img.height() / 3) << "the axis stops short of zero";
 }
 
-TEST(WeekChartTest, AnEmptyChartStillDrawsItsAxes) {
+TEST(WeekChartTest, AnEmptyChartDrawsNoAxesOnlyItsNote) {
     WeekChart chart(nullptr, "chart", WeekChart::Kind::place);
     chart.resize(300, 160);
     const QImage img = chart.grab().toImage();
     EXPECT_FALSE(img.isNull());
+    EXPECT_TRUE(chart.valueAxis(QRectF(chart.rect())).empty());
     EXPECT_EQ(chart.summary(), "No week settled yet.");
     EXPECT_EQ(chart.readout(), "");
 }

@@ -11,7 +11,12 @@
 
 using namespace ui;
 
-QPushButton* runHistoryButton(QDialog* box, QHBoxLayout* okRow) {
+QPushButton* runHistoryButton(QDialog* box, QHBoxLayout* okRow,
+                              const std::function<void()>& showHistory) {
+    QPushButton* ok = nullptr;
+    for (int i = 0; i < okRow->count() && !ok; ++i) {
+        ok = qobject_cast<QPushButton*>(okRow->itemAt(i)->widget());
+    }
     auto* history = ui::button(box, "runhistory", {});
     translateTexts(history, [history] {
         history->setText(GameOverDialog::tr("Season history"));
@@ -21,6 +26,14 @@ QPushButton* runHistoryButton(QDialog* box, QHBoxLayout* okRow) {
     });
     okRow->insertSpacing(okRow->count() - 1, style::gap);
     okRow->insertWidget(okRow->count() - 1, history);
+    // Back from the history the box's own button has the keyboard again, so Return ends
+    // the run instead of opening the history once more.
+    QObject::connect(history, &QPushButton::clicked, box, [showHistory, ok] {
+        showHistory();
+        if (ok) {
+            ok->setFocus();
+        }
+    });
     return history;
 }
 
@@ -44,8 +57,7 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     auto* row = ui::okRow(this, "ok", true);
     lay->addLayout(row);
     // Every game over ends the run.
-    connect(runHistoryButton(this, row), &QPushButton::clicked, this,
-            &GameOverDialog::historyWanted);
+    runHistoryButton(this, row, [this] { emit historyWanted(); });
     auto* ok = findChild<QPushButton*>("ok");
     translateTexts(this, [this, ok] {
         setAccessibleName(tr("Game over"));

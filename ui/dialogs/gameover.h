@@ -4,14 +4,16 @@
 #include "phrase.h"
 
 #include <QDialog>
+#include <functional>
 
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
 // The box that ends a run offers its season history, before the window closes: a button
-// beside OK, hidden until offered, that emits `wanted` when pressed.
-QPushButton* runHistoryButton(QDialog* box, QHBoxLayout* okRow);
+// beside OK that runs `showHistory` when pressed, then gives the keyboard back to OK.
+QPushButton* runHistoryButton(QDialog* box, QHBoxLayout* okRow,
+                              const std::function<void()>& showHistory);
 
 class GameOverDialog : public QDialog {
     Q_OBJECT

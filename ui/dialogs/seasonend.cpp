@@ -33,9 +33,8 @@ SeasonEndDialog::SeasonEndDialog(QWidget* parent) : QDialog(parent) {
 
     auto* row = ui::okRow(this, "OK", true);
     lay->addLayout(row);
-    history = runHistoryButton(this, row);
+    history = runHistoryButton(this, row, [this] { emit historyWanted(); });
     history->hide();
-    connect(history, &QPushButton::clicked, this, &SeasonEndDialog::historyWanted);
     auto* ok = findChild<QPushButton*>("OK");
     translateTexts(this, [this, ok] {
         setAccessibleName(tr("End of the season"));

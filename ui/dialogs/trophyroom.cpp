@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace ui;
 
@@ -22,7 +23,9 @@ TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(12, 12, 12, 12);
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
+    // The three captions a line's height apart at least, so that in a large font they still
+    // read as three.
+    grid->setHorizontalSpacing(std::max(10, fontMetrics().height()));
     grid->setVerticalSpacing(6);
     // A cup and a counter for each prize place: the gold, silver and bronze of the pictures.
     static_assert(game::rules::prizePlaces == 3, "the trophy room shows three cups");
@@ -46,6 +49,7 @@ TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
         scaleFont(count, 1.5, true);
         count->setAlignment(Qt::AlignCenter);
         grid->addWidget(count, 2, column);
+        grid->setColumnStretch(column, 1);
         counts[place] = count;
     }
     lay->addLayout(grid);

@@ -185,6 +185,10 @@ FinancesPage::FinancesPage(game::Game& rules, PageHost& pageHost, QWidget* windo
         sheets->setTabText(3, tr("Chemist search"));
     });
     lay->addWidget(sheets, 1);
+    auto* budgetRow = new QHBoxLayout;
+    budgetRow->setContentsMargins(8, 0, 8, 0);
+    budgetRow->addWidget(buildBudget());
+    lay->addLayout(budgetRow);
     // A sponsor's answer stays up until the offers open again; a new language rewrites it.
     translateTexts(this, [this] {
         for (int k = 1; k <= game::sponsors; ++k) {
@@ -193,6 +197,49 @@ FinancesPage::FinancesPage(game::Game& rules, PageHost& pageHost, QWidget* windo
             }
         }
     });
+}
+
+// What the next week will cost, beside the cash, and the warning when it would end the run.
+QFrame* FinancesPage::buildBudget() {
+    // Two lines at most, under the sub-pages: the page keeps its height in the league's size.
+    auto* card = panel(this, "budgetcard");
+    auto* cl = panelColumn(card, 2);
+    nextBills = valueLabel(card, "nextbills", {});
+    nextBills->setWordWrap(true);
+    cl->addWidget(nextBills);
+    billsAlarm = valueLabel(card, "billswarning", {});
+    billsAlarm->setWordWrap(true);
+    scaleFont(billsAlarm, 1.0, true);
+    setForeground(billsAlarm, style::maroon);
+    billsAlarm->hide();
+    cl->addWidget(billsAlarm);
+    translateTexts(card, [this] {
+        nextBills->setAccessibleName(tr("Next week's bills"));
+        billsAlarm->setAccessibleName(tr("Warning"));
+    });
+    return card;
+}
+
+QString FinancesPage::billsText(const game::Game& game) {
+    const game::Game::Bills bills = game.nextWeekBills();
+    const QString cash = money(game.state().cash);
+    if (bills.total() == 0) {
+        //: %1 is the cash the club has ("$2000")
+        return tr("Next week's bills: $0, no training is ordered; you have %1.").arg(cash);
+    }
+    //: %1 is the week's whole bill ("$480"), %2 and %3 its two parts, %4 the cash ("$463")
+    return tr("Next week's bills: %1 (shooting training %2, tactics training %3); you have %4.")
+        .arg(money(bills.total()), money(bills.shootingTraining), money(bills.tacticsTraining),
+             cash);
+}
+
+QString FinancesPage::billsWarning(const game::Game& game) {
+    if (!game.billsOutrunCash()) {
+        return {};
+    }
+    //: %1 is the next week's bills ("$480"), %2 the cash the club has ("$463")
+    return tr("Next week's bills are %1; you have %2. A week without income ends the game.")
+        .arg(money(game.nextWeekBills().total()), money(game.state().cash));
 }
 
 QWidget* FinancesPage::buildLaboratory() {
@@ -460,8 +507,17 @@ QFrame* FinancesPage::buildChemistCandidate(QFrame* card) {
     return candidatePanel;
 }
 
+void FinancesPage::paintBudget() {
+    setTextAndTellReaders(nextBills, billsText(game()));
+    // Shown before it is written, so a reader hears it come.
+    const QString warning = billsWarning(game());
+    billsAlarm->setVisible(!warning.isEmpty());
+    setTextAndTellReaders(billsAlarm, warning);
+}
+
 void FinancesPage::paint() {
     const auto& s = state();
+    paintBudget();
     setTextAndTellReaders(labLevel, num(s.labLevel));
     setTextAndTellReaders(labPrice, num(s.labCost));
     setTextAndTellReaders(securityLevel, num(s.securityLevel));

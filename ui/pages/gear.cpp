@@ -10,11 +10,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -74,15 +74,14 @@ QString orbDescriptionLine(int k, const char* line) {
                : text;
 }
 
-// Tabs with less room beside their captions, otherwise drawn as every other tab.
-class NarrowTabs : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        const int v = QProxyStyle::pixelMetric(metric, option, widget);
-        return metric == PM_TabBarTabHSpace ? v / 2 : v;
-    }
-};
+// The style sizes every tab for its whole caption; where a row of them is wider than the
+// page, scroll buttons reach the rest. The row asks for no width of its own: the page is as
+// wide as the rest of it needs.
+void wholeCaptions(QTabWidget* tabs) {
+    tabs->setUsesScrollButtons(true);
+    tabs->setElideMode(Qt::ElideNone);
+    tabs->setSizePolicy(QSizePolicy::Ignored, tabs->sizePolicy().verticalPolicy());
+}
 
 } // namespace
 
@@ -108,17 +107,23 @@ GearPage::GearPage(game::Game& rules, PageHost& pageHost, QWidget* window)
     for (int k = 1; k <= game::orbs; ++k) {
         ownedOrb[k] = valueLabel(ownedPanel, QString("lorb%1").arg(k), {});
         scaleFont(ownedOrb[k], 1.0, true);
-        ownedOrb[k]->setMinimumWidth(120);
         ownedList->addWidget(ownedOrb[k]);
     }
     ownedList->addStretch(1);
-    translateTexts(ownedPanel, [this, ownedTitle] {
+    translateTexts(ownedPanel, [this, ownedPanel, ownedList, ownedTitle] {
         ownedTitle->setText(tr("Your artifacts:"));
         noOrbs->setText(tr("None yet: the orbs are for sale on the right."));
+        // As wide as the longest orb name from the start, so that a purchase never widens
+        // it and moves the orb shop's tabs beside it.
+        int widest = std::max(120, ownedTitle->sizeHint().width());
         for (int k = 1; k <= game::orbs; ++k) {
             //: %1 is the slot's number, 1 to 6
             ownedOrb[k]->setAccessibleName(tr("Artifact slot %1").arg(k));
+            widest = std::max(
+                widest, ownedOrb[k]->fontMetrics().horizontalAdvance(nameText(state().orbName[k])));
         }
+        const QMargins margins = ownedList->contentsMargins();
+        ownedPanel->setFixedWidth(widest + margins.left() + margins.right() + 2);
     });
     bottom->addWidget(ownedPanel);
     bottom->addWidget(buildOrbShop(), 1);
@@ -135,10 +140,7 @@ QWidget* GearPage::buildMarkerShop() {
     auto* shop = new QTabWidget(this);
     shop->setObjectName("tab3");
     shop->setDocumentMode(true);
-    // Eleven marker names have to share one row of tabs.
-    auto* narrow = new NarrowTabs;
-    narrow->setParent(shop->tabBar());
-    shop->tabBar()->setStyle(narrow);
+    wholeCaptions(shop);
     for (int k = 1; k <= game::markerKinds; ++k) {
         auto* page = new QWidget(this);
         page->setObjectName(QString("markerpage%1").arg(k));
@@ -282,6 +284,7 @@ QWidget* GearPage::buildOrbShop() {
     auto* shop = new QTabWidget(shopPanel);
     shop->setObjectName("PageControl2");
     shop->setDocumentMode(true);
+    wholeCaptions(shop);
     for (int k = 1; k <= game::orbs; ++k) {
         shop->addTab(buildOrb(k), QString::number(k));
     }

@@ -1,5 +1,6 @@
 #include "nextgame.h"
 
+#include "finances.h"
 #include "matchclock.h"
 #include "matchlog.h"
 #include "scoreboard.h"
@@ -45,6 +46,11 @@ NextGamePage::NextGamePage(game::Game& rules, PageHost& pageHost, MatchClock& ma
     side->addWidget(buildMatchButtons());
     speed = new SpeedControls(this, clock);
     side->addWidget(speed);
+    // What the week about to be played will cost: before the whistle, not after it.
+    billsLine = valueLabel(this, "matchbills", {});
+    billsLine->setWordWrap(true);
+    translateTexts(billsLine, [this] { billsLine->setAccessibleName(tr("Next week's bills")); });
+    side->addWidget(billsLine);
     side->addWidget(buildMatchCard(), 1);
     top->addLayout(side, 1);
     lay->addLayout(top, 1);
@@ -183,6 +189,10 @@ void NextGamePage::showMatchButtons(bool running) {
 
 void NextGamePage::paint() {
     board->showWeek(state().week);
+    const QString warning = FinancesPage::billsWarning(game());
+    billsLine->setVisible(!state().matchRunning);
+    setForeground(billsLine, warning.isEmpty() ? Role::text : style::maroon);
+    setTextAndTellReaders(billsLine, warning.isEmpty() ? FinancesPage::billsText(game()) : warning);
 }
 
 void NextGamePage::refreshed() {

@@ -92,6 +92,7 @@ private:
     QWidget* matchButtons = nullptr;
     QPushButton* pauseButton = nullptr;
     QPushButton* skipButton = nullptr;
+    QLabel* billsLine = nullptr; // the next week's bills, or the warning, before a match
     QLabel* commentaryLine = nullptr;
     // Every commentary line of the match with its minute and the score; the newest is its
     // current item, which a screen reader speaks as it moves while the list has the focus.

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
@@ -54,6 +55,18 @@ public:
         opponentLeast = least;
         keepOpponentRoom();
     }
+    // As wide as every column wants, the opponent's at its longest name, and tall enough
+    // for a few weeks.
+    void setWantedWidth(int columns) {
+        wanted = columns;
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        const int rows = 8 * std::max(sizeHintForRow(0), fontMetrics().height() + 4);
+        const int frame = 2 * frameWidth();
+        return {wanted + frame + verticalScrollBar()->sizeHint().width(),
+                header()->sizeHint().height() + rows + frame};
+    }
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
@@ -84,6 +97,35 @@ private:
     }
 
     int opponentLeast = 0;
+    int wanted = 0;
+};
+
+// Holds the results list and gives it whole rows only: where the weeks need a scroll bar,
+// the list stops at the last row that fits, and the room left under it stays empty.
+class WholeRows : public QWidget {
+public:
+    WholeRows(QWidget* parent, ResultsList* held) : QWidget(parent), list(held) {
+        list->setParent(this);
+    }
+    QSize sizeHint() const override { return list->sizeHint(); }
+    QSize minimumSizeHint() const override { return list->minimumSizeHint(); }
+    // Fits the list again, as after a resize: its rows have changed.
+    void fit() {
+        list->setGeometry(rect());
+        const int rowHeight = list->sizeHintForRow(0);
+        const int rows = list->topLevelItemCount();
+        const int room = list->viewport()->height();
+        if (isVisible() && rowHeight > 0 && rows * rowHeight > room) {
+            list->setGeometry(0, 0, width(), height() - room % rowHeight);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { fit(); }
+    void showEvent(QShowEvent*) override { fit(); }
+
+private:
+    ResultsList* list;
 };
 
 QStringList SeasonHistory::columns() {
@@ -145,6 +187,14 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     setTabOrder(cashChart, placeChart);
     setTabOrder(placeChart, results);
     seasonChoice->setFocus();
+    // In a larger font the charts and the columns want more room than the league's size:
+    // the window opens as large as they ask, and is fitted to the screen when shown.
+    resize(size().expandedTo(sizeHint()));
+}
+
+void SeasonHistory::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    openedAt = size();
 }
 
 QFrame* SeasonHistory::buildHead() {
@@ -232,7 +282,8 @@ QFrame* SeasonHistory::buildResults() {
         results->setAccessibleName(tr("Results of the season"));
         results->setHeaderLabels(columns());
     });
-    ll->addWidget(results, 1);
+    rows = new WholeRows(listCard, results);
+    ll->addWidget(rows, 1);
     return listCard;
 }
 
@@ -295,6 +346,13 @@ QString SeasonHistory::outcome(std::int32_t n) const {
         if (weeks.empty()) {
             return tr("In play: no match played yet");
         }
+        if (game.history().runEnded() && n == game.history().weeks().back().season) {
+            //: The season the run ended in, out of cash: %n matches of it were played; %1 is
+            //: the place after the last ("7th")
+            return tr("Game over: %n match(es) played, %1 in the table", "",
+                      static_cast<int>(weeks.size()))
+                .arg(ordinal(weeks.back().place));
+        }
         //: %n matches of the season are played; %1 is the place after the last ("3rd")
         return tr("In play: %n match(es) played, %1 in the table", "",
                   static_cast<int>(weeks.size()))
@@ -351,6 +409,7 @@ void SeasonHistory::showSeason(std::int32_t n) {
     }
     results->addTopLevelItems(items);
     sizeColumns();
+    rows->fit();
     cashChart->setPoints(std::move(cash));
     placeChart->setPoints(std::move(places)); // each clears its readout as it drops its pick
 }
@@ -382,9 +441,18 @@ void SeasonHistory::sizeColumns() {
     }
     // Its head whole, with the header's own margins.
     const int headMargin = 2 * results->style()->pixelMetric(QStyle::PM_HeaderMargin);
-    results->setOpponentLeast(
-        std::max(results->header()->minimumSectionSize(),
-                 headFm.horizontalAdvance(heads[opponentColumn]) + headMargin));
+    const int least = std::max(results->header()->minimumSectionSize(),
+                               headFm.horizontalAdvance(heads[opponentColumn]) + headMargin);
+    results->setOpponentLeast(least);
+    int wanted = least;
+    for (int i = 0; i < results->topLevelItemCount(); ++i) {
+        wanted = std::max(
+            wanted, fm.horizontalAdvance(results->topLevelItem(i)->text(opponentColumn)) + pad);
+    }
+    for (int c = 0; c < columnCount; ++c) {
+        wanted += c == opponentColumn ? 0 : results->header()->sectionSize(c);
+    }
+    results->setWantedWidth(wanted);
 }
 
 void SeasonHistory::showStateTexts() {

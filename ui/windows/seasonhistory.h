@@ -18,6 +18,7 @@ namespace ui {
 
 class ResultsList;
 class WeekChart;
+class WholeRows;
 
 class SeasonHistory : public QDialog {
     Q_OBJECT
@@ -31,6 +32,9 @@ public:
     void showSeason(std::int32_t n);
     std::int32_t season() const { return current; }
 
+    // The player has given it another size than it opened at.
+    bool resizedByPlayer() const { return openedAt.isValid() && size() != openedAt; }
+
     // The heads of the results list's columns, in the language in use.
     static QStringList columns();
     // One row of the list for a week, in the columns' order.
@@ -38,6 +42,9 @@ public:
     // What a screen reader hears for each cell of a row: the cell with its column's name
     // ("Week 3", "Opponent: Boston Guns").
     static QStringList cellNames(const QStringList& cells);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QFrame* buildHead();
@@ -56,10 +63,12 @@ private:
     const game::Game& game;
     std::vector<std::int32_t> seasonList;
     std::int32_t current = 0;
+    QSize openedAt; // fitted to the screen, as it was shown
 
     QComboBox* seasonChoice = nullptr;
     QLabel* seasonOutcome = nullptr;
     ResultsList* results = nullptr;
+    WholeRows* rows = nullptr;
     WeekChart* cashChart = nullptr;
     WeekChart* placeChart = nullptr;
     QLabel* cashReadout = nullptr;

@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ui {
 
@@ -66,10 +67,10 @@ QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
 struct WeekChart::Frame {
     QRectF area; // the whole chart
     QRectF plot;
-    double top = 0;    // the value at the plot's top edge
-    double bottom = 0; // and at its bottom edge
-    double yStep = 1;  // between two value lines
-    int xStep = 1;     // weeks between two week numbers
+    double top = 0;             // the value at the plot's top edge
+    double bottom = 0;          // and at its bottom edge
+    std::vector<double> values; // those with a value line and a number
+    int xStep = 1;              // weeks between two week numbers
 
     double y(double v) const { return plot.top() + (top - v) / (top - bottom) * plot.height(); }
     double x(std::size_t i, std::size_t n) const {
@@ -95,6 +96,17 @@ WeekChart::WeekChart(QWidget* parent, const QString& name, Kind k) : QWidget(par
         setAccessibleDescription(summary());
         update(); // the band names and the empty chart's note are drawn in the language
     });
+}
+
+QSize WeekChart::sizeHint() const {
+    const QFontMetrics fm(font());
+    return QSize(420, 210).expandedTo({36 * fm.averageCharWidth(), 14 * fm.height()});
+}
+
+QSize WeekChart::minimumSizeHint() const {
+    // The plot takes all but two lines; five place numbers a line apart need five more.
+    const QFontMetrics fm(font());
+    return QSize(240, 140).expandedTo({20 * fm.averageCharWidth(), 9 * fm.height()});
 }
 
 void WeekChart::setPoints(std::vector<Point> points) {
@@ -181,35 +193,81 @@ QString WeekChart::summary() const {
     return s + extremes.arg(valueText(lowest), at(lowest), valueText(highest), at(highest));
 }
 
+namespace {
+
+// The cash chart's value range for about `parts` divisions: round steps, zero in sight.
+struct CashRange {
+    double top;
+    double bottom;
+    double step;
+};
+
+CashRange cashRange(std::int32_t lowest, std::int32_t highest, int parts) {
+    // Zero is always in sight: it is the line the club must not fall under.
+    const double lo = std::min<double>(lowest, 0);
+    const double hi = std::max<double>(highest, 1);
+    const double step = roundStep(hi - lo, parts);
+    const double bottom = std::floor(lo / step) * step;
+    const double top = std::max(std::ceil(hi / step) * step, bottom + step);
+    return {top, bottom, step};
+}
+
+// The places that get a number: 1 and every `step`-th after it, and the last place, which
+// takes the room of the one before it when the two would touch.
+std::vector<double> placeValues(double perPlace, double lineHeight) {
+    int step = 1;
+    while (step < game::teams - 1 && step * perPlace < lineHeight) {
+        ++step;
+    }
+    std::vector<double> values;
+    for (int v = 1; v < game::teams; v += step) {
+        values.push_back(v);
+    }
+    if ((game::teams - values.back()) * perPlace < lineHeight && values.size() > 1) {
+        values.pop_back();
+    }
+    values.push_back(game::teams);
+    return values;
+}
+
+} // namespace
+
 WeekChart::Frame WeekChart::frame(const QRectF& area) const {
     Frame f;
     f.area = area;
     const QFontMetricsF fm(font());
+    const double lineHeight = fm.height();
+    const auto placePlot = [&](const QString& widest) {
+        const double left = fm.horizontalAdvance(widest) + 10;
+        f.plot = area.adjusted(left, lineHeight / 2 + 4, -12, -(lineHeight + 10));
+        if (f.plot.width() < 10 || f.plot.height() < 10) {
+            f.plot = area;
+        }
+    };
     if (kind == Kind::place) {
         // Place 1 at the top; half a place of room around the first and the last.
         f.top = 0.5;
         f.bottom = game::teams + 0.5;
-        f.yStep = 1;
+        placePlot(num(game::teams));
+        f.values = placeValues(f.plot.height() / game::teams, lineHeight);
     } else {
-        // Zero is always in sight: it is the line the club must not fall under.
-        const double lo = std::min<double>(lowest, 0);
-        const double hi = std::max<double>(highest, 1);
-        f.yStep = roundStep(hi - lo, 4);
-        f.bottom = std::floor(lo / f.yStep) * f.yStep;
-        f.top = std::ceil(hi / f.yStep) * f.yStep;
-        if (f.top <= f.bottom) {
-            f.top = f.bottom + f.yStep;
+        // Four divisions where the chart is tall enough for their numbers, fewer where not.
+        CashRange range = cashRange(lowest, highest, 4);
+        for (int pass = 0; pass < 2; ++pass) {
+            placePlot(money(static_cast<qint64>(-std::max(range.top, -range.bottom))));
+            const int fit = static_cast<int>(f.plot.height() / (1.2 * lineHeight));
+            const double lines = (range.top - range.bottom) / range.step;
+            if (lines <= fit || fit < 1) {
+                break;
+            }
+            range = cashRange(lowest, highest, std::max(fit, 1));
         }
-    }
-    const QString widest =
-        kind == Kind::cash
-            ? "$" + num(static_cast<qint64>(std::max(std::abs(f.top), std::abs(f.bottom)))) + "-"
-            : num(game::teams);
-    const double left = fm.horizontalAdvance(widest) + 10;
-    const double lineHeight = fm.height();
-    f.plot = area.adjusted(left, lineHeight / 2 + 4, -12, -(lineHeight + 10));
-    if (f.plot.width() < 10 || f.plot.height() < 10) {
-        f.plot = area;
+        f.top = range.top;
+        f.bottom = range.bottom;
+        const auto lines = std::llround((range.top - range.bottom) / range.step);
+        for (long long i = 0; i <= lines; ++i) {
+            f.values.push_back(range.bottom + static_cast<double>(i) * range.step);
+        }
     }
     // Week numbers at least four digits' width apart.
     const std::size_t n = shown.size();
@@ -225,15 +283,42 @@ WeekChart::Frame WeekChart::frame(const QRectF& area) const {
     return f;
 }
 
-void WeekChart::draw(QPainter& p, const QRectF& area) const {
-    const Frame f = frame(area);
+std::vector<WeekChart::AxisMark> WeekChart::axisMarks(const Frame& f) const {
+    if (shown.empty()) {
+        return {};
+    }
     const QFontMetricsF fm(font());
+    std::vector<AxisMark> marks;
+    for (const double v : f.values) {
+        const double y = f.y(v);
+        const QString label = kind == Kind::cash ? money(static_cast<qint64>(std::llround(v)))
+                                                 : num(static_cast<qint64>(v));
+        marks.push_back({label, QRectF(f.area.left(), y - fm.height() / 2,
+                                       f.plot.left() - f.area.left() - 5, fm.height())});
+    }
+    return marks;
+}
+
+std::vector<WeekChart::AxisMark> WeekChart::valueAxis(const QRectF& area) const {
+    return axisMarks(frame(area));
+}
+
+void WeekChart::draw(QPainter& p, const QRectF& area) const {
     p.save();
     p.setFont(font());
     p.fillRect(area, colour(style::panelFill));
+    if (shown.empty()) {
+        // Nothing to measure yet, so no scale to measure it by: only the note.
+        p.setPen(colour(style::quiet));
+        p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, emptyNote());
+        p.restore();
+        return;
+    }
+    const Frame f = frame(area);
+    const QFontMetricsF fm(font());
     p.fillRect(f.plot, colour(Role::plotFill));
     drawBands(p, f);
-    drawValueLines(p, f, fm, area);
+    drawValueLines(p, f);
     drawBandNames(p, f);
 
     // The axes.
@@ -241,17 +326,14 @@ void WeekChart::draw(QPainter& p, const QRectF& area) const {
     p.drawLine(f.plot.bottomLeft(), f.plot.bottomRight());
     p.drawLine(f.plot.topLeft(), f.plot.bottomLeft());
 
-    const std::size_t n = shown.size();
-    if (n == 0) {
-        p.setPen(colour(style::quiet));
-        p.drawText(f.plot, Qt::AlignCenter, tr("No week settled yet"));
-        p.restore();
-        return;
-    }
-
     drawWeekNumbers(p, f, fm);
     drawPick(p, f, drawLine(p, f));
     p.restore();
+}
+
+QString WeekChart::emptyNote() {
+    //: What an empty chart of the season history shows in place of its axes
+    return tr("Nothing to show yet: no week of this season is settled.");
 }
 
 void WeekChart::drawBands(QPainter& p, const Frame& f) const {
@@ -269,59 +351,92 @@ void WeekChart::drawBands(QPainter& p, const Frame& f) const {
     }
 }
 
-void WeekChart::drawValueLines(QPainter& p, const Frame& f, const QFontMetricsF& fm,
-                               const QRectF& area) const {
-    // Value lines and their numbers.
-    p.setPen(QPen(colour(Role::gridLine), 0));
-    const int lines = static_cast<int>(std::llround(std::abs(f.top - f.bottom) / f.yStep));
-    for (int i = 0; i <= lines; ++i) {
-        const double v = kind == Kind::place ? 1.0 + i : f.bottom + i * f.yStep;
-        if (kind == Kind::place && v > game::teams) {
-            break;
-        }
-        const double y = f.y(v);
-        // Where the places are too close for a number each, the odd ones and the last.
-        const bool crowded = kind == Kind::place && f.plot.height() / game::teams < fm.height();
-        if (crowded && static_cast<int>(v) % 2 == 0 && v < game::teams) {
-            continue;
-        }
-        p.setPen(
-            QPen(v == 0 && kind == Kind::cash ? colour(style::maroon) : colour(Role::gridLine), 0));
+void WeekChart::drawValueLines(QPainter& p, const Frame& f) const {
+    // Value lines and their numbers; zero, the line the cash must not fall under, in maroon.
+    for (const AxisMark& mark : axisMarks(f)) {
+        const double y = mark.place.center().y();
+        const bool zero = kind == Kind::cash && mark.text == money(0);
+        p.setPen(QPen(zero ? colour(style::maroon) : colour(Role::gridLine), 0));
         p.drawLine(QPointF(f.plot.left(), y), QPointF(f.plot.right(), y));
         p.setPen(colour(style::quiet));
-        const QString label = kind == Kind::cash ? "$" + num(static_cast<qint64>(std::llround(v)))
-                                                 : num(static_cast<qint64>(v));
-        p.drawText(
-            QRectF(area.left(), y - fm.height() / 2, f.plot.left() - area.left() - 5, fm.height()),
-            Qt::AlignRight | Qt::AlignVCenter, label);
+        p.drawText(mark.place, Qt::AlignRight | Qt::AlignVCenter, mark.text);
     }
 }
 
 namespace {
 
-// Whether the chart's line, with its markers, passes through `r`.
-bool meets(const QPolygonF& line, const QRectF& r) {
-    const QRectF near = r.adjusted(-4, -4, 4, 4);
-    const QLineF edges[] = {{near.topLeft(), near.topRight()},
-                            {near.topRight(), near.bottomRight()},
-                            {near.bottomRight(), near.bottomLeft()},
-                            {near.bottomLeft(), near.topLeft()}};
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (near.contains(line[i])) {
-            return true;
+// Where the chart's line runs, column by column of pixels: the highest and lowest point of
+// the line within each column. The weeks go left to right, so the line between two edges is
+// one unbroken stroke, and it passes through a patch exactly when its height there meets the
+// patch's: one look per column instead of a test of every segment.
+class LineEnvelope {
+public:
+    explicit LineEnvelope(const QPolygonF& line) {
+        if (line.isEmpty()) {
+            return;
         }
-        if (i == 0) {
-            continue;
+        left = std::floor(line.front().x());
+        ends = {line.front().x(), line.back().x()};
+        const auto columns = static_cast<std::size_t>(std::floor(line.back().x() - left)) + 1;
+        high.assign(columns, std::numeric_limits<double>::infinity());
+        low.assign(columns, -std::numeric_limits<double>::infinity());
+        take(line.front(), line.front());
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            take(line[i - 1], line[i]);
         }
-        const QLineF segment(line[i - 1], line[i]);
-        for (const QLineF& edge : edges) {
-            if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection) {
+    }
+
+    // Whether the line, with its markers, passes through `r`.
+    bool meets(const QRectF& r) const {
+        const QRectF near = r.adjusted(-4, -4, 4, 4);
+        const double first = std::max(std::floor(near.left() - left), 0.0);
+        const double last =
+            std::min(std::floor(near.right() - left), static_cast<double>(high.size()) - 1);
+        for (double c = first; c <= last; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            if (high[i] <= near.bottom() && low[i] >= near.top()) {
                 return true;
             }
         }
+        return false;
     }
-    return false;
-}
+
+    // More weeks than columns: the line fills each column from its highest point to its
+    // lowest, so what it covers is one upright stroke a column.
+    bool crowded(std::size_t weeks) const { return weeks > high.size(); }
+    QList<QLineF> columnStrokes() const {
+        QList<QLineF> strokes;
+        strokes.reserve(static_cast<qsizetype>(high.size()));
+        for (std::size_t c = 0; c < high.size(); ++c) {
+            const double x =
+                std::clamp(left + static_cast<double>(c) + 0.5, ends.first, ends.second);
+            strokes << QLineF(x, high[c], x, low[c]);
+        }
+        return strokes;
+    }
+
+private:
+    // The segment from a to b (a left of b) into the columns it crosses.
+    void take(QPointF a, QPointF b) {
+        const double span = b.x() - a.x();
+        const auto yAt = [&](double x) {
+            return span <= 0 ? b.y() : a.y() + (b.y() - a.y()) * (x - a.x()) / span;
+        };
+        for (double c = std::floor(a.x() - left); c <= std::floor(b.x() - left); ++c) {
+            const double from = yAt(std::max(a.x(), left + c));
+            const double to = yAt(std::min(b.x(), left + c + 1));
+            auto& top = high[static_cast<std::size_t>(c)];
+            auto& bottom = low[static_cast<std::size_t>(c)];
+            top = std::min({top, from, to});
+            bottom = std::max({bottom, from, to});
+        }
+    }
+
+    double left = 0;
+    std::pair<double, double> ends; // where the line begins and ends
+    std::vector<double> high;       // the least y (the highest point) in each column
+    std::vector<double> low;
+};
 
 } // namespace
 
@@ -335,6 +450,7 @@ std::vector<QRectF> WeekChart::bandNamePlaces(const QRectF& area) const {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         line << QPointF(f.x(i, shown.size()), f.y(shown[i].value));
     }
+    const LineEnvelope envelope(line);
     // Each name on a row of its band, at its right end or its left, where the line is not;
     // where the line is everywhere, in the middle of the band at the right.
     const auto place = [&](int first, int last, const QString& text) {
@@ -348,7 +464,7 @@ std::vector<QRectF> WeekChart::bandNamePlaces(const QRectF& area) const {
             const double y = f.y(row) - size.height() / 2;
             for (double x = right; x >= f.plot.left() + 6; x -= 4) {
                 const QRectF patch(QPointF(x, y), size);
-                if (!meets(line, patch)) {
+                if (!envelope.meets(patch)) {
                     return patch;
                 }
             }
@@ -397,6 +513,18 @@ void WeekChart::drawWeekNumbers(QPainter& p, const Frame& f, const QFontMetricsF
     }
 }
 
+void WeekChart::drawSegments(QPainter& p, const QPolygonF& line) {
+    // Segment by segment, with plain caps: a wide pen strokes a long polyline as one
+    // outline, and round caps as curves, each many times dearer once a season zigzags up
+    // and down.
+    QList<QLineF> segments;
+    segments.reserve(line.size());
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        segments << QLineF(line[i - 1], line[i]);
+    }
+    p.drawLines(segments);
+}
+
 QPolygonF WeekChart::drawLine(QPainter& p, const Frame& f) const {
     const std::size_t n = shown.size();
     // The line, and a marker on every week.
@@ -406,16 +534,17 @@ QPolygonF WeekChart::drawLine(QPainter& p, const Frame& f) const {
         line << QPointF(f.x(i, n), f.y(shown[i].value));
     }
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour(style::navy), 1.6));
-    // Segment by segment, with plain caps: a wide pen strokes a long polyline as one
-    // outline, and round caps as curves, each many times dearer once a long season
-    // zigzags up and down.
-    QList<QLineF> segments;
-    segments.reserve(line.size());
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        segments << QLineF(line[i - 1], line[i]);
+    constexpr double pen = 1.6;
+    const LineEnvelope envelope(line);
+    if (envelope.crowded(n)) {
+        // Many weeks to a column of pixels: the segments would paint each column over and
+        // over; the shape they cover is filled once instead.
+        p.setPen(QPen(colour(style::navy), pen));
+        p.drawLines(envelope.columnStrokes());
+    } else {
+        p.setPen(QPen(colour(style::navy), pen));
+        drawSegments(p, line);
     }
-    p.drawLines(segments);
     // The markers are one small picture stamped on every week.
     const double marker = n > 200 ? 3.0 : n > 60 ? 4.0 : 6.0;
     const QPixmap& dot = markerStamp(marker, p.device() ? p.device()->devicePixelRatioF() : 1.0);

@@ -38,12 +38,23 @@ public:
 
     // The chart drawn onto any painter (the widget, an image, the benchmark).
     void draw(QPainter& p, const QRectF& area) const;
+    // The numbers beside the value axis of the chart drawn in `area`, in the order of their
+    // values; none while the chart has no week, which has no axes.
+    struct AxisMark {
+        QString text;
+        QRectF place;
+    };
+    std::vector<AxisMark> valueAxis(const QRectF& area) const;
+    // What a chart without a week says instead.
+    static QString emptyNote();
     // Where a place chart drawn in `area` writes the names of its bands (the prize places,
     // then relegation): clear of the line where the band has room for it.
     std::vector<QRectF> bandNamePlaces(const QRectF& area) const;
 
-    QSize sizeHint() const override { return {420, 210}; }
-    QSize minimumSizeHint() const override { return {240, 140}; }
+    // Tall enough for the place chart's numbers at every other place, wider and taller in
+    // a larger font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void pickedChanged(int index);
@@ -61,12 +72,13 @@ private:
     Frame frame(const QRectF& area) const;
     // The layers of draw(), bottom first.
     void drawBands(QPainter& p, const Frame& f) const;
-    void drawValueLines(QPainter& p, const Frame& f, const QFontMetricsF& fm,
-                        const QRectF& area) const;
+    std::vector<AxisMark> axisMarks(const Frame& f) const;
+    void drawValueLines(QPainter& p, const Frame& f) const;
     void drawBandNames(QPainter& p, const Frame& f) const;
     void drawWeekNumbers(QPainter& p, const Frame& f, const QFontMetricsF& fm) const;
     // The line and the weeks' markers; returns the markers' places.
     QPolygonF drawLine(QPainter& p, const Frame& f) const;
+    static void drawSegments(QPainter& p, const QPolygonF& line);
     void drawPick(QPainter& p, const Frame& f, const QPolygonF& line) const;
     QString valueText(std::int32_t v) const;
     // The names of the place chart's bands.
