@@ -1794,6 +1794,37 @@ Try &apos;%1 --help&apos; for the options.
     </message>
 </context>
 <context>
+    <name>ui::MatchVoice</name>
+    <message>
+        <source>Commentary read aloud</source>
+        <translation>Kommentar vorlesen</translation>
+    </message>
+    <message>
+        <source>What a screen reader says of a running match, on any page. A line it could not say before the match has moved on is left out; the log keeps every line.</source>
+        <translation>Was ein Bildschirmleser von einem laufenden Spiel sagt, auf jeder Seite. Eine Zeile, die er nicht sagen könnte, bevor das Spiel weitergelaufen ist, fällt weg; das Protokoll behält jede Zeile.</translation>
+    </message>
+    <message>
+        <source>Every line</source>
+        <translation>Jede Zeile</translation>
+    </message>
+    <message>
+        <source>Tags, flags and the score</source>
+        <translation>Markierungen, Flaggen und Spielstand</translation>
+    </message>
+    <message>
+        <source>The score only</source>
+        <translation>Nur den Spielstand</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>Commentary</source>
+        <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
     <name>ui::NextGamePage</name>
     <message>
         <source>Start Game</source>
@@ -1836,19 +1867,9 @@ Tastenkürzel: E</translation>
         <translation>Kommentar</translation>
     </message>
     <message>
-        <source>The match line by line, with the minute and the score; C brings the keyboard here</source>
-        <extracomment>C is the key that brings the keyboard to the commentary list</extracomment>
-        <translation>Das Spiel Zeile für Zeile, mit Minute und Spielstand; C bringt die Tastatur hierher</translation>
-    </message>
-    <message>
         <source>Final whistle: %1 %2, %3 %4</source>
         <extracomment>The match log&apos;s last line: %1 and %3 are the teams&apos; names, %2 and %4 their scores</extracomment>
         <translation>Abpfiff: %1 %2, %3 %4</translation>
-    </message>
-    <message>
-        <source>%1&apos; %2 - score: you %3, %4 %5</source>
-        <extracomment>A line of the commentary list: %1 is the minute, %2 the line, %3 the own team&apos;s score, %4 the opponent&apos;s name, %5 the opponent&apos;s score</extracomment>
-        <translation>%1&apos; %2 - Stand: du %3, %4 %5</translation>
     </message>
     <message>
         <source>The last match</source>
@@ -1857,6 +1878,11 @@ Tastenkürzel: E</translation>
     <message>
         <source>Next week&apos;s bills</source>
         <translation>Rechnungen der nächsten Woche</translation>
+    </message>
+    <message>
+        <source>You %1, they %2.</source>
+        <extracomment>The score as a screen reader says it after a line that moved it: %1 is the player&apos;s team&apos;s score, %2 the opponent&apos;s</extracomment>
+        <translation>Du %1, die anderen %2.</translation>
     </message>
 </context>
 <context>

@@ -228,7 +228,7 @@ void MainWindow::buildShortcuts() {
     });
     // From any page: the match plays on behind the others.
     add(QKeySequence(Qt::Key_E), "skipkey", [this] { nextGame->skipMatch(); });
-    // The match as a screen reader follows it: the commentary list, on its newest line.
+    // The match as a screen reader follows it: the log, on its newest line.
     add(QKeySequence(Qt::Key_C), "commentarykey", [this] {
         showPage(nextGame);
         nextGame->readCommentary();
@@ -475,10 +475,6 @@ void MainWindow::startMatch() {
     }
     if (!start.tookEffect()) {
         return;
-    }
-    // Start Game goes; the player who pressed it follows the match on the commentary list.
-    if (QWidget* at = focusWidget(); at && nextGame->isAncestorOf(at)) {
-        nextGame->readCommentary();
     }
     nextGame->showMatchStart();
     matchClock->start();

@@ -22,6 +22,10 @@ bool MatchClock::isRunning() const {
     return timer->isActive();
 }
 
+int MatchClock::interval() const {
+    return timer->interval();
+}
+
 void MatchClock::setSpeed(int ms) {
     timer->setInterval(ms);
 }

@@ -22,6 +22,7 @@ public:
     bool isRunning() const;
     // The time between two ticks. A stopped clock keeps it for its start: a pause stays a pause.
     void setSpeed(int ms);
+    int interval() const;
 
 signals:
     void ticked();

@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -34,13 +33,10 @@ namespace {
 class German : public WindowTest {
 protected:
     German() : WindowTest(steppingClock()) { ui::useLanguage("de"); }
-    QListWidget* commentary() { return get<QListWidget>(form(), "commentarylist"); }
-    QStringList listed() {
-        QStringList lines;
-        for (int i = 0; i < commentary()->count(); ++i) {
-            lines << commentary()->item(i)->text();
-        }
-        return lines;
+    // The match log's lines: "<minute>'<tab><line>".
+    QStringList logged() {
+        const QString all = get<QTextEdit>(form(), "matchlog")->toPlainText();
+        return all.isEmpty() ? QStringList() : all.split('\n');
     }
     // Starts the week's match with its timer stopped: the ticks come from the test.
     void kickOff() {
@@ -136,25 +132,26 @@ TEST_F(German, ATypedTeamNameShowsAsTypedWhereverTheTeamIsNamed) {
     EXPECT_EQ(inResult, "Orb of Chaos");
 }
 
-// A week played under German: each commentary line is German, and switching back to
-// English afterwards gives every line of the list its English again, minute for minute.
+// A week played under German: each line of the log is German, and switching back to
+// English afterwards gives every line its English again, minute for minute, down to the
+// final whistle.
 TEST_F(German, AWeeksCommentaryIsGermanLineByLine) {
     kickOff();
     answers().dialog("Tresults");
     playToEnd();
-    const QStringList german = listed();
+    const QStringList german = logged();
     ASSERT_GE(german.size(), 3);
     ui::useLanguage("en");
-    const QStringList english = listed();
+    const QStringList english = logged();
     ASSERT_EQ(english.size(), german.size());
-    const QRegularExpression minute("^\\d+' ");
+    const QRegularExpression minute("^\\d+'\t");
     for (qsizetype i = 0; i < german.size(); ++i) {
         SCOPED_TRACE(english[i].toStdString());
         EXPECT_NE(german[i], english[i]);
         EXPECT_EQ(minute.match(german[i]).captured(), minute.match(english[i]).captured());
-        EXPECT_TRUE(english[i].contains(" - score: you ")) << german[i].toStdString();
-        EXPECT_TRUE(german[i].contains(" - Stand: du ")) << german[i].toStdString();
     }
+    EXPECT_TRUE(english.back().contains("\tFinal whistle: ")) << english.back().toStdString();
+    EXPECT_TRUE(german.back().contains("\tAbpfiff: ")) << german.back().toStdString();
 }
 
 struct DialogLine {
@@ -247,7 +244,7 @@ TEST_F(German, TheWeeksDialogsInPlaySpeakGermanAndSwitchWhileOpen) {
 // What the Next game page shows of a running match, as the player reads it.
 struct MatchView {
     QString line, minute, ownScore, oppScore, logTitle, log, skip, speed, pairing;
-    QStringList listed, states;
+    QStringList states;
     friend bool operator==(const MatchView&, const MatchView&) = default;
 };
 
@@ -264,7 +261,6 @@ protected:
                     get<QPushButton>(form(), "skip")->text(),
                     get<QWidget>(form(), "gamespeed")->property("title").toString(),
                     text("hometeam") + " : " + text("awayteam"),
-                    listed(),
                     {}};
         for (const char* side : {"ystatus", "ostatus"}) {
             for (int p = 1; p <= game::positions; ++p) {
@@ -286,7 +282,7 @@ TEST_F(LanguageDuringMatch, ASwitchSaysTheMatchAgainAtOnceAndLeavesTheGameAlone)
     }
     ASSERT_TRUE(state().matchRunning);
     const MatchView english = view();
-    ASSERT_GE(english.listed.size(), 2);
+    ASSERT_GE(english.log.count('\n'), 1);
     const game::GameState before = state();
     QWidget* const page = form().pages()->currentWidget();
     const bool checkedNormal = get<QRadioButton>(form(), "normalaction")->isChecked();
@@ -311,10 +307,6 @@ TEST_F(LanguageDuringMatch, ASwitchSaysTheMatchAgainAtOnceAndLeavesTheGameAlone)
     EXPECT_EQ(german.states[5 + 3], "markiert");
     if (!english.line.isEmpty()) {
         EXPECT_NE(german.line, english.line);
-    }
-    ASSERT_EQ(german.listed.size(), english.listed.size());
-    for (qsizetype i = 0; i < german.listed.size(); ++i) {
-        EXPECT_NE(german.listed[i], english.listed[i]);
     }
     EXPECT_NE(german.log, english.log);
     EXPECT_EQ(german.log.count('\n'), english.log.count('\n')) << "a line for each line";

@@ -1,6 +1,6 @@
-// A blind player's game: the panels read as parts of the one window, the match is followed
-// on the commentary list's current item, every action's outcome is told, no key lands on a
-// control nobody sees, and a level a screen reader checks is chosen.
+// A blind player's game: the panels read as parts of the one window, every action's outcome
+// is told, no key lands on a control nobody sees, and a level a screen reader checks is
+// chosen.
 
 #include "accessibility.h"
 #include "support.h"
@@ -9,9 +9,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <functional>
@@ -129,37 +127,6 @@ TEST_F(Reader, TheNewsSaysWhatEachActionDidOrWhyItWasRefused) {
         uiTest::answers().box("Are you sure?", QMessageBox::Yes);
         trigger("Newgame1");
     }
-}
-
-TEST_F(Reader, TheNewestCommentaryLineIsTheListsCurrentItem) {
-    ASSERT_TRUE(activate());
-    click("btnclose");
-    click("Start");
-    uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
-    press(Qt::Key_C);
-    auto* list = get<QListWidget>(form(), "commentarylist");
-    ASSERT_EQ(focus(), list);
-    int lines = 0;
-    for (int t = 0; t < 30 && state().matchRunning; ++t) {
-        const int before = list->count();
-        const int heard = events->count(list, QAccessible::Focus);
-        form().tick();
-        if (list->count() == before) {
-            continue;
-        }
-        ++lines;
-        ASSERT_EQ(list->currentRow(), list->count() - 1);
-        EXPECT_TRUE(list->currentItem()->text().contains(text("action1")));
-        EXPECT_TRUE(list->currentItem()->text().contains(
-            QString("score: you %1").arg(form().game().board().ownScore)));
-        EXPECT_GT(events->count(list, QAccessible::Focus), heard) << "the new line is not heard";
-    }
-    EXPECT_GT(lines, 0);
-    // The rest of the match at once: the reader hears one line, the last, not each one.
-    QSignalSpy moved(list, &QListWidget::currentRowChanged);
-    answers().dialog("Tresults");
-    press(Qt::Key_E);
-    EXPECT_EQ(moved.count(), 1);
 }
 
 // The focus on a control of the Team page, the page brought behind and back with the options

@@ -5,13 +5,131 @@
 #include "translation.h"
 #include "widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
+
+namespace {
+
+// The log as a screen reader reads it: its text, the caret and the selection as the toolkit's
+// own text edit gives them, but a line scrolled out of view lies beyond the screen in its
+// direction. A reader's review of the window clips what it reads to the window, not to the
+// log, and would read such a line among the controls above or below the log. The lines keep
+// their order, which a reader's search for the first and last line in view relies on.
+class LogAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LogAccessible(MatchLog* log) : QAccessibleWidget(log, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? log()->toPlainText() : QAccessibleWidget::text(t);
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        const QTextCursor c = log()->textCursor();
+        const bool any = index == 0 && c.hasSelection();
+        *start = any ? c.selectionStart() : 0;
+        *end = any ? c.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return log()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override {
+        QTextCursor c = log()->textCursor();
+        c.clearSelection();
+        log()->setTextCursor(c);
+    }
+    void setSelection(int, int start, int end) override { log()->setTextCursor(span(start, end)); }
+    int cursorPosition() const override { return log()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        log()->setTextCursor(span(position, position));
+    }
+    QString text(int start, int end) const override {
+        return span(start, end).selectedText().replace(QChar::ParagraphSeparator, QChar('\n'));
+    }
+    int characterCount() const override { return log()->document()->characterCount() - 1; }
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override {
+        return log()->cursorForPosition(log()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int) override {
+        setCursorPosition(start);
+        log()->ensureCursorVisible();
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0; // one run, of no attributes of its own
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    MatchLog* log() const { return static_cast<MatchLog*>(widget()); }
+    QTextCursor span(int start, int end) const {
+        QTextCursor c(log()->document());
+        c.setPosition(std::clamp(start, 0, characterCount()));
+        c.setPosition(std::clamp(end, 0, characterCount()), QTextCursor::KeepAnchor);
+        return c;
+    }
+};
+
+QRect LogAccessible::characterRect(int offset) const {
+    const QTextBlock block = log()->document()->findBlock(offset);
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    const int at = offset - block.position();
+    const QTextLine line = layout ? layout->lineForTextPosition(at) : QTextLine();
+    if (!line.isValid()) {
+        return {};
+    }
+    const qreal from = line.cursorToX(at);
+    const qreal to = line.cursorToX(at + 1);
+    const QPointF origin = layout->position();
+    QRect r = QRectF(origin.x() + std::min(from, to), origin.y() + line.y(), std::abs(to - from),
+                     line.height())
+                  .toAlignedRect()
+                  .translated(-log()->horizontalScrollBar()->value(),
+                              -log()->verticalScrollBar()->value());
+    // Out of view when less than half of it shows.
+    const QRect view = log()->viewport()->rect();
+    const int beyond = log()->screen()->virtualGeometry().height() + r.height();
+    const int shift = r.center().y() < view.top()      ? -beyond
+                      : r.center().y() > view.bottom() ? beyond
+                                                       : 0;
+    r.moveTopLeft(log()->viewport()->mapToGlobal(r.topLeft()) + QPoint(0, shift));
+    return r;
+}
+
+QAccessibleInterface* logAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(MatchLog::staticMetaObject.className())) {
+        if (auto* log = qobject_cast<MatchLog*>(object)) {
+            return new LogAccessible(log);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 QStringList matchRules() {
     //: %1 is the number of minutes a match lasts at most (15)
@@ -24,6 +142,11 @@ QStringList matchRules() {
 }
 
 MatchLog::MatchLog(QWidget* card) : QTextEdit(card) {
+    static const bool readable = [] {
+        QAccessible::installFactory(logAccessible);
+        return true;
+    }();
+    (void)readable;
     setObjectName("matchlog");
     translateTexts(this, [this] {
         setAccessibleName(tr("The match so far"));
@@ -120,6 +243,16 @@ void MatchLog::clearLines() {
     lines.clear();
     follows = true;
     hide();
+}
+
+QString MatchLog::newestLine() const {
+    return lines.empty() ? QString() : document()->lastBlock().text();
+}
+
+void MatchLog::caretOnNewest() {
+    QTextCursor caret(document()->lastBlock());
+    setTextCursor(caret);
+    ensureCursorVisible();
 }
 
 } // namespace ui

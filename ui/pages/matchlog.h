@@ -30,6 +30,11 @@ public:
     void rewrite();
     // Every line gone; the next match's log follows it from its first line.
     void clearLines();
+    // The newest line as the log shows it, with its minute; empty while there is none.
+    QString newestLine() const;
+    // The caret at the start of the newest line, which a reader then reads, and that line in
+    // view.
+    void caretOnNewest();
 
 private:
     // The log follows the match, also when its room changes, unless the player has

@@ -1,8 +1,10 @@
 #include "nextgame.h"
 
 #include "finances.h"
+#include "focus.h"
 #include "matchclock.h"
 #include "matchlog.h"
+#include "matchvoice.h"
 #include "scoreboard.h"
 #include "speedcontrols.h"
 #include "style.h"
@@ -11,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -55,6 +56,7 @@ NextGamePage::NextGamePage(game::Game& rules, PageHost& pageHost, MatchClock& ma
     top->addLayout(side, 1);
     lay->addLayout(top, 1);
 
+    voice = new MatchVoice(window);
     board->showRunning(false);
     showMatchButtons(false);
     // What the match has shown comes back in the player's new language at once.
@@ -161,21 +163,10 @@ QWidget* NextGamePage::buildCommentary() {
     commentaryLine->setWordWrap(true);
     commentaryLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cml->addWidget(commentaryLine, 1);
-    commentaryList = new QListWidget(commentaryCard);
-    commentaryList->setObjectName("commentarylist");
     translateTexts(commentaryCard, [this, commentary] {
         commentary->setText(tr("Commentary"));
         commentaryLine->setAccessibleName(tr("Commentary"));
-        commentaryList->setAccessibleName(tr("Commentary"));
-        //: C is the key that brings the keyboard to the commentary list
-        commentaryList->setAccessibleDescription(
-            tr("The match line by line, with the minute and the score; C brings the keyboard "
-               "here"));
     });
-    commentaryList->setSelectionMode(QAbstractItemView::SingleSelection);
-    commentaryList->setWordWrap(true);
-    commentaryList->setFixedHeight(2 * commentaryList->fontMetrics().lineSpacing() + 6);
-    cml->addWidget(commentaryList);
     return commentaryCard;
 }
 
@@ -241,9 +232,6 @@ void NextGamePage::sayAgain() {
     board->sayAgain();
     setTextAndTellReaders(logTitle, tr(logTitleSource));
     setTextAndTellReaders(commentaryLine, said(currentLine));
-    for (int i = 0; i < commentaryList->count(); ++i) {
-        commentaryList->item(i)->setText(listed[static_cast<std::size_t>(i)]());
-    }
     matchLog->rewrite();
     if (fittedToFaces) {
         board->fitStates(); // the states may be longer in the new language
@@ -257,9 +245,16 @@ void NextGamePage::setLogTitle(const char* source) {
 
 void NextGamePage::showMatchStart() {
     board->showRunning(true);
-    startButton->hide();
+    const bool pressed = startButton->hasFocus();
     showMatchButtons(true);
+    // The player who pressed Start Game can pause the match at once.
+    if (pressed) {
+        focusControl(pauseButton);
+    }
+    startButton->hide();
     clearLog();
+    matchMs = 0;
+    voice->kickOff();
     setLogTitle(QT_TR_NOOP("The match so far"));
     board->showKickoff();
 }
@@ -269,15 +264,14 @@ void NextGamePage::showTicks(const std::vector<game::TickReport>& ticks) {
     // left it. A score label shows its side's score once that side has scored.
     bool ownScored = false;
     bool oppScored = false;
-    bool anyLine = false;
+    const bool heard = ticks.size() == 1;
     for (const auto& tick : ticks) {
-        anyLine = showLine(tick) || anyLine;
+        if (heard) {
+            matchMs += clock.interval();
+        }
+        showLine(tick, heard);
         ownScored = ownScored || tick.ownScored;
         oppScored = oppScored || tick.oppScored;
-    }
-    // The newest line only becomes current: a skip's many lines are heard as one, the last.
-    if (anyLine) {
-        commentaryList->setCurrentRow(commentaryList->count() - 1);
     }
     if (!ticks.empty()) {
         board->draw(ticks.back().board, ownScored, oppScored);
@@ -290,49 +284,77 @@ void NextGamePage::showTicks(const std::vector<game::TickReport>& ticks) {
 void NextGamePage::logFinalScore(const game::TickReport& last) {
     // The log ends on the score the result counts, a fifth tag's points included.
     const game::WeekReport& w = last.week;
-    logLine({last.board.minute, true, [w] {
-                 //: The match log's last line: %1 and %3 are the teams' names, %2 and %4 their
-                 //: scores
-                 return tr("Final whistle: %1 %2, %3 %4")
-                     .arg(nameText(w.ownTeamName), num(w.ownScore), nameText(w.opponentTeamName),
-                          num(w.opponentScore));
-             }});
+    const auto whistle = [w] {
+        //: The match log's last line: %1 and %3 are the teams' names, %2 and %4 their
+        //: scores
+        return tr("Final whistle: %1 %2, %3 %4")
+            .arg(nameText(w.ownTeamName), num(w.ownScore), nameText(w.opponentTeamName),
+                 num(w.opponentScore));
+    };
+    logLine({last.board.minute, true, whistle});
+    voice->hear(matchMs, Moment::finalWhistle, whistle(), {});
 }
 
-bool NextGamePage::showLine(const game::TickReport& tick) {
-    if (!tick.line) {
+namespace {
+
+// Whether a line is one of the match's key moments: a tag, a flag taken or hung. Any line
+// that moved the score is one too; a run for the flag is not yet.
+bool keyMoment(game::PhraseId id) {
+    using game::PhraseId;
+    switch (id) {
+    case PhraseId::takesFlag:
+    case PhraseId::hitInMask:
+    case PhraseId::hangsFlag:
+    case PhraseId::isTaggedBy:
+    case PhraseId::neverSawItComing:
+        return true;
+    default:
         return false;
+    }
+}
+
+} // namespace
+
+void NextGamePage::showLine(const game::TickReport& tick, bool heard) {
+    if (!tick.line) {
+        return;
     }
     currentLine = *tick.line;
     const QString text = said(currentLine);
     announce(commentaryLine, text);
     if (text.isEmpty()) {
-        return false;
+        return;
     }
     const game::Phrase line = currentLine;
-    logLine({tick.board.minute, tick.ownScored || tick.oppScored, [line] { return said(line); }});
-    const int minute = tick.board.minute;
-    const int own = tick.board.ownScore;
-    const int opp = tick.board.oppScore;
-    const game::TeamName opponent = game().displayName(state().opponent);
-    listed.emplace_back([minute, line, own, opponent, opp] {
-        //: A line of the commentary list: %1 is the minute, %2 the line, %3 the own team's
-        //: score, %4 the opponent's name, %5 the opponent's score
-        return tr("%1' %2 - score: you %3, %4 %5")
-            .arg(num(minute), said(line), num(own), nameText(opponent), num(opp));
-    });
-    commentaryList->addItem(listed.back()());
-    return true;
+    const bool scored = tick.ownScored || tick.oppScored;
+    logLine({tick.board.minute, scored, [line] { return said(line); }});
+    if (heard) {
+        const Moment moment = scored || keyMoment(line.id) ? Moment::key : Moment::play;
+        //: The score as a screen reader says it after a line that moved it: %1 is the
+        //: player's team's score, %2 the opponent's
+        const QString score =
+            scored ? tr("You %1, they %2.").arg(num(tick.board.ownScore), num(tick.board.oppScore))
+                   : QString();
+        // A tag that was never seen coming is heard as the tag alone: the reader keeps pace.
+        const QString words = line.id == game::PhraseId::neverSawItComing
+                                  ? said({game::PhraseId::isTaggedBy, line.args})
+                                  : text;
+        voice->hear(matchMs, moment, words, score);
+    }
 }
 
 void NextGamePage::readCommentary() {
-    const int newest = commentaryList->count() - 1;
-    if (commentaryList->hasFocus()) {
-        // Already there: the newest line once more, which a reader hears as it moves.
-        commentaryList->setCurrentRow(-1);
+    if (matchLog->isHidden()) {
+        // No line yet: the keyboard where the match is started or paused.
+        focusControl(canStart() ? startButton : pauseButton);
+        return;
     }
-    commentaryList->setCurrentRow(newest);
-    focusControl(commentaryList);
+    if (matchLog->hasFocus()) {
+        // Already there: the caret stays, so the reader is told the line itself.
+        voice->sayNow(matchLog->newestLine());
+    }
+    matchLog->caretOnNewest();
+    focusControl(matchLog);
 }
 
 void NextGamePage::logLine(MatchLog::Line line) {
@@ -342,8 +364,6 @@ void NextGamePage::logLine(MatchLog::Line line) {
 
 void NextGamePage::clearLog() {
     matchLog->clearLines();
-    commentaryList->clear();
-    listed.clear();
     setLogTitle(QT_TR_NOOP("The match"));
     matchHint->show();
 }
@@ -353,6 +373,7 @@ void NextGamePage::backToIdle() {
     startButton->show();
     currentLine = {};
     setTextAndTellReaders(commentaryLine, {});
+    voice->fallSilent();
     if (!matchLog->document()->isEmpty()) {
         setLogTitle(QT_TR_NOOP("The last match"));
     }

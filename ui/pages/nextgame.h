@@ -3,16 +3,16 @@
 #include "matchlog.h"
 #include "page.h"
 
-#include <functional>
+#include <cstdint>
 #include <vector>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace ui {
 
 class MatchClock;
+class MatchVoice;
 class Scoreboard;
 class SpeedControls;
 
@@ -33,10 +33,12 @@ public:
     // The home side's place on the page, on the left; the away side's is beside it.
     static constexpr int leftX = 64;
 
-    // Start Game accepted: clock and scores shown, the button hidden, the log emptied.
+    // Start Game accepted: clock and scores shown, the button hidden (the keyboard on Pause
+    // if it was on the button), the log emptied.
     void showMatchStart();
     // What ticks played in a row show, from their reports alone: each new commentary line
-    // in its turn, then the board as the last one left it.
+    // in its turn, then the board as the last one left it. One tick is the clock's, and
+    // screen readers hear it as it comes; many are a skip's, heard as one: the final whistle.
     void showTicks(const std::vector<game::TickReport>& ticks);
     // The match is over and its dialogs are closed, or a new game dropped it.
     void backToIdle();
@@ -49,8 +51,9 @@ public:
     // Plays the rest of the running match at once (Game::skipToEnd) and settles the week as
     // the timer's last tick would; paused or not. Does nothing between matches.
     void skipMatch();
-    // The commentary list takes the keyboard, and a screen reader reads its newest line,
-    // with the minute and the score.
+    // The log takes the keyboard with its caret on the newest line, which a screen reader
+    // reads; asked again there, the line is said again. Before the first line of a match,
+    // Start Game or Pause takes the keyboard instead.
     void readCommentary();
 
 signals:
@@ -69,9 +72,9 @@ private:
     QWidget* buildMatchCard();
     QWidget* buildCommentary();
 
-    // A tick's new commentary line, if it brings one: told to readers, and logged.
-    // True when it brought one.
-    bool showLine(const game::TickReport& tick);
+    // A tick's new commentary line, if it brings one: shown, logged, and told to readers
+    // when `heard`.
+    void showLine(const game::TickReport& tick, bool heard);
     void pauseMatch(bool on);
     // The match buttons (pause and skip) show exactly while a match runs.
     void showMatchButtons(bool running);
@@ -94,15 +97,14 @@ private:
     QPushButton* skipButton = nullptr;
     QLabel* billsLine = nullptr; // the next week's bills, or the warning, before a match
     QLabel* commentaryLine = nullptr;
-    // Every commentary line of the match with its minute and the score; the newest is its
-    // current item, which a screen reader speaks as it moves while the list has the focus.
-    QListWidget* commentaryList = nullptr;
     QLabel* logTitle = nullptr;
     const char* logTitleSource = nullptr;
-    // What the match has shown, kept to be said again in another language: the commentary's
-    // line and the list's lines.
+    // The commentary's line, kept to be said again in another language.
     game::Phrase currentLine;
-    std::vector<std::function<QString()>> listed;
+    // What screen readers hear of the match, whichever page is in front.
+    MatchVoice* voice = nullptr;
+    // How far the match has run by its clock, for the readers' pace; a pause stops it.
+    std::int64_t matchMs = 0;
     QWidget* matchHint = nullptr;
     MatchLog* matchLog = nullptr;
     bool fittedToFaces = false; // the states and the commentary have their room

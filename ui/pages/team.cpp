@@ -1,6 +1,7 @@
 #include "team.h"
 
 #include "careerfile.h"
+#include "matchvoice.h"
 #include "pictures.h"
 #include "style.h"
 #include "textlines.h"
@@ -281,10 +282,12 @@ QFrame* TeamPage::buildOptions() {
     choices->addWidget(lookChooser(options));
     choices->addWidget(languageChooser(options));
     ol->addLayout(choices, 4, 0, 1, 2);
-    // Under the picture: the career's file, then the way out.
+    // Under the picture: the career's file and what a screen reader says of a match, then
+    // the way out.
     auto* side = new QVBoxLayout;
     side->setSpacing(style::gap);
     side->addWidget(weeklySaveCard(options));
+    side->addWidget(readAloudChooser(options));
     side->addStretch(1);
     side->addWidget(closeButton, 0, Qt::AlignRight);
     ol->addLayout(side, 4, 2);

@@ -1,0 +1,109 @@
+#include "matchvoice.h"
+
+#include "controls.h"
+#include "look.h"
+#include "translation.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+ReadAloud& choiceInForce() {
+    static ReadAloud choice = defaultReadAloud;
+    return choice;
+}
+} // namespace
+
+ReadAloud readAloud() {
+    return choiceInForce();
+}
+
+void chooseReadAloud(ReadAloud choice) {
+    choiceInForce() = choice;
+}
+
+QFrame* readAloudChooser(QWidget* parent) {
+    auto* card = panel(parent, "readaloudpanel");
+    setFill(card, Role::panelFill);
+    auto* lay = panelColumn(card, 4);
+    auto* head = title(card, {});
+    lay->addWidget(head);
+    // A list to pick from: the longest choice fits the card, and a reader says the one in
+    // force with the card's name.
+    auto* choice = new QComboBox(card);
+    choice->setObjectName("readaloud");
+    lay->addWidget(choice);
+    translateTexts(card, [head, choice] {
+        const auto say = [](const char* text) {
+            return QCoreApplication::translate("ui::MatchVoice", text);
+        };
+        head->setText(say(QT_TRANSLATE_NOOP("ui::MatchVoice", "Commentary read aloud")));
+        choice->setAccessibleName(head->text());
+        choice->setToolTip(say(QT_TRANSLATE_NOOP(
+            "ui::MatchVoice",
+            "What a screen reader says of a running match, on any page. A line it could not "
+            "say before the match has moved on is left out; the log keeps every line.")));
+        // In the order of ReadAloud.
+        const QStringList items{
+            say(QT_TRANSLATE_NOOP("ui::MatchVoice", "Every line")),
+            say(QT_TRANSLATE_NOOP("ui::MatchVoice", "Tags, flags and the score")),
+            say(QT_TRANSLATE_NOOP("ui::MatchVoice", "The score only")),
+            say(QT_TRANSLATE_NOOP("ui::MatchVoice", "None"))};
+        const QSignalBlocker quiet(choice);
+        choice->clear();
+        choice->addItems(items);
+        choice->setCurrentIndex(static_cast<int>(readAloud()));
+    });
+    QObject::connect(choice, &QComboBox::currentIndexChanged, choice,
+                     [](int i) { chooseReadAloud(static_cast<ReadAloud>(i)); });
+    return card;
+}
+
+MatchVoice::MatchVoice(QWidget* window) : NewsLabel(window, "matchvoice") {
+    translateTexts(this, [this] { setAccessibleName(tr("Commentary")); });
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void MatchVoice::kickOff() {
+    pace.restart();
+}
+
+void MatchVoice::hear(std::int64_t nowMs, Moment moment, const QString& line,
+                      const QString& score) {
+    const ReadAloud choice = readAloud();
+    if (!CommentaryPace::chosen(choice, moment)) {
+        return;
+    }
+    QString words = line;
+    if (choice == ReadAloud::scoreOnly && moment != Moment::finalWhistle) {
+        words = score;
+    } else if (!score.isEmpty()) {
+        // The score as a sentence of its own, after the line's own stop if it has one.
+        words = words.trimmed();
+        const bool stopped = words.endsWith('.') || words.endsWith('!') || words.endsWith('?');
+        words += (stopped ? QString(" ") : QString(". ")) + score;
+    }
+    if (words.isEmpty()) {
+        return;
+    }
+    if (pace.admit(nowMs, moment, words.toStdString())) {
+        tell(words);
+    }
+}
+
+void MatchVoice::sayNow(const QString& words) {
+    tell(words);
+}
+
+void MatchVoice::fallSilent() {
+    if (!text().isEmpty()) {
+        tell({});
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+// What screen readers hear of a running match, on every page: the lines the player chose to
+// have read aloud, at a pace the reader keeps up with, told as notifications that never move
+// the reader's focus.
+
+#include "commentarypace.h"
+#include "reader.h"
+
+class QFrame;
+
+namespace ui {
+
+// The choice in force, for as long as the program runs; a new game keeps it.
+ReadAloud readAloud();
+void chooseReadAloud(ReadAloud choice);
+// The options' card of that choice.
+QFrame* readAloudChooser(QWidget* parent);
+
+// Lives in the main window, outside the pages, so what it tells is heard whichever page is in
+// front; it takes no room and shows nothing.
+class MatchVoice : public NewsLabel {
+    Q_OBJECT
+public:
+    explicit MatchVoice(QWidget* window);
+
+    // The kick-off: the reader has nothing of this match left to say.
+    void kickOff();
+    // A commentary line of `moment`, `nowMs` into the match, and the score when the line
+    // moved it (else empty): told, in the words the player's choice keeps, if the reader
+    // would say it while it is news.
+    void hear(std::int64_t nowMs, Moment moment, const QString& line, const QString& score);
+    // Said at once, whatever the reader was saying (the newest line asked for again).
+    void sayNow(const QString& words);
+    // No match to tell of: the last line is taken away.
+    void fallSilent();
+
+private:
+    CommentaryPace pace;
+};
+
+} // namespace ui
