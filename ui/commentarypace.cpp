@@ -39,17 +39,15 @@ bool CommentaryPace::chosen(ReadAloud choice, Moment moment) {
     return false;
 }
 
-bool CommentaryPace::admit(std::int64_t nowMs, Moment moment, std::string_view text) {
-    const std::int64_t start = std::max(nowMs, busyUntil);
+std::optional<std::int64_t> CommentaryPace::admit(std::int64_t nowMs, Moment moment,
+                                                  std::string_view text) {
+    const std::int64_t start = moment == Moment::finalWhistle ? nowMs : std::max(nowMs, busyUntil);
     const std::int64_t late = start - nowMs;
-    const bool fresh = moment == Moment::finalWhistle ||
-                       late <= (moment == Moment::key ? keyFreshMs : playFreshMs);
-    if (!fresh) {
-        return false;
+    if (late > (moment == Moment::key ? keyFreshMs : playFreshMs)) {
+        return std::nullopt;
     }
-    // The final whistle is said at once: the reader drops what it was saying for it.
-    busyUntil = (moment == Moment::finalWhistle ? nowMs : start) + speakingMs(text);
-    return true;
+    busyUntil = start + speakingMs(text);
+    return start;
 }
 
 } // namespace ui

@@ -1,10 +1,13 @@
 #pragma once
 // How much of a running match a screen reader is told, so that what it says keeps up with
-// the match. A reader speaks one line after another; the commentary brings a line about every
-// tick, more than anyone can say in the time. The pace lets a line go to the reader only when
-// the reader would start it while it is still news. Free of Qt: a rule over words and times.
+// the match. The commentary brings a line about every tick, more than anyone can say in the
+// time, and a reader either queues what it is told or drops what it is saying for it. The
+// pace gives a line a start once the reader has said the lines before, and lets it go only
+// when that start comes while the line is still news. Free of Qt: a rule over words and
+// times.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace ui {
@@ -42,9 +45,14 @@ public:
 
     // A new match: the reader has nothing left to say.
     void restart() { busyUntil = 0; }
-    // A line of `moment` that came `nowMs` into the match: true when it goes to the reader,
-    // who is then busy with it for its speaking time. The final whistle always goes.
-    bool admit(std::int64_t nowMs, Moment moment, std::string_view text);
+    // A line of `moment` that came `nowMs` into the match: when the reader is to start it
+    // (once it has said what it was given before), or nothing when the line would be stale
+    // by then. The reader is then busy with it for its speaking time. The final whistle is
+    // started at once, whatever the reader was saying.
+    std::optional<std::int64_t> admit(std::int64_t nowMs, Moment moment, std::string_view text);
+    // A line admitted for a start was told `lateMs` after it: the reader is done that much
+    // later.
+    void toldLate(std::int64_t lateMs) { busyUntil += lateMs; }
     // When the reader will have said all it was given.
     std::int64_t doneAt() const { return busyUntil; }
 

@@ -71,6 +71,7 @@ MatchVoice::MatchVoice(QWidget* window) : NewsLabel(window, "matchvoice") {
 
 void MatchVoice::kickOff() {
     pace.restart();
+    waiting.clear();
 }
 
 void MatchVoice::hear(std::int64_t nowMs, Moment moment, const QString& line,
@@ -91,8 +92,32 @@ void MatchVoice::hear(std::int64_t nowMs, Moment moment, const QString& line,
     if (words.isEmpty()) {
         return;
     }
-    if (pace.admit(nowMs, moment, words.toStdString())) {
+    tick(nowMs);
+    const std::optional<std::int64_t> start = pace.admit(nowMs, moment, words.toStdString());
+    if (!start) {
+        return;
+    }
+    // The reader says the lines in the order they were given their starts.
+    if (*start <= nowMs) {
+        waiting.clear(); // only the final whistle starts before what waits
         tell(words);
+    } else {
+        waiting.push_back({*start, words});
+    }
+}
+
+void MatchVoice::tick(std::int64_t nowMs) {
+    // A tick comes every interval, so a line whose start has passed is told at the first tick
+    // after; two at once only when a pause held them, and then the newer is heard.
+    while (!waiting.empty() && waiting.front().start <= nowMs) {
+        // Told at this tick, after its start: what waits behind it starts that much later.
+        const std::int64_t late = nowMs - waiting.front().start;
+        tell(waiting.front().words);
+        waiting.pop_front();
+        pace.toldLate(late);
+        for (Waiting& next : waiting) {
+            next.start += late;
+        }
     }
 }
 
@@ -101,6 +126,7 @@ void MatchVoice::sayNow(const QString& words) {
 }
 
 void MatchVoice::fallSilent() {
+    waiting.clear();
     if (!text().isEmpty()) {
         tell({});
     }

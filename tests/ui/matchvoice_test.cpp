@@ -43,19 +43,23 @@ TEST(CommentaryPace, ALineTakesItsWordsAtAReadersRate) {
 TEST(CommentaryPace, PlayWaitsForAFreeReaderKeyMomentsABitLongerTheWhistleNever) {
     const std::string line = "Dale Ferrow spots Max Power near a barricade"; // 8 words: 3 s
     CommentaryPace pace;
-    EXPECT_TRUE(pace.admit(0, Moment::play, line));
+    EXPECT_EQ(pace.admit(0, Moment::play, line), 0);
     EXPECT_EQ(pace.doneAt(), 3000);
-    // The reader is still on the first line: play is stale by then, a key moment is not.
-    EXPECT_FALSE(pace.admit(500, Moment::play, line));
-    EXPECT_TRUE(pace.admit(500, Moment::key, line));
+    // The reader is still on the first line: play is stale by then, a key moment is not, and
+    // starts when the reader is done.
+    EXPECT_EQ(pace.admit(500, Moment::play, line), std::nullopt);
+    EXPECT_EQ(pace.admit(500, Moment::key, line), 3000);
     EXPECT_EQ(pace.doneAt(), 6000);
-    EXPECT_FALSE(pace.admit(2000, Moment::key, line)) << "4 s late";
-    EXPECT_TRUE(pace.admit(5300, Moment::play, line)) << "0.7 s late";
+    EXPECT_EQ(pace.admit(2000, Moment::key, line), std::nullopt) << "4 s late";
+    EXPECT_EQ(pace.admit(5300, Moment::play, line), 6000) << "0.7 s late";
     // The whistle is said at once, dropping what the reader was saying.
-    EXPECT_TRUE(pace.admit(5400, Moment::finalWhistle, line));
+    EXPECT_EQ(pace.admit(5400, Moment::finalWhistle, line), 5400);
     EXPECT_EQ(pace.doneAt(), 8400);
+    // A line told later than its start keeps the reader busy as much longer.
+    pace.toldLate(200);
+    EXPECT_EQ(pace.doneAt(), 8600);
     pace.restart();
-    EXPECT_TRUE(pace.admit(0, Moment::play, line));
+    EXPECT_EQ(pace.admit(0, Moment::play, line), 0);
 
     for (const ReadAloud choice :
          {ReadAloud::everyLine, ReadAloud::keyMoments, ReadAloud::scoreOnly, ReadAloud::none}) {
@@ -116,8 +120,8 @@ struct Told {
 struct Heard {
     std::int64_t matchMs = 0;
     std::vector<Told> told;
-    int keyMoments = 0; // ticks that moved the score
-    int keyTold = 0;    // of those, the ticks whose line a reader was told
+    int keyMoments = 0; // ticks before the last that moved the score
+    int linesTold = 0;  // the lines a reader was told before the final whistle
 };
 
 class VoicePace : public Voice {
@@ -139,12 +143,13 @@ protected:
             const auto before = told().size();
             form().tick();
             h.matchMs += interval;
-            const bool key = state().ownScore + state().oppScore != scored;
+            // The last tick's moment is heard in the final whistle.
+            const bool key = state().ownScore + state().oppScore != scored && state().matchRunning;
             h.keyMoments += key ? 1 : 0;
             const QStringList now = told();
-            h.keyTold += key && now.size() > before ? 1 : 0;
             for (auto i = before; i < now.size(); ++i) {
                 h.told.push_back({h.matchMs, now[i]});
+                h.linesTold += now[i].startsWith("Final whistle: ") ? 0 : 1;
             }
         }
         answers().lenient({});
@@ -172,9 +177,12 @@ TEST_F(VoicePace, EverySpeedAndChoiceKeepsTheReaderWithinSecondsOfTheMatch) {
                 std::int64_t said = 0;
                 std::int64_t free = 0;
                 for (const Told& t : h.told) {
+                    // Told only once the reader is done with the line before: a reader
+                    // that drops what it says for a new line loses nothing but to the
+                    // whistle.
                     const bool atOnce = t.words.startsWith(whistle);
+                    EXPECT_TRUE(atOnce || t.ms >= free) << t.words.toStdString();
                     const std::int64_t start = atOnce ? t.ms : std::max(free, t.ms);
-                    EXPECT_LE(start - t.ms, CommentaryPace::keyFreshMs) << t.words.toStdString();
                     // What the whistle cut short was not said.
                     said -= atOnce ? std::max<std::int64_t>(free - start, 0) : 0;
                     free = start + CommentaryPace::speakingMs(t.words.toStdString());
@@ -197,10 +205,10 @@ TEST_F(VoicePace, EverySpeedAndChoiceKeepsTheReaderWithinSecondsOfTheMatch) {
                     }
                 }
                 keyMoments += h.keyMoments;
-                keyTold += h.keyTold;
+                keyTold += h.linesTold;
             }
-            // The default keeps pace at Normal: most key moments are heard, only one that
-            // comes hard on another's heels is left to the log.
+            // The default keeps pace at Normal: it tells only key moments, and most of them
+            // are heard; only one that comes hard on another's heels is left to the log.
             if (choice == ui::defaultReadAloud && std::string(speed) == "normalaction") {
                 EXPECT_GE(4 * keyTold, 3 * keyMoments) << keyTold << " of " << keyMoments;
             }
@@ -362,6 +370,15 @@ TEST_F(Voice, LinesOutOfTheLogsViewAreNotOnTheScreen) {
     const int first = 0;
     const int last = log()->document()->lastBlock().position();
     EXPECT_EQ(reading->text(last, reading->characterCount()), logLines().back());
+    // A reader's line is a line as laid out: each has one place, in view or out of it.
+    for (QTextBlock b = log()->document()->begin(); b.isValid(); b = b.next()) {
+        int start = 0;
+        int end = 0;
+        reading->textAtOffset(b.position(), QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(start, b.position());
+        EXPECT_EQ(end - start,
+                  b.layout()->lineCount() == 1 ? b.length() : b.layout()->lineAt(0).textLength());
+    }
     for (const int top : {bar->maximum(), 0}) {
         bar->setValue(top);
         const QRect firstRect = reading->characterRect(first);

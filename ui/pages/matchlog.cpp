@@ -70,6 +70,14 @@ public:
         return span(start, end).selectedText().replace(QChar::ParagraphSeparator, QChar('\n'));
     }
     int characterCount() const override { return log()->document()->characterCount() - 1; }
+    // A line is a line as the log lays it out, a long entry wrapped in two is two: each has
+    // one place, in view or out of it.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override {
         return log()->cursorForPosition(log()->viewport()->mapFromGlobal(point)).position();
@@ -93,6 +101,61 @@ private:
         return c;
     }
 };
+
+QString LogAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                    int* end) const {
+    if (boundary != QAccessible::LineBoundary) {
+        return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+    }
+    const int count = characterCount();
+    const int at = std::clamp(offset, 0, count);
+    const QTextBlock block = log()->document()->findBlock(at);
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    const QTextLine line =
+        layout ? layout->lineForTextPosition(at - block.position()) : QTextLine();
+    if (!line.isValid()) {
+        *start = *end = at;
+        return {};
+    }
+    *start = block.position() + line.textStart();
+    *end = *start + line.textLength();
+    // The entry's last line ends with its break, as a reader's line does.
+    if (line.lineNumber() == layout->lineCount() - 1 && *end < count) {
+        ++*end;
+    }
+    *end = std::min(*end, count);
+    return text(*start, *end);
+}
+
+QString LogAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                        int* start, int* end) const {
+    if (boundary != QAccessible::LineBoundary) {
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+    }
+    int from = 0;
+    int to = 0;
+    textAtOffset(offset, boundary, &from, &to);
+    if (from == 0) {
+        *start = *end = 0;
+        return {};
+    }
+    return textAtOffset(from - 1, boundary, start, end);
+}
+
+QString LogAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                       int* start, int* end) const {
+    if (boundary != QAccessible::LineBoundary) {
+        return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+    }
+    int from = 0;
+    int to = 0;
+    textAtOffset(offset, boundary, &from, &to);
+    if (to >= characterCount()) {
+        *start = *end = characterCount();
+        return {};
+    }
+    return textAtOffset(to, boundary, start, end);
+}
 
 QRect LogAccessible::characterRect(int offset) const {
     const QTextBlock block = log()->document()->findBlock(offset);
@@ -188,7 +251,18 @@ void MatchLog::followTheMatch() {
 void MatchLog::addLine(Line line) {
     lines.push_back(std::move(line));
     writeLine(lines.back());
-    show();
+    if (isHidden()) {
+        show();
+        // A reader keeps what it learnt of an object, and the toolkit tells it the log is
+        // showing, never that it is visible: it meets the log anew instead.
+        if (QAccessible::isActive()) {
+            if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(this)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+            }
+            QAccessibleEvent come(this, QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&come);
+        }
+    }
     if (follows) {
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }

@@ -268,6 +268,7 @@ void NextGamePage::showTicks(const std::vector<game::TickReport>& ticks) {
     for (const auto& tick : ticks) {
         if (heard) {
             matchMs += clock.interval();
+            voice->tick(matchMs);
         }
         showLine(tick, heard);
         ownScored = ownScored || tick.ownScored;
