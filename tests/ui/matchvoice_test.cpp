@@ -314,12 +314,12 @@ TEST_F(Voice, TheNewestLineIsTheMatchsLastWithItsOwnOpponent) {
     for (int match = 0; match < 4; ++match) {
         SCOPED_TRACE(match);
         arrange().cash = 1'000'000;
-        const QString opponent = toQString(form().game().displayName(state().opponent));
-        const QString own = toQString(form().game().displayName(1));
+        const QString opponent = ui::nameText(form().game().displayName(state().opponent));
+        const QString own = ui::nameText(form().game().displayName(1));
         QStringList others;
         for (int t = 2; t <= game::teams; ++t) {
             if (t != state().opponent) {
-                others << toQString(form().game().displayName(t));
+                others << ui::nameText(form().game().displayName(t));
             }
         }
         QString result;

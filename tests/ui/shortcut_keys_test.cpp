@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
@@ -85,9 +84,11 @@ TEST_F(ShortcutKeys, EveryKeyOfTheGameReachesTheReaderAndThenActs) {
                          ASSERT_TRUE(state().matchRunning);
                      },
                      [this] { return !state().matchRunning && answers().pending() == 0; }});
+    // The log of the match the skip played; before any match, where one starts.
     cases.push_back({"C", Qt::Key_C, atPage(1), [this] {
+                         auto* log = get<QWidget>(form(), "matchlog");
                          return page() == 9 &&
-                                focus() == get<QListWidget>(form(), "commentarylist");
+                                focus() == (log->isVisible() ? log : get<QWidget>(form(), "Start"));
                      }});
     cases.push_back(
         {"F10", Qt::Key_F10, atPage(2), [this] { return focus() == form().menuBar(); }});
