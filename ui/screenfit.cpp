@@ -172,11 +172,12 @@ void ScreenFit::place() {
     }
     const QMargins frame = frameMargins(window);
     // A new size, or the desktop's real frame for the one guessed, is centred; otherwise the
-    // window stays where it is, as far as the screen holds it.
-    const bool settled = client.size() == placedSize && frame == placedWith;
+    // window stays where it is, even partly off the screen where the player drags it.
+    if (client.size() == placedSize && frame == placedWith) {
+        return;
+    }
     const QRect room = s->availableGeometry();
-    const QRect now = client.marginsAdded(frame);
-    const QRect placed = placedInside(now, settled ? now.center() : room.center(), room);
+    const QRect placed = placedInside(client.marginsAdded(frame), room.center(), room);
     placedSize = client.size();
     placedWith = frame;
     asked(placed.marginsRemoved(frame));

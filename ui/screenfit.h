@@ -43,8 +43,8 @@ public:
 private:
     // The window's size for content of size `full` on a screen with `room` for it.
     QSize sizeFor(QSize full, QSize room) const;
-    // Puts the window's frame in the middle of its screen when its size has changed, else
-    // leaves it where it is; either way as far as the screen holds it.
+    // Puts the window's frame in the middle of its screen, as far as the screen holds it,
+    // when its size or its frame has changed; else leaves it where it is.
     void place();
     // The pages scroll where the window is smaller than their content needs.
     void scrollPages();

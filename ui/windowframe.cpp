@@ -70,14 +70,14 @@ void moveFrameTo(QWidget& window, QPoint frameTopLeft, const QMargins& frame) {
 }
 
 void setClientGeometry(QWidget& window, const QRect& client) {
-    // Told to the desktop's window itself, size and all: where the desktop answered an
-    // earlier request late, the widget's size may not be the one the desktop has.
-    if (QWindow* handle = window.windowHandle(); handle && handle->handle()) {
-        if (handle->geometry() != client) {
-            handle->setGeometry(client);
-        }
-    } else if (window.geometry() != client) {
+    if (window.geometry() != client) {
         window.setGeometry(client);
+    }
+    // Told to the desktop's window itself too: where the desktop answered an earlier request
+    // late, the widget may hold a size or place the desktop's window has not.
+    if (QWindow* handle = window.windowHandle();
+        handle && handle->handle() && handle->geometry() != client) {
+        handle->setGeometry(client);
     }
 }
 
