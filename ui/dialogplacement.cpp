@@ -1,10 +1,13 @@
 #include "dialogplacement.h"
 
+#include "windowframe.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QScreen>
-#include <algorithm>
+#include <QWindow>
+#include <set>
 
 namespace ui {
 
@@ -16,17 +19,46 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            auto* dialog = qobject_cast<QDialog*>(watched);
-            if (dialog && dialog->isWindow() && dialog->parentWidget() &&
-                dialog->parentWidget()->window() == window) {
-                fitAndCentre(dialog, window);
-            }
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Expose) {
+            framed(watched);
+            return false;
+        }
+        if (type != QEvent::Show && type != QEvent::Resize) {
+            return false;
+        }
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow() || !dialog->parentWidget() ||
+            dialog->parentWidget()->window() != window) {
+            return false;
+        }
+        if (type == QEvent::Show) {
+            fitAndCentre(dialog, window);
+            unframed.insert(dialog->windowHandle());
+        } else if (dialog->isVisible()) {
+            keepOnScreen(dialog); // grown while open, by its content or by the player
         }
         return false;
     }
 
 private:
+    // A dialog on the screen for the first time since it was shown has been framed by the
+    // desktop now: it is placed again for its real frame.
+    void framed(QObject* watched) {
+        const auto found = unframed.find(watched);
+        if (found == unframed.end()) {
+            return;
+        }
+        unframed.erase(found);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(top);
+            if (dialog && dialog->windowHandle() == watched && dialog->isVisible()) {
+                fitAndCentre(dialog, window);
+            }
+        }
+    }
+
+    std::set<const QObject*> unframed;
     QWidget* window;
 };
 
@@ -49,28 +81,30 @@ void fitAndCentre(QDialog* dialog, const QWidget* over) {
         return;
     }
     const QRect room = screen->availableGeometry();
-    // A dialog is framed by the desktop as the main window is; until it is shown, the main
-    // window's frame is the best guess at its own.
-    const QRect overFrame = over->frameGeometry();
-    const QRect overClient = over->geometry();
-    const QMargins frame(overClient.left() - overFrame.left(), overClient.top() - overFrame.top(),
-                         overFrame.right() - overClient.right(),
-                         overFrame.bottom() - overClient.bottom());
+    const QMargins frame = frameMargins(*dialog);
     const QSize most = room.size().shrunkBy(frame);
     if (dialog->width() > most.width() || dialog->height() > most.height()) {
         // Fixed or not, it takes what there is; its text and lists scroll in the room left.
         dialog->setMinimumSize(dialog->minimumSize().boundedTo(most));
-        dialog->setMaximumSize(dialog->maximumSize().boundedTo(most));
         dialog->resize(dialog->size().boundedTo(most));
     }
-    QRect placed(QPoint(0, 0), dialog->size().grownBy(frame));
-    placed.moveCenter(overFrame.center());
-    // Inside the screen, the title bar first.
-    placed.moveLeft(
-        std::max(room.left(), std::min(placed.left(), room.right() - placed.width() + 1)));
-    placed.moveTop(
-        std::max(room.top(), std::min(placed.top(), room.bottom() - placed.height() + 1)));
-    dialog->move(placed.topLeft());
+    // Nor may the player make it larger than the screen.
+    dialog->setMaximumSize(dialog->maximumSize().boundedTo(most));
+    const QRect overFrame = over->geometry().marginsAdded(frameMargins(*over));
+    const QRect placed =
+        placedInside(dialog->geometry().marginsAdded(frame), overFrame.center(), room);
+    moveFrameTo(*dialog, placed.topLeft(), frame);
+}
+
+void keepOnScreen(QDialog* dialog) {
+    const QScreen* screen = dialog->screen();
+    if (!screen) {
+        return;
+    }
+    const QMargins frame = frameMargins(*dialog);
+    const QRect now = dialog->geometry().marginsAdded(frame);
+    moveFrameTo(*dialog, placedInside(now, now.center(), screen->availableGeometry()).topLeft(),
+                frame);
 }
 
 } // namespace ui

@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <functional>
 
 using namespace ui;
@@ -267,15 +268,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!shownOnce) {
         shownOnce = true;
         screenFit->measureEveryPage();
-        screenFit->centre();
+        screenFit->shown();
+        // Once on the screen the desktop has framed it: it is fitted to its real frame.
+        windowHandle()->installEventFilter(this);
         // Then the other pages are measured: in a larger desktop font the window may grow.
-        QTimer::singleShot(0, this, [this] {
-            const QSize before = size();
-            screenFit->fit();
-            if (size() != before) {
-                screenFit->centre();
-            }
-        });
+        QTimer::singleShot(0, this, [this] { screenFit->fit(); });
         // The tab bar has the keyboard from the start, and shows it.
         focusControl(pageTabs->tabBar());
     }
@@ -290,6 +287,9 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        screenFit->moved();
+    }
     // The content asks for more room (a page laid out in a larger font for the first time,
     // a candidate shown): the window follows.
     if (watched == content && event->type() == QEvent::LayoutRequest && shownOnce) {
@@ -300,7 +300,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    screenFit->fit(); // framed by the desktop, or moved to another screen
+    screenFit->moved();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    screenFit->resized();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

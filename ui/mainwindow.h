@@ -97,6 +97,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A key of the Career menu while it waits for the match says why on the news line.
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,10 +2,12 @@
 
 #include "pages/page.h"
 #include "style.h"
+#include "windowframe.h"
 
 #include <QBoxLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -86,27 +88,32 @@ QSize ScreenFit::roomNeeded() const {
 
 void ScreenFit::fit() {
     const QSize full = roomNeeded();
-    QSize room = full;
-    if (const QScreen* s = window.screen()) {
-        // The desktop's frame (the title bar) is known once the window has been framed.
-        const QSize frame = window.frameGeometry().size() - window.geometry().size();
-        room = s->availableGeometry().size() - frame;
-    }
-    const bool fits = room.width() >= full.width() && room.height() >= full.height();
-    // A page keeps the room it has in the full window, and scrolls.
-    const QSize page = fits ? QSize(0, 0) : fullPageSize(full);
-    const Qt::ScrollBarPolicy bars = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    for (QWidget* inner : pageContents) {
-        inner->setMinimumSize(page);
-        auto* area = qobject_cast<QScrollArea*>(inner->parentWidget()->parentWidget());
-        area->setHorizontalScrollBarPolicy(bars);
-        area->setVerticalScrollBarPolicy(bars);
-    }
-    if (fits) {
-        if (window.size() != full) {
-            window.setFixedSize(full);
+    const QScreen* s = window.screen();
+    // Room for the content inside the frame the desktop draws around it.
+    const QSize room = s ? s->availableGeometry().size().shrunkBy(frameMargins(window)) : full;
+    const QSize size = sizeFor(full, room);
+    {
+        // What the window is resized to on the way is not the player's doing.
+        const QScopedValueRollback<bool> resizing(fitting, true);
+        // Down to what the menu, the header and the tabs need, but never beyond the screen.
+        window.setMinimumSize(window.minimumSizeHint().boundedTo(size));
+        window.setMaximumSize(size.expandedTo(full));
+        if (full != fullFor || room != roomFor) {
+            fullFor = full;
+            roomFor = room;
+            window.resize(size);
         }
-        return;
+    }
+    if (window.size() != wanted.size()) {
+        asked({wanted.isValid() ? wanted.topLeft() : window.geometry().topLeft(), window.size()});
+    }
+    scrollPages();
+    place();
+}
+
+QSize ScreenFit::sizeFor(QSize full, QSize room) const {
+    if (room.width() >= full.width() && room.height() >= full.height()) {
+        return full;
     }
     // A scroll bar takes room from the content: give it back where the screen has it.
     const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -118,9 +125,89 @@ void ScreenFit::fit() {
     if (w < full.width()) {
         h = std::min(room.height(), full.height() + bar);
     }
-    if (window.size() != QSize(w, h)) {
-        window.setFixedSize(w, h);
+    return {w, h};
+}
+
+void ScreenFit::scrollPages() {
+    const QSize full = fullFor.isValid() ? fullFor : roomNeeded();
+    const bool whole = window.width() >= full.width() && window.height() >= full.height();
+    // A page keeps the room it has in the full window, and scrolls.
+    const QSize page = whole ? QSize(0, 0) : fullPageSize(full);
+    const Qt::ScrollBarPolicy bars = whole ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    for (QWidget* inner : pageContents) {
+        inner->setMinimumSize(page);
+        auto* area = qobject_cast<QScrollArea*>(inner->parentWidget()->parentWidget());
+        area->setHorizontalScrollBarPolicy(bars);
+        area->setVerticalScrollBarPolicy(bars);
     }
+}
+
+void ScreenFit::shown() {
+    placing = true;
+    place();
+}
+
+void ScreenFit::moved() {
+    if (placing) {
+        fit(); // framed by the desktop, or moved to another screen
+    }
+}
+
+void ScreenFit::place() {
+    const QScreen* s = window.screen();
+    if (!placing || fitting || !s) {
+        return;
+    }
+    const QRect client = window.geometry();
+    if (client != wanted) {
+        if (wasAsked(client)) {
+            // The desktop's late answer to an earlier request: the last one still stands.
+            if (reminders < maxReminders) {
+                ++reminders;
+                setClientGeometry(window, wanted);
+            }
+            return;
+        }
+        placedSize = client.size(); // the player's: it keeps it, where he has it
+    }
+    const QMargins frame = frameMargins(window);
+    // A new size, or the desktop's real frame for the one guessed, is centred; otherwise the
+    // window stays where it is, even partly off the screen where the player drags it.
+    if (client.size() == placedSize && frame == placedWith) {
+        return;
+    }
+    const QRect room = s->availableGeometry();
+    const QRect placed = placedInside(client.marginsAdded(frame), room.center(), room);
+    placedSize = client.size();
+    placedWith = frame;
+    asked(placed.marginsRemoved(frame));
+    moveFrameTo(window, placed.topLeft(), frame);
+}
+
+void ScreenFit::asked(const QRect& client) {
+    // The desktop answers the last few requests, not more.
+    constexpr std::size_t kept = 8;
+    if (client == wanted) {
+        return;
+    }
+    wanted = client;
+    reminders = 0;
+    earlier.push_back(client);
+    if (earlier.size() > kept) {
+        earlier.pop_front();
+    }
+}
+
+bool ScreenFit::wasAsked(const QRect& client) const {
+    const auto place = [&client](const QRect& r) { return r.topLeft() == client.topLeft(); };
+    const auto size = [&client](const QRect& r) { return r.size() == client.size(); };
+    return std::any_of(earlier.begin(), earlier.end(), place) &&
+           std::any_of(earlier.begin(), earlier.end(), size);
+}
+
+void ScreenFit::resized() {
+    scrollPages();
+    place();
 }
 
 QSize ScreenFit::fullPageSize(QSize full) const {
@@ -131,20 +218,6 @@ QSize ScreenFit::fullPageSize(QSize full) const {
     const QLayoutItem* header = content.layout()->itemAt(0);
     above += header->minimumSize().height() + content.layout()->spacing();
     return {full.width() - margins.left() - margins.right(), full.height() - above};
-}
-
-void ScreenFit::centre() {
-    const QScreen* s = window.screen();
-    if (!s) {
-        return;
-    }
-    const QRect room = s->availableGeometry();
-    QRect placed = window.frameGeometry();
-    placed.moveCenter(room.center());
-    // A window fitted to a small screen starts at its edge, never beyond it.
-    placed.moveTopLeft(
-        QPoint(std::max(placed.left(), room.left()), std::max(placed.top(), room.top())));
-    window.move(placed.topLeft());
 }
 
 } // namespace ui

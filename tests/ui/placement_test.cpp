@@ -18,7 +18,7 @@ TEST_F(Placement, TheWindowOpensCentredOnItsScreen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
     ASSERT_NE(form().screen(), nullptr);
     const QRect room = form().screen()->availableGeometry();
-    const QRect window = form().frameGeometry();
+    const QRect window = frameOf(form());
     EXPECT_TRUE(room.contains(window)) << "the window leaves the screen";
     struct Axis {
         const char* name;

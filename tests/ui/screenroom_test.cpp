@@ -41,13 +41,13 @@ TEST_F(ScreenRoom, EveryDialogFitsTheScreenAndOpensCentredOverTheWindow) {
         {&history, "ok"},
         {&guide, "ok"},
     };
-    const QPoint middle = form().frameGeometry().center();
+    const QPoint middle = frameOf(form()).center();
     for (const auto& [dialog, okName] : dialogs) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         bool looked = false;
         answers().dialog(dialog->objectName(), [&, okName = okName](QDialog& shown) {
             looked = true;
-            const QRect frame = shown.frameGeometry();
+            const QRect frame = frameOf(shown);
             EXPECT_TRUE(room.contains(frame)) << "the dialog leaves the screen";
             // Centred over the main window, as far as the screen allows.
             for (const auto& [at, want, low, high] :

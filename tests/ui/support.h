@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QLabel>
+#include <QMargins>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -33,6 +34,14 @@ constexpr std::int64_t someday = 1'700'000'000;
 game::Clock fixedClock(std::int64_t seconds = someday);
 // One second later at every call, so reseeds in a match draw different numbers.
 game::Clock steppingClock(std::int64_t start = someday);
+
+// The frame a desktop draws around each window, title bar and borders: offscreen windows
+// have none, so the game is told to place its windows as if they had this one (main.cpp).
+inline constexpr QMargins desktopFrame{3, 27, 3, 5};
+// The frame of the top-level window `w` as that desktop draws it.
+inline QRect frameOf(const QWidget& w) {
+    return w.geometry().marginsAdded(desktopFrame);
+}
 
 // The application's font at `points` (the desktop's at 0) for as long as it lives, set before
 // the windows are built as a platform theme sets it; the font before, after.

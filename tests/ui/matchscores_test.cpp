@@ -1,0 +1,88 @@
+// The scores the Next game page shows for a match: each line of the commentary list carries
+// the score after it, own team first, and Skip to the end leaves the board on both sides'
+// final scores.
+
+#include "support.h"
+#include "translation.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace uiTest;
+
+namespace {
+
+class MatchScores : public WindowTest {
+protected:
+    MatchScores() : WindowTest(steppingClock()) {}
+    void kickOff() {
+        click("Start");
+        get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
+    }
+    QString newestLine() {
+        auto* list = get<QListWidget>(form(), "commentarylist");
+        return list->count() > 0 ? list->item(list->count() - 1)->text() : QString();
+    }
+    // A score label as a count: blank until its side first scores.
+    int shownScore(const QString& label) {
+        const QString shown = text(label);
+        return shown.isEmpty() ? 0 : shown.toInt();
+    }
+    template <typename Table> static bool allTagged(const Table& tagged) {
+        bool all = true;
+        for (int p = 1; p <= game::positions; ++p) {
+            all = all && tagged[p] != 0;
+        }
+        return all;
+    }
+};
+
+TEST_F(MatchScores, EveryCommentaryLineEndsOnTheScoreOwnTeamFirst) {
+    answers().lenient([] { return true; });
+    bool sidesDiffered = false;
+    for (int week = 0; week < 3; ++week) {
+        kickOff();
+        const QString opponent = ui::nameText(form().game().displayName(state().opponent));
+        for (int tick = 0; tick < 45 && state().matchRunning; ++tick) {
+            const int before = get<QListWidget>(form(), "commentarylist")->count();
+            form().tick();
+            if (!state().matchRunning ||
+                get<QListWidget>(form(), "commentarylist")->count() == before) {
+                continue;
+            }
+            const QString score = QString(" - score: you %1, %2 %3")
+                                      .arg(state().ownScore)
+                                      .arg(opponent)
+                                      .arg(state().oppScore);
+            EXPECT_TRUE(newestLine().endsWith(score))
+                << newestLine().toStdString() << " for" << score.toStdString();
+            sidesDiffered = sidesDiffered || state().ownScore != state().oppScore;
+        }
+        playToEnd();
+    }
+    EXPECT_TRUE(sidesDiffered) << "no line where the sides' scores differ";
+}
+
+TEST_F(MatchScores, SkipToTheEndLeavesTheBoardOnBothFinalScores) {
+    int bothScored = 0;
+    for (int week = 0; week < 4; ++week) {
+        kickOff();
+        form().tick();
+        answers().lenient([] { return true; });
+        answers().dialog("Tresults", [&](QDialog&) {
+            // Behind the dialog, the board as the match ended; the points for tagging a
+            // whole side are counted in the dialog only.
+            const int own = state().ownScore - (allTagged(state().oppTagged) ? 20 : 0);
+            const int opp = state().oppScore - (allTagged(state().ownTagged) ? 20 : 0);
+            EXPECT_EQ(shownScore("yscore"), own);
+            EXPECT_EQ(shownScore("oscore"), opp);
+            bothScored += own > 0 && opp > 0 ? 1 : 0;
+        });
+        click("skip");
+        answers().clear();
+        answers().lenient({});
+    }
+    EXPECT_GT(bothScored, 0) << "no match where both sides scored";
+}
+
+} // namespace
