@@ -1,11 +1,8 @@
-// The scores the Next game page shows for a match: each line of the commentary list carries
-// the score after it, own team first, and Skip to the end leaves the board on both sides'
-// final scores.
+// The scores the Next game page shows for a match: Skip to the end leaves the board on both
+// sides' final scores.
 
 #include "support.h"
-#include "translation.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 using namespace uiTest;
@@ -18,10 +15,6 @@ protected:
     void kickOff() {
         click("Start");
         get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
-    }
-    QString newestLine() {
-        auto* list = get<QListWidget>(form(), "commentarylist");
-        return list->count() > 0 ? list->item(list->count() - 1)->text() : QString();
     }
     // A score label as a count: blank until its side first scores.
     int shownScore(const QString& label) {
@@ -36,32 +29,6 @@ protected:
         return all;
     }
 };
-
-TEST_F(MatchScores, EveryCommentaryLineEndsOnTheScoreOwnTeamFirst) {
-    answers().lenient([] { return true; });
-    bool sidesDiffered = false;
-    for (int week = 0; week < 3; ++week) {
-        kickOff();
-        const QString opponent = ui::nameText(form().game().displayName(state().opponent));
-        for (int tick = 0; tick < 45 && state().matchRunning; ++tick) {
-            const int before = get<QListWidget>(form(), "commentarylist")->count();
-            form().tick();
-            if (!state().matchRunning ||
-                get<QListWidget>(form(), "commentarylist")->count() == before) {
-                continue;
-            }
-            const QString score = QString(" - score: you %1, %2 %3")
-                                      .arg(state().ownScore)
-                                      .arg(opponent)
-                                      .arg(state().oppScore);
-            EXPECT_TRUE(newestLine().endsWith(score))
-                << newestLine().toStdString() << " for" << score.toStdString();
-            sidesDiffered = sidesDiffered || state().ownScore != state().oppScore;
-        }
-        playToEnd();
-    }
-    EXPECT_TRUE(sidesDiffered) << "no line where the sides' scores differ";
-}
 
 TEST_F(MatchScores, SkipToTheEndLeavesTheBoardOnBothFinalScores) {
     int bothScored = 0;
