@@ -1,10 +1,10 @@
 // How fast the league runs: a match tick, a screen refresh, a week's settlement, a whole
-// season of the rules, saving and opening a career, the window's start-up, and the whole start of
-// the game as a process of its own (--start=window, which quits at the first paint), each beside a
-// floor measured in the same run (the least work that could do the same job). The start-up's floor
-// is a bare main window of the game's own shape: nine tabs holding as many labels, buttons, radio
-// buttons, frames and edit fields as the game's pages, the first in front, with the same
-// hidden dialogs. The table at the end gives the ratios.
+// season of the rules, saving and opening a career, the window's start-up, and the whole start
+// of the game as a process of its own (--start=window), to its first paint and to its exit, each
+// beside a floor measured in the same run (the least work that could do the same job). The
+// start-up's floor is a bare main window of the game's own shape: nine tabs holding as many
+// labels, buttons, radio buttons, frames and edit fields as the game's pages, the first in front,
+// with the same hidden dialogs. The table at the end gives the ratios.
 
 #include "application.h"
 #include "career.h"
@@ -858,7 +858,8 @@ long peakOf(const std::string& which) {
 }
 
 // Ends the event loop once the window has painted for the first time, as a player would
-// first see it.
+// first see it, and writes the moment on the steady clock (which every process reads alike)
+// to the standard output, in nanoseconds.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(QWidget* window) { window->installEventFilter(this); }
@@ -867,10 +868,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen) {
             seen = true;
+            // Queued: the whole paint is done, and on the screen, when the loop comes back.
             // exit(), not quit(): quit() closes the windows first, and the game's window asks
             // before it lets a game under way go.
             QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                qApp,
+                [] {
+                    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                    std::printf("%lld\n",
+                                static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -881,43 +891,65 @@ private:
 
 // A whole start in a process of its own, ended at the first paint: "window" starts the game
 // as its main() does (system clock included); "bare:<shape>" shows a bare main window of the
-// game's shape (shapeText()) from a plain QApplication, the floor.
+// game's shape (shapeText()), the floor. Both end as Qt programs do: the windows are deleted,
+// then the application.
 int startMode(int argc, char** argv, const std::string& which) {
     if (which == "window") {
         Application app(argc, argv);
-        std::unique_ptr<FirstPaint> painted;
-        const int status = playLeague({}, [&painted](Windows& w) {
-            painted = std::make_unique<FirstPaint>(&w.mainWindow());
-        });
-        endRun(status);
-        return status;
+        Windows windows;
+        const FirstPaint painted(&windows.mainWindow());
+        windows.show();
+        return Application::exec();
     }
     const Shape widgets = parseShape(which.substr(which.find(':') + 1));
     QApplication app(argc, argv);
     QMainWindow bare;
     buildBare(bare, widgets);
-    FirstPaint painted(&bare);
+    const FirstPaint painted(&bare);
     bare.show();
     return QApplication::exec();
 }
 
-// Wall time of one whole start in milliseconds, from spawning the process to its exit.
-double startOnce(const std::string& self, const std::string& which) {
+// One whole start, in milliseconds from spawning the process: to its first paint, and to its
+// exit. Negative when the start failed.
+struct StartTimes {
+    double painted = -1;
+    double ended = -1;
+};
+
+StartTimes startOnce(const std::string& self, const std::string& which) {
     const std::string arg = "--start=" + which;
     std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>(arg.c_str()),
                             nullptr};
+    int out[2];
+    if (pipe(out) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     const auto t0 = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, args.data(), environ) != 0) {
-        return -1;
+    const bool spawned =
+        posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string said;
+    char buffer[64];
+    for (ssize_t n = 0; spawned && (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(n));
     }
+    close(out[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
-    const auto t1 = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return -1;
+    if (!spawned || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0 || said.empty()) {
+        return {};
     }
-    return std::chrono::duration<double, std::milli>(t1 - t0).count();
+    const auto t1 = std::chrono::steady_clock::now();
+    const std::chrono::steady_clock::time_point painted{std::chrono::nanoseconds(std::stoll(said))};
+    using Ms = std::chrono::duration<double, std::milli>;
+    return {Ms(painted - t0).count(), Ms(t1 - t0).count()};
 }
 
 double median(std::vector<double> v) {
@@ -936,22 +968,29 @@ void processStarts(const Shape& shape) {
         return;
     }
     const std::string bare = "bare:" + shapeText(shape);
-    std::vector<double> games;
-    std::vector<double> bares;
-    std::vector<double> ratios;
+    std::array<std::vector<double>, 2> games;
+    std::array<std::vector<double>, 2> bares;
+    std::array<std::vector<double>, 2> ratios;
     for (int run = 0; run < 31; ++run) {
-        const double g = startOnce(self, "window");
-        const double b = startOnce(self, bare);
-        if (g < 0 || b < 0) {
+        const StartTimes g = startOnce(self, "window");
+        const StartTimes b = startOnce(self, bare);
+        if (g.painted < 0 || b.painted < 0) {
             std::printf("process start: a start failed\n");
             return;
         }
-        games.push_back(g);
-        bares.push_back(b);
-        ratios.push_back(g / b);
+        for (const std::size_t i : {0U, 1U}) {
+            const double gameTime = i == 0 ? g.painted : g.ended;
+            const double bareTime = i == 0 ? b.painted : b.ended;
+            games[i].push_back(gameTime);
+            bares[i].push_back(bareTime);
+            ratios[i].push_back(gameTime / bareTime);
+        }
     }
-    std::printf("%-22s %11.1f ms %11.1f ms %8.2f %8.1f\n", "process start (median)", median(games),
-                median(bares), median(ratios), 1.3);
+    std::printf("%-22s %11.1f ms %11.1f ms %8.2f %8.1f\n", "process to first paint",
+                median(games[0]), median(bares[0]), median(ratios[0]), 1.5);
+    // The whole run, its end included, which both take as Qt programs do.
+    std::printf("%-22s %11.1f ms %11.1f ms %8.2f\n", "process to its exit", median(games[1]),
+                median(bares[1]), median(ratios[1]));
 }
 
 // Keeps every run's mean time beside the console's own table.

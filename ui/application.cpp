@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "about.h"
-#include "careerfile.h"
 #include "gameover.h"
 #include "look.h"
 #include "mainwindow.h"
@@ -12,12 +11,9 @@
 #include "trophyroom.h"
 #include "version.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 Windows::Windows(game::Clock clock) {
@@ -44,50 +40,6 @@ Windows::~Windows() {
 
 void Windows::show() {
     mainWindow_->show();
-}
-
-int playLeague(const QString& career, const std::function<void(Windows&)>& beforeShow) {
-    // Held by a pointer that lasts to the exit, so a leak checker sees the windows as kept.
-    static Windows* const windows = new Windows;
-    if (beforeShow) {
-        beforeShow(*windows);
-    }
-    windows->show();
-    // Before the first paint, so the window opens on the career; a file it refuses is said
-    // over the new game.
-    if (!career.isEmpty()) {
-        windows->mainWindow().career().openFile(career);
-    }
-    const int status = Application::exec();
-    ui::finishDrawing(); // no worker may still be drawing if the toolkit is taken apart
-    return status;
-}
-
-namespace {
-// The leak checker judges a process that ends as usual: before the toolkit has freed what it
-// keeps for the fonts, it would count that as lost.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool leaksChecked = true;
-#else
-constexpr bool leaksChecked = false;
-#endif
-
-// Whether the toolkit has someone outside the game to tell as it closes: the desktop's
-// clipboard manager, which takes over what the player copied or selected, or a session
-// manager, which hears that the game has left the session.
-bool othersToTell() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard->ownsClipboard() || clipboard->ownsSelection() ||
-           !qGuiApp->sessionId().isEmpty();
-}
-} // namespace
-
-void endRun(int status) {
-    if (leaksChecked || othersToTell()) {
-        return;
-    }
-    std::fflush(nullptr);
-    std::_Exit(status);
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {

@@ -5,7 +5,6 @@
 #include "game.h"
 
 #include <QApplication>
-#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -38,22 +37,6 @@ private:
     std::unique_ptr<GameOverDialog> gameOver_;
     std::unique_ptr<AboutDialog> about_;
 };
-
-// The whole run: builds the windows, shows the main one (with the career in `career`, when a
-// file is named) and plays until the player leaves the league. `beforeShow` sees the windows
-// first (the bench watches for the first paint). The
-// windows are not taken apart at the end: the game keeps nothing once the run is over, and
-// the system takes their memory back at the exit faster than nine hundred widgets take
-// themselves apart one by one.
-int playLeague(const QString& career = {}, const std::function<void(Windows&)>& beforeShow = {});
-
-// Ends the process with `status` once the run is over, without taking the toolkit apart: the
-// system takes back the windows, the fonts and the idle drawing threads as a whole, faster
-// than the toolkit stops its threads one by one. Returns, for the caller to end as usual, only
-// where the toolkit has someone to tell as it closes (the desktop's clipboard manager takes
-// over what the player copied or selected, a session manager hears the game leave), and in a
-// build with the leak checker.
-void endRun(int status);
 
 class Application : public QApplication {
 public:

@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
 #include <QIcon>
@@ -181,11 +180,14 @@ public:
         }
     }
 
-    void finishDrawing() {
+    // A drawing still under way ends before the label, and so before the toolkit, goes.
+    ~PictureLabel() override {
         if (drawing.valid()) {
             drawing.wait();
         }
     }
+    PictureLabel(const PictureLabel&) = delete;
+    PictureLabel& operator=(const PictureLabel&) = delete;
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -256,14 +258,6 @@ void startDrawingShown(QWidget* window) {
         auto* p = dynamic_cast<PictureLabel*>(l);
         if (p && p->isVisibleTo(window)) {
             p->startDrawing();
-        }
-    }
-}
-
-void finishDrawing() {
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (auto* p = dynamic_cast<PictureLabel*>(w)) {
-            p->finishDrawing();
         }
     }
 }

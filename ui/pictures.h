@@ -30,7 +30,5 @@ QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QString& 
 // Starts drawing, on workers, the pictures `window` will show when it is shown: built early,
 // they are ready by its first paint. The others wait until they are shown.
 void startDrawingShown(QWidget* window);
-// Waits for every picture still being drawn on a worker: no worker may outlive the run.
-void finishDrawing();
 
 } // namespace ui
