@@ -170,7 +170,7 @@ QString ordinal(int n) {
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
-    auto* l = new TextLabel(text, parent);
+    auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     return l;
@@ -362,99 +362,6 @@ void scaleFont(QWidget* w, qreal scale, bool bold, bool italic) {
     w->setFont(f);
 }
 
-namespace {
-// What the room of one line of plain text depends on.
-struct LineKey {
-    QFont font;
-    qreal dpi;
-    int flags;
-    QString text;
-    bool operator==(const LineKey& o) const {
-        return dpi == o.dpi && flags == o.flags && text == o.text && font == o.font;
-    }
-};
-
-// By the font itself: spelling the font out as a string for every label cost more than
-// measuring a short text.
-size_t qHash(const LineKey& k, size_t seed = 0) {
-    return qHashMulti(seed, k.font, k.dpi, k.flags, k.text);
-}
-
-// The room of one line of plain text in a font, by the text, the font and the alignment: the
-// same texts ("$", "vs", a price, a name) recur all over the window. Kept to a few thousand,
-// as the prices change from week to week.
-QRect lineBox(const QFont& font, const QFontMetrics& metrics, int flags, const QString& text) {
-    static QHash<LineKey, QRect> boxes;
-    const LineKey key{font, metrics.fontDpi(), flags, text};
-    if (const auto known = boxes.constFind(key); known != boxes.cend()) {
-        return *known;
-    }
-    if (boxes.size() > 4000) {
-        boxes.clear();
-    }
-    // The toolkit's label measures within a box 2000 wide; a line that does not wrap takes
-    // the same room in any box.
-    return *boxes.insert(key, metrics.boundingRect(0, 0, 2000, 2000, flags, text));
-}
-} // namespace
-
-bool TextLabel::Measured::operator==(const Measured& o) const {
-    return text == o.text && font == o.font && alignment == o.alignment && margins == o.margins &&
-           least == o.least && margin == o.margin && indent == o.indent && frame == o.frame;
-}
-
-bool TextLabel::plainLine() const {
-    constexpr Qt::TextInteractionFlags editing =
-        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
-    // An empty text may be no text at all, which the toolkit measures as one character. A
-    // label holds one content at a time: with a text it has no picture, pixmap or movie.
-    return textFormat() == Qt::PlainText && !wordWrap() && !text().isEmpty() && !buddy() &&
-           !(textInteractionFlags() & editing);
-}
-
-QSize TextLabel::measure() const {
-    // As the toolkit's label measures one line of plain text, for any width it is given.
-    const QFontMetrics metrics = fontMetrics();
-    const QMargins m = contentsMargins();
-    const int align = static_cast<int>(QStyle::visualAlignment(
-        text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment()));
-    int hextra = 2 * margin();
-    int vextra = hextra;
-    int shift = indent();
-    if (shift < 0 && frameWidth()) {
-        shift = metrics.horizontalAdvance(QLatin1Char('x')) - margin() * 2;
-    }
-    if (shift > 0) {
-        hextra += (align & (Qt::AlignLeft | Qt::AlignRight)) ? shift : 0;
-        vextra += (align & (Qt::AlignTop | Qt::AlignBottom)) ? shift : 0;
-    }
-    constexpr int centred = Qt::AlignVCenter | Qt::AlignHCenter;
-    const int flags = (align & ~centred) | Qt::TextExpandTabs;
-    const QRect box = lineBox(font(), metrics, flags, text());
-    const QSize room(box.width() + hextra + m.left() + m.right(),
-                     box.height() + vextra + m.top() + m.bottom());
-    return room.expandedTo(minimumSize());
-}
-
-QSize TextLabel::minimumSizeHint() const {
-    ensurePolished(); // the style may change the font or the margins
-    if (!plainLine()) {
-        return QLabel::minimumSizeHint();
-    }
-    Measured now{text(),   font(),       alignment(), contentsMargins(), minimumSize(), margin(),
-                 indent(), frameWidth(), {}};
-    if (!(now == measured) || !measured.room.isValid()) {
-        now.room = measure();
-        measured = now;
-    }
-    return measured.room;
-}
-
-QSize TextLabel::sizeHint() const {
-    // One line of plain text asks for no more than its least room.
-    return plainLine() ? TextLabel::minimumSizeHint() : QLabel::sizeHint();
-}
-
 ElideLabel::ElideLabel(QWidget* parent, const QString& name, int minWidth) : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
@@ -535,7 +442,7 @@ bool ask(QWidget* parent, const QString& caption, const QString& text, const QSt
     return box.exec() == QMessageBox::Yes;
 }
 
-ClickLabel::ClickLabel(QWidget* parent, const QString& name, Role colour) : TextLabel(parent) {
+ClickLabel::ClickLabel(QWidget* parent, const QString& name, Role colour) : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
@@ -560,11 +467,11 @@ void ClickLabel::setElided(int minWidth) {
 }
 
 QSize ClickLabel::sizeHint() const {
-    return elided ? oneLineHint(*this) : TextLabel::sizeHint();
+    return elided ? oneLineHint(*this) : QLabel::sizeHint();
 }
 
 QSize ClickLabel::minimumSizeHint() const {
-    return elided ? oneLineHint(*this) : TextLabel::minimumSizeHint();
+    return elided ? oneLineHint(*this) : QLabel::minimumSizeHint();
 }
 
 void ClickLabel::paintEvent(QPaintEvent* event) {

@@ -74,47 +74,17 @@ QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side = Qt::A
 // The widget's font, `scale` times the size, bold and italic as asked.
 void scaleFont(QWidget* w, qreal scale, bool bold = false, bool italic = false);
 
-// The kind of label label() makes: one line of plain text. It asks for the same room as the
-// toolkit's label, measured with one shaping of its text where the toolkit's shapes it three
-// times, and none for a text already measured in the same font: the window's six hundred
-// labels are all measured as it first shows. Any other kind of text (rich, wrapped, a
-// mnemonic, a picture) it measures as the toolkit does.
-class TextLabel : public QLabel {
+// The kind of label joiner() makes: screen readers pass it by.
+class JoinerLabel : public QLabel {
 public:
     using QLabel::QLabel;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-private:
-    // What the room depends on, as it was when last measured, and the room.
-    struct Measured {
-        QString text;
-        QFont font;
-        Qt::Alignment alignment;
-        QMargins margins;
-        QSize least;
-        int margin = 0;
-        int indent = 0;
-        int frame = 0;
-        QSize room;
-        bool operator==(const Measured& o) const;
-    };
-    bool plainLine() const;
-    QSize measure() const;
-    mutable Measured measured;
-};
-
-// The kind of label joiner() makes: screen readers pass it by.
-class JoinerLabel : public TextLabel {
-public:
-    using TextLabel::TextLabel;
 };
 
 // The kind of label valueLabel() makes: screen readers hear it with what it is.
-class ValueLabel : public TextLabel {
+class ValueLabel : public QLabel {
     Q_OBJECT
 public:
-    using TextLabel::TextLabel;
+    using QLabel::QLabel;
 };
 
 // A label for a name that may be long (a team name the player typed): it never widens its
@@ -151,7 +121,7 @@ bool ask(QWidget* parent, const QString& caption, const QString& text, const QSt
 // A name label that reacts to a left click like a link: underlined, hand cursor,
 // reachable with Tab (a dotted frame shows it has the focus) and activated with Return or
 // Space. Screen readers meet it as a link they can press.
-class ClickLabel : public TextLabel {
+class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     ClickLabel(QWidget* parent, const QString& name, Role colour);

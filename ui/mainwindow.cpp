@@ -267,12 +267,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     screenFit->fit();
     if (!shownOnce) {
         shownOnce = true;
-        screenFit->measureEveryPage();
         screenFit->shown();
         // Once on the screen the desktop has framed it: it is fitted to its real frame.
         windowHandle()->installEventFilter(this);
-        // Then the other pages are measured: in a larger desktop font the window may grow.
-        QTimer::singleShot(0, this, [this] { screenFit->fit(); });
         // The tab bar has the keyboard from the start, and shows it.
         focusControl(pageTabs->tabBar());
     }

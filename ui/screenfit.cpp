@@ -64,11 +64,9 @@ void ScreenFit::addPage(Page* page) {
 QSize ScreenFit::roomNeeded() const {
     // The header over the largest page and its tabs, whichever page is in front: the window
     // keeps one size from tab to tab.
-    QSize page = static_cast<const Page*>(pageTabs.currentWidget())->roomNeeded();
+    QSize page;
     for (const Page* p : pages) {
-        if (everyPage) {
-            page = page.expandedTo(p->roomNeeded());
-        }
+        page = page.expandedTo(p->roomNeeded());
     }
     const auto* column = static_cast<const QBoxLayout*>(content.layout());
     const QMargins m = column->contentsMargins();

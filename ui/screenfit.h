@@ -25,10 +25,6 @@ public:
     // The page's controls move into a scroll area that fills it, which scrolls where the
     // screen is too small.
     void addPage(Page* page);
-    // Until the window is first on screen only the page in front is measured: measuring
-    // every page (and loading every font it uses) would hold up the start. From now on all
-    // are.
-    void measureEveryPage() { everyPage = true; }
     // On a screen too small for the window, the window takes what the screen offers and
     // its content scrolls; where it fits, it keeps its one size. The player may make it
     // smaller, down to what its header and tabs need, and its pages scroll. Once shown, it
@@ -59,7 +55,6 @@ private:
     std::vector<const Page*> pages;
     // What each page shows, in the scroll area that fills the page.
     std::vector<QWidget*> pageContents;
-    bool everyPage = false;
     bool placing = false;
     bool fitting = false;
     // What the last fit was for: the window is sized again only when one of them changes,

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -139,20 +138,6 @@ QWidget* NextGamePage::buildMatchCard() {
     return card;
 }
 
-// Only this page shows the states' bold italic and the commentary's large bold: their faces
-// are loaded when the page first shows, not at start-up, and the page is laid out again with
-// the room they take before it is painted.
-void NextGamePage::showEvent(QShowEvent* event) {
-    Page::showEvent(event);
-    if (fittedToFaces) {
-        return;
-    }
-    fittedToFaces = true;
-    board->fitStates();
-    commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}
-
 QWidget* NextGamePage::buildCommentary() {
     auto* commentaryCard = panel(this, "Panel5", true);
     auto* cml = panelColumn(commentaryCard, 4);
@@ -162,6 +147,7 @@ QWidget* NextGamePage::buildCommentary() {
     scaleFont(commentaryLine, 1.25, true);
     commentaryLine->setWordWrap(true);
     commentaryLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    commentaryLine->setMinimumHeight(2 * commentaryLine->fontMetrics().lineSpacing());
     cml->addWidget(commentaryLine, 1);
     translateTexts(commentaryCard, [this, commentary] {
         commentary->setText(tr("Commentary"));
@@ -233,9 +219,7 @@ void NextGamePage::sayAgain() {
     setTextAndTellReaders(logTitle, tr(logTitleSource));
     setTextAndTellReaders(commentaryLine, said(currentLine));
     matchLog->rewrite();
-    if (fittedToFaces) {
-        board->fitStates(); // the states may be longer in the new language
-    }
+    board->fitStates(); // the states may be longer in the new language
 }
 
 void NextGamePage::setLogTitle(const char* source) {

@@ -62,9 +62,6 @@ signals:
     // Ticks a skip played in a row, for the window to show as it shows the clock's.
     void ticksPlayed(const std::vector<game::TickReport>& ticks);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     // The builders of the page's sections, in the order they are made (and tabbed through).
     QWidget* buildStartButton();
@@ -107,7 +104,6 @@ private:
     std::int64_t matchMs = 0;
     QWidget* matchHint = nullptr;
     MatchLog* matchLog = nullptr;
-    bool fittedToFaces = false; // the states and the commentary have their room
 };
 
 } // namespace ui

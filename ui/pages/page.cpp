@@ -11,14 +11,6 @@ Page::Page(game::Game& rules, PageHost& pageHost, QWidget* window, const QString
     setObjectName(name);
 }
 
-QSize Page::sizeHint() const {
-    return isHidden() ? QSize(0, 0) : QWidget::sizeHint();
-}
-
-QSize Page::minimumSizeHint() const {
-    return isHidden() ? QSize(0, 0) : QWidget::minimumSizeHint();
-}
-
 QSize Page::roomNeeded() const {
     // The page's controls sit in the scroll area that fills it (see MainWindow): they are
     // what needs the room.

@@ -51,12 +51,6 @@ public:
     // page by that dialog's moment, where it differs from the settled week.
     virtual void behindDialog(const game::OnScreen&) {}
 
-    // A page behind another tab is not measured: the window has a fixed size, so only the
-    // page in front can ask for room. Measuring all nine at start-up (shaping every text and
-    // loading every font they use) was a large part of the time the game took to start; a
-    // page is measured when its tab shows it.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
     // The room the page needs in front, also while it is behind another tab: the window
     // is made as large as its largest page, so it keeps one size from tab to tab.
     QSize roomNeeded() const;
