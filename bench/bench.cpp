@@ -1023,7 +1023,7 @@ static void printTable(Collector& collector) {
         double target;
     };
     const Pair pairs[] = {
-        {"screen refresh", "BM_Refresh", "BM_RefreshFloor", 1.5},
+        {"screen refresh", "BM_Refresh", "BM_RefreshFloor", 1.0},
         {"window start-up", "BM_Startup", "BM_StartupFloor", 1.3},
         {"window construction", "BM_StartupBuild", "BM_StartupBuildFloor", 1.3},
         {"window first paint", "BM_StartupPaint", "BM_StartupPaintFloor", 1.3},

@@ -32,6 +32,9 @@ const std::array<QString, game::positions + 1> boostNames{
 // large desktop font; where it has not, the page scrolls to it.
 void showWholeName(QLabel* l, const QString& name) {
     static const char* const leastWidth = "leastwidth";
+    if (l->text() == name && l->property(leastWidth).isValid()) {
+        return; // measured for this name in its font, which is set once, as it is built
+    }
     if (!l->property(leastWidth).isValid()) {
         l->setProperty(leastWidth, l->minimumWidth());
     }
