@@ -67,10 +67,6 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(style::windowSize);
-    // Each widget built below asks its window's screen for its font's resolution; until the
-    // window is shown that is a search through the screens, once for every widget. The
-    // window opens on the screen it would have found.
-    setScreen(screen());
     applyWindowLook(this);
     installAccessibility();
     const LayoutHold hold(this);
@@ -144,9 +140,6 @@ void MainWindow::buildContent() {
 // The nine pages, as tabs in the order of their keys.
 void MainWindow::buildPages() {
     team = new TeamPage(game_, *this, this);
-    // The header and the Team page are what the window opens on: their pictures are drawn
-    // while the other pages are built.
-    startDrawingShown(this);
     tactics = new TacticsPage(game_, *this, this);
     training = new TrainingPage(game_, *this, this);
     scout = new ScoutPage(game_, *this, this);

@@ -9,13 +9,9 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QIcon>
-#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <future>
-#include <system_error>
-#include <utility>
 
 // Outside any namespace: the resource's own initialiser is a global function.
 static void initResources() {
@@ -36,7 +32,6 @@ void loadPictures() {
 
 namespace {
 
-// Drawn into an image, which unlike a pixmap may be painted on any thread.
 QImage pictureImage(const QString& name, QSize size, qreal pixelRatio) {
     QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -58,37 +53,9 @@ QPixmap picture(const QString& name, QSize size, qreal pixelRatio) {
     return QPixmap::fromImage(pictureImage(name, size, pixelRatio));
 }
 
-namespace {
-
-// Draws a picture as an icon at each size the desktop asks for, once: the window's icon needs
-// no icon plugin looked for and loaded at start-up.
-class PictureIconEngine : public QIconEngine {
-public:
-    explicit PictureIconEngine(QString pictureName) : name(std::move(pictureName)) {}
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const std::pair key{size.width(), size.height()};
-        auto drawn = sizes.find(key);
-        if (drawn == sizes.end()) {
-            drawn = sizes.insert(key, picture(name, size));
-        }
-        return *drawn;
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-    QIconEngine* clone() const override { return new PictureIconEngine(*this); }
-
-private:
-    QString name;
-    QHash<std::pair<int, int>, QPixmap> sizes;
-};
-
-} // namespace
-
 QIcon pictureIcon(const QString& name) {
-    return QIcon(new PictureIconEngine(name));
+    loadPictures();
+    return QIcon(":/pictures/" + name + ".svg");
 }
 
 QString describe(const QString& name) {
@@ -154,56 +121,16 @@ QString describe(const QString& name) {
 
 namespace {
 
-// Draws its picture once it is shown, and again when the screen's pixel ratio changes: the
-// eleven markers and six orbs behind their tabs cost nothing at start-up, and a window moved
-// to a sharper screen stays crisp. The first drawing runs on a worker from the moment the
-// label is shown (or from the moment its window knows it will show it), so the rest of the
-// window is built, laid out and painted meanwhile.
+// Draws its picture when it is first painted, and again when its size or the screen's pixel
+// ratio changes: the eleven markers and six orbs behind their tabs cost nothing at start-up,
+// and a window moved to a sharper screen stays crisp.
 class PictureLabel : public QLabel {
 public:
     PictureLabel(QWidget* parent, const QString& pictureName) : QLabel(parent), name(pictureName) {}
 
-    // Starts the first drawing on a worker, unless it is drawn or under way.
-    void startDrawing() {
-        if (drawn.isNull() && !drawing.valid()) {
-            loadPictures();
-            drawingFor = size();
-            drawingRatio = devicePixelRatioF();
-            try {
-                drawing =
-                    std::async(std::launch::async, [n = name, s = drawingFor, r = drawingRatio] {
-                        return pictureImage(n, s, r);
-                    });
-            } catch (const std::system_error&) {
-                // No thread to spare: the first paint draws it, as it always could.
-            }
-        }
-    }
-
-    // A drawing still under way ends before the label, and so before the toolkit, goes.
-    ~PictureLabel() override {
-        if (drawing.valid()) {
-            drawing.wait();
-        }
-    }
-    PictureLabel(const PictureLabel&) = delete;
-    PictureLabel& operator=(const PictureLabel&) = delete;
-
 protected:
-    void showEvent(QShowEvent* event) override {
-        QLabel::showEvent(event);
-        startDrawing();
-    }
-
     void paintEvent(QPaintEvent*) override {
         const qreal ratio = devicePixelRatioF();
-        if (drawing.valid()) {
-            QImage image = drawing.get();
-            if (drawingFor == size() && drawingRatio == ratio) {
-                drawn = QPixmap::fromImage(std::move(image));
-                drawnFor = size();
-            }
-        }
         if (drawn.isNull() || drawn.devicePixelRatio() != ratio || drawnFor != size()) {
             drawn = ui::picture(name, size(), ratio);
             drawnFor = size();
@@ -215,9 +142,6 @@ private:
     QString name;
     QPixmap drawn;
     QSize drawnFor;
-    std::future<QImage> drawing; // the first drawing, under way since the label was shown
-    QSize drawingFor;
-    qreal drawingRatio = 1.0;
 };
 
 // A screen reader meets a picture as a graphic named by what it shows, with its size and
@@ -251,16 +175,6 @@ QAccessibleInterface* pictureAccessible(const QString& className, QObject* o) {
 }
 
 } // namespace
-
-void startDrawingShown(QWidget* window) {
-    // By dynamic_cast: the label has no meta-object of its own to find it by.
-    for (auto* l : window->findChildren<QLabel*>()) {
-        auto* p = dynamic_cast<PictureLabel*>(l);
-        if (p && p->isVisibleTo(window)) {
-            p->startDrawing();
-        }
-    }
-}
 
 QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QString& name, QSize size) {
     // Before the first picture exists, so that no reader ever meets one as a text label.

@@ -27,8 +27,5 @@ QString describe(const QString& name);
 // A label named `objectName` showing the picture at `size`. Screen readers meet it as a
 // graphic and hear describe(name).
 QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QString& name, QSize size);
-// Starts drawing, on workers, the pictures `window` will show when it is shown: built early,
-// they are ready by its first paint. The others wait until they are shown.
-void startDrawingShown(QWidget* window);
 
 } // namespace ui

@@ -152,9 +152,8 @@ TEST(Pictures, UnknownNameGivesAnEmptyPictureOfTheAskedSize) {
     EXPECT_EQ(coverage(pm.toImage()), 0.0);
 }
 
-// A picture label draws its picture from the moment it is shown (on a worker, so the rest of
-// the window is not kept waiting): its first paint shows exactly the picture, and so does a
-// later paint at another size.
+// A picture label's first paint shows exactly the picture, and so does a later paint at
+// another size.
 TEST(Pictures, ALabelShowsItsWholePictureFromItsFirstPaint) {
     // What the label paints, on a transparent ground like the picture's own.
     const auto painted = [](QLabel* label) {
