@@ -5,7 +5,6 @@
 #include "dialogplacement.h"
 #include "gameover.h"
 #include "guide.h"
-#include "layouthold.h"
 #include "matchclock.h"
 #include "pages/finances.h"
 #include "pages/gear.h"
@@ -69,7 +68,6 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent) : QMainWindow(parent)
     setFixedSize(style::windowSize);
     applyWindowLook(this);
     installAccessibility();
-    const LayoutHold hold(this);
 
     matchClock = new MatchClock(this);
     connect(matchClock, &MatchClock::ticked, this, &MainWindow::tick);
