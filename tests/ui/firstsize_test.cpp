@@ -1,7 +1,7 @@
 // The window appears at the size it keeps: at every desktop font from 9 to 14 pt, in English
-// and in German, the size of its first paint is the size it has once its events have settled
-// and every page and sub-page has been in front. A window that grew after it appeared would
-// jump under the player's eyes.
+// and in German, the size of its first paint is the size it has once its events have settled,
+// every page and sub-page has been in front and the first match is under way. A window that
+// changed its size after it appeared would jump under the player's eyes.
 
 #include "support.h"
 
@@ -62,6 +62,16 @@ TEST_P(FirstSize, TheWindowAppearsAtTheSizeItKeeps) {
     settle();
     ASSERT_TRUE(watch.painted.isValid()) << "the window never painted";
     eachView([this](QWidget*, const QString&) { settle(); });
+    // The first match is played on its page, its week's dialogs answered: the card of the
+    // match's rules has given way to the match's log.
+    answers().lenient([] { return false; });
+    form().showPage(form().pages()->widget(8));
+    settle();
+    click("Start");
+    playToEnd();
+    ASSERT_FALSE(get<QWidget>(form(), "matchlog")->isHidden()) << "no line logged";
+    settle();
+    eachView([this](QWidget*, const QString&) { settle(); });
     QStringList sizes;
     for (const QSize s : watch.after) {
         sizes << sizeText(s);
@@ -74,7 +84,8 @@ TEST_P(FirstSize, TheWindowAppearsAtTheSizeItKeeps) {
 INSTANTIATE_TEST_SUITE_P(Points, FirstSize,
                          ::testing::Values(Desktop{9, "en"}, Desktop{10, "en"}, Desktop{11, "en"},
                                            Desktop{12, "en"}, Desktop{13, "en"}, Desktop{14, "en"},
-                                           Desktop{9, "de"}, Desktop{12, "de"}, Desktop{14, "de"}),
+                                           Desktop{9, "de"}, Desktop{10, "de"}, Desktop{12, "de"},
+                                           Desktop{14, "de"}),
                          [](const ::testing::TestParamInfo<Desktop>& desktop) {
                              return (desktop.param.language == "de" ? "German" : "English") +
                                     std::to_string(desktop.param.points) + "pt";
