@@ -85,7 +85,10 @@ QSize ScreenFit::roomNeeded() const {
 }
 
 void ScreenFit::fit() {
-    const QSize full = roomNeeded();
+    // The most room the content has needed: a panel that goes (the options once closed, the
+    // match's rules once the first match is under way) leaves room behind, not a jump.
+    mostNeeded = roomNeeded().expandedTo(mostNeeded);
+    const QSize full = mostNeeded;
     const QScreen* s = window.screen();
     // Room for the content inside the frame the desktop draws around it.
     const QSize room = s ? s->availableGeometry().size().shrunkBy(frameMargins(window)) : full;

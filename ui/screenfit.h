@@ -61,6 +61,7 @@ private:
     // so that it keeps a size the player gave it.
     QSize fullFor;
     QSize roomFor;
+    QSize mostNeeded;
     // What the window was asked to be, last and lately: the desktop answers each request in
     // turn, some after the next was made, so a window found as it was asked to be earlier
     // is told again, a few times; found any other way, the player has moved or resized it.

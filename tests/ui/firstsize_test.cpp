@@ -1,7 +1,8 @@
 // The window appears at the size it keeps: at every desktop font from 9 to 14 pt, in English
 // and in German, the size of its first paint is the size it has once its events have settled,
-// every page and sub-page has been in front and the first match is under way. A window that
-// changed its size after it appeared would jump under the player's eyes.
+// every page and sub-page has been in front, the options have closed and the first match has
+// been played. A window that changed its size after it appeared would jump under the player's
+// eyes.
 
 #include "support.h"
 
@@ -62,6 +63,9 @@ TEST_P(FirstSize, TheWindowAppearsAtTheSizeItKeeps) {
     settle();
     ASSERT_TRUE(watch.painted.isValid()) << "the window never painted";
     eachView([this](QWidget*, const QString&) { settle(); });
+    // The options over the Team page close.
+    click("btnclose");
+    settle();
     // The first match is played on its page, its week's dialogs answered: the card of the
     // match's rules has given way to the match's log.
     answers().lenient([] { return false; });
