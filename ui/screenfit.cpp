@@ -35,7 +35,7 @@ QWidget* scrollPage(QWidget* page) {
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->viewport()->setAutoFillBackground(false);
     // Taken in while still empty: the scroll area measures what it takes in, and the page's
-    // controls are measured once, as the window is shown, with the texts they show then.
+    // controls are measured once, when the window is fitted, with the texts they show then.
     area->setWidget(inner);
     inner->setLayout(controls); // takes the layout with every widget it holds
     for (QWidget* w : loose) {
