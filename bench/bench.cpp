@@ -174,7 +174,7 @@ int namedLabels(const QWidget& w) {
 }
 
 void BM_Refresh(benchmark::State& st) {
-    Windows w{harness::SteppingClock(firstSecond)};
+    GameWindows w{harness::SteppingClock(firstSecond)};
     w.show();
     auto& f = w.mainWindow();
     for (auto _ : st) {
@@ -190,7 +190,7 @@ BENCHMARK(BM_Refresh)->Unit(benchmark::kMicrosecond);
 void BM_RefreshFloor(benchmark::State& st) {
     int n = 0;
     {
-        Windows w{harness::SteppingClock(firstSecond)};
+        GameWindows w{harness::SteppingClock(firstSecond)};
         n = namedLabels(w.mainWindow());
     }
     QWidget page;
@@ -275,7 +275,7 @@ int pageOf(const QTabWidget& tabs, const QWidget* w) {
 }
 
 Shape gameShape() {
-    Windows w{harness::SteppingClock(firstSecond)};
+    GameWindows w{harness::SteppingClock(firstSecond)};
     const MainWindow& main = w.mainWindow();
     const QTabWidget& tabs = *main.pages();
     Shape shape;
@@ -513,8 +513,9 @@ protected:
     }
 };
 
-// Shows the window (as Windows::show() does the game's) and runs its events until it has painted:
-// the whole paint is done by the time the event that started it returns. False if it never painted.
+// Shows the window (as GameWindows::show() does the game's) and runs its events until it has
+// painted: the whole paint is done by the time the event that started it returns. False if it never
+// painted.
 bool showAndPaint(QWidget& window) {
     PaintWatch watch(&window);
     window.show();
@@ -529,7 +530,7 @@ bool showAndPaint(QWidget& window) {
 void BM_Startup(benchmark::State& st) {
     for (auto _ : st) {
         const auto t0 = std::chrono::steady_clock::now();
-        Windows w{harness::SteppingClock(firstSecond)};
+        GameWindows w{harness::SteppingClock(firstSecond)};
         if (!showAndPaint(w.mainWindow())) {
             st.SkipWithError("the window never painted");
             return;
@@ -559,7 +560,7 @@ BENCHMARK(BM_StartupFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_StartupBuild(benchmark::State& st) {
     for (auto _ : st) {
         const auto t0 = std::chrono::steady_clock::now();
-        Windows w{harness::SteppingClock(firstSecond)};
+        GameWindows w{harness::SteppingClock(firstSecond)};
         st.SetIterationTime(since(t0).count());
     }
 }
@@ -580,7 +581,7 @@ BENCHMARK(BM_StartupBuildFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The built windows shown, up to the end of their first paint.
 void BM_StartupPaint(benchmark::State& st) {
     for (auto _ : st) {
-        Windows w{harness::SteppingClock(firstSecond)};
+        GameWindows w{harness::SteppingClock(firstSecond)};
         const auto t0 = std::chrono::steady_clock::now();
         if (!showAndPaint(w.mainWindow())) {
             st.SkipWithError("the window never painted");
@@ -817,7 +818,7 @@ long statusKb(const char* field) {
 int peakMode(const std::string& which) {
     const long before = statusKb("VmRSS:");
     if (which == "window") {
-        Windows w{harness::SteppingClock(firstSecond)};
+        GameWindows w{harness::SteppingClock(firstSecond)};
         showAndPaint(w.mainWindow());
         std::printf("%ld\n", statusKb("VmHWM:") - before);
     } else {
@@ -896,7 +897,7 @@ private:
 int startMode(int argc, char** argv, const std::string& which) {
     if (which == "window") {
         Application app(argc, argv);
-        Windows windows;
+        GameWindows windows;
         const FirstPaint painted(&windows.mainWindow());
         windows.show();
         return Application::exec();

@@ -1,6 +1,6 @@
 #pragma once
 // A phrase of the rules in its English source, filled with its arguments: what the rules'
-// tests read. The window says a phrase through Qt's translation instead (ui::said).
+// tests read. The window says a phrase through Qt's translation instead (ui::phraseText).
 
 #include "phrase.h"
 

@@ -1439,7 +1439,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
 </context>
 <context>
-    <name>ui::HowToPlay</name>
+    <name>ui::GuideDialog</name>
     <message>
         <source>%1 seconds</source>
         <extracomment>%1 is a number of seconds with a fraction: &quot;22.5&quot;</extracomment>

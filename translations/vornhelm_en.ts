@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>ui::HowToPlay</name>
+    <name>ui::GuideDialog</name>
     <message numerus="yes">
         <source>%n match(es)</source>
         <extracomment>How long an unbeaten run a sponsor wants to see beaten: &quot;more than 2 matches&quot;</extracomment>

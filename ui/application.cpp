@@ -16,29 +16,29 @@
 #include <QMessageBox>
 #include <exception>
 
-Windows::Windows(game::Clock clock) {
+GameWindows::GameWindows(game::Clock clock) {
     // The main window first: creating it sets up the first game. The dialogs follow.
     mainWindow_ = std::make_unique<MainWindow>(std::move(clock));
     results_ = std::make_unique<ResultDialog>(mainWindow_.get());
-    endseason_ = std::make_unique<SeasonEndDialog>(mainWindow_.get());
+    endSeason_ = std::make_unique<SeasonEndDialog>(mainWindow_.get());
     trophyRoom_ = std::make_unique<TrophyRoom>(mainWindow_.get());
     gameOver_ = std::make_unique<GameOverDialog>(mainWindow_.get());
     about_ = std::make_unique<AboutDialog>(mainWindow_.get());
-    mainWindow_->setDialogs(results_.get(), endseason_.get(), trophyRoom_.get(), gameOver_.get(),
+    mainWindow_->setDialogs(results_.get(), endSeason_.get(), trophyRoom_.get(), gameOver_.get(),
                             about_.get());
 }
 
 // The dialogs are children of the main window; release them first so each is deleted once.
-Windows::~Windows() {
+GameWindows::~GameWindows() {
     about_.reset();
     gameOver_.reset();
     trophyRoom_.reset();
-    endseason_.reset();
+    endSeason_.reset();
     results_.reset();
     mainWindow_.reset();
 }
 
-void Windows::show() {
+void GameWindows::show() {
     mainWindow_->show();
 }
 

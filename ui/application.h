@@ -14,15 +14,15 @@ class TrophyRoom;
 class GameOverDialog;
 class AboutDialog;
 
-class Windows {
+class GameWindows {
 public:
     // An empty clock means the system clock.
-    explicit Windows(game::Clock clock = {});
-    ~Windows();
+    explicit GameWindows(game::Clock clock = {});
+    ~GameWindows();
 
     MainWindow& mainWindow() { return *mainWindow_; }
     ResultDialog& results() { return *results_; }
-    SeasonEndDialog& endSeason() { return *endseason_; }
+    SeasonEndDialog& endSeason() { return *endSeason_; }
     TrophyRoom& trophyRoom() { return *trophyRoom_; }
     GameOverDialog& gameOver() { return *gameOver_; }
     AboutDialog& about() { return *about_; }
@@ -32,7 +32,7 @@ public:
 private:
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<ResultDialog> results_;
-    std::unique_ptr<SeasonEndDialog> endseason_;
+    std::unique_ptr<SeasonEndDialog> endSeason_;
     std::unique_ptr<TrophyRoom> trophyRoom_;
     std::unique_ptr<GameOverDialog> gameOver_;
     std::unique_ptr<AboutDialog> about_;

@@ -166,7 +166,7 @@ QString ordinal(int n) {
             break;
         }
     }
-    return QCoreApplication::translate("ui::Controls", form).arg(num(n));
+    return QCoreApplication::translate("ui::Controls", form).arg(numberText(n));
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
@@ -220,8 +220,8 @@ QLabel* note(QWidget* parent, const QString& text) {
     return l;
 }
 
-QLabel* joiner(QWidget* parent, const QString& text, bool quiet) {
-    auto* l = new JoinerLabel(parent);
+QLabel* unspokenLabel(QWidget* parent, const QString& text, bool quiet) {
+    auto* l = new UnspokenLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     if (quiet) {
@@ -321,17 +321,17 @@ void checkItem(QGroupBox* group, int item) {
     }
 }
 
-void keepPlace(QWidget* w) {
+void retainSizeWhenHidden(QWidget* w) {
     QSizePolicy sp = w->sizePolicy();
     sp.setRetainSizeWhenHidden(true);
     w->setSizePolicy(sp);
 }
 
-void roomy(QPushButton* b) {
+void widenForCaption(QPushButton* b) {
     b->setMinimumWidth(b->sizeHint().width() + 24);
 }
 
-QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side) {
+QHBoxLayout* moneyRow(QWidget* parent, QLabel* amount, Qt::Alignment side) {
     // The digits start where the "$" ends, as the game writes money in its texts ("$500").
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
@@ -343,7 +343,7 @@ QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side) {
         amount->setSizePolicy(QSizePolicy::Fixed, amount->sizePolicy().verticalPolicy());
         row->addStretch(1);
     }
-    row->addWidget(joiner(parent, "$"));
+    row->addWidget(unspokenLabel(parent, "$"));
     amount->setProperty(unitProperty, "$");
     row->addWidget(amount);
     if (!right) {

@@ -39,7 +39,7 @@ QLabel* note(QWidget* parent, const QString& text);
 // A label for the eye only, that joins the values beside it ("$", "vs", a row number, a
 // caption whose value names itself): their spoken names already say it, so screen readers
 // pass it by. `quiet` draws it in the side notes' grey.
-QLabel* joiner(QWidget* parent, const QString& text, bool quiet = false);
+QLabel* unspokenLabel(QWidget* parent, const QString& text, bool quiet = false);
 // A push button that Return activates as well as Space and a click.
 QPushButton* button(QWidget* parent, const QString& name, const QString& text);
 // One of the five marker-swap buttons ("1-2" .. "5-1") of the Team and Paintball Gear pages:
@@ -65,17 +65,17 @@ void checkItem(QGroupBox* group, int item);
 void chooseWithSpace(QGroupBox* group);
 
 // A control that comes and goes keeps its place, so its neighbours never jump.
-void keepPlace(QWidget* w);
+void retainSizeWhenHidden(QWidget* w);
 // A button with a long caption gets some room around it.
-void roomy(QPushButton* b);
+void widenForCaption(QPushButton* b);
 // "$" and the amount, side by side in one cell, at its left or right edge. A screen reader
 // hears the "$" with the amount ("Price: $500").
-QHBoxLayout* dollars(QWidget* parent, QLabel* amount, Qt::Alignment side = Qt::AlignLeft);
+QHBoxLayout* moneyRow(QWidget* parent, QLabel* amount, Qt::Alignment side = Qt::AlignLeft);
 // The widget's font, `scale` times the size, bold and italic as asked.
 void scaleFont(QWidget* w, qreal scale, bool bold = false, bool italic = false);
 
-// The kind of label joiner() makes: screen readers pass it by.
-class JoinerLabel : public QLabel {
+// The kind of label unspokenLabel() makes: screen readers pass it by.
+class UnspokenLabel : public QLabel {
 public:
     using QLabel::QLabel;
 };
@@ -160,12 +160,12 @@ ChoiceCard choiceCard(QWidget* parent, const QString& cardName, const QString& g
 QFrame* lookChooser(QWidget* parent);
 
 // Numbers are shown as plain decimal integers.
-inline QString num(qint64 v) {
+inline QString numberText(qint64 v) {
     return QString::number(v);
 }
 // An amount of money as the game writes it: "$500", "-$20".
 inline QString money(qint64 v) {
-    const QString digits = num(v);
+    const QString digits = numberText(v);
     return v < 0 ? "-$" + digits.mid(1) : "$" + digits;
 }
 // A place in the table: "1st", "2nd", "3rd", "4th" .. "11th", "12th", "13th", "21st".

@@ -28,8 +28,8 @@ const Look lightLook{
     .titleColour{74, 62, 28},
     // Darker than the grey the game first had, which stood at 3.6:1 on the window.
     .quiet{92, 90, 80},
-    .maroon{128, 0, 0},
-    .navy{0, 0, 128},
+    .danger{128, 0, 0},
+    .accent{0, 0, 128},
     .linkBlue{0, 0, 255},
     .board{38, 42, 48},
     .boardEdge{20, 22, 26},
@@ -63,8 +63,8 @@ const Look darkLook{
     .text{232, 230, 220},
     .titleColour{226, 196, 120},
     .quiet{176, 174, 162},
-    .maroon{255, 140, 128},
-    .navy{160, 184, 255},
+    .danger{255, 140, 128},
+    .accent{160, 184, 255},
     .linkBlue{128, 176, 255},
     .board{22, 24, 28},
     .boardEdge{92, 96, 104},
@@ -94,8 +94,8 @@ const Look highContrastLook{
     .text{255, 255, 255},
     .titleColour{255, 255, 0},
     .quiet{208, 208, 208},
-    .maroon{255, 150, 150},
-    .navy{150, 210, 255},
+    .danger{255, 150, 150},
+    .accent{150, 210, 255},
     .linkBlue{0, 255, 255},
     .board{0, 0, 0},
     .boardEdge{255, 255, 255},
@@ -123,7 +123,7 @@ namespace {
 constexpr std::array<QColor Look::*, 27> roleColours{
     &Look::background, &Look::optionsBackground, &Look::panelFill, &Look::panelEdge,
     &Look::paper, &Look::text, &Look::titleColour, &Look::quiet,
-    &Look::maroon, &Look::navy, &Look::linkBlue,
+    &Look::danger, &Look::accent, &Look::linkBlue,
     &Look::board, &Look::boardEdge, &Look::boardText, &Look::boardLit, &Look::boardDim,
     &Look::tagged, &Look::carrier, &Look::plotFill, &Look::gridLine,
     &Look::button, &Look::field, &Look::highlight, &Look::highlightedText,
@@ -278,7 +278,7 @@ QPalette Look::palette() const {
     both(QPalette::Highlight, highlight);
     both(QPalette::HighlightedText, highlightedText);
     both(QPalette::Link, linkBlue);
-    both(QPalette::LinkVisited, navy);
+    both(QPalette::LinkVisited, accent);
     both(QPalette::PlaceholderText, quiet);
     // The shades a style draws edges and bevels with, from the button's face, as Qt's own
     // palette derives them.

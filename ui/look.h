@@ -23,8 +23,8 @@ enum class Role {
     text,              // the text on any of the above
     titleColour,       // the titles of panels, own team names
     quiet,             // side notes and position numbers
-    maroon,            // what costs or threatens: the places that end the game
-    navy,              // the favourite of a pairing, links in dialogs
+    danger,            // what costs or threatens: the places that end the game
+    accent,            // the favourite of a pairing, links in dialogs, the charts
     linkBlue,          // the names that open something when clicked
     board,             // the match board: dark like a scoreboard
     boardEdge,
@@ -53,8 +53,8 @@ struct Look {
     QColor text;
     QColor titleColour;
     QColor quiet;
-    QColor maroon;
-    QColor navy;
+    QColor danger;
+    QColor accent;
     QColor linkBlue;
     QColor board;
     QColor boardEdge;

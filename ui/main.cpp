@@ -12,9 +12,9 @@
 namespace {
 
 // The six windows, or nothing once a failure to build them has been shown.
-std::unique_ptr<Windows> buildWindows() {
+std::unique_ptr<GameWindows> buildWindows() {
     try {
-        return std::make_unique<Windows>();
+        return std::make_unique<GameWindows>();
     } catch (const std::exception& e) {
         showException(e.what());
     } catch (...) {
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     // Made after the application, so they are deleted before it.
-    const std::unique_ptr<Windows> windows = buildWindows();
+    const std::unique_ptr<GameWindows> windows = buildWindows();
     if (!windows) {
         return 1;
     }

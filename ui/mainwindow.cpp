@@ -400,9 +400,9 @@ void MainWindow::paintHeader() {
 }
 
 void MainWindow::paintHeader(std::int32_t cash, std::int32_t week, std::int32_t season) {
-    setTextAndTellReaders(cashLabel, num(cash));
-    setTextAndTellReaders(weekLabel, num(week));
-    setTextAndTellReaders(seasonLabel, num(season));
+    setTextAndTellReaders(cashLabel, numberText(cash));
+    setTextAndTellReaders(weekLabel, numberText(week));
+    setTextAndTellReaders(seasonLabel, numberText(season));
 }
 
 void MainWindow::paint() {
@@ -643,7 +643,7 @@ void MainWindow::showSeasonHistory() {
 }
 
 void MainWindow::showGuide() {
-    HowToPlay window(game_, this);
+    GuideDialog window(game_, this);
     withTimerPaused([&window] { return window.exec(); });
 }
 

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-QString said(const game::Phrase& phrase) {
+QString phraseText(const game::Phrase& phrase) {
     if (phrase.empty()) {
         return {};
     }

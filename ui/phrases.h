@@ -11,7 +11,7 @@ namespace ui {
 // The phrase translated in its context with its comment, its arguments filled in one pass:
 // a name holding "%1" shows as it is. The rules' own names among the arguments ("Your team",
 // "None") are translated too, every other name stays as it is. An empty phrase says "".
-QString said(const game::Phrase& phrase);
+QString phraseText(const game::Phrase& phrase);
 
 // A chemist's degree as the rules word it (game::tables::labDegree, searchDegree), in the
 // player's language.

@@ -14,7 +14,7 @@ namespace ui {
 
 namespace {
 
-// A joiner ("$", "vs") is shown, but not read out on its own.
+// An unspoken label ("$", "vs") is shown, but not read out on its own.
 class JoinerAccessible : public QAccessibleWidget {
 public:
     explicit JoinerAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
@@ -190,7 +190,7 @@ QAccessibleInterface* labelAccessible(const QString& className, QObject* o) {
     if (auto* e = qobject_cast<ElideLabel*>(o)) {
         return new LabelAccessible(e, false);
     }
-    if (auto* j = dynamic_cast<JoinerLabel*>(o)) {
+    if (auto* j = dynamic_cast<UnspokenLabel*>(o)) {
         return new JoinerAccessible(j);
     }
     return nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// What screen readers hear: how value labels, links and joiners are read, and the news of a
+// What screen readers hear: how value labels, links and unspoken labels are read, and the news of a
 // label the game writes.
 
 #include <QLabel>

@@ -18,8 +18,8 @@ inline constexpr QSize windowSize{999, 710};
 // setForeground(w, style::quiet), so a switch of look paints it again.
 inline constexpr Role background = Role::background;
 inline constexpr Role optionsBackground = Role::optionsBackground;
-inline constexpr Role maroon = Role::maroon;
-inline constexpr Role navy = Role::navy;
+inline constexpr Role danger = Role::danger;
+inline constexpr Role accent = Role::accent;
 inline constexpr Role linkBlue = Role::linkBlue;
 
 // Panels are lighter cards on the background, edged a shade darker.

@@ -38,7 +38,7 @@ protected:
     // Every named label of the window with its text now.
     QMap<QLabel*, QString> snapshot() {
         QMap<QLabel*, QString> out;
-        for (QLabel* l : form().findChildren<QLabel*>()) {
+        for (QLabel* l : mainWindow().findChildren<QLabel*>()) {
             if (!l->objectName().isEmpty() && !l->objectName().startsWith("qt_")) {
                 out.insert(l, l->text());
             }
@@ -73,7 +73,7 @@ TEST_F(Accessibility, EveryLabelThatChangesDuringAMatchTellsTheReader) {
     auto before = snapshot();
     events.clear();
     click("Start");
-    uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
+    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
     faults << silent(before, events, "kick-off");
     answers().dialog("Tresults");
     before = snapshot();
@@ -89,9 +89,10 @@ TEST_F(Accessibility, EveryLabelThatChangesDuringAMatchTellsTheReader) {
     EXPECT_TRUE(faults.isEmpty()) << firsts(faults).join("\n").toStdString();
 
     // The header, after the week: the reader hears what the number is with it.
-    EXPECT_EQ(events.names(get<QLabel>(form(), "weeknumber"), QAccessible::NameChanged),
+    EXPECT_EQ(events.names(get<QLabel>(mainWindow(), "weeknumber"), QAccessible::NameChanged),
               QStringList{"Week: 2"});
-    const QStringList cash = events.names(get<QLabel>(form(), "lblcash"), QAccessible::NameChanged);
+    const QStringList cash =
+        events.names(get<QLabel>(mainWindow(), "lblcash"), QAccessible::NameChanged);
     ASSERT_FALSE(cash.isEmpty());
     EXPECT_EQ(cash.last(), "Cash: " + QString::number(state().cash));
 }
@@ -101,12 +102,12 @@ TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
     click("btnclose");
     auto before = snapshot();
     events.clear();
-    form().showPage(get<QWidget>(form(), "TabSheet3"));
+    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet3"));
     const auto cash = state().cash;
     click("buytp");
     ASSERT_LT(state().cash, cash) << "the training points were bought";
     const QStringList heardCash =
-        events.names(get<QLabel>(form(), "lblcash"), QAccessible::NameChanged);
+        events.names(get<QLabel>(mainWindow(), "lblcash"), QAccessible::NameChanged);
     ASSERT_FALSE(heardCash.isEmpty());
     EXPECT_EQ(heardCash.last(), "Cash: " + QString::number(state().cash));
     QStringList faults = silent(before, events, "purchase");
@@ -116,7 +117,7 @@ TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
     events.clear();
     trigger("Options");
     type("text", "Vornhelm Vipers");
-    EXPECT_EQ(events.names(get<QLabel>(form(), "yteamname"), QAccessible::NameChanged),
+    EXPECT_EQ(events.names(get<QLabel>(mainWindow(), "yteamname"), QAccessible::NameChanged),
               QStringList{"Your team: Vornhelm Vipers"});
     faults << silent(before, events, "new name");
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
@@ -124,8 +125,8 @@ TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
 
 TEST_F(Accessibility, ALabelIsHeardOnceForEachNewTextAndACommentaryLineEachTime) {
     AccessibilityEvents events;
-    auto* named = get<QLabel>(form(), "lblcash");
-    auto* plain = ui::label(&form(), "plainlabel");
+    auto* named = get<QLabel>(mainWindow(), "lblcash");
+    auto* plain = ui::label(&mainWindow(), "plainlabel");
     ui::setTextAndTellReaders(named, "77");
     ui::setTextAndTellReaders(named, "77"); // the same text again: nothing new to hear
     ui::setTextAndTellReaders(plain, "seventy-seven");
@@ -189,7 +190,7 @@ protected:
         eachView([&](QWidget* page, const QString& where) {
             out << nameless(page, when + " " + where);
         });
-        out << nameless(form().menuBar(), when + " menu");
+        out << nameless(mainWindow().menuBar(), when + " menu");
         return out;
     }
 };
@@ -202,10 +203,10 @@ TEST_F(Names, EveryControlOnEveryPageHasANameToSpeak) {
     click("dxButton13");
     faults << walk("candidates");
     click("Start");
-    uiTest::get<QTimer>(form(), "Timer1")->stop();
-    form().tick();
+    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
+    mainWindow().tick();
     faults << walk("match");
-    uiTest::get<QTimer>(form(), "Timer1")->stop();
+    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 

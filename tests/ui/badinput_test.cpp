@@ -21,7 +21,7 @@ const QString lots = QString("Foxes ").repeated(100'000 / 6 + 1).left(100'000);
 
 class BadInput : public WindowTest {
 protected:
-    QLineEdit* edit(const QString& name) { return get<QLineEdit>(form(), name); }
+    QLineEdit* edit(const QString& name) { return get<QLineEdit>(mainWindow(), name); }
 
     // Where the window's frame stands: its size, the header's status panel, and whether
     // the pages and header still fit in it.
@@ -38,36 +38,37 @@ protected:
     };
     // A page is measured when it is in front, so each is brought forward in turn.
     Frame frame() {
-        auto* central = form().centralWidget();
-        auto* pages = form().pages();
+        auto* central = mainWindow().centralWidget();
+        auto* pages = mainWindow().pages();
         QWidget* front = pages->currentWidget();
         bool fits = true;
         for (int i = 0; i < pages->count(); ++i) {
-            form().showPage(pages->widget(i));
+            mainWindow().showPage(pages->widget(i));
             QApplication::processEvents(); // let every layout take the new texts in
             const QSize need = central->minimumSizeHint();
             fits = fits && need.width() <= central->width() && need.height() <= central->height();
         }
-        form().showPage(front);
+        mainWindow().showPage(front);
         QApplication::processEvents();
-        auto* status = get<QWidget>(form(), "Panel26");
-        return {form().size(), QRect(status->mapTo(&form(), QPoint(0, 0)), status->size()), fits};
+        auto* status = get<QWidget>(mainWindow(), "Panel26");
+        return {mainWindow().size(),
+                QRect(status->mapTo(&mainWindow(), QPoint(0, 0)), status->size()), fits};
     }
 
     // Every label that names team 1 by the player's name.
     std::vector<QLabel*> nameLabels() {
         const auto& s = state();
         std::vector<QLabel*> out{
-            get<QLabel>(form(), "yteamname"),
-            get<QLabel>(form(), QString("team%1").arg(form().game().rowOf(1))),
-            get<QLabel>(form(), s.pairHome[s.ownPairing] == 1 ? "hometeam" : "awayteam")};
+            get<QLabel>(mainWindow(), "yteamname"),
+            get<QLabel>(mainWindow(), QString("team%1").arg(mainWindow().game().rowOf(1))),
+            get<QLabel>(mainWindow(), s.pairHome[s.ownPairing] == 1 ? "hometeam" : "awayteam")};
         for (int e = 1; e <= game::pairings; ++e) {
             if (s.pairHome[e] == 1 || s.pairAway[e] == 1) {
                 out.push_back(get<QLabel>(
-                    form(), QString("rteam%1").arg(s.pairHome[e] == 1 ? 2 * e - 1 : 2 * e)));
+                    mainWindow(), QString("rteam%1").arg(s.pairHome[e] == 1 ? 2 * e - 1 : 2 * e)));
             }
-            if (form().game().favourite(e) == 1) {
-                out.push_back(get<QLabel>(form(), QString("win%1").arg(e)));
+            if (mainWindow().game().favourite(e) == 1) {
+                out.push_back(get<QLabel>(mainWindow(), QString("win%1").arg(e)));
             }
         }
         return out;
@@ -131,7 +132,7 @@ TEST_F(BadInput, TeamNameIsShownAsTypedEverywhereAndKeepsTheFrame) {
                 EXPECT_TRUE(readTip(l->toolTip()).contains(typed)) << l->objectName().toStdString();
             }
         }
-        for (auto* l : form().findChildren<QLabel*>()) {
+        for (auto* l : mainWindow().findChildren<QLabel*>()) {
             EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
         }
         EXPECT_EQ(frame(), before);

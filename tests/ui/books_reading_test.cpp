@@ -42,7 +42,7 @@ protected:
             arrange().ownScore = own;
             arrange().oppScore = opp;
             arrange().matchRunning = true;
-            form().game().settleMatch();
+            mainWindow().game().settleMatch();
         }
     }
     // The list's cell at `row`, `column` as the reader's table hands it out.
@@ -58,14 +58,14 @@ protected:
 TEST_F(BooksReading, EachCellOfAWeekIsHeardWithItsColumnsName) {
     uiTest::switchOnAccessibility();
     twoSeasons();
-    SeasonHistory w(form().game());
+    SeasonHistory w(mainWindow().game());
     w.setModal(false);
     w.show();
     ASSERT_TRUE(activate(w));
     auto* list = uiTest::get<QTreeWidget>(w, "historylist");
     ASSERT_NE(list, nullptr);
-    const auto& week = form().game().history().season(2).front();
-    const QString opponent = toQString(form().game().displayName(week.opponent).text);
+    const auto& week = mainWindow().game().history().season(2).front();
+    const QString opponent = toQString(mainWindow().game().displayName(week.opponent).text);
     const struct {
         int column;
         QString heard;
@@ -109,7 +109,7 @@ TEST_F(BooksReading, EachCellOfAWeekIsHeardWithItsColumnsName) {
 
 TEST_F(BooksReading, TheGuideIsReadLineByLineUnderTheCaret) {
     uiTest::switchOnAccessibility();
-    ui::HowToPlay guide(form().game());
+    ui::GuideDialog guide(mainWindow().game());
     guide.setModal(false);
     guide.show();
     ASSERT_TRUE(activate(guide));
@@ -143,8 +143,8 @@ TEST_F(BooksReading, TheGuideIsReadLineByLineUnderTheCaret) {
 TEST_F(BooksReading, EveryTextOfTheseWindowsIsInTheReadersTree) {
     uiTest::switchOnAccessibility();
     twoSeasons();
-    SeasonHistory history(form().game());
-    ui::HowToPlay guide(form().game());
+    SeasonHistory history(mainWindow().game());
+    ui::GuideDialog guide(mainWindow().game());
     AboutDialog about;
     TrophyRoom trophies;
     trophies.fill({0, 2, 0, 1});
@@ -181,7 +181,7 @@ TEST_F(BooksReading, EveryTextOfTheseWindowsIsInTheReadersTree) {
 
 TEST_F(BooksReading, ALanguageSwitchChangesTheOpenHistoryAtOnceAndKeepsItsPlace) {
     twoSeasons();
-    SeasonHistory w(form().game());
+    SeasonHistory w(mainWindow().game());
     auto* list = uiTest::get<QTreeWidget>(w, "historylist");
     auto* choice = uiTest::get<QComboBox>(w, "historyseason");
     ASSERT_NE(list, nullptr);

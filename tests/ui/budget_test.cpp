@@ -24,8 +24,8 @@ protected:
     void trainHard() {
         arrange().shootingPrice[3] = 230;
         arrange().tacticsPrice[2] = 250;
-        ui::radioItems(get<QGroupBox>(form(), "shooting"))[3]->click();
-        ui::radioItems(get<QGroupBox>(form(), "tactics"))[2]->click();
+        ui::radioItems(get<QGroupBox>(mainWindow(), "shooting"))[3]->click();
+        ui::radioItems(get<QGroupBox>(mainWindow(), "tactics"))[2]->click();
     }
 };
 
@@ -33,7 +33,7 @@ TEST_F(Budget, TheBillsStandBesideTheCashAndWarnWhenTheyOutrunIt) {
     trainHard();
     setCash(463);
     events->clear();
-    form().paint();
+    mainWindow().paint();
     const QString warning =
         "Next week's bills are $480; you have $463. A week without income ends the game.";
     EXPECT_EQ(text("nextbills"),
@@ -45,13 +45,13 @@ TEST_F(Budget, TheBillsStandBesideTheCashAndWarnWhenTheyOutrunIt) {
     EXPECT_TRUE(isShown("matchbills"));
     // A reader is told, with what the line is.
     const QStringList heard =
-        events->names(get<QLabel>(form(), "billswarning"), QAccessible::NameChanged);
+        events->names(get<QLabel>(mainWindow(), "billswarning"), QAccessible::NameChanged);
     ASSERT_FALSE(heard.isEmpty());
     EXPECT_TRUE(heard.last().endsWith(warning)) << heard.last().toStdString();
 
     // Cash for the whole bill: no warning, the bills alone.
     setCash(480);
-    form().paint();
+    mainWindow().paint();
     EXPECT_FALSE(isShown("billswarning"));
     EXPECT_EQ(text("matchbills"),
               "Next week's bills: $480 (shooting training $230, tactics training $250); you have "
@@ -60,7 +60,7 @@ TEST_F(Budget, TheBillsStandBesideTheCashAndWarnWhenTheyOutrunIt) {
 
 TEST_F(Budget, ADebtReadsWithItsSignBeforeTheDollar) {
     setCash(-21);
-    form().paint();
+    mainWindow().paint();
     EXPECT_EQ(text("nextbills"), "Next week's bills: $0, no training is ordered; you have -$21.");
     EXPECT_EQ(text("billswarning"),
               "Next week's bills are $0; you have -$21. A week without income ends the game.");
@@ -70,22 +70,22 @@ TEST_F(Budget, TheNextGamePageShowsTheBillsOnlyBeforeTheMatch) {
     trainHard();
     setCash(463);
     click("Start");
-    get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
+    get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
     EXPECT_FALSE(isShown("matchbills"));
 }
 
 TEST_F(Budget, TheNewsOfTheWeekBeforeGoesAtTheWhistle) {
     setCash(100'000);
     click("buya1");
-    auto* news = get<QLabel>(form(), "actionnews");
+    auto* news = get<QLabel>(mainWindow(), "actionnews");
     ASSERT_TRUE(news->text().contains("is bought"));
     click("Start");
-    get<QTimer>(form(), "Timer1")->stop();
+    get<QTimer>(mainWindow(), "Timer1")->stop();
     EXPECT_TRUE(news->text().isEmpty() || !news->isVisible()) << news->text().toStdString();
 }
 
 TEST_F(Budget, AGameOverBoxHandsTheKeyboardBackToOkAfterTheHistory) {
-    GameOverDialog box(&form());
+    GameOverDialog box(&mainWindow());
     int asked = 0;
     QObject::connect(&box, &GameOverDialog::historyWanted, [&asked] { ++asked; });
     box.setModal(false);

@@ -50,14 +50,14 @@ protected:
     }
     // A change the file does not have yet: the team renamed.
     void change() { type("text", QString("Hawks %1").arg(++renamed)); }
-    QString title() { return form().windowTitle(); }
+    QString title() { return mainWindow().windowTitle(); }
     QString news() { return text("actionnews"); }
     // The career in hawks.vornhelm with a change since.
     void changedCareer() {
         saveAs("hawks");
         setCash(777);
         change();
-        ASSERT_TRUE(form().isWindowModified());
+        ASSERT_TRUE(mainWindow().isWindowModified());
     }
 
 private:
@@ -74,18 +74,18 @@ TEST_F(Career, SaveWithoutAFileAsksWhereThenKeepsToTheFile) {
         << fileDialogStarts[0].toStdString();
     const QString saved = file("hawks.vornhelm");
     EXPECT_FALSE(bytes(saved).isEmpty()) << "the ending is added";
-    EXPECT_EQ(form().career().path(), saved);
+    EXPECT_EQ(mainWindow().career().path(), saved);
     EXPECT_EQ(title(), QString("hawks.vornhelm[*] — %1").arg(ui::versionedName));
-    EXPECT_FALSE(form().isWindowModified());
+    EXPECT_FALSE(mainWindow().isWindowModified());
     EXPECT_EQ(news(), "Saved to hawks.vornhelm");
 
     // Once it has a file, Save writes there without a dialog.
     const QByteArray before = bytes(saved);
     change();
-    EXPECT_TRUE(form().isWindowModified());
+    EXPECT_TRUE(mainWindow().isWindowModified());
     trigger("Savegame1");
     EXPECT_NE(bytes(saved), before);
-    EXPECT_FALSE(form().isWindowModified());
+    EXPECT_FALSE(mainWindow().isWindowModified());
     // Save as… starts on the file it has.
     chooseFile(FileChoice::save, {});
     trigger("Savegameas1");
@@ -95,7 +95,7 @@ TEST_F(Career, SaveWithoutAFileAsksWhereThenKeepsToTheFile) {
 TEST_F(Career, AGameWithoutAFileKeepsTheGamesCaption) {
     change();
     EXPECT_EQ(title(), QString(ui::versionedName));
-    EXPECT_FALSE(form().isWindowModified());
+    EXPECT_FALSE(mainWindow().isWindowModified());
     // A cancelled dialog saves nothing.
     chooseFile(FileChoice::save, {});
     trigger("Savegame1");
@@ -112,7 +112,7 @@ TEST_F(Career, SaveAsAsksBeforeReplacingTheFileItsEndingNames) {
                   QMessageBox::No);
     saveAs("hawks");
     EXPECT_EQ(bytes(file("hawks.vornhelm")), first);
-    EXPECT_TRUE(form().isWindowModified());
+    EXPECT_TRUE(mainWindow().isWindowModified());
     answers().box(QString("“%1” already exists. Replace it?")
                       .arg(QDir::toNativeSeparators(file("hawks.vornhelm"))),
                   QMessageBox::Yes);
@@ -128,13 +128,13 @@ TEST_F(Career, OpeningShowsTheGameAsItWasSaved) {
     click("Start");
     playToEnd();
     saveAs("hawks");
-    const game::Game saved = form().game();
+    const game::Game saved = mainWindow().game();
     // Another week, another name, other options typed: all of it goes with the opened file.
     answers().dialog("Tresults");
     click("Start");
     playToEnd();
     type("text", "Falcons");
-    get<QLineEdit>(form(), "deadline")->setText("33");
+    get<QLineEdit>(mainWindow(), "deadline")->setText("33");
     ASSERT_NE(state(), saved.state());
 
     answers().box(changesQuestion, QMessageBox::Discard);
@@ -144,30 +144,30 @@ TEST_F(Career, OpeningShowsTheGameAsItWasSaved) {
     EXPECT_EQ(fileDialogStarts.value(1), folder.path());
     // Not a price drawn anew: the state is the saved one to the last price.
     EXPECT_EQ(state(), saved.state());
-    EXPECT_EQ(form().game().history().weeks(), saved.history().weeks());
+    EXPECT_EQ(mainWindow().game().history().weeks(), saved.history().weeks());
     game::Game savedDice = saved;
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(harness::dice(form().game())(1000), harness::dice(savedDice)(1000)) << i;
+        EXPECT_EQ(harness::dice(mainWindow().game())(1000), harness::dice(savedDice)(1000)) << i;
     }
     EXPECT_EQ(text("lblcash"), QString::number(saved.state().cash));
     EXPECT_EQ(text("weeknumber"), QString::number(saved.state().week));
-    EXPECT_EQ(get<QLineEdit>(form(), "text")->text(), "Hawks");
-    EXPECT_EQ(get<QLineEdit>(form(), "deadline")->text(),
+    EXPECT_EQ(get<QLineEdit>(mainWindow(), "text")->text(), "Hawks");
+    EXPECT_EQ(get<QLineEdit>(mainWindow(), "deadline")->text(),
               QString::number(saved.state().seasonLength));
     EXPECT_TRUE(isShown("Start"));
     EXPECT_EQ(title(), QString("hawks.vornhelm[*] — %1").arg(ui::versionedName));
-    EXPECT_FALSE(form().isWindowModified());
+    EXPECT_FALSE(mainWindow().isWindowModified());
     EXPECT_EQ(news(), "Opened hawks.vornhelm");
 }
 
 TEST_F(Career, WhileAMatchRunsTheMenuWaitsAndSaysWhy) {
     saveAs("hawks");
-    auto* save = get<QAction>(form(), "Savegame1");
+    auto* save = get<QAction>(mainWindow(), "Savegame1");
     EXPECT_TRUE(save->isEnabled());
     click("Start");
     ASSERT_TRUE(state().matchRunning);
     for (const char* name : {"Savegame1", "Savegameas1", "Opengame1"}) {
-        auto* a = get<QAction>(form(), name);
+        auto* a = get<QAction>(mainWindow(), name);
         EXPECT_FALSE(a->isEnabled()) << name;
         EXPECT_EQ(a->toolTip(), waiting) << name;
     }
@@ -176,14 +176,14 @@ TEST_F(Career, WhileAMatchRunsTheMenuWaitsAndSaysWhy) {
     for (const QKeyCombination key : {QKeyCombination(Qt::ControlModifier, Qt::Key_S),
                                       QKeyCombination(Qt::ControlModifier, Qt::Key_O),
                                       Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S}) {
-        form().tellNews({});
+        mainWindow().tellNews({});
         QTest::keyClick(keyTarget(), key.key(), key.keyboardModifiers());
         EXPECT_EQ(news(), waiting) << QKeySequence(key).toString().toStdString();
     }
     // And the slots themselves refuse, without a dialog.
-    form().tellNews({});
-    EXPECT_FALSE(form().career().save());
-    EXPECT_FALSE(form().career().open());
+    mainWindow().tellNews({});
+    EXPECT_FALSE(mainWindow().career().save());
+    EXPECT_FALSE(mainWindow().career().open());
     EXPECT_EQ(news(), waiting);
     answers().dialog("Tresults");
     playToEnd();
@@ -222,15 +222,15 @@ TEST_P(ChangesQuestion, ComesFirstAndIsFollowed) {
         EXPECT_EQ(state().yourTeamName == "Others", goesOn);
         break;
     case Leaving::close:
-        EXPECT_EQ(form().close(), goesOn);
-        EXPECT_EQ(form().isVisible(), !goesOn);
+        EXPECT_EQ(mainWindow().close(), goesOn);
+        EXPECT_EQ(mainWindow().isVisible(), !goesOn);
         break;
     }
     EXPECT_EQ(bytes(file("hawks.vornhelm")) != before, c.answer == QMessageBox::Save)
         << "written only on Save";
     if (!goesOn) {
         EXPECT_EQ(state().cash, 777);
-        EXPECT_TRUE(form().isWindowModified());
+        EXPECT_TRUE(mainWindow().isWindowModified());
     }
     EXPECT_EQ(answers().seen, QStringList{changesQuestion});
 }
@@ -256,7 +256,7 @@ TEST_F(Career, EscIsCancelAndANewGameHasNoFile) {
     answers().box(changesQuestion, QMessageBox::Discard);
     trigger("Newgame1");
     EXPECT_EQ(title(), QString(ui::versionedName));
-    EXPECT_TRUE(form().career().path().isEmpty());
+    EXPECT_TRUE(mainWindow().career().path().isEmpty());
 }
 
 TEST_F(Career, AGameWithoutAFileIsAskedAsBefore) {
@@ -266,7 +266,7 @@ TEST_F(Career, AGameWithoutAFileIsAskedAsBefore) {
     chooseFile(FileChoice::open, {}); // the dialog at once
     trigger("Opengame1");
     answers().box(leaveQuestion, QMessageBox::No);
-    EXPECT_FALSE(form().close());
+    EXPECT_FALSE(mainWindow().close());
     EXPECT_EQ(answers().seen, QStringList({"Are you sure?", leaveQuestion}));
 }
 
@@ -278,7 +278,7 @@ TEST_F(Career, ASavedUnchangedGameAsksNoMoreThanBefore) {
     chooseFile(FileChoice::open, {});
     trigger("Opengame1");
     // Its file holds all of it: closing loses nothing.
-    EXPECT_TRUE(form().close());
+    EXPECT_TRUE(mainWindow().close());
     EXPECT_EQ(answers().seen, QStringList{"Are you sure?"});
 }
 
@@ -286,12 +286,12 @@ TEST_F(Career, ClosingInAMatchSavesTheCareerAsAtKickOff) {
     saveAs("hawks");
     const game::GameState atKickOff = state();
     click("Start");
-    get<QTimer>(form(), "Timer1")->stop();
+    get<QTimer>(mainWindow(), "Timer1")->stop();
     for (int i = 0; i < 5; ++i) {
-        form().tick();
+        mainWindow().tick();
     }
     answers().box(changesQuestion, QMessageBox::Save);
-    EXPECT_TRUE(form().close());
+    EXPECT_TRUE(mainWindow().close());
     const ui::OpenedCareer opened = ui::readCareer(file("hawks.vornhelm"), fixedClock());
     ASSERT_TRUE(opened.game.has_value()) << opened.refusal.toStdString();
     EXPECT_EQ(opened.game->state(), atKickOff);
@@ -352,10 +352,10 @@ private:
 TEST_F(FailedSave, AFullDiskKeepsTheFileSavedBefore) {
     saveAs("hawks");
     change();
-    const auto size = static_cast<rlim_t>(game::encodeCareer(form().game()).size());
+    const auto size = static_cast<rlim_t>(game::encodeCareer(mainWindow().game()).size());
     const FileSizeLimit full(size / 2);
     expectRefused(file("hawks.vornhelm"), {});
-    EXPECT_TRUE(form().isWindowModified());
+    EXPECT_TRUE(mainWindow().isWindowModified());
 }
 
 TEST_F(FailedSave, AFolderWithoutPermissionKeepsTheFileSavedBefore) {
@@ -402,8 +402,8 @@ TEST_P(RefusedFile, LeavesTheGameAsItWas) {
     chooseFile(FileChoice::open, path);
     trigger("Opengame1");
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(form().career().path(), file("hawks.vornhelm"));
-    EXPECT_TRUE(form().isWindowModified());
+    EXPECT_EQ(mainWindow().career().path(), file("hawks.vornhelm"));
+    EXPECT_TRUE(mainWindow().isWindowModified());
     EXPECT_EQ(news(), QFileInfo(path).fileName() + " was not opened");
 }
 
@@ -462,7 +462,7 @@ TEST(CareerRefusal, EveryProblemHasItsOwnSentenceNamingTheFile) {
 }
 
 TEST_F(Career, SaveAfterEveryWeekWritesEachSettledWeek) {
-    auto* weekly = get<QCheckBox>(form(), "saveeveryweek");
+    auto* weekly = get<QCheckBox>(mainWindow(), "saveeveryweek");
     ASSERT_NE(weekly, nullptr);
     EXPECT_FALSE(weekly->isChecked()) << "off at start";
     // Without a file it has nowhere to write: no dialog.
@@ -479,14 +479,14 @@ TEST_F(Career, SaveAfterEveryWeekWritesEachSettledWeek) {
     click("Start");
     playToEnd();
     EXPECT_EQ(bytes(file("hawks.vornhelm")), before);
-    EXPECT_TRUE(form().isWindowModified());
+    EXPECT_TRUE(mainWindow().isWindowModified());
 
     weekly->setChecked(true);
     answers().dialog("Tresults");
     click("Start");
     playToEnd();
     EXPECT_NE(bytes(file("hawks.vornhelm")), before);
-    EXPECT_FALSE(form().isWindowModified());
+    EXPECT_FALSE(mainWindow().isWindowModified());
     EXPECT_EQ(news(), "Saved to hawks.vornhelm");
     const ui::OpenedCareer opened = ui::readCareer(file("hawks.vornhelm"), fixedClock());
     ASSERT_TRUE(opened.game.has_value()) << opened.refusal.toStdString();
@@ -501,12 +501,12 @@ TEST_F(Career, TheFileNamedAtTheStartOpensOrIsRefusedOverANewGame) {
 
     type("text", "Hawks");
     saveAs("hawks");
-    Windows next(fixedClock());
+    GameWindows next(fixedClock());
     next.show();
     EXPECT_TRUE(next.mainWindow().career().openFile(file("hawks.vornhelm")));
     EXPECT_EQ(next.mainWindow().state(), state());
 
-    Windows refused(fixedClock());
+    GameWindows refused(fixedClock());
     refused.show();
     const game::GameState fresh = refused.mainWindow().state();
     write(file("bad.vornhelm"), "garbage");

@@ -339,32 +339,32 @@ private:
 };
 
 TEST_P(Contrast, EveryPageAndSubPageReads) {
-    QStringList found = inspect(form(), "Team/Options");
+    QStringList found = inspect(mainWindow(), "Team/Options");
     click("btnclose");
     // What a search, an application and a search for a chemist bring up on their pages.
     for (const char* button : {"playersearch", "coachsearch", "dxButton13", "apply1"}) {
         click(button);
     }
-    eachView([&](QWidget*, const QString& where) { found << inspect(form(), where); });
+    eachView([&](QWidget*, const QString& where) { found << inspect(mainWindow(), where); });
     // The match board while a match runs: scores, clock, players' states and the log.
-    form().showPage(form().pages()->widget(8));
+    mainWindow().showPage(mainWindow().pages()->widget(8));
     click("Start");
-    uiTest::get<QTimer>(form(), "Timer1")->stop();
+    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
     for (int i = 0; i < 12 && state().matchRunning; ++i) {
-        form().tick();
+        mainWindow().tick();
     }
-    found << inspect(form(), "Next game/during a match");
+    found << inspect(mainWindow(), "Next game/during a match");
     click("pause");
-    found << inspect(form(), "Next game/paused");
+    found << inspect(mainWindow(), "Next game/paused");
     click("pause");
-    uiTest::get<QTimer>(form(), "Timer1")->stop();
+    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
     uiTest::answers().dialog("Tresults");
     playToEnd();
     // After the first match the difficulty and the season's length are greyed out.
-    form().showPage(form().pages()->widget(0));
+    mainWindow().showPage(mainWindow().pages()->widget(0));
     trigger("Options");
-    ASSERT_FALSE(uiTest::get<QWidget>(form(), "deadline")->isEnabled());
-    found << inspect(form(), "Team/Options after the first match");
+    ASSERT_FALSE(uiTest::get<QWidget>(mainWindow(), "deadline")->isEnabled());
+    found << inspect(mainWindow(), "Team/Options after the first match");
     EXPECT_TRUE(found.isEmpty()) << found.size() << " texts below AA:\n"
                                  << found.join('\n').toStdString();
 }
@@ -393,7 +393,7 @@ TEST_P(Contrast, EveryDialogAndWindowReads) {
 
 TEST_P(Contrast, MenusAndTooltipsRead) {
     QStringList found;
-    auto* close = uiTest::get<QWidget>(form(), "btnclose");
+    auto* close = uiTest::get<QWidget>(mainWindow(), "btnclose");
     QToolTip::showText(close->mapToGlobal(QPoint(4, 4)), close->toolTip(), close);
     QWidget* tip = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -405,12 +405,12 @@ TEST_P(Contrast, MenusAndTooltipsRead) {
     found << paletteOffenders("tooltip", tip->palette()) << inspect(*tip, "tooltip");
     QToolTip::hideText();
     // The window's menus and the context menu of an edit field, each as it pops up.
-    auto* field = uiTest::get<QLineEdit>(form(), "text");
+    auto* field = uiTest::get<QLineEdit>(mainWindow(), "text");
     std::unique_ptr<QMenu> fieldMenu(field->createStandardContextMenu());
-    auto menus = form().findChildren<QMenu*>();
+    auto menus = mainWindow().findChildren<QMenu*>();
     EXPECT_GT(menus.size(), 1);
     for (QMenu* menu : menus) {
-        menu->popup(form().mapToGlobal(QPoint(40, 40)));
+        menu->popup(mainWindow().mapToGlobal(QPoint(40, 40)));
         QCoreApplication::processEvents();
         const QString where = "menu " + menu->objectName() + " " + menu->title();
         found << paletteOffenders(where, menu->palette()) << inspect(*menu, where);
@@ -449,7 +449,7 @@ protected:
 };
 
 TEST_F(ChosenLook, PaintsEveryWindowAtOnceAndEveryTextReads) {
-    auto* group = uiTest::get<QGroupBox>(form(), "lookgroup");
+    auto* group = uiTest::get<QGroupBox>(mainWindow(), "lookgroup");
     ASSERT_NE(group, nullptr);
     const auto items = ui::radioItems(group);
     ASSERT_EQ(items.size(), 4);
@@ -477,11 +477,11 @@ TEST_F(ChosenLook, PaintsEveryWindowAtOnceAndEveryTextReads) {
         }
         EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), c.look->toolTipFill);
         // A name tagged with its role takes the new look's colour for it.
-        auto* leader = uiTest::get<QLabel>(form(), "team1");
+        auto* leader = uiTest::get<QLabel>(mainWindow(), "team1");
         ASSERT_NE(leader, nullptr);
         EXPECT_EQ(leader->palette().color(QPalette::WindowText), c.look->linkBlue);
         QCoreApplication::processEvents();
-        const QStringList found = Inspector(form(), c.item + ": Team/Options").offenders();
+        const QStringList found = Inspector(mainWindow(), c.item + ": Team/Options").offenders();
         EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
     }
 }
@@ -489,10 +489,10 @@ TEST_F(ChosenLook, PaintsEveryWindowAtOnceAndEveryTextReads) {
 TEST_F(ChosenLook, AsTheDesktopFollowsASchemeChangedDuringPlay) {
     const QPalette before = QApplication::palette();
     QApplication::setPalette(darkDesktop());
-    const QColor dark = form().palette().color(QPalette::Window);
+    const QColor dark = mainWindow().palette().color(QPalette::Window);
     QApplication::setPalette(before);
     EXPECT_EQ(dark, ui::darkLook.background);
-    EXPECT_EQ(form().palette().color(QPalette::Window), ui::lightLook.background);
+    EXPECT_EQ(mainWindow().palette().color(QPalette::Window), ui::lightLook.background);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopSchemes, Contrast, ::testing::ValuesIn(schemes),

@@ -47,7 +47,7 @@ void Finances::sponsorsOpen() {
 
 // The page's fixed texts are in the page-texts table; here what the game starts with.
 TEST_F(Finances, StartingValues) {
-    EXPECT_EQ(get<QTabWidget>(form(), "PageControl3")->currentIndex(), 0);
+    EXPECT_EQ(get<QTabWidget>(mainWindow(), "PageControl3")->currentIndex(), 0);
     EXPECT_EQ(text("lbllab"), "0");
     EXPECT_EQ(text("llcost"), "500");
     EXPECT_EQ(text("lblsecurity"), "0");
@@ -136,10 +136,10 @@ TEST_F(Finances, SponsoredThenDumped) {
     // each refusal until he signs.
     arrange().unbeaten = 10;
     arrange().week = 2;
-    arrange().tablePoints[form().game().rowOf(1)] = 30;
+    arrange().tablePoints[mainWindow().game().rowOf(1)] = 30;
     for (int tries = 0; state().sponsor == 0 && tries < 40; ++tries) {
         arrange().sponsorAsked = 0;
-        form().paint();
+        mainWindow().paint();
         setCash(1000);
         click("apply3");
     }
@@ -182,7 +182,7 @@ TEST_F(Finances, ChemistSearchHireAndTheTwoSpellings) {
 
     // Degree 5 reads differently on the two pages.
     arrange().candidateChemistDegree = 5;
-    form().paint();
+    mainWindow().paint();
     EXPECT_EQ(text("ndegree"), "Masters degree in Chemestry");
     const std::int32_t price = state().candidateChemistPrice;
     setCash(price - 1);
@@ -201,7 +201,7 @@ TEST_F(Finances, ChemistSearchHireAndTheTwoSpellings) {
 
     // A degree the table does not know leaves the text as it was.
     arrange().chemistDegree = 9;
-    form().refreshScreen();
+    mainWindow().refreshScreen();
     EXPECT_EQ(text("degree"), "Master degree in Chemestry");
 }
 
@@ -224,7 +224,7 @@ TEST_F(Finances, TheSponsorsAnswerFollowsTheLanguage) {
     setCash(300);
     click("apply1");
     const auto said = [this] {
-        return QStringList{text("result1"), get<QPushButton>(form(), "dump4")->text()};
+        return QStringList{text("result1"), get<QPushButton>(mainWindow(), "dump4")->text()};
     };
     ASSERT_EQ(said(), (QStringList{"Max radio is not convinced", "Dump the sponsor ($100)"}));
     ui::useLanguage("de");
@@ -250,10 +250,10 @@ class DollarsBeside : public Finances, public testing::WithParamInterface<Amount
 TEST_P(DollarsBeside, StandRightBeforeTheDigits) {
     const AmountCase c = GetParam();
     click("dxButton13"); // a candidate, with his price
-    form().showPage(get<QWidget>(form(), "TabSheet6"));
-    get<QTabWidget>(form(), "PageControl3")->setCurrentIndex(c.sheet);
+    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet6"));
+    get<QTabWidget>(mainWindow(), "PageControl3")->setCurrentIndex(c.sheet);
     QCoreApplication::processEvents();
-    auto* amount = get<QLabel>(form(), c.amount);
+    auto* amount = get<QLabel>(mainWindow(), c.amount);
     ASSERT_TRUE(amount->isVisible());
     ASSERT_TRUE(QRegularExpression("^\\d+$").match(amount->text()).hasMatch()) << c.amount;
     const QRect digits = amount->contentsRect();
@@ -261,9 +261,9 @@ TEST_P(DollarsBeside, StandRightBeforeTheDigits) {
     const int digitsStart =
         amount->x() +
         ((amount->alignment() & Qt::AlignRight) ? digits.right() + 1 - width : digits.left());
-    const ui::JoinerLabel* dollar = nullptr;
+    const ui::UnspokenLabel* dollar = nullptr;
     for (auto* l : amount->parentWidget()->findChildren<QLabel*>()) {
-        const auto* j = dynamic_cast<const ui::JoinerLabel*>(l);
+        const auto* j = dynamic_cast<const ui::UnspokenLabel*>(l);
         if (j && j->text() == "$" &&
             j->geometry().center().y() == amount->geometry().center().y() && j->x() < amount->x() &&
             (!dollar || j->x() > dollar->x())) {
@@ -289,15 +289,15 @@ TEST_F(Finances, TheMoneyPagesWriteEveryAmountAlike) {
     int amounts = 0;
     for (const char* page : {"TabSheet5", "TabSheet6"}) {
         QStringList texts;
-        for (auto* l : get<QWidget>(form(), page)->findChildren<QLabel*>()) {
+        for (auto* l : get<QWidget>(mainWindow(), page)->findChildren<QLabel*>()) {
             if (l->objectName().startsWith("aprice")) {
                 ++amounts;
                 EXPECT_TRUE(l->text().startsWith("Price:  $")) << l->text().toStdString();
-            } else if (!dynamic_cast<ui::JoinerLabel*>(l)) {
+            } else if (!dynamic_cast<ui::UnspokenLabel*>(l)) {
                 texts << l->text();
             }
         }
-        for (auto* b : get<QWidget>(form(), page)->findChildren<QAbstractButton*>()) {
+        for (auto* b : get<QWidget>(mainWindow(), page)->findChildren<QAbstractButton*>()) {
             texts << b->text();
         }
         for (const QString& t : texts) {

@@ -57,12 +57,12 @@ class Finish : public WindowTest {
 protected:
     Finish() : WindowTest(steppingClock()) {}
 
-    game::GameState& arrange() { return harness::state(form().game()); }
-    QTimer* timer() { return uiTest::get<QTimer>(form(), "Timer1"); }
-    QWidget* page(int index) { return form().pages()->widget(index); }
+    game::GameState& arrange() { return harness::state(mainWindow().game()); }
+    QTimer* timer() { return uiTest::get<QTimer>(mainWindow(), "Timer1"); }
+    QWidget* page(int index) { return mainWindow().pages()->widget(index); }
     void settle() {
         QCoreApplication::processEvents();
-        form().centralWidget()->layout()->activate();
+        mainWindow().centralWidget()->layout()->activate();
     }
     // Every page and every sub-page in front once; what is cut off on each.
     QStringList walk(const QString& when) {
@@ -108,7 +108,7 @@ protected:
         return want;
     }
     void expectReachable(QWidget* on, const QString& where) {
-        form().pages()->tabBar()->setFocus(Qt::TabFocusReason);
+        mainWindow().pages()->tabBar()->setFocus(Qt::TabFocusReason);
         auto seen = tabAround();
         for (QWidget* w : std::set<QWidget*>(seen)) {
             if (qobject_cast<QRadioButton*>(w)) {
@@ -123,10 +123,10 @@ protected:
     }
     // A key pressed where the focus is, as the player would.
     void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &mainWindow();
         QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
     }
-    QString current() { return form().pages()->currentWidget()->objectName(); }
+    QString current() { return mainWindow().pages()->currentWidget()->objectName(); }
     bool optionsShown() { return isShown("optionspanel"); }
 };
 
@@ -143,11 +143,11 @@ TEST_F(Finish, NoLabelIsCutOffOnAnyPage) {
     click("Start");
     timer()->stop(); // the ticks come from the test
     for (int tick = 0; tick < 6 && state().matchRunning; ++tick) {
-        form().tick();
+        mainWindow().tick();
     }
     ASSERT_TRUE(state().matchRunning);
     faults << walk("match");
-    get<QPushButton>(form(), "pause")->click();
+    get<QPushButton>(mainWindow(), "pause")->click();
     faults << walk("paused");
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
@@ -155,8 +155,8 @@ TEST_F(Finish, NoLabelIsCutOffOnAnyPage) {
 TEST_F(Finish, NoLabelIsCutOffInTheWeeksDialogs) {
     type("text", longName);
     // Money coming in from every side: the lab, the plantation and the unbeaten run.
-    ASSERT_TRUE(form().game().upgradeLab());
-    ASSERT_TRUE(form().game().upgradePlantation());
+    ASSERT_TRUE(mainWindow().game().upgradeLab());
+    ASSERT_TRUE(mainWindow().game().upgradePlantation());
     arrange().unbeaten = 10;
     QStringList faults;
     everyDialog([&faults](QDialog& d) {
@@ -190,7 +190,7 @@ TEST_F(Finish, ReturnAndSpacePressTheFocusedButtonAndLink) {
     const auto before = state().player[1][1].marker;
     const auto second = state().player[1][2].marker;
     ASSERT_NE(before, second);
-    auto* swap = get<QPushButton>(form(), "dxButton15"); // 1-2
+    auto* swap = get<QPushButton>(mainWindow(), "dxButton15"); // 1-2
     swap->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
     EXPECT_EQ(state().player[1][1].marker, second);
@@ -198,25 +198,25 @@ TEST_F(Finish, ReturnAndSpacePressTheFocusedButtonAndLink) {
     EXPECT_EQ(state().player[1][1].marker, before);
 
     // Into a radio group with Tab, along it with the arrow keys: the choice is made.
-    form().showPage(page(1));
-    get<QTabWidget>(form(), "PageControl4")->setCurrentIndex(2);
-    auto* regular = ui::radioItems(get<QGroupBox>(form(), "pr2"))[1];
+    mainWindow().showPage(page(1));
+    get<QTabWidget>(mainWindow(), "PageControl4")->setCurrentIndex(2);
+    auto* regular = ui::radioItems(get<QGroupBox>(mainWindow(), "pr2"))[1];
     regular->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down);
     EXPECT_EQ(state().flagPriorityItem[2], 2);
-    EXPECT_TRUE(ui::radioItems(get<QGroupBox>(form(), "pr2"))[2]->isChecked());
+    EXPECT_TRUE(ui::radioItems(get<QGroupBox>(mainWindow(), "pr2"))[2]->isChecked());
 
-    form().showPage(page(4));
-    auto* link = get<QLabel>(form(), "pla3");
+    mainWindow().showPage(page(4));
+    auto* link = get<QLabel>(mainWindow(), "pla3");
     link->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
     EXPECT_EQ(state().gearSlot, 3);
 }
 
 TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
-    auto* pause = get<QPushButton>(form(), "pause");
+    auto* pause = get<QPushButton>(mainWindow(), "pause");
     EXPECT_FALSE(shown(pause)) << "no pause without a match";
-    get<QRadioButton>(form(), "fastaction")->click();
+    get<QRadioButton>(mainWindow(), "fastaction")->click();
     click("Start");
     ASSERT_TRUE(shown(pause));
     EXPECT_TRUE(pause->isCheckable());
@@ -229,12 +229,12 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
     // timer stays off.
     QCoreApplication::processEvents();
     EXPECT_EQ(state().phase, phase);
-    get<QRadioButton>(form(), "slowaction")->click();
+    get<QRadioButton>(mainWindow(), "slowaction")->click();
     EXPECT_EQ(timer()->interval(), 800);
     EXPECT_FALSE(timer()->isActive());
     // A window opened and closed over the pause does not end it.
     answers().dialog("TForm4");
-    form().showTrophyRoom();
+    mainWindow().showTrophyRoom();
     EXPECT_FALSE(timer()->isActive());
     EXPECT_EQ(state().clock, clock);
     EXPECT_EQ(state().phase, phase);
@@ -242,11 +242,11 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
 
     // Going on: the timer runs again, at the speed chosen during the pause, and its next
     // tick (played here by hand, as the timer would) goes on from where the match stood.
-    get<QRadioButton>(form(), "fastaction")->click();
+    get<QRadioButton>(mainWindow(), "fastaction")->click();
     pause->click();
     EXPECT_TRUE(timer()->isActive());
     EXPECT_EQ(timer()->interval(), 300);
-    form().tick();
+    mainWindow().tick();
     pause->click();
     EXPECT_EQ(state().clock, clock);
     EXPECT_EQ(state().phase, phase + 1);
@@ -261,7 +261,7 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
 }
 
 TEST_F(Finish, ThePauseEndsWithTheMatch) {
-    auto* pause = get<QPushButton>(form(), "pause");
+    auto* pause = get<QPushButton>(mainWindow(), "pause");
     click("Start");
     pause->click();
     answers().dialog("Tresults");
@@ -278,7 +278,7 @@ TEST_F(Finish, ShortcutsRunTheWeekButNeverWhileTyping) {
     ASSERT_TRUE(activate());
     // Typing the team's name: the keys are letters, not commands; only Esc, which types
     // nothing, closes the options from there.
-    auto* name = get<QLineEdit>(form(), "text");
+    auto* name = get<QLineEdit>(mainWindow(), "text");
     name->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), name);
     press(Qt::Key_S);
@@ -294,7 +294,7 @@ TEST_F(Finish, ShortcutsRunTheWeekButNeverWhileTyping) {
     ASSERT_TRUE(optionsShown());
 
     // Elsewhere: Ctrl+3 brings Training to the front as code does, the options stay open.
-    get<QPushButton>(form(), "btnclose")->setFocus(Qt::OtherFocusReason);
+    get<QPushButton>(mainWindow(), "btnclose")->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_3, Qt::ControlModifier);
     EXPECT_EQ(current(), "TabSheet3");
     press(Qt::Key_S);
@@ -336,14 +336,14 @@ TEST_F(Finish, EveryControlHasAnAccessibleName) {
     EXPECT_TRUE(nameless.isEmpty()) << nameless.join("\n").toStdString();
 
     // A value is heard with what it is.
-    auto* cash = get<QLabel>(form(), "lblcash");
+    auto* cash = get<QLabel>(mainWindow(), "lblcash");
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(cash);
     ASSERT_NE(heard, nullptr);
     EXPECT_EQ(heard->text(QAccessible::Name), "Cash: 2000");
     // A link is one a screen reader can press.
     click("btnclose");
     QAccessibleInterface* link =
-        QAccessible::queryAccessibleInterface(get<QLabel>(form(), "team3"));
+        QAccessible::queryAccessibleInterface(get<QLabel>(mainWindow(), "team3"));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->role(), QAccessible::Link);
     ASSERT_NE(link->actionInterface(), nullptr);
@@ -364,16 +364,16 @@ TEST_F(Finish, ControlsWithAnUnclearEffectExplainThemselves) {
               << QString("dxButton%1").arg(7 + p);
     }
     for (const auto& n : names) {
-        auto* w = get<QWidget>(form(), n);
+        auto* w = get<QWidget>(mainWindow(), n);
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->toolTip().isEmpty()) << n.toStdString();
     }
     for (const char* group : {"shooting", "tactics", "pr1", "RadioGroup1"}) {
-        for (auto* item : ui::radioItems(get<QGroupBox>(form(), group))) {
+        for (auto* item : ui::radioItems(get<QGroupBox>(mainWindow(), group))) {
             EXPECT_FALSE(item->toolTip().isEmpty()) << group << " " << item->text().toStdString();
         }
     }
-    EXPECT_TRUE(get<QWidget>(form(), "Start")->toolTip().contains("S"));
+    EXPECT_TRUE(get<QWidget>(mainWindow(), "Start")->toolTip().contains("S"));
 }
 
 TEST(Application, HasTheGamesIconAndDesktopId) {

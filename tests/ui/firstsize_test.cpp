@@ -48,7 +48,7 @@ protected:
 
     void settle() {
         QCoreApplication::processEvents();
-        form().centralWidget()->layout()->activate();
+        mainWindow().centralWidget()->layout()->activate();
         QCoreApplication::processEvents();
     }
 };
@@ -58,8 +58,8 @@ QString sizeText(QSize s) {
 }
 
 TEST_P(FirstSize, TheWindowAppearsAtTheSizeItKeeps) {
-    const SizeWatch watch(&form());
-    form().show();
+    const SizeWatch watch(&mainWindow());
+    mainWindow().show();
     settle();
     ASSERT_TRUE(watch.painted.isValid()) << "the window never painted";
     eachView([this](QWidget*, const QString&) { settle(); });
@@ -69,11 +69,11 @@ TEST_P(FirstSize, TheWindowAppearsAtTheSizeItKeeps) {
     // The first match is played on its page, its week's dialogs answered: the card of the
     // match's rules has given way to the match's log.
     answers().lenient([] { return false; });
-    form().showPage(form().pages()->widget(8));
+    mainWindow().showPage(mainWindow().pages()->widget(8));
     settle();
     click("Start");
     playToEnd();
-    ASSERT_FALSE(get<QWidget>(form(), "matchlog")->isHidden()) << "no line logged";
+    ASSERT_FALSE(get<QWidget>(mainWindow(), "matchlog")->isHidden()) << "no line logged";
     settle();
     eachView([this](QWidget*, const QString&) { settle(); });
     QStringList sizes;
@@ -82,7 +82,7 @@ TEST_P(FirstSize, TheWindowAppearsAtTheSizeItKeeps) {
     }
     EXPECT_TRUE(watch.after.isEmpty()) << "appeared at " << sizeText(watch.painted).toStdString()
                                        << ", then " << sizes.join(", ").toStdString();
-    EXPECT_EQ(sizeText(form().size()), sizeText(watch.painted));
+    EXPECT_EQ(sizeText(mainWindow().size()), sizeText(watch.painted));
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, FirstSize,

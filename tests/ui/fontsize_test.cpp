@@ -129,7 +129,7 @@ protected:
 
     void settle() {
         QCoreApplication::processEvents();
-        form().centralWidget()->layout()->activate();
+        mainWindow().centralWidget()->layout()->activate();
         QCoreApplication::processEvents();
     }
     // Every page and sub-page in front once, with the window as it is shown.
@@ -137,14 +137,14 @@ protected:
         QStringList out;
         eachView([&](QWidget*, const QString& page) {
             settle();
-            out << faults(form(), when + " " + page);
+            out << faults(mainWindow(), when + " " + page);
         });
         return out;
     }
 };
 
 TEST_P(DesktopFont, EveryPageShowsEveryTextWholeInItsPanel) {
-    form().show();
+    mainWindow().show();
     QStringList found = walk("start-up");
     click("btnclose");
     click("playersearch");
@@ -152,16 +152,16 @@ TEST_P(DesktopFont, EveryPageShowsEveryTextWholeInItsPanel) {
     click("dxButton13");
     found << walk("candidates");
     click("Start");
-    uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
+    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
     for (int tick = 0; tick < 6 && state().matchRunning; ++tick) {
-        form().tick();
+        mainWindow().tick();
     }
     found << walk("match");
     EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
 }
 
 TEST_P(DesktopFont, EveryDialogShowsEveryTextWholeInItsPanel) {
-    form().show();
+    mainWindow().show();
     QStringList found;
     everyDialog([&found](QDialog& d) {
         d.layout()->activate();
@@ -172,13 +172,13 @@ TEST_P(DesktopFont, EveryDialogShowsEveryTextWholeInItsPanel) {
 }
 
 TEST_P(DesktopFont, TheWindowHoldsItsContentOrScrollsOnTheScreen) {
-    form().show();
+    mainWindow().show();
     settle();
-    const QRect room = form().screen()->availableGeometry();
-    EXPECT_LE(form().frameGeometry().width(), room.width());
-    EXPECT_LE(form().frameGeometry().height(), room.height());
+    const QRect room = mainWindow().screen()->availableGeometry();
+    EXPECT_LE(mainWindow().frameGeometry().width(), room.width());
+    EXPECT_LE(mainWindow().frameGeometry().height(), room.height());
     // What the page in front needs, the window gives it, or a scroll bar reaches it.
-    auto* scroller = get<QScrollArea>(*form().pages()->currentWidget(), "pagescroller");
+    auto* scroller = get<QScrollArea>(*mainWindow().pages()->currentWidget(), "pagescroller");
     const QSize need = scroller->widget()->minimumSizeHint();
     const QSize shown = scroller->viewport()->size();
     if (need.width() > shown.width()) {

@@ -81,10 +81,10 @@ protected:
             QCoreApplication::processEvents();
         }
     }
-    QRect room() { return form().screen()->availableGeometry(); }
+    QRect room() { return mainWindow().screen()->availableGeometry(); }
     QStringList windowMisplaced(const QString& when) {
         settle();
-        return misplaced(frameOf(form()), room().center(), room(), when);
+        return misplaced(frameOf(mainWindow()), room().center(), room(), when);
     }
     // Each dialog and window of the game opened once over the main window.
     QStringList dialogsMisplaced(const QString& when);
@@ -92,8 +92,8 @@ protected:
 
 QStringList FrameOnScreen::dialogsMisplaced(const QString& when) {
     QStringList out;
-    ui::SeasonHistory history(form().game(), &form());
-    ui::HowToPlay guide(form().game(), &form());
+    ui::SeasonHistory history(mainWindow().game(), &mainWindow());
+    ui::GuideDialog guide(mainWindow().game(), &mainWindow());
     const std::vector<QDialog*> dialogs{&windows.results(),
                                         &windows.endSeason(),
                                         &windows.trophyRoom(),
@@ -101,7 +101,7 @@ QStringList FrameOnScreen::dialogsMisplaced(const QString& when) {
                                         &windows.about(),
                                         &history,
                                         &guide};
-    const QPoint middle = frameOf(form()).center();
+    const QPoint middle = frameOf(mainWindow()).center();
     for (QDialog* dialog : dialogs) {
         answers().dialog(dialog->objectName(), [&](QDialog& shown) {
             settle();
@@ -113,8 +113,8 @@ QStringList FrameOnScreen::dialogsMisplaced(const QString& when) {
 }
 
 TEST_P(FrameOnScreen, TheWindowIsWholeOnTheScreenAndCentredAsItShowsAndGrows) {
-    form().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    mainWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
     QStringList found = windowMisplaced("shown");
     // Each page in front for the first time, where the window may grow for it.
     eachView([&](QWidget*, const QString& where) { found << windowMisplaced(where); });
@@ -125,8 +125,8 @@ TEST_P(FrameOnScreen, TheWindowIsWholeOnTheScreenAndCentredAsItShowsAndGrows) {
     });
     EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
     // Where the screen is too small, the player may still make the window smaller.
-    EXPECT_LE(form().minimumWidth(), room().size().shrunkBy(desktopFrame).width());
-    EXPECT_LE(form().minimumHeight(), room().size().shrunkBy(desktopFrame).height());
+    EXPECT_LE(mainWindow().minimumWidth(), room().size().shrunkBy(desktopFrame).width());
+    EXPECT_LE(mainWindow().minimumHeight(), room().size().shrunkBy(desktopFrame).height());
 }
 
 TEST_P(FrameOnScreen, EveryDialogIsWholeOnTheScreenAndCentredOverTheWindow) {
@@ -140,10 +140,12 @@ TEST_P(FrameOnScreen, EveryDialogIsWholeOnTheScreenAndCentredOverTheWindow) {
 TEST_P(FrameOnScreen, ADialogOverAWindowDraggedOffTheLeftEdgeOpensOnTheScreen) {
     ASSERT_TRUE(activate());
     settle();
-    const QRect dragged(QPoint(room().left() - form().width() + 40, form().y()), form().size());
-    form().setGeometry(dragged);
+    const QRect dragged(QPoint(room().left() - mainWindow().width() + 40, mainWindow().y()),
+                        mainWindow().size());
+    mainWindow().setGeometry(dragged);
     settle();
-    ASSERT_EQ(form().geometry(), dragged) << "the window does not stay where the player put it";
+    ASSERT_EQ(mainWindow().geometry(), dragged)
+        << "the window does not stay where the player put it";
     const QStringList found = dialogsMisplaced("over the window at the left edge");
     EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
 }

@@ -61,12 +61,12 @@ protected:
 };
 
 TEST_P(GearTabs, EveryTabHoldsItsWholeCaption) {
-    form().show();
-    form().showPage(get<QWidget>(form(), "TabSheet5"));
+    mainWindow().show();
+    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet5"));
     QCoreApplication::processEvents();
     for (const char* name : {"tab3", "PageControl2"}) {
         SCOPED_TRACE(name);
-        auto* tabs = get<QTabWidget>(form(), name);
+        auto* tabs = get<QTabWidget>(mainWindow(), name);
         ASSERT_NE(tabs, nullptr);
         const QTabBar* bar = tabs->tabBar();
         // What the desktop's style puts beside a caption, as it says so itself.
@@ -98,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Styles, GearTabs,
 class OrbTabs : public WindowTest {};
 
 TEST_F(OrbTabs, StayInPlaceWhateverIsBought) {
-    form().show();
-    form().showPage(get<QWidget>(form(), "TabSheet5"));
+    mainWindow().show();
+    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet5"));
     QCoreApplication::processEvents();
-    auto* orbs = get<QTabWidget>(form(), "PageControl2");
+    auto* orbs = get<QTabWidget>(mainWindow(), "PageControl2");
     ASSERT_NE(orbs, nullptr);
     const auto place = [&] {
         QCoreApplication::processEvents();
-        return QRect(orbs->tabBar()->mapTo(&form(), QPoint(0, 0)), orbs->tabBar()->size());
+        return QRect(orbs->tabBar()->mapTo(&mainWindow(), QPoint(0, 0)), orbs->tabBar()->size());
     };
     const QRect before = place();
     for (int k = 1; k <= game::orbs; ++k) {

@@ -29,7 +29,7 @@ protected:
 
 // The shop's fixed texts are in the page-texts table; here what the game starts with.
 TEST_F(Gear, ShopStartingState) {
-    auto* markers = get<QTabWidget>(form(), "tab3");
+    auto* markers = get<QTabWidget>(mainWindow(), "tab3");
     ASSERT_NE(markers, nullptr);
     for (int k = 1; k <= 11; ++k) {
         EXPECT_EQ(text(QString("price%1").arg(k)),
@@ -37,7 +37,7 @@ TEST_F(Gear, ShopStartingState) {
     }
     EXPECT_EQ(markers->tabText(markers->currentIndex()), "Tech demon");
 
-    auto* orbs = get<QTabWidget>(form(), "PageControl2");
+    auto* orbs = get<QTabWidget>(mainWindow(), "PageControl2");
     ASSERT_NE(orbs, nullptr);
     for (int k = 1; k <= 6; ++k) {
         QStringList lines;
@@ -192,14 +192,14 @@ class GearLanguage : public Gear {
 protected:
     // What the page shows and says that a language changes, with what it leaves.
     QStringList shown() {
-        auto* markers = get<QTabWidget>(form(), "tab3");
-        auto* orbs = get<QTabWidget>(form(), "PageControl2");
+        auto* markers = get<QTabWidget>(mainWindow(), "tab3");
+        auto* orbs = get<QTabWidget>(mainWindow(), "PageControl2");
         QStringList out{markers->tabText(3), orbs->tabText(1), text("price4"), text("aprice2"),
                         text("splayer")};
         for (const char* name : {"buy4", "buya2", "sellweapon"}) {
-            out << get<QPushButton>(form(), name)->text();
+            out << get<QPushButton>(mainWindow(), name)->text();
         }
-        out << get<QWidget>(form(), "pla3")->accessibleName();
+        out << get<QWidget>(mainWindow(), "pla3")->accessibleName();
         out << QString::number(markers->currentIndex()) << QString::number(orbs->currentIndex())
             << QString::number(markedRow());
         return out;
@@ -208,8 +208,8 @@ protected:
 
 TEST_F(GearLanguage, ChangesTheCaptionsAndKeepsTheShopAsItWas) {
     clickLabel("pla3");
-    get<QTabWidget>(form(), "tab3")->setCurrentIndex(3);
-    get<QTabWidget>(form(), "PageControl2")->setCurrentIndex(1);
+    get<QTabWidget>(mainWindow(), "tab3")->setCurrentIndex(3);
+    get<QTabWidget>(mainWindow(), "PageControl2")->setCurrentIndex(1);
     const QString price = QString::number(state().markerPrice[4]);
     const QString orbPrice = QString::number(state().orbPrice[2]);
     const QString player = toQString(state().roster[1][3]);

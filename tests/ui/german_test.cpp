@@ -191,16 +191,16 @@ struct LanguageBeforeBuild {
 class FirstWeek : public WindowTest {
 protected:
     void throughFirstWeek(const std::function<void(const QString& when)>& look) {
-        form().show();
+        mainWindow().show();
         look("start-up");
         click("playersearch");
         click("coachsearch");
         click("dxButton13");
         look("candidates");
         click("Start");
-        uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
+        uiTest::get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
         for (int tick = 0; tick < 20 && state().matchRunning; ++tick) {
-            form().tick();
+            mainWindow().tick();
         }
         look("match");
     }
@@ -217,7 +217,7 @@ protected:
     }
     // Every page and sub-page in front once; each finding once, where it was first seen.
     void walk(const QString& when) {
-        eachView([&](QWidget*, const QString& where) { note(form(), when + " " + where); });
+        eachView([&](QWidget*, const QString& where) { note(mainWindow(), when + " " + where); });
     }
     void note(const QWidget& root, const QString& view) {
         for (const QString& left : leftInEnglish(root)) {
@@ -282,8 +282,8 @@ protected:
     Readout read(const QString& when) {
         Readout out;
         eachView([&](QWidget*, const QString&) {
-            const QString view = when + " " + form().pages()->currentWidget()->objectName();
-            for (const QWidget* w : form().findChildren<QWidget*>()) {
+            const QString view = when + " " + mainWindow().pages()->currentWidget()->objectName();
+            for (const QWidget* w : mainWindow().findChildren<QWidget*>()) {
                 if (w->parentWidget() && w->parentWidget()->objectName() == "languagegroup") {
                     continue;
                 }
@@ -335,7 +335,7 @@ TEST_P(GermanWindow, NoPageSubPageOrCommentaryLineIsLeftInEnglish) {
 }
 
 TEST_P(GermanWindow, NoDialogIsLeftInEnglish) {
-    form().show();
+    mainWindow().show();
     everyDialog([this](QDialog& d) { note(d, d.objectName()); });
     EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
 }

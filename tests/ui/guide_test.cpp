@@ -25,7 +25,7 @@ protected:
     // The guide as the player reads it.
     QString guide() {
         QTextDocument doc;
-        doc.setHtml(ui::guideHtml(form().game()));
+        doc.setHtml(ui::guideHtml(mainWindow().game()));
         // One line of words, as the sentences run.
         return doc.toPlainText().simplified();
     }
@@ -146,13 +146,13 @@ TEST_F(GuideTest, FollowsTheStateWhereTheRulesDo) {
 
 TEST_F(GuideTest, TheTeamNameIsShownAsTyped) {
     arrange().yourTeamName = "<b>Red & Blue</b>";
-    const QString html = ui::guideHtml(form().game());
+    const QString html = ui::guideHtml(mainWindow().game());
     EXPECT_TRUE(html.contains("&lt;b&gt;Red &amp; Blue&lt;/b&gt;"));
     expectQuotes(guide(), "You run <b>Red & Blue</b>,");
 }
 
 TEST_F(GuideTest, OpensFromTheMenuAndF1) {
-    auto* item = uiTest::get<QAction>(form(), "Howtoplay1");
+    auto* item = uiTest::get<QAction>(mainWindow(), "Howtoplay1");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F1));
     QString shown;

@@ -23,14 +23,14 @@ protected:
             arrange().ownScore = own;
             arrange().oppScore = opp;
             arrange().matchRunning = true;
-            form().game().settleMatch();
+            mainWindow().game().settleMatch();
         }
     }
 };
 
 TEST_F(HistoryReading, TheSeasonChoiceIsHeardByTheSeasonItShows) {
     playSeasons();
-    ui::SeasonHistory w(form().game());
+    ui::SeasonHistory w(mainWindow().game());
     auto* choice = get<QComboBox>(w, "historyseason");
     ASSERT_NE(choice, nullptr);
     ASSERT_GE(choice->count(), 2);
@@ -46,7 +46,7 @@ TEST_F(HistoryReading, TheSeasonChoiceIsHeardByTheSeasonItShows) {
 
 TEST_F(HistoryReading, RightAndLeftWalkEveryColumnOfTheRowThePlaceIncluded) {
     playSeasons();
-    ui::SeasonHistory w(form().game());
+    ui::SeasonHistory w(mainWindow().game());
     auto* list = get<QTreeWidget>(w, "historylist");
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->topLevelItemCount(), 0);

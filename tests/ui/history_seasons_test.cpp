@@ -25,7 +25,7 @@ protected:
         s.ownScore = own;
         s.oppScore = opp;
         s.matchRunning = true;
-        form().game().settleMatch();
+        mainWindow().game().settleMatch();
     }
 
     // No income but the match's and the most training there is: a week from $0 ends in debt.
@@ -35,8 +35,8 @@ protected:
         s.sponsorBase = 0;
         s.labLevel = 0;
         s.peyoteLevel = 0;
-        form().game().setShootingLevel(3);
-        form().game().setTacticsLevel(3);
+        mainWindow().game().setShootingLevel(3);
+        mainWindow().game().setTacticsLevel(3);
     }
 
     // Last by a distance, so the season's last week relegates the club.
@@ -112,9 +112,9 @@ TEST_F(HistorySeasons, EachKindOfSeasonReadsAsItEnded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form().game().menuNewGame();
+        mainWindow().game().menuNewGame();
         c.run();
-        SeasonHistory w(form().game(), &form());
+        SeasonHistory w(mainWindow().game(), &mainWindow());
         w.showSeason(1);
         w.setModal(false);
         w.show();
@@ -155,7 +155,7 @@ TEST_F(HistorySeasons, TheResultsListShowsWholeRowsAtAnyHeight) {
     for (int w = 0; w < 19; ++w) {
         play(10, 0);
     }
-    SeasonHistory w(form().game(), &form());
+    SeasonHistory w(mainWindow().game(), &mainWindow());
     w.showSeason(1);
     w.setModal(false);
     w.show();
@@ -185,7 +185,7 @@ TEST_F(HistorySeasons, EachIncomeStandsInItsOwnColumn) {
     week.cash = -21;
     week.place = 7;
     const QStringList heads = SeasonHistory::columns();
-    const QStringList cells = SeasonHistory::row(form().game(), week);
+    const QStringList cells = SeasonHistory::row(mainWindow().game(), week);
     const auto cell = [&](const char* head) { return cells.value(heads.indexOf(head)); };
     EXPECT_EQ(cell("Paid"), "$101");
     EXPECT_EQ(cell("Training"), "$202");
@@ -236,9 +236,9 @@ TEST_F(LargeFontHistory, TheWindowGrowsWithTheFont) {
         arrange().ownScore = 10;
         arrange().oppScore = 0;
         arrange().matchRunning = true;
-        form().game().settleMatch();
+        mainWindow().game().settleMatch();
     }
-    SeasonHistory w(form().game(), &form());
+    SeasonHistory w(mainWindow().game(), &mainWindow());
     w.showSeason(1);
     w.setModal(false);
     w.show();

@@ -18,7 +18,7 @@ TEST_F(HistorySize, TheListShowsAWholeSeasonAndTheSizeIsKept) {
     arrange().seasonLength = 20;
     for (int week = 0; week < 19; ++week) {
         arrange().matchRunning = true;
-        form().game().settleMatch();
+        mainWindow().game().settleMatch();
     }
     int rowsShown = 0;
     QSize given;

@@ -31,7 +31,7 @@ protected:
         s.ownScore = own;
         s.oppScore = opp;
         s.matchRunning = true;
-        form().game().settleMatch();
+        mainWindow().game().settleMatch();
     }
 
     // Season 1 of three weeks, won; season 2 two weeks in.
@@ -61,8 +61,8 @@ protected:
 
 TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
     twoRuns();
-    const auto& history = form().game().history();
-    SeasonHistory w(form().game());
+    const auto& history = mainWindow().game().history();
+    SeasonHistory w(mainWindow().game());
     ASSERT_EQ(w.seasons(), (std::vector<std::int32_t>{1, 2}));
     auto* choice = uiTest::get<QComboBox>(w, "historyseason");
     ASSERT_NE(choice, nullptr);
@@ -125,7 +125,7 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
 }
 
 TEST_F(HistoryWindowTest, BeforeTheFirstMatchTheSeasonIsOnOfferAndEmpty) {
-    SeasonHistory w(form().game());
+    SeasonHistory w(mainWindow().game());
     EXPECT_EQ(w.seasons(), (std::vector<std::int32_t>{1}));
     EXPECT_TRUE(rows(w).empty());
     auto* cash = uiTest::get<WeekChart>(w, "cashchart");
@@ -136,7 +136,7 @@ TEST_F(HistoryWindowTest, BeforeTheFirstMatchTheSeasonIsOnOfferAndEmpty) {
 
 TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
     twoRuns();
-    SeasonHistory w(form().game());
+    SeasonHistory w(mainWindow().game());
     // Shown beside the main window, as a modeless one, so it gets its real size.
     w.setModal(false);
     w.show();
@@ -146,7 +146,7 @@ TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
     ASSERT_NE(cash, nullptr);
     ASSERT_NE(place, nullptr);
     ASSERT_NE(list, nullptr);
-    const auto weeks = form().game().history().season(2);
+    const auto weeks = mainWindow().game().history().season(2);
     ASSERT_EQ(weeks.size(), 2U);
 
     // The pointer over the chart's right end: the last week.
@@ -181,7 +181,7 @@ TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
 
 TEST_F(HistoryWindowTest, TheKeyboardWalksFromTheSeasonToTheChartsAndTheList) {
     twoRuns();
-    SeasonHistory w(form().game());
+    SeasonHistory w(mainWindow().game());
     w.setModal(false);
     w.show();
     ASSERT_TRUE(activate(w));
@@ -225,7 +225,8 @@ TEST(WeekChartTest, DrawsAtEveryLengthAndPixelRatio) {
                 img.setDevicePixelRatio(ratio);
                 img.fill(Qt::transparent);
                 chart.render(&img);
-                // The line and the markers are navy; count their pixels and where they lie.
+                // The line and the markers are in the accent colour; count their pixels and where
+                // they lie.
                 int ink = 0;
                 int left = img.width();
                 int right = -1;
@@ -310,7 +311,7 @@ TEST(WeekChartTest, TheCashAxisReachesDownToZeroHoweverRichTheClub) {
     WeekChart chart(nullptr, "cashchart", WeekChart::Kind::cash);
     chart.setPoints(rich);
     const QImage img = rendered(chart);
-    // The cash line and its markers are navy.
+    // The cash line and its markers are in the accent colour.
     int highestInk = -1;
     int lowestInk = -1;
     for (int y = 0; y < img.height(); ++y) {
@@ -339,13 +340,14 @@ TEST(WeekChartTest, AnEmptyChartDrawsNoAxesOnlyItsNote) {
 
 TEST_F(HistoryWindowTest, OpensFromTheMenuItsShortcutAndTheLeaguePage) {
     twoRuns();
-    auto* item = uiTest::get<QAction>(form(), "Seasonhistory1");
+    auto* item = uiTest::get<QAction>(mainWindow(), "Seasonhistory1");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text().remove(QChar('&')), "Season history");
     EXPECT_FALSE(item->shortcut().isEmpty());
     // After Options, before About.
-    const auto actions = form().menuBar()->actions();
-    EXPECT_EQ(actions.indexOf(item), actions.indexOf(uiTest::get<QAction>(form(), "Options")) + 1);
+    const auto actions = mainWindow().menuBar()->actions();
+    EXPECT_EQ(actions.indexOf(item),
+              actions.indexOf(uiTest::get<QAction>(mainWindow(), "Options")) + 1);
 
     int rowsSeen = -1;
     uiTest::answers().dialog("SeasonHistory", [&rowsSeen](QDialog& d) {
@@ -357,7 +359,7 @@ TEST_F(HistoryWindowTest, OpensFromTheMenuItsShortcutAndTheLeaguePage) {
     EXPECT_EQ(rowsSeen, 2);
 
     uiTest::answers().dialog("SeasonHistory");
-    form().showPage(uiTest::get<QWidget>(form(), "TabSheet7"));
+    mainWindow().showPage(uiTest::get<QWidget>(mainWindow(), "TabSheet7"));
     click("historybutton");
     EXPECT_EQ(uiTest::answers().pending(), 0);
 }

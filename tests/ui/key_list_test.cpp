@@ -64,10 +64,10 @@ protected:
     }
     QStringList bound() {
         QStringList keys;
-        for (const QShortcut* s : form().findChildren<QShortcut*>()) {
+        for (const QShortcut* s : mainWindow().findChildren<QShortcut*>()) {
             keys << s->key().toString(QKeySequence::PortableText);
         }
-        for (const QAction* a : form().findChildren<QAction*>()) {
+        for (const QAction* a : mainWindow().findChildren<QAction*>()) {
             for (const QKeySequence& k : a->shortcuts()) {
                 keys << k.toString(QKeySequence::PortableText);
             }

@@ -34,7 +34,7 @@ protected:
         return QTest::qWaitFor([&] { return focus() == w; });
     }
     void waitForWindow() {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return focus() && focus()->window() == &form(); }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focus() && focus()->window() == &mainWindow(); }))
             << "the keyboard never came back to the window";
     }
     std::string focusName() {
@@ -42,7 +42,7 @@ protected:
     }
     // A key pressed where the focus is, as the player would.
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(focus() ? focus() : &form(), key, mods);
+        QTest::keyClick(focus() ? focus() : &mainWindow(), key, mods);
     }
     // Where the player can see the focus: on a control that shows and that the style draws
     // with its focus frame.
@@ -50,23 +50,25 @@ protected:
         ASSERT_NE(focus(), nullptr) << when;
         EXPECT_TRUE(focus()->isVisible()) << when << ": the focus is on hidden " << focusName();
         EXPECT_TRUE(focus()->isEnabled()) << when << ": " << focusName();
-        EXPECT_NE(focus(), form().pages()->tabBar()) << when << ": back on the tab bar";
-        EXPECT_TRUE(form().testAttribute(Qt::WA_KeyboardFocusChange))
+        EXPECT_NE(focus(), mainWindow().pages()->tabBar()) << when << ": back on the tab bar";
+        EXPECT_TRUE(mainWindow().testAttribute(Qt::WA_KeyboardFocusChange))
             << when << ": the focus is not drawn";
     }
-    QList<QRadioButton*> levels() { return ui::radioItems(get<QGroupBox>(form(), "RadioGroup1")); }
+    QList<QRadioButton*> levels() {
+        return ui::radioItems(get<QGroupBox>(mainWindow(), "RadioGroup1"));
+    }
     // The five levels, from the first.
     static constexpr qsizetype levelCount = 5;
     // A game that has moved on, to tell it from a fresh one.
     void moveOn() {
         arrange().week = 7;
         arrange().cash = 12345;
-        form().refreshScreen();
+        mainWindow().refreshScreen();
     }
     bool kept() { return state().week == 7 && state().cash == 12345; }
     // Tab from the tab bar until the focus lands in `group`; the item it lands on.
     QWidget* tabInto(QWidget* group) {
-        form().pages()->tabBar()->setFocus(Qt::TabFocusReason);
+        mainWindow().pages()->tabBar()->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 200 && focus(); ++i) {
             press(Qt::Key_Tab);
             if (focus() && focus()->parentWidget() == group) {
@@ -78,12 +80,12 @@ protected:
 };
 
 TEST_F(Keyboard, TheFocusShowsFromTheStart) {
-    QTabBar* tabs = form().pages()->tabBar();
+    QTabBar* tabs = mainWindow().pages()->tabBar();
     EXPECT_EQ(focus(), tabs);
-    EXPECT_TRUE(form().testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame drawn";
+    EXPECT_TRUE(mainWindow().testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame drawn";
     // Drawn: the tab bar looks different without the focus.
     const QImage focused = tabs->grab().toImage();
-    get<QPushButton>(form(), "btnclose")->setFocus(Qt::TabFocusReason);
+    get<QPushButton>(mainWindow(), "btnclose")->setFocus(Qt::TabFocusReason);
     EXPECT_NE(tabs->grab().toImage(), focused);
 }
 
@@ -109,14 +111,14 @@ TEST_F(Keyboard, ReturnAndEscAnswerNoToBothQuestionsThatEndTheGame) {
         EXPECT_EQ(answers().pending(), 0);
         EXPECT_TRUE(kept());
         EXPECT_EQ(state().difficulty, difficulty);
-        EXPECT_EQ(harness::checkedItem(get<QGroupBox>(form(), "RadioGroup1")), 1);
+        EXPECT_EQ(harness::checkedItem(get<QGroupBox>(mainWindow(), "RadioGroup1")), 1);
     }
 }
 
 TEST_F(Keyboard, ArrowKeysInTheDifficultyGroupMoveTheFocusWithoutChoosing) {
     moveOn();
     ASSERT_EQ(levels().size(), levelCount);
-    ASSERT_EQ(tabInto(get<QGroupBox>(form(), "RadioGroup1")), levels()[1]);
+    ASSERT_EQ(tabInto(get<QGroupBox>(mainWindow(), "RadioGroup1")), levels()[1]);
     // Down, Down, Return: no question, no new game.
     press(Qt::Key_Down);
     press(Qt::Key_Down);
@@ -144,7 +146,7 @@ TEST_F(Keyboard, ArrowKeysInTheDifficultyGroupMoveTheFocusWithoutChoosing) {
 }
 
 TEST_F(Keyboard, TabEntersARadioGroupOnItsCheckedItemAndLeavesItWithTheNextTab) {
-    auto* difficulty = get<QGroupBox>(form(), "RadioGroup1");
+    auto* difficulty = get<QGroupBox>(mainWindow(), "RadioGroup1");
     ASSERT_EQ(levels().size(), levelCount);
     EXPECT_EQ(tabInto(difficulty), levels()[1]) << "on Amateur league, which is checked";
     press(Qt::Key_Tab);
@@ -152,9 +154,9 @@ TEST_F(Keyboard, TabEntersARadioGroupOnItsCheckedItemAndLeavesItWithTheNextTab) 
     EXPECT_NE(focus()->parentWidget(), difficulty) << "Tab leaves the group";
 
     click("btnclose");
-    form().showPage(get<QWidget>(form(), "TabSheet9"));
-    auto* normal = get<QRadioButton>(form(), "normalaction");
-    auto* slow = get<QRadioButton>(form(), "slowaction");
+    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet9"));
+    auto* normal = get<QRadioButton>(mainWindow(), "normalaction");
+    auto* slow = get<QRadioButton>(mainWindow(), "slowaction");
     EXPECT_EQ(tabInto(normal->parentWidget()), normal);
     slow->click();
     EXPECT_EQ(tabInto(normal->parentWidget()), slow) << "the choice moved, and the Tab stop";
@@ -165,9 +167,9 @@ TEST_F(Keyboard, TabEntersARadioGroupOnItsCheckedItemAndLeavesItWithTheNextTab) 
 
 TEST_F(Keyboard, F10OpensTheMenuBarAndEscGoesBackWhereThePlayerWas) {
     click("btnclose");
-    auto* trophies = get<QPushButton>(form(), "Button1");
+    auto* trophies = get<QPushButton>(mainWindow(), "Button1");
     trophies->setFocus(Qt::TabFocusReason);
-    QMenuBar* bar = form().menuBar();
+    QMenuBar* bar = mainWindow().menuBar();
     const QImage closed = bar->grab().toImage();
     press(Qt::Key_F10);
     EXPECT_EQ(focus(), bar);
@@ -191,7 +193,7 @@ TEST_F(Keyboard, F10OpensTheMenuBarAndEscGoesBackWhereThePlayerWas) {
 
 TEST_F(Keyboard, AfterADialogTheFocusIsBackWhereThePlayerWas) {
     click("btnclose");
-    auto* trophies = get<QPushButton>(form(), "Button1");
+    auto* trophies = get<QPushButton>(mainWindow(), "Button1");
     trophies->setFocus(Qt::TabFocusReason);
     answers().dialog("TForm4");
     press(Qt::Key_Space);
@@ -218,8 +220,8 @@ TEST_F(Keyboard, AfterADialogTheFocusIsBackWhereThePlayerWas) {
 // there. The player gets it back on the control he left.
 TEST_F(Keyboard, AfterADialogTheFocusIsBackOnTheControlThePlayerLeft) {
     click("btnclose");
-    auto* trophies = get<QPushButton>(form(), "Button1");
-    auto* swap = get<QPushButton>(form(), "dxButton15");
+    auto* trophies = get<QPushButton>(mainWindow(), "Button1");
+    auto* swap = get<QPushButton>(mainWindow(), "dxButton15");
     ASSERT_NE(trophies, nullptr);
     ASSERT_NE(swap, nullptr);
     const struct {
@@ -248,13 +250,13 @@ TEST_F(Keyboard, AfterADialogTheFocusIsBackOnTheControlThePlayerLeft) {
 TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {
     click("btnclose");
     press(Qt::Key_9, Qt::ControlModifier);
-    auto* start = get<QPushButton>(form(), "Start");
+    auto* start = get<QPushButton>(mainWindow(), "Start");
     start->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     ASSERT_TRUE(state().matchRunning);
     // Start has gone for the match; the keyboard stays on the page.
     expectVisibleFocus("at the kick-off");
-    EXPECT_TRUE(get<QWidget>(form(), "TabSheet9")->isAncestorOf(focus())) << focusName();
+    EXPECT_TRUE(get<QWidget>(mainWindow(), "TabSheet9")->isAncestorOf(focus())) << focusName();
     answers().dialog("Tresults");
     ASSERT_NO_FATAL_FAILURE(playToEnd());
     EXPECT_TRUE(backOn(start)) << focusName();
@@ -267,7 +269,7 @@ TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {
     ASSERT_NO_FATAL_FAILURE(playToEnd());
     waitForWindow();
     expectVisibleFocus("after the result, on the Gear page");
-    EXPECT_TRUE(get<QWidget>(form(), "TabSheet5")->isAncestorOf(focus())) << focusName();
+    EXPECT_TRUE(get<QWidget>(mainWindow(), "TabSheet5")->isAncestorOf(focus())) << focusName();
 
     // On the options, not in the name field: a key meant as a command would type there.
     click("Start");
@@ -276,7 +278,7 @@ TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {
     ASSERT_NO_FATAL_FAILURE(playToEnd());
     waitForWindow();
     expectVisibleFocus("after the result, on the options");
-    EXPECT_TRUE(get<QWidget>(form(), "optionspanel")->isAncestorOf(focus())) << focusName();
+    EXPECT_TRUE(get<QWidget>(mainWindow(), "optionspanel")->isAncestorOf(focus())) << focusName();
     EXPECT_EQ(qobject_cast<QLineEdit*>(focus()), nullptr) << focusName();
 }
 
@@ -292,14 +294,14 @@ TEST_F(Keyboard, AButtonThatHidesItselfHandsTheFocusToANeighbourOnItsPage) {
                           Case{"TabSheet4", "coachsearch", "replaceyourcoach"},
                           Case{"TabSheet6", nullptr, "apply2"}}) {
         SCOPED_TRACE(c.button);
-        auto* page = get<QWidget>(form(), c.page);
-        form().showPage(page);
+        auto* page = get<QWidget>(mainWindow(), c.page);
+        mainWindow().showPage(page);
         if (c.before) {
             click(c.before);
         } else {
-            get<QTabWidget>(form(), "PageControl3")->setCurrentIndex(1);
+            get<QTabWidget>(mainWindow(), "PageControl3")->setCurrentIndex(1);
         }
-        auto* used = get<QPushButton>(form(), c.button);
+        auto* used = get<QPushButton>(mainWindow(), c.button);
         ASSERT_TRUE(used->isVisible());
         used->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
@@ -312,14 +314,14 @@ TEST_F(Keyboard, AButtonThatHidesItselfHandsTheFocusToANeighbourOnItsPage) {
 TEST_F(Keyboard, ClosingTheWindowAsksFirstWithNoAsTheDefault) {
     moveOn();
     answers().keyBox("Leave the league? Every season you played is lost.", Qt::Key_Return);
-    EXPECT_FALSE(form().close());
-    EXPECT_TRUE(form().isVisible());
+    EXPECT_FALSE(mainWindow().close());
+    EXPECT_TRUE(mainWindow().isVisible());
     answers().box("Leave the league? Every season you played is lost.", QMessageBox::No);
-    EXPECT_FALSE(form().close());
-    EXPECT_TRUE(form().isVisible());
+    EXPECT_FALSE(mainWindow().close());
+    EXPECT_TRUE(mainWindow().isVisible());
     answers().box("Leave the league? Every season you played is lost.", QMessageBox::Yes);
-    EXPECT_TRUE(form().close());
-    EXPECT_FALSE(form().isVisible());
+    EXPECT_TRUE(mainWindow().close());
+    EXPECT_FALSE(mainWindow().isVisible());
 }
 
 TEST_F(Keyboard, AGameOverClosesTheWindowWithoutAQuestion) {
@@ -327,7 +329,7 @@ TEST_F(Keyboard, AGameOverClosesTheWindowWithoutAQuestion) {
     click("Start");
     answers().dialog("TForm5");
     ASSERT_NO_FATAL_FAILURE(playToEnd());
-    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(mainWindow().isVisible());
     EXPECT_EQ(answers().seen, QStringList{"TForm5"});
 }
 

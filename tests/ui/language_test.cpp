@@ -18,10 +18,10 @@ namespace {
 class Language : public WindowTest {
 protected:
     QList<QRadioButton*> choices() {
-        return ui::radioItems(get<QGroupBox>(form(), "languagegroup"));
+        return ui::radioItems(get<QGroupBox>(mainWindow(), "languagegroup"));
     }
     QString cardTitle() {
-        return get<QWidget>(form(), "languagepanel")->findChild<QLabel*>()->text();
+        return get<QWidget>(mainWindow(), "languagepanel")->findChild<QLabel*>()->text();
     }
 };
 

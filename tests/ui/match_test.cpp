@@ -17,8 +17,8 @@ class Match : public WindowTest {
 protected:
     Match() : WindowTest(steppingClock()) {}
 
-    game::GameState& arrange() { return harness::state(form().game()); }
-    QTimer* timer() { return get<QTimer>(form(), "Timer1"); }
+    game::GameState& arrange() { return harness::state(mainWindow().game()); }
+    QTimer* timer() { return get<QTimer>(mainWindow(), "Timer1"); }
     bool idle() { return isShown("Start"); }
     QString statusOf(bool carrier, bool tagged) {
         return carrier ? "got the flag" : tagged ? "tagged" : "";
@@ -37,7 +37,7 @@ protected:
     // when the window never came back to idle.
     int playOut(bool checkBoard = false) {
         for (int tick = 1; tick <= 60; ++tick) {
-            form().tick();
+            mainWindow().tick();
             if (!state().matchRunning) {
                 return tick;
             }
@@ -90,7 +90,7 @@ TEST_F(Match, StartShowsTheBoardAndRunsTheTimer) {
         int ms;
     } speeds[] = {{"fastaction", 300}, {"slowaction", 800}, {"normalaction", 500}};
     for (const auto& s : speeds) {
-        get<QRadioButton>(form(), s.button)->click();
+        get<QRadioButton>(mainWindow(), s.button)->click();
         EXPECT_EQ(timer()->interval(), s.ms) << s.button;
         EXPECT_TRUE(timer()->isActive());
         EXPECT_EQ(state().clock, 1);
@@ -150,13 +150,14 @@ TEST_F(Match, AWholeMatchEndsWithTheResultDialog) {
     EXPECT_EQ(text("weeknumber"), QString::number(week + 1));
     EXPECT_EQ(text("lblcash"), QString::number(state().cash));
     // The first match has ended: difficulty and season length are settled for this game.
-    EXPECT_FALSE(get<QWidget>(form(), "Panel59")->isEnabled());
-    EXPECT_FALSE(get<QWidget>(form(), "Panel61")->isEnabled());
+    EXPECT_FALSE(get<QWidget>(mainWindow(), "Panel59")->isEnabled());
+    EXPECT_FALSE(get<QWidget>(mainWindow(), "Panel61")->isEnabled());
     int points = 0;
     for (int i = 1; i <= 10; ++i) {
         points += text(QString("teampoints%1").arg(i)).toInt();
-        EXPECT_EQ(text(QString("team%1").arg(i)),
-                  QString::fromStdString(form().game().displayName(state().tableTeam[i]).text));
+        EXPECT_EQ(
+            text(QString("team%1").arg(i)),
+            QString::fromStdString(mainWindow().game().displayName(state().tableTeam[i]).text));
     }
     EXPECT_GE(points, 4 * 3 + 2) << "four drawn results and the user's match";
 
@@ -177,7 +178,7 @@ TEST_F(Match, ARefreshBetweenTicksKeepsTheBoard) {
         return state().ownCarrier != 0 || state().oppCarrier != 0;
     };
     for (int tick = 0; tick < 44 && !eventful(); ++tick) {
-        form().tick();
+        mainWindow().tick();
     }
     ASSERT_TRUE(state().matchRunning);
     ASSERT_TRUE(eventful()) << "a whole match without a tag or a flag";
@@ -198,7 +199,7 @@ TEST_F(Match, ARefreshBetweenTicksKeepsTheBoard) {
 TEST_F(Match, NewGameDuringAMatchTakesItOffTheBoard) {
     click("Start");
     for (int tick = 0; tick < 4; ++tick) {
-        form().tick();
+        mainWindow().tick();
     }
     ASSERT_TRUE(state().matchRunning);
     answers().box("Are you sure?", QMessageBox::Yes, "New game");
@@ -215,7 +216,7 @@ TEST_F(Match, NewGameDuringAMatchTakesItOffTheBoard) {
         EXPECT_EQ(text(QString("ostatus%1").arg(p)), "");
     }
     // A tick left in the queue finds no match and settles nothing.
-    form().tick();
+    mainWindow().tick();
     EXPECT_EQ(state().week, 1);
     EXPECT_FALSE(timer()->isActive());
 }
@@ -275,7 +276,7 @@ TEST_F(Match, RelegationEndsTheRunAfterItsDialog) {
     click("Start");
     playOut();
     EXPECT_EQ(heading, "A sad day for your team");
-    EXPECT_FALSE(form().isVisible()) << "the main window closes";
+    EXPECT_FALSE(mainWindow().isVisible()) << "the main window closes";
     EXPECT_EQ(answers().seen, QStringList({"Tendseason"})) << "and no result dialog follows";
     EXPECT_FALSE(timer()->isActive());
 }
@@ -290,14 +291,14 @@ TEST_F(Match, BankruptcyEndsTheRunAfterItsDialog) {
     playOut();
     EXPECT_EQ(lines, QStringList({"You got no more cash to manage the team.",
                                   "It sucks, but the game is over!"}));
-    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(mainWindow().isVisible());
     EXPECT_EQ(answers().seen, QStringList({"TForm5"}));
 }
 
 TEST_F(Match, TheClockWaitsWhileAWindowIsOpenOverTheMatch) {
     click("btnclose");
     click("Start");
-    form().tick();
+    mainWindow().tick();
     bool ticking = true;
     answers().dialog("TForm4", [&](QDialog&) { ticking = timer()->isActive(); });
     click("Button1");

@@ -13,18 +13,18 @@ namespace {
 class MatchLogRoom : public WindowTest {
 protected:
     MatchLogRoom() : WindowTest(steppingClock()) {}
-    QTextEdit* log() { return get<QTextEdit>(form(), "matchlog"); }
+    QTextEdit* log() { return get<QTextEdit>(mainWindow(), "matchlog"); }
     QString lastLine() { return log()->document()->lastBlock().text(); }
 };
 
 TEST_F(MatchLogRoom, ShowsAtLeastTenLinesWhileTheMatchRuns) {
     ASSERT_TRUE(activate());
-    form().showPage(get<QWidget>(form(), "TabSheet9"));
+    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet9"));
     click("btnclose");
     click("Start");
     ASSERT_TRUE(state().matchRunning);
-    form().tick();
-    uiTest::get<QTimer>(form(), "Timer1")->stop();
+    mainWindow().tick();
+    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
     ASSERT_TRUE(log()->isVisible());
     const int lines = log()->viewport()->height() / log()->fontMetrics().lineSpacing();
     EXPECT_GE(lines, 10) << "the log is " << log()->viewport()->height() << " px high";
@@ -39,8 +39,8 @@ TEST_F(MatchLogRoom, TheFinalWhistleSaysTheScoreTheResultCounts) {
         }
     });
     click("Start");
-    form().findChild<QTimer*>("Timer1")->stop();
-    form().showTicks(form().game().skipToEnd());
+    mainWindow().findChild<QTimer*>("Timer1")->stop();
+    mainWindow().showTicks(mainWindow().game().skipToEnd());
     ASSERT_FALSE(state().matchRunning);
     ASSERT_EQ(result.size(), 4);
     EXPECT_EQ(lastLine(),

@@ -29,10 +29,10 @@ class MatchLog : public WindowTest {
 protected:
     explicit MatchLog(game::Clock clock = steppingClock()) : WindowTest(std::move(clock)) {}
 
-    QTimer* timer() { return get<QTimer>(form(), "Timer1"); }
-    QTextEdit* log() { return get<QTextEdit>(form(), "matchlog"); }
-    QPushButton* skip() { return get<QPushButton>(form(), "skip"); }
-    ui::NextGamePage* page() { return form().findChild<ui::NextGamePage*>(); }
+    QTimer* timer() { return get<QTimer>(mainWindow(), "Timer1"); }
+    QTextEdit* log() { return get<QTextEdit>(mainWindow(), "matchlog"); }
+    QPushButton* skip() { return get<QPushButton>(mainWindow(), "skip"); }
+    ui::NextGamePage* page() { return mainWindow().findChild<ui::NextGamePage*>(); }
     // The controls every test here uses are there, or no test runs.
     void SetUp() override {
         ASSERT_NE(timer(), nullptr);
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {
-    form().showPage(page());
+    mainWindow().showPage(page());
     EXPECT_TRUE(logLines().isEmpty());
     start();
     QStringList shown;
@@ -95,7 +95,7 @@ TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {
     answers().dialog("Tresults", [&](QDialog&) { finalLine = text("action1"); });
     for (int tick = 0; tick < 60 && state().matchRunning; ++tick) {
         const auto before = state().ownScore + state().oppScore;
-        form().tick();
+        mainWindow().tick();
         const QString now = state().matchRunning ? text("action1") : finalLine;
         if (now != last && !now.isEmpty()) {
             shown << entry(state().clock, now);
@@ -137,7 +137,7 @@ TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {
     // The next match starts with an empty log; a new game empties it as well.
     start();
     EXPECT_TRUE(logLines().isEmpty());
-    form().tick();
+    mainWindow().tick();
     EXPECT_EQ(logLines(), QStringList{entry(1, text("action1"))});
     answers().box("Are you sure?", QMessageBox::Yes);
     trigger("Newgame1");
@@ -153,7 +153,7 @@ TEST_F(MatchLog, TheLogShowsNamesAsTyped) {
     arrange().roster[1][5] = name.toStdString();
     start();
     for (int tick = 0; tick < 3; ++tick) {
-        form().tick();
+        mainWindow().tick();
     }
     const QString all = logLines().join("\n");
     EXPECT_TRUE(all.contains(name)) << all.toStdString();
@@ -195,7 +195,7 @@ TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
         EXPECT_TRUE(isShown("pause"));
         EXPECT_FALSE(skip()->toolTip().isEmpty());
         for (int tick = 0; tick < 4; ++tick) {
-            form().tick(); // a few minutes watched, the rest skipped
+            mainWindow().tick(); // a few minutes watched, the rest skipped
         }
         const QStringList watched = logLines();
         ASSERT_TRUE(state().matchRunning);
@@ -221,7 +221,7 @@ TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
         EXPECT_FALSE(timer()->isActive());
         EXPECT_FALSE(isShown("skip"));
         if (week.broke) {
-            EXPECT_FALSE(form().isVisible()) << "no cash, no team";
+            EXPECT_FALSE(mainWindow().isVisible()) << "no cash, no team";
         } else {
             EXPECT_TRUE(isShown("Start"));
             EXPECT_EQ(dialogScore, QString::number(state().ownScore));
@@ -237,7 +237,7 @@ TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
 
 TEST_F(MatchLog, ASkipWhilePausedPlaysTheMatchOut) {
     click("Start");
-    auto* pause = get<QPushButton>(form(), "pause");
+    auto* pause = get<QPushButton>(mainWindow(), "pause");
     pause->click();
     ASSERT_FALSE(timer()->isActive());
     answers().dialog("Tresults");
@@ -289,12 +289,12 @@ TEST_F(MatchLog, TheSkipKeyIsQuietWhileTyping) {
     ASSERT_TRUE(activate());
 
     // Typing the team's name: E is a letter.
-    form().showPage(form().pages()->widget(0));
+    mainWindow().showPage(mainWindow().pages()->widget(0));
     // Open, not toggled shut: the focus never stays in a field nobody sees.
     if (!isShown("optionspanel")) {
         trigger("Options");
     }
-    auto* name = get<QLineEdit>(form(), "text");
+    auto* name = get<QLineEdit>(mainWindow(), "text");
     name->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), name);
     QTest::keyClick(name, Qt::Key_E);
@@ -303,7 +303,7 @@ TEST_F(MatchLog, TheSkipKeyIsQuietWhileTyping) {
     EXPECT_EQ(state().phase, 0);
 
     // On the Next game page E skips to the end.
-    form().showPage(page());
+    mainWindow().showPage(page());
     QWidget* focus = keyTarget();
     answers().dialog("Tresults");
     QTest::keyClick(focus, Qt::Key_E);
@@ -318,7 +318,7 @@ protected:
 };
 
 TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
-    auto* line = get<QLabel>(form(), "action1");
+    auto* line = get<QLabel>(mainWindow(), "action1");
     start();
     game::TickReport tick;
     tick.line = game::Phrase{game::PhraseId::seesNobody, {"Dale Ferrow"}};
@@ -336,7 +336,7 @@ TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
     int lines = 0;
     for (int t = 0; t < 6 && state().matchRunning; ++t) {
         const auto before = logLines().size();
-        form().tick();
+        mainWindow().tick();
         lines += static_cast<int>(logLines().size() - before);
     }
     EXPECT_EQ(told(line), lines);
@@ -345,7 +345,7 @@ TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
 
 TEST_F(Heard, NoBareNumberOrVsStandsAloneOnTheBoard) {
     start();
-    form().tick();
+    mainWindow().tick();
     QStringList alone, heard;
     eachAccessible(accessible(page()), [&](QAccessibleInterface* a) {
         const QString name = a->text(QAccessible::Name).trimmed();
@@ -383,7 +383,7 @@ TEST_F(MatchLog, EachSpeedSaysHowLongAMinuteAndAMatchLast) {
     for (const Row& row : {Row{"fastaction", 300, "0.9 seconds", "13.5 seconds"},
                            Row{"normalaction", 500, "1.5 seconds", "22.5 seconds"},
                            Row{"slowaction", 800, "2.4 seconds", "36 seconds"}}) {
-        auto* b = get<QRadioButton>(form(), row.button);
+        auto* b = get<QRadioButton>(mainWindow(), row.button);
         ASSERT_NE(b, nullptr);
         b->click();
         EXPECT_EQ(timer()->interval(), row.interval) << row.button;

@@ -14,7 +14,7 @@ protected:
     MatchScores() : WindowTest(steppingClock()) {}
     void kickOff() {
         click("Start");
-        get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
+        get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
     }
     // A score label as a count: blank until its side first scores.
     int shownScore(const QString& label) {
@@ -34,7 +34,7 @@ TEST_F(MatchScores, SkipToTheEndLeavesTheBoardOnBothFinalScores) {
     int bothScored = 0;
     for (int week = 0; week < 4; ++week) {
         kickOff();
-        form().tick();
+        mainWindow().tick();
         answers().lenient([] { return true; });
         answers().dialog("Tresults", [&](QDialog&) {
             // Behind the dialog, the board as the match ended; the points for tagging a

@@ -87,13 +87,13 @@ protected:
 
 class Voice : public Recording<SteppingWindow> {
 protected:
-    QTimer* timer() { return get<QTimer>(form(), "Timer1"); }
-    QTextEdit* log() { return get<QTextEdit>(form(), "matchlog"); }
-    QObject* voice() { return form().findChild<ui::MatchVoice*>(); }
-    ui::NextGamePage* page() { return form().findChild<ui::NextGamePage*>(); }
+    QTimer* timer() { return get<QTimer>(mainWindow(), "Timer1"); }
+    QTextEdit* log() { return get<QTextEdit>(mainWindow(), "matchlog"); }
+    QObject* voice() { return mainWindow().findChild<ui::MatchVoice*>(); }
+    ui::NextGamePage* page() { return mainWindow().findChild<ui::NextGamePage*>(); }
     QWidget* focus() { return QApplication::focusWidget(); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(focus() ? focus() : &form(), key, mods);
+        QTest::keyClick(focus() ? focus() : &mainWindow(), key, mods);
     }
     // What screen readers were told of the match as it went, in order.
     QStringList told() { return events->names(voice(), QAccessible::ObjectShow); }
@@ -126,11 +126,11 @@ struct Heard {
 
 class VoicePace : public Voice {
 protected:
-    VoicePace() { form().pages()->setCurrentWidget(page()); }
+    VoicePace() { mainWindow().pages()->setCurrentWidget(page()); }
     // A whole match at the speed of `speedButton`, each tick its interval after the last.
     Heard playHeard(const char* speedButton) {
         Heard h;
-        get<QRadioButton>(form(), speedButton)->click();
+        get<QRadioButton>(mainWindow(), speedButton)->click();
         const std::int64_t interval = timer()->interval();
         answers().lenient([] { return true; });
         // Week after week of the season's first weeks, and never a game over.
@@ -141,7 +141,7 @@ protected:
         for (int t = 0; t < 60 && state().matchRunning; ++t) {
             const auto scored = state().ownScore + state().oppScore;
             const auto before = told().size();
-            form().tick();
+            mainWindow().tick();
             h.matchMs += interval;
             // The last tick's moment is heard in the final whistle.
             const bool key = state().ownScore + state().oppScore != scored && state().matchRunning;
@@ -230,14 +230,14 @@ TEST_F(Voice, AMatchOnAnotherPageAndInTheOptionsMovesNoFocus) {
         trigger("Options");
     }
     ASSERT_TRUE(isShown("optionspanel"));
-    QWidget* where = get<QWidget>(form(), "text");
+    QWidget* where = get<QWidget>(mainWindow(), "text");
     where->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(focus(), where);
     events->clear();
     answers().dialog("Tresults");
     for (int t = 0; t < 60 && state().matchRunning; ++t) {
         const auto before = events->events().size();
-        form().tick();
+        mainWindow().tick();
         for (auto i = before; i < events->events().size(); ++i) {
             const auto& e = events->events()[i];
             if (e.type != QAccessible::Focus || !state().matchRunning) {
@@ -258,12 +258,12 @@ TEST_F(Voice, AMatchOnAnotherPageAndInTheOptionsMovesNoFocus) {
 TEST_F(Voice, TabWalksPauseSkipTheSpeedsAndTheLog) {
     ASSERT_TRUE(activate());
     press(Qt::Key_9, Qt::ControlModifier);
-    auto* start = get<QPushButton>(form(), "Start");
+    auto* start = get<QPushButton>(mainWindow(), "Start");
     start->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     ASSERT_TRUE(state().matchRunning);
     timer()->stop();
-    form().tick();
+    mainWindow().tick();
     ASSERT_TRUE(log()->isVisible());
     const QStringList walk{"pause", "skip", "normalaction", "matchlog"};
     events->clear();
@@ -274,7 +274,7 @@ TEST_F(Voice, TabWalksPauseSkipTheSpeedsAndTheLog) {
     }
     EXPECT_EQ(walked, walk);
     for (int i = 1; i < walk.size(); ++i) {
-        EXPECT_GT(events->count(get<QWidget>(form(), walk[i]), QAccessible::Focus), 0)
+        EXPECT_GT(events->count(get<QWidget>(mainWindow(), walk[i]), QAccessible::Focus), 0)
             << walk[i].toStdString();
     }
     press(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -286,15 +286,15 @@ TEST_F(Voice, TabWalksPauseSkipTheSpeedsAndTheLog) {
 TEST_F(Voice, CLandsOnTheLogsNewestLine) {
     ASSERT_TRUE(activate());
     press(Qt::Key_C);
-    EXPECT_EQ(focus(), get<QWidget>(form(), "Start")) << "no match yet: where one starts";
+    EXPECT_EQ(focus(), get<QWidget>(mainWindow(), "Start")) << "no match yet: where one starts";
     kickOff();
     for (int t = 0; t < 8; ++t) {
-        form().tick();
+        mainWindow().tick();
     }
     press(Qt::Key_2, Qt::ControlModifier);
     events->clear();
     press(Qt::Key_C);
-    EXPECT_EQ(form().pages()->currentWidget(), page());
+    EXPECT_EQ(mainWindow().pages()->currentWidget(), page());
     ASSERT_EQ(focus(), log());
     EXPECT_EQ(log()->textCursor().block(), log()->document()->lastBlock());
     EXPECT_EQ(log()->textCursor().positionInBlock(), 0);
@@ -304,22 +304,22 @@ TEST_F(Voice, CLandsOnTheLogsNewestLine) {
     press(Qt::Key_C);
     ASSERT_EQ(told().size(), heard + 1);
     EXPECT_EQ(told().back(), newest);
-    EXPECT_EQ(form().findChild<QWidget*>("commentarylist"), nullptr) << "one place to read";
+    EXPECT_EQ(mainWindow().findChild<QWidget*>("commentarylist"), nullptr) << "one place to read";
 }
 
 // After each of several matches every line names the match's own opponent, the newest is
 // the final whistle with the result's score, and so it stays in another language.
 TEST_F(Voice, TheNewestLineIsTheMatchsLastWithItsOwnOpponent) {
-    form().pages()->setCurrentWidget(page());
+    mainWindow().pages()->setCurrentWidget(page());
     for (int match = 0; match < 4; ++match) {
         SCOPED_TRACE(match);
         arrange().cash = 1'000'000;
-        const QString opponent = ui::nameText(form().game().displayName(state().opponent));
-        const QString own = ui::nameText(form().game().displayName(1));
+        const QString opponent = ui::nameText(mainWindow().game().displayName(state().opponent));
+        const QString own = ui::nameText(mainWindow().game().displayName(1));
         QStringList others;
         for (int t = 2; t <= game::teams; ++t) {
             if (t != state().opponent) {
-                others << ui::nameText(form().game().displayName(t));
+                others << ui::nameText(mainWindow().game().displayName(t));
             }
         }
         QString result;
@@ -356,8 +356,8 @@ TEST_F(Voice, TheNewestLineIsTheMatchsLastWithItsOwnOpponent) {
 // Flat review reads what the log shows: a line scrolled out of view lies beyond the screen
 // in its direction, so a review of the window passes it by; the lines keep their order.
 TEST_F(Voice, LinesOutOfTheLogsViewAreNotOnTheScreen) {
-    form().show();
-    form().pages()->setCurrentWidget(page());
+    mainWindow().show();
+    mainWindow().pages()->setCurrentWidget(page());
     answers().dialog("Tresults");
     kickOff();
     playToEnd();
@@ -398,7 +398,7 @@ namespace {
 // The rest of a match at once: the reader hears the result, not the lines the skip played.
 TEST_F(Voice, ASkipIsHeardAsItsFinalWhistle) {
     kickOff();
-    form().tick();
+    mainWindow().tick();
     events->clear();
     answers().dialog("Tresults");
     click("skip");
@@ -414,7 +414,7 @@ namespace {
 // The options choose what is read aloud; a match then tells the reader only that.
 TEST_F(Voice, TheOptionsChooseWhatIsReadAloud) {
     const ReadAloudChoice restored(ui::defaultReadAloud);
-    auto* choice = get<QComboBox>(form(), "readaloud");
+    auto* choice = get<QComboBox>(mainWindow(), "readaloud");
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->currentIndex(), static_cast<int>(ui::defaultReadAloud));
     ASSERT_EQ(choice->count(), 4);

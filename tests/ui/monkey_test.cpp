@@ -84,8 +84,8 @@ public:
     }
 
 private:
-    MainWindow& form() { return windows->mainWindow(); }
-    const game::GameState& state() { return form().state(); }
+    MainWindow& mainWindow() { return windows->mainWindow(); }
+    const game::GameState& state() { return mainWindow().state(); }
     int upTo(int n) { return static_cast<int>(dice() % static_cast<unsigned>(n)); }
     bool chance(int n) { return upTo(n) == 0; }
     template <typename T> T* any(const std::vector<T*>& v) {
@@ -97,7 +97,7 @@ private:
         ++windowSets;
         newGame();
         // Reseeds within a match must draw anew, and every game of the run differently.
-        windows = std::make_unique<Windows>(
+        windows = std::make_unique<GameWindows>(
             steppingClock(someday + 1'000'000LL * seed + 10'000LL * windowSets));
         windows->show();
     }
@@ -127,8 +127,8 @@ private:
     // What the player can reach on the main window: shown on the page in front, and enabled.
     template <typename W> std::vector<W*> usable() {
         std::vector<W*> out;
-        for (auto* w : form().findChildren<W*>()) {
-            if (w->window() == &form() && w->isVisible() && w->isEnabled()) {
+        for (auto* w : mainWindow().findChildren<W*>()) {
+            if (w->window() == &mainWindow() && w->isVisible() && w->isEnabled()) {
                 out.push_back(w);
             }
         }
@@ -163,10 +163,10 @@ private:
     // One random action; returns what it was, for the failure message.
     QString act(bool& tick) {
         tick = false;
-        if (state().matchRunning && uiTest::get<QTimer>(form(), "Timer1")->isActive() &&
+        if (state().matchRunning && uiTest::get<QTimer>(mainWindow(), "Timer1")->isActive() &&
             upTo(100) < 70) {
             tick = true;
-            form().tick();
+            mainWindow().tick();
             return "a tick of the match clock";
         }
         // Not every kind of action is at hand on every page: try another kind.
@@ -213,15 +213,15 @@ private:
             }
         } else if (roll < 72) {
             // The page tabs, or the tabs within a page (the gear shop's markers).
-            auto* bar = form().pages()->tabBar();
+            auto* bar = mainWindow().pages()->tabBar();
             int tab = upTo(bar->count());
             // Between matches, or with the match paused, the player often goes to the Next
             // game page to play on, or to the gear shop when a player of his has no marker.
             const bool waiting =
-                !state().matchRunning || !uiTest::get<QTimer>(form(), "Timer1")->isActive();
+                !state().matchRunning || !uiTest::get<QTimer>(mainWindow(), "Timer1")->isActive();
             if (waiting && chance(2)) {
                 const char* page = unarmed() ? "TabSheet5" : "TabSheet9";
-                tab = form().pages()->indexOf(get<QWidget>(form(), page));
+                tab = mainWindow().pages()->indexOf(get<QWidget>(mainWindow(), page));
             } else if (chance(3)) {
                 bar = any(usable<QTabBar>());
                 tab = upTo(bar->count());
@@ -232,10 +232,10 @@ private:
             // A player who cannot arm his team any more has nothing left but a new game.
             const int item = stuck() && chance(2) ? 0 : upTo(200);
             const char* name = item == 0 ? "Newgame1" : item < 8 ? "About1" : "Options";
-            get<QAction>(form(), name)->trigger();
+            get<QAction>(mainWindow(), name)->trigger();
             return QString("menu ") + name;
         } else if (roll < 88) {
-            auto* e = get<QLineEdit>(form(), "text");
+            auto* e = get<QLineEdit>(mainWindow(), "text");
             if (e->isVisible() && e->isEnabled()) {
                 if (chance(2)) {
                     e->setText(randomText());
@@ -250,7 +250,7 @@ private:
                 return "team name typed";
             }
         } else if (roll < 97) {
-            auto* e = get<QLineEdit>(form(), "deadline");
+            auto* e = get<QLineEdit>(mainWindow(), "deadline");
             if (e->isVisible() && e->isEnabled()) {
                 e->setText(randomLength());
                 QTest::keyClick(e, Qt::Key_Return);
@@ -259,9 +259,9 @@ private:
         } else if (patron) {
             // Pocket money of the monkey's own, so that a few thousand actions reach rich
             // clubs, high levels and every orb. It is no purchase: the cash check skips it.
-            auto& cash = harness::state(form().game()).cash;
+            auto& cash = harness::state(mainWindow().game()).cash;
             cash = game::add32(cash, chance(40) ? 2'000'000'000 : 1000 + upTo(20000));
-            form().paint(); // the window shows the new cash, as it would on its next paint
+            mainWindow().paint(); // the window shows the new cash, as it would on its next paint
             return "pocket money";
         }
         return {};
@@ -280,9 +280,9 @@ private:
         if (wasRunning && tick && !state().matchRunning) {
             ++matches;
         }
-        if (!form().isVisible()) {
+        if (!mainWindow().isVisible()) {
             // Only the week's accounts end a run: no cash, or the last two places.
-            EXPECT_TRUE(tick && (state().cash < 0 || form().game().rowOf(1) > 8))
+            EXPECT_TRUE(tick && (state().cash < 0 || mainWindow().game().rowOf(1) > 8))
                 << "the window closed after " << where;
             startGame();
             return !::testing::Test::HasFailure();
@@ -292,7 +292,7 @@ private:
 
     bool check(const std::string& where, bool tick, std::int32_t cashBefore) {
         const auto& s = state();
-        const std::string broken = gameTest::brokenInvariant(form().game());
+        const std::string broken = gameTest::brokenInvariant(mainWindow().game());
         EXPECT_EQ(broken, "") << "after " << where;
         // Only a week's accounts, run by the tick that ends the match, take the cash below 0.
         if (!tick && s.cash < 0 && s.cash < cashBefore) {
@@ -303,23 +303,25 @@ private:
                                                                {"lblseason", s.season},
                                                                {"tpnumber", s.trainingPointPool}};
         for (const auto& [name, value] : values) {
-            EXPECT_EQ(text(form(), name).toStdString(), std::to_string(value))
+            EXPECT_EQ(text(mainWindow(), name).toStdString(), std::to_string(value))
                 << name << " after " << where;
         }
         // An unnamed team is shown by the rules' name for it, in the language in use; a typed
         // one as typed.
-        const QString teamName = ui::nameText(form().game().displayName(1));
-        EXPECT_EQ(text(form(), "yteamname"), teamName) << "after " << where;
-        EXPECT_EQ(form().size(), QSize(999, 710)) << "after " << where;
+        const QString teamName = ui::nameText(mainWindow().game().displayName(1));
+        EXPECT_EQ(text(mainWindow(), "yteamname"), teamName) << "after " << where;
+        EXPECT_EQ(mainWindow().size(), QSize(999, 710)) << "after " << where;
         // The clock runs exactly while a match runs and is not paused, and "Start Game"
         // shows exactly between matches.
-        const bool paused = get<QPushButton>(form(), "pause")->isChecked();
-        EXPECT_EQ(uiTest::get<QTimer>(form(), "Timer1")->isActive(), s.matchRunning && !paused)
+        const bool paused = get<QPushButton>(mainWindow(), "pause")->isChecked();
+        EXPECT_EQ(uiTest::get<QTimer>(mainWindow(), "Timer1")->isActive(),
+                  s.matchRunning && !paused)
             << "after " << where;
-        EXPECT_EQ(shown(get<QPushButton>(form(), "Start")), !s.matchRunning) << "after " << where;
-        EXPECT_EQ(get<QLineEdit>(form(), "text")->text(), teamName) << "after " << where;
+        EXPECT_EQ(shown(get<QPushButton>(mainWindow(), "Start")), !s.matchRunning)
+            << "after " << where;
+        EXPECT_EQ(get<QLineEdit>(mainWindow(), "text")->text(), teamName) << "after " << where;
         // Whatever was typed, no label reads its text as markup.
-        for (auto* l : form().findChildren<QLabel*>()) {
+        for (auto* l : mainWindow().findChildren<QLabel*>()) {
             if (l->textFormat() != Qt::PlainText) {
                 ADD_FAILURE() << "label " << l->objectName().toStdString()
                               << " is not plain text after " << where;
@@ -331,7 +333,7 @@ private:
 
     const unsigned seed;
     std::mt19937 dice;
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<GameWindows> windows;
     int actions = 0;
     int matches = 0;
     int windowSets = 0;

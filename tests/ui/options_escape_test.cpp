@@ -26,12 +26,12 @@ TEST_F(OptionsEscape, EscClosesTheOptionsFromTheirFields) {
     for (const Case c : {Case{"text", false}, Case{"text", true}, Case{"deadline", false}}) {
         SCOPED_TRACE(std::string(c.field) + (c.afterFirstMatch ? " after the first match" : ""));
         arrange().optionsEnabled = !c.afterFirstMatch;
-        form().refreshScreen();
+        mainWindow().refreshScreen();
         if (!optionsShown()) {
             trigger("Options");
         }
         ASSERT_TRUE(optionsShown());
-        auto* field = get<QLineEdit>(form(), c.field);
+        auto* field = get<QLineEdit>(mainWindow(), c.field);
         ASSERT_NE(field, nullptr);
         ASSERT_TRUE(field->isEnabled());
         field->setFocus(Qt::TabFocusReason);
@@ -44,24 +44,24 @@ TEST_F(OptionsEscape, EscClosesTheOptionsFromTheirFields) {
         const QWidget* at = QApplication::focusWidget();
         ASSERT_NE(at, nullptr);
         EXPECT_TRUE(at->isVisible()) << "the focus stayed in the closed options";
-        EXPECT_EQ(form().pages()->currentWidget()->objectName(), "TabSheet1");
+        EXPECT_EQ(mainWindow().pages()->currentWidget()->objectName(), "TabSheet1");
     }
 }
 
 TEST_F(OptionsEscape, TheOtherKeysTypeInTheNameFieldAfterTheFirstMatch) {
     arrange().optionsEnabled = false;
-    form().refreshScreen();
+    mainWindow().refreshScreen();
     if (!optionsShown()) {
         trigger("Options");
     }
-    auto* name = get<QLineEdit>(form(), "text");
+    auto* name = get<QLineEdit>(mainWindow(), "text");
     ASSERT_NE(name, nullptr);
     name->setFocus(Qt::TabFocusReason);
     name->selectAll();
     QTest::keyClicks(name, "Es");
     QTest::keyClick(name, Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(name->text(), "Es");
-    EXPECT_EQ(form().pages()->currentWidget()->objectName(), "TabSheet1");
+    EXPECT_EQ(mainWindow().pages()->currentWidget()->objectName(), "TabSheet1");
     EXPECT_TRUE(optionsShown());
 }
 

@@ -23,12 +23,12 @@ protected:
     }
     QWidget* focus() { return QApplication::focusWidget(); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(focus() ? focus() : &form(), key, mods);
+        QTest::keyClick(focus() ? focus() : &mainWindow(), key, mods);
     }
     // What a reader heard the news line say last as it appeared.
     QString heardNews() {
         const QStringList heard =
-            events->names(get<QWidget>(form(), "actionnews"), QAccessible::ObjectShow);
+            events->names(get<QWidget>(mainWindow(), "actionnews"), QAccessible::ObjectShow);
         return heard.isEmpty() ? QString() : heard.last();
     }
     void playAMatch() {
@@ -50,7 +50,7 @@ TEST_F(OptionsNews, AltOSaysOptionsAndLandsOnTheFirstControlThatCanBeUsed) {
         events->clear();
         press(Qt::Key_O, Qt::AltModifier);
         ASSERT_TRUE(isShown("optionspanel"));
-        QWidget* options = get<QWidget>(form(), "optionspanel");
+        QWidget* options = get<QWidget>(mainWindow(), "optionspanel");
         EXPECT_EQ(heardNews(), "Options");
         ASSERT_NE(focus(), nullptr);
         EXPECT_EQ(focus(), ui::firstControl(options)) << focus()->objectName().toStdString();
@@ -77,10 +77,10 @@ TEST_F(OptionsNews, ClosingTheOptionsByKeySaysSo) {
 
 TEST_F(OptionsNews, NoToANewGameFromTheMenuBarLeavesTheKeyboardWhereItWas) {
     click("btnclose");
-    QWidget* trophies = get<QWidget>(form(), "Button1");
+    QWidget* trophies = get<QWidget>(mainWindow(), "Button1");
     ui::focusControl(trophies);
     press(Qt::Key_F10);
-    ASSERT_EQ(focus(), form().menuBar());
+    ASSERT_EQ(focus(), mainWindow().menuBar());
     answers().keyBox("Are you sure?", Qt::Key_Escape);
     press(Qt::Key_Return);
     EXPECT_EQ(answers().pending(), 0);

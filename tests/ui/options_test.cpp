@@ -20,16 +20,16 @@ namespace {
 
 class Options : public WindowTest {
 protected:
-    QGroupBox* levels() { return get<QGroupBox>(form(), "RadioGroup1"); }
+    QGroupBox* levels() { return get<QGroupBox>(mainWindow(), "RadioGroup1"); }
     QRadioButton* level(int item) {
         return levels()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)[item];
     }
     // The player clicks the tab of page `index`.
     void clickTab(int index) {
-        auto* bar = form().pages()->tabBar();
+        auto* bar = mainWindow().pages()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
-    QString current() { return form().pages()->currentWidget()->objectName(); }
+    QString current() { return mainWindow().pages()->currentWidget()->objectName(); }
     bool optionsShown() { return isShown("optionspanel"); }
     // The four that the options panel lies over are shown exactly when it is not.
     void expectCovered(bool covered) {
@@ -40,7 +40,7 @@ protected:
     }
     // A game that has moved on: to tell a reset from none.
     void moveOn() {
-        auto& s = harness::state(form().game());
+        auto& s = harness::state(mainWindow().game());
         s.cash = 12345;
         s.week = 7;
         s.season = 3;
@@ -78,16 +78,16 @@ TEST_F(Options, TrophyRoomButtonShowsExactlyWhenTheOptionsAreClosed) {
 
     // A tab the player picks closes the panel; a page brought forward by code does not.
     trigger("Options");
-    form().showPage(get<QWidget>(form(), "TabSheet9"));
+    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet9"));
     expectCovered(true);
-    form().showPage(get<QWidget>(form(), "TabSheet1"));
+    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet1"));
     clickTab(7);
     expectCovered(false);
     EXPECT_EQ(current(), "TabSheet8");
 }
 
 TEST_F(Options, TeamNameFollowsEveryKeystroke) {
-    auto* edit = get<QLineEdit>(form(), "text");
+    auto* edit = get<QLineEdit>(mainWindow(), "text");
     edit->clear();
     QTest::keyClicks(edit, "Foxes");
     EXPECT_EQ(state().yourTeamName, "Foxes");
@@ -104,7 +104,7 @@ TEST_F(Options, TeamNameFollowsEveryKeystroke) {
 
 TEST_F(Options, DifficultyChangeStartsANewGameOnYes) {
     moveOn();
-    harness::state(form().game()).optionsEnabled = true;
+    harness::state(mainWindow().game()).optionsEnabled = true;
     answers().box("This will start a new game. Go ahead?", QMessageBox::Yes, "Warning");
     level(0)->click(); // "Easy"
     EXPECT_EQ(state().difficulty, 2);
@@ -119,7 +119,7 @@ TEST_F(Options, DifficultyChangeStartsANewGameOnYes) {
 
 TEST_F(Options, DifficultyStaysOnNo) {
     moveOn();
-    harness::state(form().game()).optionsEnabled = true;
+    harness::state(mainWindow().game()).optionsEnabled = true;
     answers().box("This will start a new game. Go ahead?", QMessageBox::No, "Warning");
     level(4)->click(); // "Impossible"
     EXPECT_EQ(state().difficulty, 4);
@@ -132,21 +132,21 @@ TEST_F(Options, DifficultyStaysOnNo) {
 TEST_F(Options, NewGameOnYesResetsTheGameAndTheWindow) {
     moveOn();
     type("text", "Foxes"); // refreshes, so the disabled options show
-    EXPECT_FALSE(get<QWidget>(form(), "Panel59")->isEnabled());
-    EXPECT_FALSE(get<QWidget>(form(), "Panel61")->isEnabled());
+    EXPECT_FALSE(get<QWidget>(mainWindow(), "Panel59")->isEnabled());
+    EXPECT_FALSE(get<QWidget>(mainWindow(), "Panel61")->isEnabled());
     EXPECT_FALSE(level(0)->isEnabled());
-    EXPECT_TRUE(get<QWidget>(form(), "Panel62")->isEnabled());
-    get<QRadioButton>(form(), "slowaction")->click();
-    EXPECT_EQ(get<QTimer>(form(), "Timer1")->interval(), 800);
-    form().showPage(get<QWidget>(form(), "TabSheet8"));
+    EXPECT_TRUE(get<QWidget>(mainWindow(), "Panel62")->isEnabled());
+    get<QRadioButton>(mainWindow(), "slowaction")->click();
+    EXPECT_EQ(get<QTimer>(mainWindow(), "Timer1")->interval(), 800);
+    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet8"));
 
     answers().box("Are you sure?", QMessageBox::Yes, "New game");
     trigger("Newgame1");
     expectFreshGame();
-    EXPECT_TRUE(get<QWidget>(form(), "Panel59")->isEnabled());
-    EXPECT_TRUE(get<QWidget>(form(), "Panel61")->isEnabled());
-    EXPECT_TRUE(get<QRadioButton>(form(), "normalaction")->isChecked());
-    EXPECT_EQ(get<QTimer>(form(), "Timer1")->interval(), 500);
+    EXPECT_TRUE(get<QWidget>(mainWindow(), "Panel59")->isEnabled());
+    EXPECT_TRUE(get<QWidget>(mainWindow(), "Panel61")->isEnabled());
+    EXPECT_TRUE(get<QRadioButton>(mainWindow(), "normalaction")->isChecked());
+    EXPECT_EQ(get<QTimer>(mainWindow(), "Timer1")->interval(), 500);
     EXPECT_EQ(state().yourTeamName, "Foxes") << "the name is kept";
     EXPECT_EQ(text("yteamname"), "Foxes");
     EXPECT_EQ(current(), "TabSheet8") << "the page in front stays";
@@ -162,6 +162,6 @@ TEST_F(Options, NewGameOnNoChangesNothing) {
     EXPECT_EQ(state().cash, 12345);
     EXPECT_EQ(state().week, 7);
     EXPECT_FALSE(state().optionsEnabled);
-    EXPECT_FALSE(get<QWidget>(form(), "Panel59")->isEnabled());
-    EXPECT_FALSE(get<QWidget>(form(), "Panel61")->isEnabled());
+    EXPECT_FALSE(get<QWidget>(mainWindow(), "Panel59")->isEnabled());
+    EXPECT_FALSE(get<QWidget>(mainWindow(), "Panel61")->isEnabled());
 }

@@ -24,10 +24,10 @@ protected:
     }
     QWidget* focus() { return QApplication::focusWidget(); }
     void pageKey(int page) {
-        QTest::keyClick(focus() ? focus() : &form(), static_cast<Qt::Key>(Qt::Key_0 + page),
+        QTest::keyClick(focus() ? focus() : &mainWindow(), static_cast<Qt::Key>(Qt::Key_0 + page),
                         Qt::ControlModifier);
     }
-    QWidget* page(int n) { return form().pages()->widget(n - 1); }
+    QWidget* page(int n) { return mainWindow().pages()->widget(n - 1); }
     // The first and the last control of the page that the keyboard can use now.
     std::vector<QWidget*> endControls(QWidget* p) {
         std::vector<QWidget*> ends;
@@ -49,7 +49,7 @@ protected:
     // Every focus event since the last clear names a live object on `shown` (or its tab), and
     // the last one names the control that has the keyboard.
     void expectReaderOn(QWidget* shown) {
-        QTabBar* tabs = form().pages()->tabBar();
+        QTabBar* tabs = mainWindow().pages()->tabBar();
         int focusEvents = 0;
         QAccessible::Id last = 0;
         for (const AccessibilityEvents::Event& e : events->events()) {
@@ -62,7 +62,7 @@ protected:
             ASSERT_NE(alive, nullptr) << "a focus event for a defunct object, "
                                       << (e.object ? e.object->objectName().toStdString() : "");
             // A tab of the tab row, an item of the menu bar the key went through.
-            if (e.object == tabs || e.object == form().menuBar()) {
+            if (e.object == tabs || e.object == mainWindow().menuBar()) {
                 continue;
             }
             auto* w = qobject_cast<QWidget*>(alive->object());
@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(PageKeys, APageKeyFromInsideAPageTakesTheReaderToALiveControlOnThePageShown) {
-    const int pages = form().pages()->count();
+    const int pages = mainWindow().pages()->count();
     for (int from = 1; from <= pages; ++from) {
         pageKey(from);
         for (QWidget* start : endControls(page(from))) {
@@ -101,10 +101,10 @@ TEST_F(PageKeys, APageKeyFromInsideAPageTakesTheReaderToALiveControlOnThePageSho
                 events->clear();
                 pageKey(to);
                 QCoreApplication::processEvents();
-                ASSERT_EQ(form().pages()->currentIndex(), to - 1);
+                ASSERT_EQ(mainWindow().pages()->currentIndex(), to - 1);
                 expectReaderOn(page(to));
                 // Entered from another page, the reader hears which page it is on.
-                EXPECT_EQ(accessibleName(page(to)), form().pages()->tabText(to - 1));
+                EXPECT_EQ(accessibleName(page(to)), mainWindow().pages()->tabText(to - 1));
             }
         }
     }
@@ -112,7 +112,7 @@ TEST_F(PageKeys, APageKeyFromInsideAPageTakesTheReaderToALiveControlOnThePageSho
 
 // The page's control that last had the keyboard now lies behind the options.
 TEST_F(PageKeys, BackOnAPageWhoseControlHasGoneTheReaderLandsOnWhatShows) {
-    QWidget* trophies = get<QWidget>(form(), "Button1");
+    QWidget* trophies = get<QWidget>(mainWindow(), "Button1");
     ui::focusControl(trophies);
     pageKey(9);
     events->clear();
@@ -128,14 +128,14 @@ TEST_F(PageKeys, BackOnAPageWhoseControlHasGoneTheReaderLandsOnWhatShows) {
 }
 
 TEST_F(PageKeys, APageKeyFromTheTabRowTakesTheReaderToTheTab) {
-    QTabBar* tabs = form().pages()->tabBar();
-    for (int to = form().pages()->count(); to >= 1; --to) {
+    QTabBar* tabs = mainWindow().pages()->tabBar();
+    for (int to = mainWindow().pages()->count(); to >= 1; --to) {
         SCOPED_TRACE(to);
         ui::focusControl(tabs);
         events->clear();
         pageKey(to);
         QCoreApplication::processEvents();
-        ASSERT_EQ(form().pages()->currentIndex(), to - 1);
+        ASSERT_EQ(mainWindow().pages()->currentIndex(), to - 1);
         EXPECT_EQ(focus(), tabs);
         for (const AccessibilityEvents::Event& e : events->events()) {
             if (e.type == QAccessible::Focus) {

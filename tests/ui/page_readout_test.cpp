@@ -23,8 +23,8 @@ using uiTest::get;
 class PageReadout : public uiTest::WindowTest {};
 
 TEST_F(PageReadout, TheShopsAndTheOrbTabsAreNamedByWhatTheySell) {
-    auto* markers = get<QTabWidget>(form(), "tab3");
-    auto* orbs = get<QTabWidget>(form(), "PageControl2");
+    auto* markers = get<QTabWidget>(mainWindow(), "tab3");
+    auto* orbs = get<QTabWidget>(mainWindow(), "PageControl2");
     ASSERT_TRUE(markers != nullptr && orbs != nullptr);
     EXPECT_EQ(accessibleName(markers), "Markers");
     EXPECT_EQ(accessibleName(orbs), "Orbs");
@@ -59,7 +59,7 @@ TEST_F(PageReadout, PicturesAreGraphicsThatSayWhatTheyShow) {
     QStringList said;
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.toStdString());
-        auto* i = accessible(get<QWidget>(form(), picture));
+        auto* i = accessible(get<QWidget>(mainWindow(), picture));
         ASSERT_NE(i, nullptr);
         EXPECT_EQ(i->role(), QAccessible::Graphic);
         const QString description = i->text(QAccessible::Name);
@@ -72,8 +72,9 @@ TEST_F(PageReadout, PicturesAreGraphicsThatSayWhatTheyShow) {
     }
     said.removeDuplicates();
     EXPECT_EQ(said.size(), pictures.size()) << "each picture is told apart from the others";
-    EXPECT_TRUE(accessibleName(get<QWidget>(form(), "labpicture")).contains("Kravon laboratory"));
-    EXPECT_TRUE(accessibleName(get<QWidget>(form(), "plantationpicture")).contains("peyote"));
+    EXPECT_TRUE(
+        accessibleName(get<QWidget>(mainWindow(), "labpicture")).contains("Kravon laboratory"));
+    EXPECT_TRUE(accessibleName(get<QWidget>(mainWindow(), "plantationpicture")).contains("peyote"));
 }
 
 TEST_F(PageReadout, APriceIsHeardOnceWithWhatItIsThePriceOf) {
@@ -82,19 +83,21 @@ TEST_F(PageReadout, APriceIsHeardOnceWithWhatItIsThePriceOf) {
         EXPECT_TRUE(heardName.startsWith(what)) << heardName.toStdString();
     };
     for (int k = 1; k <= game::markerKinds; ++k) {
-        const QString heardName = accessibleName(get<QWidget>(form(), QString("price%1").arg(k)));
+        const QString heardName =
+            accessibleName(get<QWidget>(mainWindow(), QString("price%1").arg(k)));
         once(heardName, toQString(state().markerNames[k]));
         EXPECT_TRUE(heardName.endsWith("$" + QString::number(state().markerPrice[k])));
     }
     for (int k = 1; k <= game::orbs; ++k) {
-        const QString heardName = accessibleName(get<QWidget>(form(), QString("aprice%1").arg(k)));
+        const QString heardName =
+            accessibleName(get<QWidget>(mainWindow(), QString("aprice%1").arg(k)));
         once(heardName, toQString(state().orbName[k]));
         EXPECT_TRUE(heardName.endsWith("$" + QString::number(state().orbPrice[k])));
     }
     // An amount shown after its own "$" is heard with it.
-    EXPECT_EQ(accessibleName(get<QWidget>(form(), "llcost")),
+    EXPECT_EQ(accessibleName(get<QWidget>(mainWindow(), "llcost")),
               "Price of the next lab level: $" + QString::number(state().labCost));
-    EXPECT_EQ(accessibleName(get<QWidget>(form(), "peyoteup")),
+    EXPECT_EQ(accessibleName(get<QWidget>(mainWindow(), "peyoteup")),
               "Price of the next upgrade: $" + QString::number(state().peyoteCost));
 }
 
@@ -102,7 +105,7 @@ TEST_F(PageReadout, NothingStandsAloneBetweenTheValuesItJoins) {
     for (const char* sheet : {"TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8"}) {
         SCOPED_TRACE(sheet);
         int heardNodes = 0;
-        auto* page = get<QWidget>(form(), sheet);
+        auto* page = get<QWidget>(mainWindow(), sheet);
         ASSERT_NE(page, nullptr);
         eachView(page, [&](const QString&) {
             uiTest::eachAccessible(accessible(page), [&](QAccessibleInterface* node) {
@@ -118,11 +121,12 @@ TEST_F(PageReadout, NothingStandsAloneBetweenTheValuesItJoins) {
         });
         EXPECT_GT(heardNodes, 0) << "the page is in front and read";
     }
-    // What the joiners said is in their neighbours' names.
-    EXPECT_EQ(accessibleName(get<QWidget>(form(), "team3")),
+    // What the unspoken labels said is in their neighbours' names.
+    EXPECT_EQ(accessibleName(get<QWidget>(mainWindow(), "team3")),
               "Team in place 3: " +
-                  toQString(form().game().displayName(state().tableTeam[3]).text));
-    EXPECT_TRUE(accessibleName(get<QWidget>(form(), "rteam2")).startsWith("Away team, pairing 1"));
+                  toQString(mainWindow().game().displayName(state().tableTeam[3]).text));
+    EXPECT_TRUE(
+        accessibleName(get<QWidget>(mainWindow(), "rteam2")).startsWith("Away team, pairing 1"));
 }
 
 // What the reader is told as the player buys, applies and searches: every label the action
@@ -145,7 +149,7 @@ TEST_F(PageReadout, WhatAnActionChangesIsAnnounced) {
         SCOPED_TRACE(r.name);
         setCash(100'000);
         const uiTest::AccessibilityEvents events;
-        if (form().findChild<QPushButton*>(r.control) != nullptr) {
+        if (mainWindow().findChild<QPushButton*>(r.control) != nullptr) {
             click(r.control);
         } else {
             clickLabel(r.control);
@@ -163,7 +167,7 @@ TEST_F(PageReadout, TheSelectedPlayerIsHeardAsSelected) {
     const auto selected = [this] {
         int found = 0;
         for (int p = 1; p <= game::positions; ++p) {
-            if (accessibleName(get<QWidget>(form(), QString("pla%1").arg(p)))
+            if (accessibleName(get<QWidget>(mainWindow(), QString("pla%1").arg(p)))
                     .startsWith("Selected")) {
                 found = found == 0 ? p : -1;
             }

@@ -202,9 +202,9 @@ protected:
     QWidget* where(const QString& place) {
         const auto parts = place.split(':');
         if (parts.size() == 1) {
-            return get<QWidget>(form(), place);
+            return get<QWidget>(mainWindow(), place);
         }
-        auto* tabs = get<QTabWidget>(form(), parts[0]);
+        auto* tabs = get<QTabWidget>(mainWindow(), parts[0]);
         return tabs ? tabs->widget(parts[1].toInt()) : nullptr;
     }
 };
@@ -224,12 +224,12 @@ TEST_P(PageTexts, AreTheGamesOwn) {
         }
     }
     for (const auto& b : page.buttons) {
-        auto* button = get<QAbstractButton>(form(), b.name);
+        auto* button = get<QAbstractButton>(mainWindow(), b.name);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), b.text) << b.name.toStdString();
     }
     for (const auto& t : page.tabs) {
-        auto* tabs = get<QTabWidget>(form(), t.widget);
+        auto* tabs = get<QTabWidget>(mainWindow(), t.widget);
         ASSERT_NE(tabs, nullptr);
         ASSERT_EQ(tabs->count(), t.texts.size()) << t.widget.toStdString();
         for (int i = 0; i < tabs->count(); ++i) {
@@ -237,7 +237,7 @@ TEST_P(PageTexts, AreTheGamesOwn) {
         }
     }
     for (const auto& c : page.choices) {
-        auto* group = get<QGroupBox>(form(), c.group);
+        auto* group = get<QGroupBox>(mainWindow(), c.group);
         ASSERT_NE(group, nullptr);
         QStringList items;
         for (auto* item : ui::radioItems(group)) {

@@ -35,13 +35,13 @@ protected:
     German() : WindowTest(steppingClock()) { ui::useLanguage("de"); }
     // The match log's lines: "<minute>'<tab><line>".
     QStringList logged() {
-        const QString all = get<QTextEdit>(form(), "matchlog")->toPlainText();
+        const QString all = get<QTextEdit>(mainWindow(), "matchlog")->toPlainText();
         return all.isEmpty() ? QStringList() : all.split('\n');
     }
     // Starts the week's match with its timer stopped: the ticks come from the test.
     void kickOff() {
         click("Start");
-        uiTest::get<QTimer>(form(), "Timer1")->stop();
+        uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(German, EveryPhraseOfTheRulesIsSaidInGerman) {
         for (int n = 1; n <= game::maxPhraseArgs && source.contains(QString("%%1").arg(n)); ++n) {
             p.args.push_back(fillers[n - 1].toStdString());
         }
-        const QString german = ui::said(p);
+        const QString german = ui::phraseText(p);
         SCOPED_TRACE(harness::english(p));
         for (const std::string& arg : p.args) {
             EXPECT_TRUE(german.contains(QString::fromStdString(arg))) << german.toStdString();
@@ -96,8 +96,9 @@ TEST_F(German, TheRulesOwnNamesAreGermanAndEveryOtherNameStaysAsItIs) {
     EXPECT_EQ(ui::degreeName(game::tables::labDegree(6)), "Doktor der Chemie");
     EXPECT_EQ(ui::degreeName(game::tables::searchDegree(5)), "Master in Chemie");
     // A name the rules fill in is shown through the same rule, and a "%1" in it stays.
-    EXPECT_EQ(ui::said({sponsorAgrees, {"%1 radio"}}), "%1 radio sagt zu");
-    EXPECT_EQ(ui::said({isTaggedBy, {"Dale Ferrow", "%1"}}), "Dale Ferrow wird von %1 markiert");
+    EXPECT_EQ(ui::phraseText({sponsorAgrees, {"%1 radio"}}), "%1 radio sagt zu");
+    EXPECT_EQ(ui::phraseText({isTaggedBy, {"Dale Ferrow", "%1"}}),
+              "Dale Ferrow wird von %1 markiert");
 }
 
 // The team's name is the rules' own until the player types one: only then is it German. A
@@ -116,11 +117,11 @@ TEST_F(German, ATypedTeamNameShowsAsTypedWhereverTheTeamIsNamed) {
         if (row.typed != nullptr) {
             type("text", row.typed);
         }
-        EXPECT_EQ(get<QLineEdit>(form(), "text")->text(), row.shown);
+        EXPECT_EQ(get<QLineEdit>(mainWindow(), "text")->text(), row.shown);
         for (const char* label : {"yteamname", "ownteam"}) {
             EXPECT_EQ(text(label), row.shown) << label;
         }
-        EXPECT_EQ(text(QString("team%1").arg(form().game().rowOf(1))), row.shown);
+        EXPECT_EQ(text(QString("team%1").arg(mainWindow().game().rowOf(1))), row.shown);
         EXPECT_TRUE(text("hometeam") == row.shown || text("awayteam") == row.shown);
         EXPECT_EQ(text("yoursponsor"), "Keiner");
     }
@@ -165,7 +166,7 @@ TEST_F(German, EveryLineOfTheWeeksDialogsIsGerman) {
         for (const DialogLine& line : lines) {
             SCOPED_TRACE(harness::english(line.phrase));
             const QString shown = uiTest::text(dialog, line.label);
-            EXPECT_EQ(shown, ui::said(line.phrase));
+            EXPECT_EQ(shown, ui::phraseText(line.phrase));
             EXPECT_NE(shown, toQString(harness::english(line.phrase)));
             EXPECT_FALSE(shown.isEmpty());
         }
@@ -184,7 +185,7 @@ TEST_F(German, EveryLineOfTheWeeksDialogsIsGerman) {
                                   {"sponsordonates", week.sponsorLine}});
         // A screen reader hears the line in German, with what it is.
         EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), "lblresult")),
-                  "Ergebnis: " + ui::said(week.resultLine));
+                  "Ergebnis: " + ui::phraseText(week.resultLine));
     }
     for (const bool relegated : {false, true}) {
         game::SeasonReport season;
@@ -256,10 +257,10 @@ protected:
                     text("lbltime"),
                     text("yscore"),
                     text("oscore"),
-                    get<QWidget>(form(), "matchrules")->findChild<QLabel*>()->text(),
-                    get<QTextEdit>(form(), "matchlog")->toPlainText(),
-                    get<QPushButton>(form(), "skip")->text(),
-                    get<QWidget>(form(), "gamespeed")->property("title").toString(),
+                    get<QWidget>(mainWindow(), "matchrules")->findChild<QLabel*>()->text(),
+                    get<QTextEdit>(mainWindow(), "matchlog")->toPlainText(),
+                    get<QPushButton>(mainWindow(), "skip")->text(),
+                    get<QWidget>(mainWindow(), "gamespeed")->property("title").toString(),
                     text("hometeam") + " : " + text("awayteam"),
                     {}};
         for (const char* side : {"ystatus", "ostatus"}) {
@@ -272,27 +273,27 @@ protected:
 };
 
 TEST_F(LanguageDuringMatch, ASwitchSaysTheMatchAgainAtOnceAndLeavesTheGameAlone) {
-    form().pages()->setCurrentWidget(form().findChild<ui::NextGamePage*>());
+    mainWindow().pages()->setCurrentWidget(mainWindow().findChild<ui::NextGamePage*>());
     kickOff();
     // A tagged player on each side; four ticks can neither hang a flag nor tag the rest.
     arrange().ownTagged[2] = 1;
     arrange().oppTagged[4] = 1;
     for (int tick = 0; tick < 4; ++tick) {
-        form().tick();
+        mainWindow().tick();
     }
     ASSERT_TRUE(state().matchRunning);
     const MatchView english = view();
     ASSERT_GE(english.log.count('\n'), 1);
     const game::GameState before = state();
-    QWidget* const page = form().pages()->currentWidget();
-    const bool checkedNormal = get<QRadioButton>(form(), "normalaction")->isChecked();
+    QWidget* const page = mainWindow().pages()->currentWidget();
+    const bool checkedNormal = get<QRadioButton>(mainWindow(), "normalaction")->isChecked();
 
     ui::useLanguage("de");
     const MatchView german = view();
     EXPECT_TRUE(state() == before) << "the switch changed the game";
-    EXPECT_EQ(form().pages()->currentWidget(), page);
-    EXPECT_EQ(get<QRadioButton>(form(), "normalaction")->isChecked(), checkedNormal);
-    EXPECT_FALSE(uiTest::get<QTimer>(form(), "Timer1")->isActive())
+    EXPECT_EQ(mainWindow().pages()->currentWidget(), page);
+    EXPECT_EQ(get<QRadioButton>(mainWindow(), "normalaction")->isChecked(), checkedNormal);
+    EXPECT_FALSE(uiTest::get<QTimer>(mainWindow(), "Timer1")->isActive())
         << "the switch started the clock";
     EXPECT_EQ(german.minute, english.minute);
     EXPECT_EQ(german.ownScore, english.ownScore);
@@ -362,19 +363,19 @@ protected:
 };
 
 TEST_P(GermanFits, TheNextGamePageAndTheWeeksDialogsShowTheirGermanWhole) {
-    form().show();
-    auto* page = form().findChild<ui::NextGamePage*>();
-    form().pages()->setCurrentWidget(page);
-    settle(form());
+    mainWindow().show();
+    auto* page = mainWindow().findChild<ui::NextGamePage*>();
+    mainWindow().pages()->setCurrentWidget(page);
+    settle(mainWindow());
     QStringList found = cutTexts(*page);
     kickOff();
     arrange().ownCarrier = 3; // the longest state on the board
     arrange().oppTagged[2] = 1;
-    form().tick();
-    get<QPushButton>(form(), "pause")->click(); // the paused mark over the clock
-    settle(form());
+    mainWindow().tick();
+    get<QPushButton>(mainWindow(), "pause")->click(); // the paused mark over the clock
+    settle(mainWindow());
     found << cutTexts(*page);
-    get<QPushButton>(form(), "pause")->click();
+    get<QPushButton>(mainWindow(), "pause")->click();
 
     // Each dialog with its longest lines.
     game::WeekReport week;

@@ -15,10 +15,10 @@ namespace {
 class Placement : public WindowTest {};
 
 TEST_F(Placement, TheWindowOpensCentredOnItsScreen) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-    ASSERT_NE(form().screen(), nullptr);
-    const QRect room = form().screen()->availableGeometry();
-    const QRect window = frameOf(form());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    ASSERT_NE(mainWindow().screen(), nullptr);
+    const QRect room = mainWindow().screen()->availableGeometry();
+    const QRect window = frameOf(mainWindow());
     EXPECT_TRUE(room.contains(window)) << "the window leaves the screen";
     struct Axis {
         const char* name;

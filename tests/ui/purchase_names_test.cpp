@@ -35,9 +35,9 @@ protected:
         for (int p = 1; p <= game::positions; ++p) {
             s.boostPrice[p] = 250 + p;
         }
-        form().refreshScreen();
+        mainWindow().refreshScreen();
     }
-    QString heard(const QString& name) { return accessibleName(get<QWidget>(form(), name)); }
+    QString heard(const QString& name) { return accessibleName(get<QWidget>(mainWindow(), name)); }
     QString player(int p) { return toQString(state().roster[1][p]); }
 };
 
@@ -67,7 +67,8 @@ TEST_F(PurchaseNames, EachButtonSaysItsPriceAndWhoItIsFor) {
         EXPECT_EQ(heard(c.button), c.name) << c.button;
     }
     for (int p = 1; p <= game::positions; ++p) {
-        for (QRadioButton* item : ui::radioItems(get<QGroupBox>(form(), QString("pr%1").arg(p)))) {
+        for (QRadioButton* item :
+             ui::radioItems(get<QGroupBox>(mainWindow(), QString("pr%1").arg(p)))) {
             EXPECT_EQ(accessibleName(item),
                       QString("Flag priority of %1: %2").arg(player(p), item->text()));
         }
@@ -75,18 +76,18 @@ TEST_F(PurchaseNames, EachButtonSaysItsPriceAndWhoItIsFor) {
 }
 
 TEST_F(PurchaseNames, TheNamesFollowThePricesAndThePlayersAndOnlyThen) {
-    auto* buy = get<QPushButton>(form(), "buy1");
-    auto* deal = get<QPushButton>(form(), "boost1");
+    auto* buy = get<QPushButton>(mainWindow(), "buy1");
+    auto* deal = get<QPushButton>(mainWindow(), "boost1");
     // A paint that changes nothing tells the reader nothing: it would speak the name again.
     events->clear();
-    form().paint();
-    form().refreshScreen();
+    mainWindow().paint();
+    mainWindow().refreshScreen();
     EXPECT_EQ(events->count(buy, QAccessible::NameChanged), 0);
     EXPECT_EQ(events->count(deal, QAccessible::NameChanged), 0);
 
     arrange().markerPrice[1] = 999;
     arrange().boostPrice[1] = 77;
-    form().refreshScreen();
+    mainWindow().refreshScreen();
     EXPECT_EQ(events->names(buy, QAccessible::NameChanged),
               QStringList{"Buy the Basic gun for $999"});
     EXPECT_EQ(accessibleName(deal), "Deal with " + player(1) + " for $77");

@@ -22,9 +22,9 @@ class Reader : public Recording<WindowTest> {
 protected:
     QWidget* focus() { return QApplication::focusWidget(); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(focus() ? focus() : &form(), key, mods);
+        QTest::keyClick(focus() ? focus() : &mainWindow(), key, mods);
     }
-    QLabel* news() { return get<QLabel>(form(), "actionnews"); }
+    QLabel* news() { return get<QLabel>(mainWindow(), "actionnews"); }
     // What a reader heard the news line say last as it appeared.
     QString heardNews() {
         const QStringList heard = events->names(news(), QAccessible::ObjectShow);
@@ -34,14 +34,14 @@ protected:
 
 TEST_F(Reader, PanelsAndPagesAreGroupsOfTheOneWindow) {
     int panels = 0;
-    for (QFrame* f : form().findChildren<QFrame*>()) {
+    for (QFrame* f : mainWindow().findChildren<QFrame*>()) {
         if (f->metaObject() == &QFrame::staticMetaObject && !f->objectName().isEmpty()) {
             ++panels;
             EXPECT_EQ(accessibleRole(f), QAccessible::Grouping) << f->objectName().toStdString();
         }
     }
     EXPECT_GT(panels, 0);
-    eachAccessible(accessible(&form()), [](QAccessibleInterface* node) {
+    eachAccessible(accessible(&mainWindow()), [](QAccessibleInterface* node) {
         EXPECT_NE(node->role(), QAccessible::LayeredPane)
             << node->object()->objectName().toStdString() << " is heard as a layered pane";
     });
@@ -50,8 +50,8 @@ TEST_F(Reader, PanelsAndPagesAreGroupsOfTheOneWindow) {
 // A reader meets the page in front of each stack of tabs, and each page anew as its tab
 // brings it forward: a page it met behind its tab it would keep taking for invisible.
 TEST_F(Reader, EachStackShowsTheReaderThePageInFrontAsItComes) {
-    form().show();
-    for (QStackedWidget* stack : form().findChildren<QStackedWidget*>()) {
+    mainWindow().show();
+    for (QStackedWidget* stack : mainWindow().findChildren<QStackedWidget*>()) {
         QAccessibleInterface* shown = accessible(stack);
         ASSERT_EQ(shown->childCount(), stack->currentWidget() ? 1 : 0)
             << stack->objectName().toStdString();
@@ -59,7 +59,7 @@ TEST_F(Reader, EachStackShowsTheReaderThePageInFrontAsItComes) {
             EXPECT_EQ(shown->child(0)->object(), stack->currentWidget());
         }
     }
-    auto* pages = form().pages();
+    auto* pages = mainWindow().pages();
     QWidget* finances = pages->widget(5);
     events->clear();
     pages->setCurrentWidget(finances);
@@ -117,7 +117,7 @@ TEST_F(Reader, TheNewsSaysWhatEachActionDidOrWhyItWasRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.arrange(arrange());
-        form().paint();
+        mainWindow().paint();
         events->clear();
         click(c.button);
         const QString expected = c.news(state());
@@ -161,7 +161,7 @@ TEST_F(Reader, NoKeyActsOnAControlBehindTheOptions) {
 TEST_F(Reader, ALevelAScreenReaderChecksIsChosen) {
     for (const char* group : {"shooting", "tactics"}) {
         SCOPED_TRACE(group);
-        auto* levels = get<QGroupBox>(form(), group);
+        auto* levels = get<QGroupBox>(mainWindow(), group);
         ASSERT_NE(levels, nullptr);
         QRadioButton* regular = ui::radioItems(levels).value(2);
         ASSERT_NE(regular, nullptr);

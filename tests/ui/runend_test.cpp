@@ -29,8 +29,8 @@ protected:
     // The match ends and the week is settled, as after the last tick.
     void playOut() {
         click("Start");
-        uiTest::get<QTimer>(form(), "Timer1")->stop();
-        form().showTicks(form().game().skipToEnd());
+        uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
+        mainWindow().showTicks(mainWindow().game().skipToEnd());
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(RunEnd, TheBoxThatEndsTheRunOpensTheHistoryBeforeTheWindowCloses) {
             QTimer::singleShot(50, [&] {
                 QWidget* w = QApplication::activeModalWidget();
                 opened = w ? w->objectName() : QString();
-                windowShown = form().isVisible();
+                windowShown = mainWindow().isVisible();
                 if (auto* list = w ? w->findChild<QTreeWidget*>("historylist") : nullptr) {
                     rows = list->topLevelItemCount();
                 }
@@ -80,8 +80,8 @@ TEST_F(RunEnd, TheBoxThatEndsTheRunOpensTheHistoryBeforeTheWindowCloses) {
         EXPECT_EQ(opened, "SeasonHistory");
         EXPECT_TRUE(windowShown) << "the end is seen before the window closes";
         EXPECT_GE(rows, 1) << "the history holds the week that ended the run";
-        EXPECT_FALSE(form().isVisible()) << "then the run ends";
-        form().show();
+        EXPECT_FALSE(mainWindow().isVisible()) << "then the run ends";
+        mainWindow().show();
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(RunEnd, TheSeasonEndOffersNoHistoryWhenTheRunGoesOn) {
     });
     answers().dialog("Tresults");
     playOut();
-    ASSERT_TRUE(form().isVisible());
+    ASSERT_TRUE(mainWindow().isVisible());
     EXPECT_FALSE(offered);
 }
 
@@ -105,13 +105,13 @@ TEST_F(RunEnd, TheHistoryOpensOnTheSeasonJustPlayedUntilTheNextHasAMatch) {
     playOut();
     ASSERT_EQ(state().season, 2);
     {
-        const ui::SeasonHistory history(form().game(), &form());
+        const ui::SeasonHistory history(mainWindow().game(), &mainWindow());
         EXPECT_EQ(history.season(), 1) << "the new season has no match yet";
         EXPECT_EQ(history.seasons(), (std::vector<std::int32_t>{1, 2})) << "yet it is on offer";
     }
     answers().dialog("Tresults");
     playOut();
-    const ui::SeasonHistory history(form().game(), &form());
+    const ui::SeasonHistory history(mainWindow().game(), &mainWindow());
     EXPECT_EQ(history.season(), 2);
 }
 

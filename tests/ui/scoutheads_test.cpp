@@ -31,7 +31,7 @@ QString headOver(QWidget* value) {
 }
 
 TEST_F(ScoutHeads, EveryNumberOfYourSquadAndCoachHasAHeadOfItsOwn) {
-    form().showPage(get<QWidget>(form(), "TabSheet4"));
+    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet4"));
     ASSERT_FALSE(isShown("Panel25")) << "no coach candidate yet";
     click("playersearch"); // your squad shows with the player candidate
     struct Row {
@@ -48,7 +48,7 @@ TEST_F(ScoutHeads, EveryNumberOfYourSquadAndCoachHasAHeadOfItsOwn) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.spoken.toStdString());
         QLabel* value = nullptr;
-        for (auto* l : get<QWidget>(form(), "TabSheet4")->findChildren<QLabel*>()) {
+        for (auto* l : get<QWidget>(mainWindow(), "TabSheet4")->findChildren<QLabel*>()) {
             value = l->accessibleName() == row.spoken ? l : value;
         }
         ASSERT_NE(value, nullptr);

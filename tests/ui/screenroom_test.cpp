@@ -25,9 +25,9 @@ class ScreenRoom : public WindowTest {};
 
 TEST_F(ScreenRoom, EveryDialogFitsTheScreenAndOpensCentredOverTheWindow) {
     ASSERT_TRUE(activate());
-    const QRect room = form().screen()->availableGeometry();
-    ui::SeasonHistory history(form().game(), &form());
-    ui::HowToPlay guide(form().game(), &form());
+    const QRect room = mainWindow().screen()->availableGeometry();
+    ui::SeasonHistory history(mainWindow().game(), &mainWindow());
+    ui::GuideDialog guide(mainWindow().game(), &mainWindow());
     struct Shown {
         QDialog* dialog;
         const char* ok;
@@ -41,7 +41,7 @@ TEST_F(ScreenRoom, EveryDialogFitsTheScreenAndOpensCentredOverTheWindow) {
         {&history, "ok"},
         {&guide, "ok"},
     };
-    const QPoint middle = frameOf(form()).center();
+    const QPoint middle = frameOf(mainWindow()).center();
     for (const auto& [dialog, okName] : dialogs) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         bool looked = false;

@@ -53,10 +53,10 @@ protected:
     QWidget* focus() { return QApplication::focusWidget(); }
     // The key pressed where the keyboard is, and what the bridge held handed on.
     void press(QKeyCombination key) {
-        QTest::keyClick(focus() ? focus() : &form(), key.key(), key.keyboardModifiers());
+        QTest::keyClick(focus() ? focus() : &mainWindow(), key.key(), key.keyboardModifiers());
         QCoreApplication::processEvents();
     }
-    int page() { return form().pages()->currentIndex() + 1; }
+    int page() { return mainWindow().pages()->currentIndex() + 1; }
     BridgeKeys bridge;
 };
 
@@ -86,14 +86,15 @@ TEST_F(ShortcutKeys, EveryKeyOfTheGameReachesTheReaderAndThenActs) {
                      [this] { return !state().matchRunning && answers().pending() == 0; }});
     // The log of the match the skip played; before any match, where one starts.
     cases.push_back({"C", Qt::Key_C, atPage(1), [this] {
-                         auto* log = get<QWidget>(form(), "matchlog");
+                         auto* log = get<QWidget>(mainWindow(), "matchlog");
                          return page() == 9 &&
-                                focus() == (log->isVisible() ? log : get<QWidget>(form(), "Start"));
+                                focus() ==
+                                    (log->isVisible() ? log : get<QWidget>(mainWindow(), "Start"));
                      }});
     cases.push_back(
-        {"F10", Qt::Key_F10, atPage(2), [this] { return focus() == form().menuBar(); }});
+        {"F10", Qt::Key_F10, atPage(2), [this] { return focus() == mainWindow().menuBar(); }});
     cases.push_back({"Esc on the menu bar", Qt::Key_Escape, {}, [this] {
-                         return focus() != form().menuBar();
+                         return focus() != mainWindow().menuBar();
                      }});
     cases.push_back({"Alt+O", Qt::ALT | Qt::Key_O, atPage(4),
                      [this] { return page() == 1 && isShown("optionspanel"); }});
@@ -125,13 +126,13 @@ TEST_F(ShortcutKeys, APageKeyActsOnceWithTheReaderAndWithout) {
         }
         press(Qt::CTRL | Qt::Key_1);
         int shown = 0;
-        QObject::connect(form().pages(), &QTabWidget::currentChanged, form().pages(),
+        QObject::connect(mainWindow().pages(), &QTabWidget::currentChanged, mainWindow().pages(),
                          [&shown] { ++shown; });
         press(Qt::CTRL | Qt::Key_5);
         EXPECT_EQ(page(), 5);
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(bridge.heard.count(Qt::CTRL | Qt::Key_5), reader ? 1 : 0);
-        form().pages()->disconnect(form().pages());
+        mainWindow().pages()->disconnect(mainWindow().pages());
         bridge.heard.clear();
     }
 }

@@ -37,7 +37,7 @@ protected:
     }
     // The scroll area of the page in front.
     QScrollArea* scroller() {
-        return get<QScrollArea>(*form().pages()->currentWidget(), "pagescroller");
+        return get<QScrollArea>(*mainWindow().pages()->currentWidget(), "pagescroller");
     }
     // Whether `w` lies wholly inside the part of the content the window shows, and on the
     // screen.
@@ -45,32 +45,33 @@ protected:
         QWidget* view = scroller()->viewport();
         const QRect r(w->mapTo(view, QPoint(0, 0)), w->size());
         const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
-        return view->rect().contains(r) && form().screen()->availableGeometry().contains(onScreen);
+        return view->rect().contains(r) &&
+               mainWindow().screen()->availableGeometry().contains(onScreen);
     }
 };
 
 TEST_F(SmallScreen, TheWindowFitsTheScreen) {
-    const QRect room = form().screen()->availableGeometry();
-    EXPECT_LE(form().frameGeometry().width(), room.width());
-    EXPECT_LE(form().frameGeometry().height(), room.height());
+    const QRect room = mainWindow().screen()->availableGeometry();
+    EXPECT_LE(mainWindow().frameGeometry().width(), room.width());
+    EXPECT_LE(mainWindow().frameGeometry().height(), room.height());
     // The page keeps its size and scrolls.
     EXPECT_GT(scroller()->widget()->height(), scroller()->viewport()->height());
     EXPECT_GT(scroller()->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(SmallScreen, TheMenuTheHeaderAndTheTabsStayInViewAsThePageScrolls) {
-    const QRect window = form().rect();
-    for (int i = 0; i < form().pages()->count(); ++i) {
-        form().pages()->setCurrentIndex(i);
-        SCOPED_TRACE(form().pages()->currentWidget()->objectName().toStdString());
+    const QRect window = mainWindow().rect();
+    for (int i = 0; i < mainWindow().pages()->count(); ++i) {
+        mainWindow().pages()->setCurrentIndex(i);
+        SCOPED_TRACE(mainWindow().pages()->currentWidget()->objectName().toStdString());
         QScrollBar* bar = scroller()->verticalScrollBar();
         EXPECT_GT(bar->maximum(), 0) << "the page does not scroll";
         bar->setValue(bar->maximum());
         for (QWidget* stays :
-             {static_cast<QWidget*>(form().menuBar()), get<QWidget>(form(), "logo"),
-              get<QWidget>(form(), "lblcash"), get<QWidget>(form(), "lblseason"),
-              static_cast<QWidget*>(form().pages()->tabBar())}) {
-            const QRect at(stays->mapTo(&form(), QPoint(0, 0)), stays->size());
+             {static_cast<QWidget*>(mainWindow().menuBar()), get<QWidget>(mainWindow(), "logo"),
+              get<QWidget>(mainWindow(), "lblcash"), get<QWidget>(mainWindow(), "lblseason"),
+              static_cast<QWidget*>(mainWindow().pages()->tabBar())}) {
+            const QRect at(stays->mapTo(&mainWindow(), QPoint(0, 0)), stays->size());
             EXPECT_TRUE(window.contains(at)) << stays->objectName().toStdString();
         }
         bar->setValue(0);
@@ -79,9 +80,9 @@ TEST_F(SmallScreen, TheMenuTheHeaderAndTheTabsStayInViewAsThePageScrolls) {
 
 TEST_F(SmallScreen, TabBringsEveryButtonOfTheStartPageIntoView) {
     // From the top: the options' Close, at the bottom of the page, is reached and shown.
-    form().pages()->tabBar()->setFocus(Qt::TabFocusReason);
+    mainWindow().pages()->tabBar()->setFocus(Qt::TabFocusReason);
     QStringList unseen;
-    QWidget* close = get<QPushButton>(form(), "btnclose");
+    QWidget* close = get<QPushButton>(mainWindow(), "btnclose");
     bool reached = false;
     for (int i = 0; i < 100 && !reached; ++i) {
         QTest::keyClick(keyTarget(), Qt::Key_Tab);

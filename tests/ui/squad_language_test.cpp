@@ -22,7 +22,7 @@ protected:
     // The captions a card shows (its title first), without those a language left over.
     QStringList shownLines(const QString& card) {
         QStringList lines;
-        for (const QLabel* l : get<QWidget>(form(), card)->findChildren<QLabel*>()) {
+        for (const QLabel* l : get<QWidget>(mainWindow(), card)->findChildren<QLabel*>()) {
             if (!l->isHidden()) {
                 lines << l->text();
             }
@@ -39,11 +39,11 @@ struct OptionsTexts {
 };
 
 TEST_F(SquadLanguage, TheOptionsChangeTheirCaptionsAndKeepWhatThePlayerChoseOrTyped) {
-    form().show();
+    mainWindow().show();
     ASSERT_TRUE(activate());
-    auto* levels = get<QGroupBox>(form(), "RadioGroup1");
-    auto* length = get<QLineEdit>(form(), "deadline");
-    auto* name = get<QLineEdit>(form(), "text");
+    auto* levels = get<QGroupBox>(mainWindow(), "RadioGroup1");
+    auto* length = get<QLineEdit>(mainWindow(), "deadline");
+    auto* name = get<QLineEdit>(mainWindow(), "text");
     length->setText("31"); // typed, not entered
     name->setFocus();
     QTest::keyClicks(name, " %1");
@@ -66,7 +66,7 @@ TEST_F(SquadLanguage, TheOptionsChangeTheirCaptionsAndKeepWhatThePlayerChoseOrTy
         }
         EXPECT_EQ(items, row.levels);
         EXPECT_EQ(ui::radioItems(levels)[0]->accessibleName(), row.spokenLevel);
-        EXPECT_EQ(get<QPushButton>(form(), "btnclose")->text(), row.close);
+        EXPECT_EQ(get<QPushButton>(mainWindow(), "btnclose")->text(), row.close);
 
         EXPECT_EQ(harness::checkedItem(levels), level);
         EXPECT_EQ(length->text(), "31");
@@ -91,7 +91,7 @@ TEST_F(SquadLanguage, TheTextsOfTheLastDealAndRefreshComeBackInTheNewLanguage) {
     setCash(100000);
     click("boost2");
     const QString paid = toQString(state().roster[1][2]);
-    auto* tabs = get<QTabWidget>(form(), "PageControl4");
+    auto* tabs = get<QTabWidget>(mainWindow(), "PageControl4");
     const QList<SquadTexts> rows{
         {"de", " gibt sein Bestes", "Prämien", 7, "Tabellenplatz", " von 10"},
         {"en", " will do his best", "Boost", 6, "League place", " of 10"}};
@@ -102,7 +102,7 @@ TEST_F(SquadLanguage, TheTextsOfTheLastDealAndRefreshComeBackInTheNewLanguage) {
         EXPECT_EQ(tabs->tabText(1), row.boostTab);
         EXPECT_EQ(tabs->currentIndex(), 2);
         EXPECT_EQ(shownLines("traininghint").size(), 1 + row.trainingLines);
-        const auto club = get<QWidget>(form(), "clubcard")->findChildren<QLabel*>();
+        const auto club = get<QWidget>(mainWindow(), "clubcard")->findChildren<QLabel*>();
         const auto place = std::find_if(club.begin(), club.end(), [&row](const QLabel* l) {
             return l->accessibleName() == row.placeSpoken;
         });

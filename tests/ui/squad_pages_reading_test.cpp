@@ -22,7 +22,7 @@ QString heard(QWidget* w) {
 
 class SquadPagesReading : public WindowTest {
 protected:
-    QWidget* page(const char* name) { return get<QWidget>(form(), name); }
+    QWidget* page(const char* name) { return get<QWidget>(mainWindow(), name); }
 
     // Every label the player can see on the page in front, as the reader hears it.
     void expectNoBareMarks(QWidget* root, const char* where) {
@@ -44,7 +44,7 @@ protected:
         auto& s = arrange();
         s.playerCandidateWaiting = true;
         s.coachCandidateWaiting = true;
-        form().refreshScreen();
+        mainWindow().refreshScreen();
     }
 };
 
@@ -53,46 +53,47 @@ protected:
 TEST_F(SquadPagesReading, NoMarkIsReadOutOnItsOwn) {
     showEverything();
 
-    form().showPage(page("TabSheet1"));
+    mainWindow().showPage(page("TabSheet1"));
     expectNoBareMarks(page("TabSheet1"), "Team, options open");
     click("btnclose");
     expectNoBareMarks(page("TabSheet1"), "Team, squad");
 
-    form().showPage(page("TabSheet2"));
-    auto* tactics = get<QTabWidget>(form(), "PageControl4");
+    mainWindow().showPage(page("TabSheet2"));
+    auto* tactics = get<QTabWidget>(mainWindow(), "PageControl4");
     ASSERT_NE(tactics, nullptr);
     for (int i = 0; i < tactics->count(); ++i) {
         tactics->setCurrentIndex(i);
         expectNoBareMarks(tactics->currentWidget(), qPrintable("Tactics, " + tactics->tabText(i)));
     }
 
-    form().showPage(page("TabSheet3"));
+    mainWindow().showPage(page("TabSheet3"));
     expectNoBareMarks(page("TabSheet3"), "Training");
-    form().showPage(page("TabSheet4"));
+    mainWindow().showPage(page("TabSheet4"));
     expectNoBareMarks(page("TabSheet4"), "Scout");
 }
 
 TEST_F(SquadPagesReading, ValuesStillSayWhatTheyAre) {
     // Folding the marks away must not leave a value that only reads as a number.
     showEverything();
-    form().showPage(page("TabSheet2"));
-    auto* tactics = get<QTabWidget>(form(), "PageControl4");
+    mainWindow().showPage(page("TabSheet2"));
+    auto* tactics = get<QTabWidget>(mainWindow(), "PageControl4");
     ASSERT_NE(tactics, nullptr);
     tactics->setCurrentIndex(1);
-    const QString price = heard(get<QLabel>(form(), "boostprice2"));
+    const QString price = heard(get<QLabel>(mainWindow(), "boostprice2"));
     EXPECT_TRUE(price.startsWith("Price of a boost, position 2: ")) << price.toStdString();
     EXPECT_TRUE(price.endsWith(QString::number(state().boostPrice[2]))) << price.toStdString();
 
     click("btnclose");
-    form().showPage(page("TabSheet1"));
-    EXPECT_EQ(heard(get<QLabel>(form(), "s3")),
+    mainWindow().showPage(page("TabSheet1"));
+    EXPECT_EQ(heard(get<QLabel>(mainWindow(), "s3")),
               "Shooting accuracy, position 3: " + QString::number(state().player[1][3].shooting));
-    EXPECT_EQ(heard(get<QLabel>(form(), "sf")), "Your supporters favorite player: " + text("sf"));
+    EXPECT_EQ(heard(get<QLabel>(mainWindow(), "sf")),
+              "Your supporters favorite player: " + text("sf"));
 
-    form().showPage(page("TabSheet4"));
-    EXPECT_EQ(heard(get<QLabel>(form(), "newprice")),
+    mainWindow().showPage(page("TabSheet4"));
+    EXPECT_EQ(heard(get<QLabel>(mainWindow(), "newprice")),
               "Candidate's price: $" + QString::number(state().candidatePlayerPrice));
-    EXPECT_EQ(heard(get<QLabel>(form(), "cprice")),
+    EXPECT_EQ(heard(get<QLabel>(mainWindow(), "cprice")),
               "Candidate coach's price: $" + QString::number(state().candidateCoachPrice));
 }
 
@@ -109,11 +110,11 @@ TEST_F(SquadPagesReading, PicturesAreDescribedNotNamedByTheirFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
-        form().showPage(page(c.page));
+        mainWindow().showPage(page(c.page));
         if (std::string(c.picture) == "trophypicture") {
             click("btnclose");
         }
-        const QString name = heard(get<QWidget>(form(), c.picture));
+        const QString name = heard(get<QWidget>(mainWindow(), c.picture));
         EXPECT_NE(name, c.file);
         // A few words of what it shows.
         EXPECT_GE(name.split(' ', Qt::SkipEmptyParts).size(), 3) << name.toStdString();
@@ -126,7 +127,7 @@ namespace {
 class SquadPagesEvents : public Recording<SquadPagesReading> {
 protected:
     bool told(const char* labelName) {
-        return events->count(get<QLabel>(form(), labelName), QAccessible::NameChanged) > 0;
+        return events->count(get<QLabel>(mainWindow(), labelName), QAccessible::NameChanged) > 0;
     }
 };
 
@@ -153,13 +154,13 @@ TEST_F(SquadPagesEvents, ReadersHearWhatAnActionChanged) {
 
     arrange().player[1][1].marker = 2;
     arrange().player[1][2].marker = 5;
-    form().refreshScreen();
+    mainWindow().refreshScreen();
     events->clear();
     click("dxButton15"); // markers 1-2
     EXPECT_TRUE(told("m1") && told("m2")) << "the swapped markers";
 
     // A label that did not change says nothing.
     events->clear();
-    form().paint();
+    mainWindow().paint();
     EXPECT_FALSE(told("straining"));
 }

@@ -169,7 +169,8 @@ UrlCatcher::~UrlCatcher() {
 }
 
 WindowTest::WindowTest(game::Clock clock) : windows(std::move(clock)) {
-    form().career().setFileChooser([this](QWidget*, ui::FileChoice choice, const QString& start) {
+    mainWindow().career().setFileChooser([this](QWidget*, ui::FileChoice choice,
+                                                const QString& start) {
         if (fileAnswers.empty()) {
             ADD_FAILURE() << "a file dialog nobody expected, starting at " << start.toStdString();
             return QString();
@@ -228,14 +229,14 @@ bool shown(const QWidget* w) {
 }
 
 void WindowTest::click(const QString& buttonName) {
-    auto* b = get<QPushButton>(form(), buttonName);
+    auto* b = get<QPushButton>(mainWindow(), buttonName);
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(shown(b) && b->isEnabled()) << buttonName.toStdString() << " not usable";
     b->click();
 }
 
 void WindowTest::clickLabel(const QString& labelName) {
-    auto* l = get<QLabel>(form(), labelName);
+    auto* l = get<QLabel>(mainWindow(), labelName);
     ASSERT_NE(l, nullptr);
     QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
 }
@@ -245,19 +246,19 @@ void WindowTest::clickLabel(const QString& labelName) {
 namespace uiTest {
 
 void WindowTest::type(const QString& editName, const QString& text) {
-    auto* e = get<QLineEdit>(form(), editName);
+    auto* e = get<QLineEdit>(mainWindow(), editName);
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(e->isEnabled()) << editName.toStdString() << " not usable";
     e->setText(text);
 }
 
 bool WindowTest::isShown(const QString& name) {
-    auto* w = get<QWidget>(form(), name);
+    auto* w = get<QWidget>(mainWindow(), name);
     return w && shown(w);
 }
 
 void WindowTest::trigger(const QString& actionName) {
-    auto* a = get<QAction>(form(), actionName);
+    auto* a = get<QAction>(mainWindow(), actionName);
     ASSERT_NE(a, nullptr);
     a->trigger();
 }
@@ -270,7 +271,7 @@ void WindowTest::strongTeam() {
 }
 
 void WindowTest::eachView(QWidget* page, const std::function<void(const QString& tab)>& look) {
-    form().showPage(page);
+    mainWindow().showPage(page);
     const auto tabs = page->findChildren<QTabWidget*>();
     if (tabs.isEmpty()) {
         look(QString());
@@ -286,7 +287,7 @@ void WindowTest::eachView(QWidget* page, const std::function<void(const QString&
 }
 
 void WindowTest::eachView(const std::function<void(QWidget* page, const QString& where)>& look) {
-    QTabWidget* pages = form().pages();
+    QTabWidget* pages = mainWindow().pages();
     for (int i = 0; i < pages->count(); ++i) {
         QWidget* page = pages->widget(i);
         const QString name = pages->tabText(i);
@@ -306,9 +307,9 @@ QWidget* WindowTest::keyTarget(QWidget& window) {
 }
 
 void WindowTest::playToEnd(const std::function<void(int tick)>& afterTick) {
-    uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from here
+    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from here
     for (int tick = 1; tick <= 60 && state().matchRunning; ++tick) {
-        form().tick();
+        mainWindow().tick();
         if (afterTick) {
             afterTick(tick);
         }
@@ -322,7 +323,7 @@ QList<QDialog*> WindowTest::gameDialogs() {
 }
 
 QList<QWidget*> WindowTest::gameWindows() {
-    QList<QWidget*> all{&form()};
+    QList<QWidget*> all{&mainWindow()};
     for (QDialog* d : gameDialogs()) {
         all << d;
     }
@@ -342,7 +343,7 @@ void WindowTest::everyDialog(const std::function<void(QDialog&)>& look) {
     playWeek();
     ASSERT_FALSE(state().matchRunning);
     answers().dialog("TForm4", look);
-    form().showTrophyRoom();
+    mainWindow().showTrophyRoom();
     answers().dialog("TAbout", look);
     trigger("About1");
     arrange().cash = -100000;

@@ -155,17 +155,17 @@ protected:
     ~WindowTest() override;
     void TearDown() override;
 
-    MainWindow& form() { return windows.mainWindow(); }
+    MainWindow& mainWindow() { return windows.mainWindow(); }
     // The state, to arrange a position by hand.
-    game::GameState& arrange() { return harness::state(form().game()); }
+    game::GameState& arrange() { return harness::state(mainWindow().game()); }
     // The cash the player has, as the header shows it.
     void setCash(std::int32_t cash) {
         arrange().cash = cash;
-        form().paintHeader();
+        mainWindow().paintHeader();
     }
     static QString toQString(const std::string& s) { return QString::fromStdString(s); }
-    const game::GameState& state() { return form().state(); }
-    QString text(const QString& labelName) { return uiTest::text(form(), labelName); }
+    const game::GameState& state() { return mainWindow().state(); }
+    QString text(const QString& labelName) { return uiTest::text(mainWindow(), labelName); }
     void click(const QString& buttonName);
     // A left click on a clickable name label.
     void clickLabel(const QString& labelName);
@@ -176,11 +176,11 @@ protected:
     void trigger(const QString& actionName);
     // The window in front with the keyboard, as the player has it; false when it never
     // became active.
-    [[nodiscard]] bool activate() { return activate(form()); }
+    [[nodiscard]] bool activate() { return activate(mainWindow()); }
     [[nodiscard]] static bool activate(QWidget& window);
     // Where a key the player presses lands: the control with the focus, else the window.
     static QWidget* keyTarget(QWidget& window);
-    QWidget* keyTarget() { return keyTarget(form()); }
+    QWidget* keyTarget() { return keyTarget(mainWindow()); }
     // Answers the next file dialog, which must be one to `choice` a file, as the player does:
     // with `path`, or, given none, as if he closed it. A file dialog nobody expected fails the
     // test; the real ones never open in a test.
@@ -209,7 +209,7 @@ protected:
     // The main window, then the five dialogs: every window the game creates at its start.
     QList<QWidget*> gameWindows();
 
-    Windows windows;
+    GameWindows windows;
 
 private:
     std::deque<std::pair<ui::FileChoice, QString>> fileAnswers;

@@ -11,7 +11,7 @@ namespace {
 class TabNames : public WindowTest {};
 
 TEST_F(TabNames, EveryTabWidgetHasAName) {
-    const auto tabs = form().findChildren<QTabWidget*>();
+    const auto tabs = mainWindow().findChildren<QTabWidget*>();
     ASSERT_GE(tabs.size(), 5) << "the pages, the tactics, the markers, the orbs, the finances";
     for (const QTabWidget* t : tabs) {
         EXPECT_FALSE(t->accessibleName().trimmed().isEmpty()) << t->objectName().toStdString();

@@ -29,13 +29,13 @@ TEST_P(TacticsNames, LongNamesShowWholeWhereTheWindowHasTheRoom) {
         arrange().roster[1][p] = longNames[static_cast<std::size_t>(p - 1)];
         arrange().roster[state().opponent][p] = longNames[static_cast<std::size_t>(5 - p)];
     }
-    form().show();
-    form().refreshScreen();
-    auto* tactics = get<QWidget>(form(), "TabSheet2");
+    mainWindow().show();
+    mainWindow().refreshScreen();
+    auto* tactics = get<QWidget>(mainWindow(), "TabSheet2");
     QStringList cut;
     eachView(tactics, [&](const QString& tab) {
         QCoreApplication::processEvents();
-        form().centralWidget()->layout()->activate();
+        mainWindow().centralWidget()->layout()->activate();
         QCoreApplication::processEvents();
         for (const QLabel* l : tactics->findChildren<QLabel*>()) {
             const QString name = l->text();
@@ -53,7 +53,8 @@ TEST_P(TacticsNames, LongNamesShowWholeWhereTheWindowHasTheRoom) {
     });
     EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
     // The room came from the screen: the window still fits it, with nothing to scroll.
-    EXPECT_LE(form().frameGeometry().width(), form().screen()->availableGeometry().width());
+    EXPECT_LE(mainWindow().frameGeometry().width(),
+              mainWindow().screen()->availableGeometry().width());
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, TacticsNames, ::testing::Values(12, 14),

@@ -44,13 +44,13 @@ bool scrollsTo(const QWidget* w, Qt::Orientation along) {
 }
 
 TEST_P(TacticsRoom, EverySubPageFitsOrScrolls) {
-    form().show();
-    form().showPage(get<QWidget>(form(), "TabSheet2"));
-    auto* tabs = get<QTabWidget>(form(), "PageControl4");
+    mainWindow().show();
+    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet2"));
+    auto* tabs = get<QTabWidget>(mainWindow(), "PageControl4");
     ASSERT_NE(tabs, nullptr);
     for (const char* name : {"Positions", "Boost", "Runfortheflagpriority"}) {
         SCOPED_TRACE(name);
-        auto* page = get<QWidget>(form(), name);
+        auto* page = get<QWidget>(mainWindow(), name);
         ASSERT_NE(page, nullptr);
         tabs->setCurrentIndex(tabs->indexOf(page) >= 0 ? tabs->indexOf(page)
                                                        : tabs->indexOf(page->parentWidget()));
@@ -60,7 +60,7 @@ TEST_P(TacticsRoom, EverySubPageFitsOrScrolls) {
             }
         }
         QCoreApplication::processEvents();
-        form().centralWidget()->layout()->activate();
+        mainWindow().centralWidget()->layout()->activate();
         QCoreApplication::processEvents();
         const QSize need = page->minimumSizeHint();
         if (need.width() > page->width()) {

@@ -21,14 +21,14 @@ class Tactics : public uiTest::WindowTest {
 protected:
     QString name(int p) { return QString::fromStdString(state().roster[1][p]); }
     QRadioButton* item(int p, int i) {
-        auto* g = get<QGroupBox>(form(), QString("pr%1").arg(p));
+        auto* g = get<QGroupBox>(mainWindow(), QString("pr%1").arg(p));
         return g->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly).value(i);
     }
 };
 
 // The page's fixed texts are in the page-texts table; here what the game starts with.
 TEST_F(Tactics, StartingState) {
-    EXPECT_EQ(get<QTabWidget>(form(), "PageControl4")->currentIndex(), 2);
+    EXPECT_EQ(get<QTabWidget>(mainWindow(), "PageControl4")->currentIndex(), 2);
 
     EXPECT_EQ(text("opteam"), QString::fromStdString(state().teamNames[state().opponent]));
     const QStringList opponents{"fopponent", "sopponent", "topponent", "fourthopponent",
@@ -147,9 +147,9 @@ namespace {
 class WeekEnd : public uiTest::WindowTest {};
 
 TEST_F(WeekEnd, MatchEndClearsDealsAndReopensTheWeeksOffers) {
-    auto& s = harness::state(form().game());
+    auto& s = harness::state(mainWindow().game());
     s.cash = 1000000;
-    form().paintHeader();
+    mainWindow().paintHeader();
     click("boost2");
     click("boost5");
     click("playersearch");
@@ -164,7 +164,7 @@ TEST_F(WeekEnd, MatchEndClearsDealsAndReopensTheWeeksOffers) {
     click("Start");
     uiTest::answers().dialog("Tresults");
     for (int tick = 0; state().matchRunning && tick < 200; ++tick) {
-        form().tick();
+        mainWindow().tick();
     }
     ASSERT_FALSE(state().matchRunning);
     for (int p = 1; p <= 5; ++p) {

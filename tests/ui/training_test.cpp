@@ -13,7 +13,7 @@ using uiTest::get;
 class Training : public uiTest::WindowTest {
 protected:
     QList<QRadioButton*> items(const QString& group) {
-        return get<QGroupBox>(form(), group)
+        return get<QGroupBox>(mainWindow(), group)
             ->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
     }
 };

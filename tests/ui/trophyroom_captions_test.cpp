@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_P(TrophyCaptions, StayAHeightOfTextApart) {
-    TrophyRoom room(&form());
+    TrophyRoom room(&mainWindow());
     room.setModal(false);
     room.show();
     QCoreApplication::processEvents();

@@ -86,9 +86,9 @@ protected:
         arrange().trainingPointPool = 40;
         arrange().coachShooting = 90;
         arrange().coachTactics = 90;
-        form().game().setShootingLevel(3);
-        form().game().setTacticsLevel(3);
-        form().paint();
+        mainWindow().game().setShootingLevel(3);
+        mainWindow().game().setTacticsLevel(3);
+        mainWindow().paint();
     }
     void lastWeek() { arrange().week = arrange().seasonLength - 1; }
     // The user's team at `place`, the others far apart, so no result of the week moves it.
@@ -106,7 +106,7 @@ protected:
     void lastMinute(int own, int opp, std::initializer_list<int> ownTags,
                     std::initializer_list<int> oppTags) {
         click("Start");
-        uiTest::get<QTimer>(form(), "Timer1")->stop(); // the ticks come from the test
+        uiTest::get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
         arrange().ownScore = own;
         arrange().oppScore = opp;
         for (int p : ownTags) {
@@ -121,17 +121,17 @@ protected:
         arrange().oppActor = 5;
         arrange().actionType =
             game::Action::ownFlagRun; // a run for the flag: nothing more happens in its last tick
-        form().refreshScreen();
+        mainWindow().refreshScreen();
     }
     // The opponent's fifth player is stalked in the next tick, with no chance to escape.
     void fifthTagNext() {
         arrange().clock = 9;
         arrange().actionType = game::Action::oppStalked;
         arrange().tacticsEdge = 20;
-        form().refreshScreen();
+        mainWindow().refreshScreen();
     }
     void lastTick() {
-        form().tick();
+        mainWindow().tick();
         ASSERT_FALSE(state().matchRunning) << "the match did not end";
     }
 
@@ -169,7 +169,7 @@ TEST_F(WeekDialogs, ThePagesShowTheWeeksNewValuesOnlyAfterTheResult) {
         for (const auto& l : labels) {
             out << text(l);
         }
-        for (auto* l : form().findChildren<QLabel*>()) {
+        for (auto* l : mainWindow().findChildren<QLabel*>()) {
             if (spoken.contains(l->accessibleName())) {
                 out << l->accessibleName() + ": " + l->text();
             }
@@ -189,7 +189,7 @@ TEST_F(WeekDialogs, ThePagesShowTheWeeksNewValuesOnlyAfterTheResult) {
     EXPECT_EQ(after[1], "Price:  $" + n(state().orbPrice[5]));
     EXPECT_EQ(after[2], n(state().player[1][1].shooting));
     EXPECT_EQ(after[4], n(state().tablePoints[1]));
-    EXPECT_TRUE(after.contains("Your team strength: " + n(form().game().teamStrength(1))));
+    EXPECT_TRUE(after.contains("Your team strength: " + n(mainWindow().game().teamStrength(1))));
     EXPECT_NE(after, before);
 }
 
@@ -204,10 +204,11 @@ TEST_F(WeekDialogs, TheSeasonEndComesOnTheClearedBoardBeforeTheWeeksMoney) {
     readBehind("Tresults", result);
     lastTick();
     ASSERT_EQ(answers().seen, QStringList({"Tendseason", "Tresults"}));
-    ASSERT_GT(form().game().trainingCost(), 0);
+    ASSERT_GT(mainWindow().game().trainingCost(), 0);
     // The prize is on the cash, the week's training not yet; the old season still stands.
-    expectSame(seasonEnd, {"0", "0", "", noStatuses(), false, false, false,
-                           n(state().cash + form().game().trainingCost()), n(length), "1", "40"});
+    expectSame(seasonEnd,
+               {"0", "0", "", noStatuses(), false, false, false,
+                n(state().cash + mainWindow().game().trainingCost()), n(length), "1", "40"});
     expectSame(result,
                {"0", "0", "", noStatuses(), false, false, false, n(state().cash), "1", "2", "40"});
     expectSettled();
@@ -248,7 +249,7 @@ TEST_F(WeekDialogs, TheGameOverShowsTheCashThatEndedTheRun) {
         }
         hardTraining();
         arrange().cash = -100000;
-        form().paintHeader();
+        mainWindow().paintHeader();
         const auto week = state().week;
         lastMinute(10, 25, {1}, {});
         Behind seasonEnd, gameOver;
@@ -257,7 +258,7 @@ TEST_F(WeekDialogs, TheGameOverShowsTheCashThatEndedTheRun) {
         }
         readBehind("TForm5", gameOver);
         lastTick();
-        EXPECT_FALSE(form().isVisible()) << "the run is over";
+        EXPECT_FALSE(mainWindow().isVisible()) << "the run is over";
         if (c.seasonEnd) {
             expectSame(gameOver, {"0", "0", "", noStatuses(), false, false, false, n(state().cash),
                                   "1", "2", "40"});
@@ -283,7 +284,7 @@ TEST_F(WeekDialogs, ARelegationShowsItsDialogOnTheClearedBoardOfTheLastWeek) {
     Behind seasonEnd;
     readBehind("Tendseason", seasonEnd);
     lastTick();
-    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(mainWindow().isVisible());
     const auto paid = state().cash - cashBefore;
     EXPECT_TRUE(paid >= 100 && paid <= 199) << "a tie pays " << paid << ", and nothing else";
     expectSame(seasonEnd, {"0", "0", "", noStatuses(), false, false, false, n(state().cash),

@@ -30,7 +30,7 @@ namespace {
 
 class Window : public WindowTest {
 protected:
-    QString name(int t) { return QString::fromStdString(form().game().displayName(t).text); }
+    QString name(int t) { return QString::fromStdString(mainWindow().game().displayName(t).text); }
     QString league(int t) { return QString::fromStdString(state().teamNames[t]); }
     QString player(int t, int p) { return QString::fromStdString(state().roster[t][p]); }
     // A screen refresh as the player causes one: typing the team's name.
@@ -40,17 +40,17 @@ protected:
     }
     // The left edge of a panel in pixels from the Next game page's left edge.
     int xOnPage(const QString& panelName) {
-        auto* page = get<QWidget>(form(), "TabSheet9");
-        form().showPage(page);
+        auto* page = get<QWidget>(mainWindow(), "TabSheet9");
+        mainWindow().showPage(page);
         page->layout()->activate();
-        return get<QWidget>(form(), panelName)->mapTo(page, QPoint(0, 0)).x();
+        return get<QWidget>(mainWindow(), panelName)->mapTo(page, QPoint(0, 0)).x();
     }
 };
 
 } // namespace
 
 TEST(Frame, CaptionSizeMenuAndPages) {
-    Windows w(fixedClock());
+    GameWindows w(fixedClock());
     MainWindow& f = w.mainWindow();
     EXPECT_EQ(f.windowTitle(), ui::versionedName);
     EXPECT_EQ(f.size(), QSize(999, 710));
@@ -93,17 +93,17 @@ TEST(Frame, CaptionSizeMenuAndPages) {
 }
 
 TEST_F(Window, StartsWithTheOptionsOverTheRoster) {
-    EXPECT_EQ(form().pages()->currentWidget()->objectName(), "TabSheet1");
+    EXPECT_EQ(mainWindow().pages()->currentWidget()->objectName(), "TabSheet1");
     EXPECT_TRUE(isShown("optionspanel"));
     for (const char* hidden : {"Panel1", "Panel56", "Panel58", "Button1"}) {
         EXPECT_FALSE(isShown(hidden)) << hidden;
     }
-    EXPECT_TRUE(isShown("Panel59") && get<QWidget>(form(), "Panel59")->isEnabled());
-    EXPECT_TRUE(isShown("Panel61") && get<QWidget>(form(), "Panel61")->isEnabled());
-    auto* group = get<QGroupBox>(form(), "RadioGroup1");
+    EXPECT_TRUE(isShown("Panel59") && get<QWidget>(mainWindow(), "Panel59")->isEnabled());
+    EXPECT_TRUE(isShown("Panel61") && get<QWidget>(mainWindow(), "Panel61")->isEnabled());
+    auto* group = get<QGroupBox>(mainWindow(), "RadioGroup1");
     EXPECT_EQ(harness::checkedItem(group), 1); // "Amateur league"
-    EXPECT_EQ(get<QLineEdit>(form(), "deadline")->text(), "20");
-    EXPECT_EQ(get<QLineEdit>(form(), "text")->text(), "Your team");
+    EXPECT_EQ(get<QLineEdit>(mainWindow(), "deadline")->text(), "20");
+    EXPECT_EQ(get<QLineEdit>(mainWindow(), "text")->text(), "Your team");
 
     EXPECT_EQ(text("yteamname"), "Your team");
     EXPECT_EQ(text("lblcash"), "2000");
@@ -116,10 +116,10 @@ TEST_F(Window, StartsWithTheOptionsOverTheRoster) {
         EXPECT_EQ(text(QString("teampoints%1").arg(i)), "0");
     }
 
-    auto* timer = get<QTimer>(form(), "Timer1");
+    auto* timer = get<QTimer>(mainWindow(), "Timer1");
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(timer->interval(), 500);
-    EXPECT_TRUE(get<QRadioButton>(form(), "normalaction")->isChecked());
+    EXPECT_TRUE(get<QRadioButton>(mainWindow(), "normalaction")->isChecked());
     EXPECT_TRUE(isShown("Start"));
     for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
         EXPECT_FALSE(isShown(hidden)) << hidden;
@@ -151,7 +151,9 @@ TEST_F(Window, ShowsTheSquadAndTheLeaderAfterStartUp) {
 
 TEST_F(Window, LeagueRowsKeepTheirColours) {
     auto colour = [this](int i) {
-        return get<QLabel>(form(), QString("team%1").arg(i))->palette().color(QPalette::WindowText);
+        return get<QLabel>(mainWindow(), QString("team%1").arg(i))
+            ->palette()
+            .color(QPalette::WindowText);
     };
     EXPECT_EQ(colour(1), QColor(0, 0, 255));
     for (int i = 2; i <= 8; ++i) {
@@ -159,10 +161,10 @@ TEST_F(Window, LeagueRowsKeepTheirColours) {
     }
     EXPECT_EQ(colour(9), QColor(128, 0, 0));
     EXPECT_EQ(colour(10), QColor(128, 0, 0));
-    auto* t5 = get<QLabel>(form(), "team5");
+    auto* t5 = get<QLabel>(mainWindow(), "team5");
     EXPECT_TRUE(t5->font().underline());
     EXPECT_EQ(t5->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(get<QLabel>(form(), "win1")->palette().color(QPalette::WindowText),
+    EXPECT_EQ(get<QLabel>(mainWindow(), "win1")->palette().color(QPalette::WindowText),
               QColor(0, 0, 128));
 }
 
@@ -184,7 +186,7 @@ TEST_F(Window, RosterViewFollowsClicksUntilTheNextRefresh) {
     // The view shows the values of the moment of the click; a player without a marker
     // reads "None".
     const int third = state().tableTeam[3];
-    harness::state(form().game()).player[third][2].marker = 0;
+    harness::state(mainWindow().game()).player[third][2].marker = 0;
     clickLabel("team3");
     EXPECT_EQ(text("currentteam"), league(third));
     EXPECT_EQ(text("mark2"), "None");
@@ -192,7 +194,7 @@ TEST_F(Window, RosterViewFollowsClicksUntilTheNextRefresh) {
     clickLabel("team3");
     EXPECT_EQ(state().trainingPointPrice, before.trainingPointPrice) << "a click draws nothing";
     EXPECT_EQ(state().boostPrice, before.boostPrice);
-    harness::state(form().game()).player[third][2].tactics = 77;
+    harness::state(mainWindow().game()).player[third][2].tactics = 77;
     EXPECT_NE(text("shooting2"), "77");
 
     refresh("Red Hawks");
@@ -210,7 +212,7 @@ TEST_F(Window, RefreshShowsTheNewPrices) {
 }
 
 TEST_F(Window, FavouritesAndEvenChances) {
-    auto& s = harness::state(form().game());
+    auto& s = harness::state(mainWindow().game());
     auto setTeam = [&s](int t, int value) {
         for (int p = 1; p <= 5; ++p) {
             s.player[t][p].shooting = value;
@@ -248,7 +250,7 @@ TEST_F(Window, FavouritesAndEvenChances) {
 }
 
 TEST_F(Window, HomeSideOnTheLeftAwaySideOnTheRight) {
-    auto& s = harness::state(form().game());
+    auto& s = harness::state(mainWindow().game());
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const int e = s.ownPairing;
@@ -294,13 +296,13 @@ TEST_F(Window, EveryLabelShowsPlainText) {
 }
 
 TEST_F(Window, LongTeamNamesKeepTheHeaderInPlace) {
-    auto* status = get<QWidget>(form(), "Panel26");
-    form().centralWidget()->layout()->activate();
+    auto* status = get<QWidget>(mainWindow(), "Panel26");
+    mainWindow().centralWidget()->layout()->activate();
     const QRect before = status->geometry();
     type("text", QString(300, 'W'));
-    form().centralWidget()->layout()->activate();
+    mainWindow().centralWidget()->layout()->activate();
     EXPECT_EQ(status->geometry(), before);
-    EXPECT_EQ(form().size(), QSize(999, 710));
+    EXPECT_EQ(mainWindow().size(), QSize(999, 710));
     EXPECT_EQ(text("yteamname"), QString(300, 'W'));
 }
 
@@ -327,7 +329,7 @@ TEST_F(Window, DialogsKeepTheirCaptionsAndSizes) {
 
 TEST_F(Window, TrophyRoomShowsTheCounts) {
     click("btnclose");
-    harness::state(form().game()).trophies = {0, 2, 1, 0};
+    harness::state(mainWindow().game()).trophies = {0, 2, 1, 0};
     QStringList counts;
     answers().dialog("TForm4", [&counts](QDialog& d) {
         for (const char* l : {"ft", "st", "tt"}) {
@@ -391,7 +393,7 @@ TEST_F(Window, AnEscapedExceptionIsShownAndTheGameGoesOn) {
 
 TEST_F(Window, SwapMarkersBetweenNeighbours) {
     click("btnclose");
-    auto& s = harness::state(form().game());
+    auto& s = harness::state(mainWindow().game());
     for (int p = 1; p <= 5; ++p) {
         s.player[1][p].marker = p + 2; // five different markers
     }
@@ -406,7 +408,7 @@ TEST_F(Window, SwapMarkersBetweenNeighbours) {
                  {"dxButton19", "5-1", 5, 1}};
     for (const auto& sw : swaps) {
         SCOPED_TRACE(sw.caption);
-        EXPECT_EQ(get<QPushButton>(form(), sw.button)->text(), sw.caption);
+        EXPECT_EQ(get<QPushButton>(mainWindow(), sw.button)->text(), sw.caption);
         const auto ma = state().player[1][sw.a].marker;
         const auto mb = state().player[1][sw.b].marker;
         click(sw.button);

@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     DialogCamera camera;
-    Windows windows{harness::SteppingClock(firstSecond)};
+    GameWindows windows{harness::SteppingClock(firstSecond)};
     windows.show();
     MainWindow& f = windows.mainWindow();
     shootStart(f, camera, teamName);

@@ -24,7 +24,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     scaleFont(title, 1.8, true, true);
     auto* author = ui::label(this, "Label2");
     author->setWordWrap(true);
-    auto* link = new ClickLabel(this, "Label3", style::navy);
+    auto* link = new ClickLabel(this, "Label3", style::accent);
     link->setText(supportAddress);
     translateTexts(this, [this, title, author, link] {
         setWindowTitle(tr("About"));

@@ -77,6 +77,6 @@ void GameOverDialog::fill(const game::Phrase& first, const game::Phrase& second)
 }
 
 void GameOverDialog::showLines() {
-    setTextAndTellReaders(firstLine, said(firstPhrase));
-    setTextAndTellReaders(secondLine, said(secondPhrase));
+    setTextAndTellReaders(firstLine, phraseText(firstPhrase));
+    setTextAndTellReaders(secondLine, phraseText(secondPhrase));
 }

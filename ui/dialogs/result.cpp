@@ -19,7 +19,7 @@ namespace {
 // An income line of the week: shown with its text, or left out of the dialog (and out of
 // what a screen reader walks through) when that income has nothing to say this week.
 void showIncome(QLabel* line, const game::Phrase& text) {
-    setTextAndTellReaders(line, said(text));
+    setTextAndTellReaders(line, phraseText(text));
     line->setVisible(!text.empty());
 }
 
@@ -61,7 +61,7 @@ QFrame* ResultDialog::buildScoreBoard() {
     opponentName = elideLabel(board, "opponentteam", 120);
     ownScore = valueLabel(board, "yoscore", {});
     opponentScore = valueLabel(board, "opscore", {});
-    auto* dash = joiner(board, ":"); // the two scores are heard by their own names
+    auto* dash = unspokenLabel(board, ":"); // the two scores are heard by their own names
     for (QLabel* l : {ownTeam, opponentName, ownScore, opponentScore, dash}) {
         scaleFont(l, 1.4, true);
     }
@@ -125,7 +125,7 @@ QFrame* ResultDialog::buildCosts() {
     auto* training = caption(costs, {});
     cl->addWidget(training, 1, 0);
     trainingCost = valueLabel(costs, "texpences", {});
-    cl->addLayout(dollars(costs, trainingCost), 1, 1);
+    cl->addLayout(moneyRow(costs, trainingCost), 1, 1);
     cl->setColumnStretch(1, 1);
     cl->setRowStretch(2, 1);
     translateTexts(costs, [this, head, training] {
@@ -152,7 +152,7 @@ QFrame* ResultDialog::buildIncome() {
         sponsorLine->setAccessibleName(tr("Sponsor"));
     });
     for (QLabel* l : {labLine, peyoteLine, sponsorLine}) {
-        keepPlace(l);
+        retainSizeWhenHidden(l);
         l->hide();
         il->addWidget(l);
     }
@@ -172,10 +172,10 @@ void ResultDialog::showReport() {
     }
     setTextAndTellReaders(ownTeam, nameText(report.ownTeamName));
     setTextAndTellReaders(opponentName, nameText(report.opponentTeamName));
-    setTextAndTellReaders(ownScore, num(report.ownScore));
-    setTextAndTellReaders(opponentScore, num(report.opponentScore));
-    setTextAndTellReaders(resultLine, said(report.resultLine));
-    setTextAndTellReaders(trainingCost, num(report.trainingCost));
+    setTextAndTellReaders(ownScore, numberText(report.ownScore));
+    setTextAndTellReaders(opponentScore, numberText(report.opponentScore));
+    setTextAndTellReaders(resultLine, phraseText(report.resultLine));
+    setTextAndTellReaders(trainingCost, numberText(report.trainingCost));
     showIncome(labLine, report.labLine);
     showIncome(peyoteLine, report.plantationLine);
     showIncome(sponsorLine, report.sponsorLine);

@@ -55,8 +55,8 @@ void SeasonEndDialog::fill(const game::SeasonReport& season) {
 }
 
 void SeasonEndDialog::showReport() {
-    setTextAndTellReaders(headline, said(report.heading));
-    setTextAndTellReaders(placing, said(report.result));
-    setTextAndTellReaders(prize, said(report.money));
-    setTextAndTellReaders(farewell, said(report.itsAllOver));
+    setTextAndTellReaders(headline, phraseText(report.heading));
+    setTextAndTellReaders(placing, phraseText(report.result));
+    setTextAndTellReaders(prize, phraseText(report.money));
+    setTextAndTellReaders(farewell, phraseText(report.itsAllOver));
 }

@@ -60,6 +60,6 @@ TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
 
 void TrophyRoom::fill(const game::Trophies& trophies) {
     for (std::size_t place = 1; place < counts.size(); ++place) {
-        setTextAndTellReaders(counts[place], num(trophies[place]));
+        setTextAndTellReaders(counts[place], numberText(trophies[place]));
     }
 }

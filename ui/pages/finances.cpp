@@ -41,9 +41,9 @@ QString sponsorTerms(const QString& name, const game::tables::SponsorTerms& term
                "The fee is paid whatever he answers. %1 signs a team that has gone %2 matches "
                "without a loss (%3 with some luck) and has gathered at least %4 a week this "
                "season. Even then he turns down %5 applications in %6.")
-        .arg(name, num(sponsorSureRun(terms.runThreshold)),
-             num(sponsorLuckyRun(terms.runThreshold)), perWeek, num(sponsorBadMoods()),
-             num(sponsorMoods));
+        .arg(name, numberText(sponsorSureRun(terms.runThreshold)),
+             numberText(sponsorLuckyRun(terms.runThreshold)), perWeek,
+             numberText(sponsorBadMoods()), numberText(sponsorMoods));
 }
 
 // A money maker's page: its picture on the left and, beside it, a card under a title whose
@@ -72,7 +72,7 @@ PictureCard pictureCard(QWidget* page, const QString& pictureName, const QString
 // A button's caption in the player's language, with room around it and heard as it reads.
 void setCaption(QPushButton* b, const QString& text) {
     b->setText(text);
-    roomy(b);
+    widenForCaption(b);
     b->setAccessibleName(text);
 }
 
@@ -193,7 +193,7 @@ FinancesPage::FinancesPage(game::Game& rules, PageHost& pageHost, QWidget* windo
     translateTexts(this, [this] {
         for (int k = 1; k <= game::sponsors; ++k) {
             if (!sponsorAnswer[k]->text().isEmpty()) {
-                setTextAndTellReaders(sponsorAnswer[k], said(sponsorAnswerSaid[k]));
+                setTextAndTellReaders(sponsorAnswer[k], phraseText(sponsorAnswerSaid[k]));
             }
         }
     });
@@ -210,7 +210,7 @@ QFrame* FinancesPage::buildBudget() {
     billsAlarm = valueLabel(card, "billswarning", {});
     billsAlarm->setWordWrap(true);
     scaleFont(billsAlarm, 1.0, true);
-    setForeground(billsAlarm, style::maroon);
+    setForeground(billsAlarm, style::danger);
     billsAlarm->hide();
     cl->addWidget(billsAlarm);
     translateTexts(card, [this] {
@@ -257,7 +257,7 @@ QWidget* FinancesPage::buildLaboratory() {
     connect(upgradeLab, &QPushButton::clicked, this, &FinancesPage::upgradeLab);
     grid->addWidget(upgradeLab, 1, 2);
     labPrice = numberLabel(card, "llcost", {});
-    grid->addLayout(dollars(card, labPrice), 1, 3);
+    grid->addLayout(moneyRow(card, labPrice), 1, 3);
 
     auto* securityCaption = caption(card, {});
     grid->addWidget(securityCaption, 2, 0);
@@ -267,12 +267,12 @@ QWidget* FinancesPage::buildLaboratory() {
     connect(upgradeSecurity, &QPushButton::clicked, this, &FinancesPage::upgradeSecurity);
     grid->addWidget(upgradeSecurity, 2, 2);
     securityPrice = numberLabel(card, "slcost", {});
-    grid->addLayout(dollars(card, securityPrice), 2, 3);
+    grid->addLayout(moneyRow(card, securityPrice), 2, 3);
 
     auto* incomeCaption = caption(card, {});
     grid->addWidget(incomeCaption, 3, 0);
     labIncome = bigFigure(card, "lblincome");
-    grid->addLayout(dollars(card, labIncome), 3, 1, 1, 3);
+    grid->addLayout(moneyRow(card, labIncome), 3, 1, 1, 3);
     auto* pays = note(card, {});
     grid->addWidget(pays, 4, 0, 1, 4);
     grid->setColumnStretch(3, 1);
@@ -353,7 +353,7 @@ QWidget* FinancesPage::buildSponsors() {
 QFrame* FinancesPage::buildSponsor(QWidget* page, int k) {
     const auto& terms = game::tables::sponsorTerms[static_cast<std::size_t>(k)];
     auto* p = panel(page, QString("Panel%1").arg(26 + k));
-    keepPlace(p);
+    retainSizeWhenHidden(p);
     sponsorPanel[k] = p;
     auto* l = panelColumn(p, 8);
     sponsorName[k] = valueLabel(p, QString("Label%1").arg(35 + k), {});
@@ -363,14 +363,14 @@ QFrame* FinancesPage::buildSponsor(QWidget* page, int k) {
     sponsorPays[k] = note(p, QString());
     l->addWidget(sponsorPays[k]);
     applyButton[k] = button(p, QString("apply%1").arg(k), {});
-    keepPlace(applyButton[k]);
+    retainSizeWhenHidden(applyButton[k]);
     connect(applyButton[k], &QPushButton::clicked, this, [this, k] { applyForSponsor(k); });
     l->addWidget(applyButton[k], 0, Qt::AlignLeft);
     sponsorAnswer[k] = valueLabel(p, QString("result%1").arg(k), {});
     scaleFont(sponsorAnswer[k], 1.0, true, true);
     l->addWidget(sponsorAnswer[k]);
     dumpButton[k] = button(p, QString("dump%1").arg(k), {});
-    keepPlace(dumpButton[k]);
+    retainSizeWhenHidden(dumpButton[k]);
     connect(dumpButton[k], &QPushButton::clicked, this, [this, k] { dumpSponsor(k); });
     l->addWidget(dumpButton[k], 0, Qt::AlignLeft);
     l->addStretch(1);
@@ -404,11 +404,11 @@ QWidget* FinancesPage::buildPlantation() {
     connect(upgrade, &QPushButton::clicked, this, &FinancesPage::upgradePlantation);
     grid->addWidget(upgrade, 2, 0, Qt::AlignLeft);
     plantationPrice = numberLabel(card, "peyoteup", {});
-    grid->addLayout(dollars(card, plantationPrice), 2, 1, 1, 2);
+    grid->addLayout(moneyRow(card, plantationPrice), 2, 1, 1, 2);
     auto* incomeCaption = caption(card, {});
     grid->addWidget(incomeCaption, 3, 0);
     plantationIncome = bigFigure(card, "peyoteincome");
-    grid->addLayout(dollars(card, plantationIncome), 3, 1, 1, 2);
+    grid->addLayout(moneyRow(card, plantationIncome), 3, 1, 1, 2);
     auto* pays = note(card, {});
     grid->addWidget(pays, 4, 0, 1, 3);
     grid->setColumnStretch(2, 1);
@@ -422,7 +422,7 @@ QWidget* FinancesPage::buildPlantation() {
         //: %1 is an amount in dollars, %2 a factor such as 1.5
         upgrade->setToolTip(tr("Every level adds $%1 to the income a week, for good. Each "
                                "upgrade costs about %2 times the one before.")
-                                .arg(num(peyoteStep),
+                                .arg(numberText(peyoteStep),
                                      QLocale(languageInUse()).toString(peyoteGrowthTenths / 10.0)));
         plantationPrice->setAccessibleName(tr("Price of the next upgrade"));
         incomeCaption->setText(tr("Income a week:"));
@@ -460,7 +460,7 @@ QWidget* FinancesPage::buildChemistSearch() {
     setForeground(ownChemist, style::quiet);
     own->addWidget(ownChemist, 1);
     hireButton = button(card, "buychemist", {});
-    keepPlace(hireButton);
+    retainSizeWhenHidden(hireButton);
     connect(hireButton, &QPushButton::clicked, this, &FinancesPage::hireChemist);
     own->addWidget(hireButton);
     cl->addLayout(own);
@@ -469,7 +469,7 @@ QWidget* FinancesPage::buildChemistSearch() {
         better->setText(tr("A better chemist makes the lab pay more."));
         //: %1 is the fee in dollars
         search->setText(tr("Search for a chemist ($%1)").arg(game::rules::chemistSearchFee));
-        roomy(search);
+        widenForCaption(search);
         search->setAccessibleName(tr("Search for a chemist"));
         search->setToolTip(tr("Your scout brings one chemist who would run your lab, with his "
                               "asking price."));
@@ -487,7 +487,7 @@ QWidget* FinancesPage::buildChemistSearch() {
 // The scout's find, in the same columns as the chemist you have.
 QFrame* FinancesPage::buildChemistCandidate(QFrame* card) {
     candidatePanel = panel(card, "Panel68", true);
-    keepPlace(candidatePanel);
+    retainSizeWhenHidden(candidatePanel);
     auto* candidateGrid = panelGrid(candidatePanel, 20, 8);
     const auto candidate = chemistColumns(candidatePanel, candidateGrid, 0, candidateChemist,
                                           {"newc", "ndegree", "nexp", "nknowledge"});
@@ -498,7 +498,7 @@ QFrame* FinancesPage::buildChemistCandidate(QFrame* card) {
     auto* priceHead = rightHead(candidatePanel, {});
     candidateGrid->addWidget(priceHead, 0, 4);
     candidatePrice = numberLabel(candidatePanel, "nprice", {});
-    candidateGrid->addLayout(dollars(candidatePanel, candidatePrice, Qt::AlignRight), 1, 4);
+    candidateGrid->addLayout(moneyRow(candidatePanel, candidatePrice, Qt::AlignRight), 1, 4);
     candidateGrid->setColumnStretch(1, 1);
     translateTexts(priceHead, [this, priceHead] {
         priceHead->setText(tr("Price"));
@@ -518,23 +518,24 @@ void FinancesPage::paintBudget() {
 void FinancesPage::paint() {
     const auto& s = state();
     paintBudget();
-    setTextAndTellReaders(labLevel, num(s.labLevel));
-    setTextAndTellReaders(labPrice, num(s.labCost));
-    setTextAndTellReaders(securityLevel, num(s.securityLevel));
-    setTextAndTellReaders(securityPrice, num(s.securityCost));
-    setTextAndTellReaders(labIncome, num(s.labIncome));
+    setTextAndTellReaders(labLevel, numberText(s.labLevel));
+    setTextAndTellReaders(labPrice, numberText(s.labCost));
+    setTextAndTellReaders(securityLevel, numberText(s.securityLevel));
+    setTextAndTellReaders(securityPrice, numberText(s.securityCost));
+    setTextAndTellReaders(labIncome, numberText(s.labIncome));
     setTextAndTellReaders(chemistName, toQString(s.chemistName));
     // A degree the table does not know leaves the text as it was.
     const QString degree = degreeText(game::tables::labDegree(s.chemistDegree));
     if (!degree.isEmpty()) {
         setTextAndTellReaders(chemistDegree, degree);
     }
-    setTextAndTellReaders(chemistExperience, num(s.chemistExperience));
-    setTextAndTellReaders(chemistKnowledge, num(s.chemistKnowledge));
+    setTextAndTellReaders(chemistExperience, numberText(s.chemistExperience));
+    setTextAndTellReaders(chemistKnowledge, numberText(s.chemistKnowledge));
     //: The chemist you have, in one line: %1 is his name, %2 his degree
     setTextAndTellReaders(ownChemist, tr("%1, %2, experience %3, knowledge %4")
                                           .arg(toQString(s.chemistName), chemistDegree->text(),
-                                               num(s.chemistExperience), num(s.chemistKnowledge)));
+                                               numberText(s.chemistExperience),
+                                               numberText(s.chemistKnowledge)));
 
     setTextAndTellReaders(currentSponsor, nameText(s.sponsorName));
     // Open: every sponsor may be asked. Once one has been asked (or signed), only his panel
@@ -544,9 +545,9 @@ void FinancesPage::paint() {
         setTextAndTellReaders(sponsorName[k], nameText(s.sponsorNames[k]));
         const auto pays = game().donationRange(k);
         //: What a sponsor pays: %1 and %2 are amounts in dollars
-        setTextAndTellReaders(
-            sponsorPays[k],
-            tr("Pays $%1 to $%2 after every match.").arg(num(pays.lowest), num(pays.highest)));
+        setTextAndTellReaders(sponsorPays[k],
+                              tr("Pays $%1 to $%2 after every match.")
+                                  .arg(numberText(pays.lowest), numberText(pays.highest)));
         applyButton[k]->setToolTip(sponsorTerms(
             nameText(s.sponsorNames[k]), game::tables::sponsorTerms[static_cast<std::size_t>(k)]));
         sponsorPanel[k]->setVisible(asked == 0 || asked == k);
@@ -557,9 +558,9 @@ void FinancesPage::paint() {
         }
     }
 
-    setTextAndTellReaders(plantationLevel, num(s.peyoteLevel));
-    setTextAndTellReaders(plantationPrice, num(s.peyoteCost));
-    setTextAndTellReaders(plantationIncome, num(s.peyoteIncome));
+    setTextAndTellReaders(plantationLevel, numberText(s.peyoteLevel));
+    setTextAndTellReaders(plantationPrice, numberText(s.peyoteCost));
+    setTextAndTellReaders(plantationIncome, numberText(s.peyoteIncome));
 
     candidatePanel->setVisible(game().chemistOnOffer());
     hireButton->setVisible(game().chemistOnOffer());
@@ -569,9 +570,9 @@ void FinancesPage::paint() {
                                              : QString());
     setTextAndTellReaders(candidateChemistDegree,
                           degreeText(game::tables::searchDegree(s.candidateChemistDegree)));
-    setTextAndTellReaders(candidateChemistExperience, num(s.candidateChemistExperience));
-    setTextAndTellReaders(candidateChemistKnowledge, num(s.candidateChemistKnowledge));
-    setTextAndTellReaders(candidatePrice, num(s.candidateChemistPrice));
+    setTextAndTellReaders(candidateChemistExperience, numberText(s.candidateChemistExperience));
+    setTextAndTellReaders(candidateChemistKnowledge, numberText(s.candidateChemistKnowledge));
+    setTextAndTellReaders(candidatePrice, numberText(s.candidateChemistPrice));
     nameButtonsForReaders();
 }
 
@@ -623,10 +624,10 @@ void FinancesPage::applyForSponsor(int k) {
     const game::ApplyReport answer = game().applyForSponsor(k);
     if (answer.tookEffect()) {
         sponsorAnswerSaid[k] = answer.text;
-        setTextAndTellReaders(sponsorAnswer[k], said(answer.text));
+        setTextAndTellReaders(sponsorAnswer[k], phraseText(answer.text));
     }
     //: What a refusal speaks of: "Applying costs $300; you have $100"
-    emit acted(answer, said(answer.text), tr("Applying"));
+    emit acted(answer, phraseText(answer.text), tr("Applying"));
 }
 
 void FinancesPage::dumpSponsor(int k) {

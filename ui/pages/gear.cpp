@@ -70,7 +70,7 @@ qint64 orbDescriptionNumber(int k) {
 QString orbDescriptionLine(int k, const char* line) {
     const QString text = QCoreApplication::translate("ui::GearPage", line);
     return std::string_view(line).find("%1") != std::string_view::npos
-               ? text.arg(num(orbDescriptionNumber(k)))
+               ? text.arg(numberText(orbDescriptionNumber(k)))
                : text;
 }
 
@@ -198,10 +198,10 @@ QFrame* GearPage::buildPlayerPicker(QWidget* box) {
     auto* squadGrid = panelGrid(squadPanel, 8, 6);
     for (int p = 1; p <= game::positions; ++p) {
         // The name's own spoken text says which player is selected; the ">" is only seen.
-        selectionMark[p] = joiner(squadPanel, ">");
+        selectionMark[p] = unspokenLabel(squadPanel, ">");
         selectionMark[p]->setObjectName(markNames[static_cast<std::size_t>(p)]);
         scaleFont(selectionMark[p], 1.0, true);
-        keepPlace(selectionMark[p]);
+        retainSizeWhenHidden(selectionMark[p]);
         selectionMark[p]->setVisible(p == 1);
         squadGrid->addWidget(selectionMark[p], p - 1, 0);
         squadName[p] = new ClickLabel(squadPanel, QString("pla%1").arg(p), style::linkBlue);
@@ -236,12 +236,12 @@ QFrame* GearPage::buildSale(QWidget* box) {
     selectedPlayer->setMinimumWidth(130);
     saleRow->addWidget(selectedPlayer);
     sellButton = button(salePanel, "sellweapon", {});
-    keepPlace(sellButton);
+    retainSizeWhenHidden(sellButton);
     connect(sellButton, &QPushButton::clicked, this, &GearPage::sellMarker);
     saleRow->addWidget(sellButton);
     salePrice = valueLabel(salePanel, "wprice", {});
     salePrice->setMinimumWidth(50);
-    keepPlace(salePrice);
+    retainSizeWhenHidden(salePrice);
     saleRow->addWidget(salePrice);
     saleRow->addStretch();
     static_assert(game::rules::saleNumerator == 2 && game::rules::saleDenominator == 3,
@@ -249,7 +249,7 @@ QFrame* GearPage::buildSale(QWidget* box) {
     translateTexts(salePanel, [this] {
         selectedPlayer->setAccessibleName(tr("Selected player"));
         sellButton->setText(tr("Sell marker"));
-        roomy(sellButton);
+        widenForCaption(sellButton);
         sellButton->setToolTip(
             tr("The shop takes his marker back for two thirds of its price today."));
         salePrice->setAccessibleName(tr("Sale price"));
@@ -325,7 +325,7 @@ QWidget* GearPage::buildOrb(int k) {
     grid->addWidget(orbPrice[k], 0, 1, Qt::AlignBottom);
     buyOrbButton[k] = button(page, QString("buya%1").arg(k), {});
     buyOrbButton[k]->setMinimumWidth(90);
-    keepPlace(buyOrbButton[k]);
+    retainSizeWhenHidden(buyOrbButton[k]);
     connect(buyOrbButton[k], &QPushButton::clicked, this, [this, k] { buyOrb(k); });
     grid->addWidget(buyOrbButton[k], 1, 1, Qt::AlignLeft | Qt::AlignTop);
     auto* text = new QVBoxLayout;
@@ -367,7 +367,8 @@ void GearPage::refreshed() {
 void GearPage::drawPrices() {
     for (int k = 1; k <= game::markerKinds; ++k) {
         //: %1 is the price in dollars
-        setTextAndTellReaders(markerPrice[k], tr("Price: $%1").arg(num(shownMarkerPrice[k])));
+        setTextAndTellReaders(markerPrice[k],
+                              tr("Price: $%1").arg(numberText(shownMarkerPrice[k])));
         //: %1 is the marker's brand name, %2 its price ("$258")
         nameForReaders(buyMarkerButton[k],
                        tr("Buy the %1 for %2", "a marker")
@@ -376,7 +377,7 @@ void GearPage::drawPrices() {
     for (int k = 1; k <= game::orbs; ++k) {
         //: %1 is the price in dollars
         // The orb shop has always written two blanks after the colon.
-        setTextAndTellReaders(orbPrice[k], tr("Price:  $%1").arg(num(shownOrbPrice[k])));
+        setTextAndTellReaders(orbPrice[k], tr("Price:  $%1").arg(numberText(shownOrbPrice[k])));
         //: %1 is the orb's name ("Orb of Wisdom"), %2 its price ("$900")
         nameForReaders(buyOrbButton[k],
                        tr("Buy the %1 for %2", "an orb")
@@ -447,9 +448,8 @@ void GearPage::sellMarker() {
 void GearPage::swapMarkers(int a) {
     const game::ActionReport swapped = game().swapMarkers(a);
     //: %1 and %2 are the numbers of the two positions
-    emit acted(
-        swapped,
-        tr("Positions %1 and %2 swapped their markers").arg(num(a), num(a % game::positions + 1)));
+    emit acted(swapped, tr("Positions %1 and %2 swapped their markers")
+                            .arg(numberText(a), numberText(a % game::positions + 1)));
 }
 
 void GearPage::buyOrb(int k) {

@@ -13,12 +13,12 @@ namespace ui {
 namespace {
 
 // The colour belongs to the table row, not to the team: the leader in blue, the
-// places that end the game at a season's end in maroon.
+// places that end the game at a season’s end in the danger colour.
 Role rowColour(int i) {
     if (i == 1) {
         return style::linkBlue;
     }
-    return i >= game::rules::relegationPlace ? style::maroon : Role::text;
+    return i >= game::rules::relegationPlace ? style::danger : Role::text;
 }
 
 } // namespace
@@ -53,7 +53,7 @@ QFrame* LeaguePage::buildTable() {
     tableGrid->addWidget(pointsHead, 1, 2);
     for (int i = 1; i <= game::teams; ++i) {
         // The place is in the team's spoken name; the number is there for the eye.
-        auto* place = joiner(tablePanel, num(i) + ".", true);
+        auto* place = unspokenLabel(tablePanel, numberText(i) + ".", true);
         tableGrid->addWidget(place, i + 1, 0, Qt::AlignRight);
         tableName[i] = new ClickLabel(tablePanel, QString("team%1").arg(i), rowColour(i));
         tableName[i]->setElided(200);
@@ -175,7 +175,7 @@ QHBoxLayout* LeaguePage::buildPrizes() {
         //: season, / you're gonna get your butt kicked outa the league"
         lines[3]->setText(tr("you're gonna get your butt kicked outa the league"));
         history->setText(tr("Season history"));
-        roomy(history);
+        widenForCaption(history);
         history->setAccessibleName(history->text());
     });
     return bottom;
@@ -189,7 +189,7 @@ void LeaguePage::refreshed() {
         // The player finds his own team at a glance: its row in bold, in the row's colour.
         scaleFont(tableName[i], 1.0, st.tableTeam[i] == 1);
         scaleFont(tablePoints[i], 1.0, st.tableTeam[i] == 1);
-        setTextAndTellReaders(tablePoints[i], num(st.tablePoints[i]));
+        setTextAndTellReaders(tablePoints[i], numberText(st.tablePoints[i]));
     }
     showRoster(st.tableTeam[1]);
 }
@@ -209,11 +209,11 @@ void LeaguePage::showRoster(int t) {
     for (int p = 1; p <= game::positions; ++p) {
         const auto& pl = st.player[t][p];
         setTextAndTellReaders(rosterName[p], toQString(st.roster[t][p]));
-        setTextAndTellReaders(rosterShooting[p], num(pl.shooting));
-        setTextAndTellReaders(rosterTactics[p], num(pl.tactics));
+        setTextAndTellReaders(rosterShooting[p], numberText(pl.shooting));
+        setTextAndTellReaders(rosterTactics[p], numberText(pl.tactics));
         setTextAndTellReaders(rosterMarker[p], nameText(game().markerName(pl.marker)));
     }
-    setTextAndTellReaders(rosterStrength, num(game().teamStrength(t)));
+    setTextAndTellReaders(rosterStrength, numberText(game().teamStrength(t)));
 }
 
 } // namespace ui

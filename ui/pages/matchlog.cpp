@@ -287,7 +287,8 @@ void MatchLog::rewrite() {
 void MatchLog::writeLine(const Line& line) {
     const bool scored = line.scored;
     // The minute hangs in a column of its own; a long line wraps under its text.
-    const qreal column = fontMetrics().horizontalAdvance(num(game::rules::matchMinutes) + "'") + 8;
+    const qreal column =
+        fontMetrics().horizontalAdvance(numberText(game::rules::matchMinutes) + "'") + 8;
     QTextBlockFormat block;
     block.setLeftMargin(column);
     block.setTextIndent(-column);

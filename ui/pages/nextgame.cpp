@@ -168,7 +168,7 @@ void NextGamePage::paint() {
     board->showWeek(state().week);
     const QString warning = FinancesPage::billsWarning(game());
     billsLine->setVisible(!state().matchRunning);
-    setForeground(billsLine, warning.isEmpty() ? Role::text : style::maroon);
+    setForeground(billsLine, warning.isEmpty() ? Role::text : style::danger);
     setTextAndTellReaders(billsLine, warning.isEmpty() ? FinancesPage::billsText(game()) : warning);
 }
 
@@ -217,7 +217,7 @@ void NextGamePage::weekSettled() {
 void NextGamePage::sayAgain() {
     board->sayAgain();
     setTextAndTellReaders(logTitle, tr(logTitleSource));
-    setTextAndTellReaders(commentaryLine, said(currentLine));
+    setTextAndTellReaders(commentaryLine, phraseText(currentLine));
     matchLog->rewrite();
     board->fitStates(); // the states may be longer in the new language
 }
@@ -273,8 +273,8 @@ void NextGamePage::logFinalScore(const game::TickReport& last) {
         //: The match log's last line: %1 and %3 are the teams' names, %2 and %4 their
         //: scores
         return tr("Final whistle: %1 %2, %3 %4")
-            .arg(nameText(w.ownTeamName), num(w.ownScore), nameText(w.opponentTeamName),
-                 num(w.opponentScore));
+            .arg(nameText(w.ownTeamName), numberText(w.ownScore), nameText(w.opponentTeamName),
+                 numberText(w.opponentScore));
     };
     logLine({last.board.minute, true, whistle});
     voice->hear(matchMs, Moment::finalWhistle, whistle(), {});
@@ -305,24 +305,25 @@ void NextGamePage::showLine(const game::TickReport& tick, bool heard) {
         return;
     }
     currentLine = *tick.line;
-    const QString text = said(currentLine);
+    const QString text = phraseText(currentLine);
     announce(commentaryLine, text);
     if (text.isEmpty()) {
         return;
     }
     const game::Phrase line = currentLine;
     const bool scored = tick.ownScored || tick.oppScored;
-    logLine({tick.board.minute, scored, [line] { return said(line); }});
+    logLine({tick.board.minute, scored, [line] { return phraseText(line); }});
     if (heard) {
         const Moment moment = scored || keyMoment(line.id) ? Moment::key : Moment::play;
         //: The score as a screen reader says it after a line that moved it: %1 is the
         //: player's team's score, %2 the opponent's
         const QString score =
-            scored ? tr("You %1, they %2.").arg(num(tick.board.ownScore), num(tick.board.oppScore))
+            scored ? tr("You %1, they %2.")
+                         .arg(numberText(tick.board.ownScore), numberText(tick.board.oppScore))
                    : QString();
         // A tag that was never seen coming is heard as the tag alone: the reader keeps pace.
         const QString words = line.id == game::PhraseId::neverSawItComing
-                                  ? said({game::PhraseId::isTaggedBy, line.args})
+                                  ? phraseText({game::PhraseId::isTaggedBy, line.args})
                                   : text;
         voice->hear(matchMs, moment, words, score);
     }

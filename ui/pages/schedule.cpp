@@ -37,17 +37,17 @@ QFrame* SchedulePage::buildPairings() {
         ownBand[e] = panel(box, QString("ownpairing%1").arg(e), true);
         grid->addWidget(ownBand[e], r, 0, 1, 5);
         // The pairing's number and the "vs" are for the eye; the teams' spoken names say both.
-        auto* number = joiner(box, num(e), true);
+        auto* number = unspokenLabel(box, numberText(e), true);
         grid->addWidget(number, r, 0, Qt::AlignCenter);
         // rteam1..rteam10: home and away of pairing e are rteam 2e - 1 and 2e.
         homeTeam[e] = elideLabel(box, QString("rteam%1").arg(2 * e - 1), 160);
         awayTeam[e] = elideLabel(box, QString("rteam%1").arg(2 * e), 160);
         favourite[e] = elideLabel(box, QString("win%1").arg(e), 160);
-        setForeground(favourite[e], style::navy);
+        setForeground(favourite[e], style::accent);
         scaleFont(favourite[e], 1.0, true);
         homeTeam[e]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(homeTeam[e], r, 1);
-        versus[e] = joiner(box, {}, true);
+        versus[e] = unspokenLabel(box, {}, true);
         grid->addWidget(versus[e], r, 2, Qt::AlignCenter);
         grid->addWidget(awayTeam[e], r, 3);
         grid->addWidget(favourite[e], r, 4);

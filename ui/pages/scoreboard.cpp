@@ -38,7 +38,7 @@ using Row = std::array<QLabel*, game::positions + 1>;
 // What a reader hears for the own side's or the opponent's squad.
 void nameSquad(bool own, const Row& who, const Row& state) {
     for (int p = 1; p <= game::positions; ++p) {
-        const QString position = num(p);
+        const QString position = numberText(p);
         who[p]->setAccessibleName(
             own ? QCoreApplication::translate("ui::Scoreboard", "Your player, position %1")
                       .arg(position)
@@ -59,7 +59,7 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
     auto* g = panelGrid(f, 8, 0);
     for (int p = 1; p <= game::positions; ++p) {
         // The position number is for the eye: the name is heard with its position already.
-        auto* number = joiner(f, num(p), true);
+        auto* number = unspokenLabel(f, numberText(p), true);
         number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QString("5")));
         g->addWidget(number, p - 1, 0);
         who[p] = elideLabel(f, QString("%1%2").arg(players).arg(p), 60);
@@ -147,7 +147,7 @@ void Scoreboard::buildPairing() {
     pl->addWidget(homeTeamLabel, 0, 0);
     // The two names are heard as "Home team" and "Away team": the "vs" between them is for
     // the eye only.
-    auto* versus = joiner(pairing, {});
+    auto* versus = unspokenLabel(pairing, {});
     translateTexts(pairing, [this, versus] {
         homeTeamLabel->setAccessibleName(tr("Home team"));
         awayTeamLabel->setAccessibleName(tr("Away team"));
@@ -198,7 +198,7 @@ QWidget* Scoreboard::buildMatchClock(QWidget* face) {
     pausedMark = label(clockPanel, "pausedmark");
     scaleFont(pausedMark, 1.2, true, true);
     setForeground(pausedMark, style::boardLit);
-    keepPlace(pausedMark);
+    retainSizeWhenHidden(pausedMark);
     pausedMark->hide();
     tl->addWidget(pausedMark, 0, 1, Qt::AlignRight | Qt::AlignTop);
     minuteLabel = valueLabel(clockPanel, "lbltime", {});
@@ -298,7 +298,7 @@ void Scoreboard::showPaused(bool paused) {
 }
 
 void Scoreboard::showWeek(std::int32_t week) {
-    setTextAndTellReaders(weekClock, num(week));
+    setTextAndTellReaders(weekClock, numberText(week));
 }
 
 void Scoreboard::sayAgain() {
@@ -320,12 +320,12 @@ void Scoreboard::clear() {
 
 void Scoreboard::draw(const game::MatchBoard& board, bool ownScore, bool oppScore) {
     if (ownScore) {
-        setTextAndTellReaders(ownScoreLabel, num(board.ownScore));
+        setTextAndTellReaders(ownScoreLabel, numberText(board.ownScore));
     }
     if (oppScore) {
-        setTextAndTellReaders(oppScoreLabel, num(board.oppScore));
+        setTextAndTellReaders(oppScoreLabel, numberText(board.oppScore));
     }
-    setTextAndTellReaders(minuteLabel, num(board.minute));
+    setTextAndTellReaders(minuteLabel, numberText(board.minute));
     shownBoard = board;
     showStates();
 }

@@ -49,7 +49,7 @@ struct Head {
 QFrame* candidateCard(QWidget* parent, const QString& name, const std::vector<Head>& heads,
                       const std::vector<QLabel*>& values, QLabel* price) {
     auto* card = panel(parent, name, true);
-    keepPlace(card);
+    retainSizeWhenHidden(card);
     auto* g = compareGrid(card);
     for (std::size_t c = 0; c < heads.size(); ++c) {
         const Head& h = heads[c];
@@ -66,7 +66,7 @@ QFrame* candidateCard(QWidget* parent, const QString& name, const std::vector<He
         }
     }
     price->setParent(card);
-    g->addLayout(dollars(card, price, Qt::AlignRight), 1, static_cast<int>(heads.size()) - 1);
+    g->addLayout(moneyRow(card, price, Qt::AlignRight), 1, static_cast<int>(heads.size()) - 1);
     return card;
 }
 
@@ -106,14 +106,14 @@ QFrame* ScoutPage::buildPlayerScouting() {
     translateTexts(playerSearch, [this] {
         //: %1 is the scout's fee in dollars
         playerSearch->setText(
-            tr("Search for a player ( $%1 )").arg(num(game::rules::playerSearchFee)));
+            tr("Search for a player ( $%1 )").arg(numberText(game::rules::playerSearchFee)));
         playerSearch->setAccessibleName(playerSearch->text());
         playerSearch->setToolTip(tr("Your scout brings one player; a new search replaces him. "
                                     "The better your squad, the better (and dearer) the players "
                                     "he finds."));
-        roomy(playerSearch);
+        widenForCaption(playerSearch);
     });
-    keepPlace(playerSearch);
+    retainSizeWhenHidden(playerSearch);
     connect(playerSearch, &QPushButton::clicked, this, &ScoutPage::searchPlayer);
     auto* pcol = section(players, QT_TR_NOOP("New players"), playerSearch,
                          QT_TR_NOOP("A candidate you leave is gone after the next match."));
@@ -147,7 +147,7 @@ QFrame* ScoutPage::buildPlayerScouting() {
 // Your five players beside the candidate, each with the button that replaces him.
 QFrame* ScoutPage::buildSquad(QFrame* players) {
     squadPanel = panel(players, "Panel24");
-    keepPlace(squadPanel);
+    retainSizeWhenHidden(squadPanel);
     auto* sg = compareGrid(squadPanel);
     sg->setVerticalSpacing(7);
     // Its numbers have heads of their own: the candidate's card is there only after a search.
@@ -202,13 +202,13 @@ QFrame* ScoutPage::buildCoachScouting() {
     translateTexts(coachSearch, [this] {
         //: %1 is the scout's fee in dollars
         coachSearch->setText(
-            tr("Search for a coach ( $%1 )").arg(num(game::rules::coachSearchFee)));
+            tr("Search for a coach ( $%1 )").arg(numberText(game::rules::coachSearchFee)));
         coachSearch->setAccessibleName(coachSearch->text());
         coachSearch->setToolTip(tr("Your scout brings one coach a week, drawn around the one you "
                                    "have: sometimes better, sometimes worse."));
-        roomy(coachSearch);
+        widenForCaption(coachSearch);
     });
-    keepPlace(coachSearch);
+    retainSizeWhenHidden(coachSearch);
     connect(coachSearch, &QPushButton::clicked, this, &ScoutPage::searchCoach);
     auto* ccol = section(coaches, QT_TR_NOOP("A new coach"), coachSearch,
                          QT_TR_NOOP("A better coach trains better, and his training costs more."));
@@ -245,7 +245,7 @@ QGridLayout* ScoutPage::buildOwnCoach(QFrame* coaches) {
     auto* yours = new QHBoxLayout;
     yours->setSpacing(6);
     // The value below says "Your coach" itself.
-    auto* yourCoach = joiner(coaches, {});
+    auto* yourCoach = unspokenLabel(coaches, {});
     scaleFont(yourCoach, 1.0, true);
     yours->addWidget(yourCoach);
     ownCoach = valueLabel(coaches, QString(), {});
@@ -274,9 +274,9 @@ QGridLayout* ScoutPage::buildOwnCoach(QFrame* coaches) {
         hireCoachButton->setText(tr("Replace your coach"));
         hireCoachButton->setToolTip(tr("Hire the candidate for his price. Your training prices "
                                        "are drawn anew for him."));
-        roomy(hireCoachButton);
+        widenForCaption(hireCoachButton);
     });
-    keepPlace(hireCoachButton);
+    retainSizeWhenHidden(hireCoachButton);
     connect(hireCoachButton, &QPushButton::clicked, this, &ScoutPage::hireCoach);
     own->addWidget(hireCoachButton, 1, 3, 1, 2, Qt::AlignRight);
     return own;
@@ -288,10 +288,10 @@ void ScoutPage::paint() {
     playerCandidateWaiting->setVisible(game().playerOnOffer());
     squadPanel->setVisible(game().playerOnOffer());
     setTextAndTellReaders(candidateName, nameText(s.candidatePlayerName));
-    setTextAndTellReaders(candidateShooting, num(s.candidatePlayer.shooting));
-    setTextAndTellReaders(candidateTactics, num(s.candidatePlayer.tactics));
+    setTextAndTellReaders(candidateShooting, numberText(s.candidatePlayer.shooting));
+    setTextAndTellReaders(candidateTactics, numberText(s.candidatePlayer.tactics));
     setTextAndTellReaders(candidateMarker, nameText(game().markerName(s.candidatePlayer.marker)));
-    setTextAndTellReaders(candidatePrice, num(s.candidatePlayerPrice));
+    setTextAndTellReaders(candidatePrice, numberText(s.candidatePlayerPrice));
     for (int p = 1; p <= game::positions; ++p) {
         setTextAndTellReaders(squadName[p], nameText(s.roster[1][p]));
         setTextAndTellReaders(squadMarker[p], nameText(game().markerName(s.player[1][p].marker)));
@@ -306,23 +306,23 @@ void ScoutPage::paint() {
     coachCandidateWaiting->setVisible(game().coachOnOffer());
     hireCoachButton->setVisible(game().coachOnOffer());
     setTextAndTellReaders(coachName, nameText(s.candidateCoachName));
-    setTextAndTellReaders(coachShooting, num(s.candidateCoachShooting));
-    setTextAndTellReaders(coachTactics, num(s.candidateCoachTactics));
-    setTextAndTellReaders(coachPrice, num(s.candidateCoachPrice));
+    setTextAndTellReaders(coachShooting, numberText(s.candidateCoachShooting));
+    setTextAndTellReaders(coachTactics, numberText(s.candidateCoachTactics));
+    setTextAndTellReaders(coachPrice, numberText(s.candidateCoachPrice));
     //: %1 is the candidate coach, %2 his price ("$500")
     nameForReaders(hireCoachButton,
                    tr("Replace your coach with %1 for %2")
                        .arg(nameText(s.candidateCoachName), money(s.candidateCoachPrice)));
     setTextAndTellReaders(ownCoach, nameText(s.coachName));
-    setTextAndTellReaders(ownCoachShooting, num(s.coachShooting));
-    setTextAndTellReaders(ownCoachTactics, num(s.coachTactics));
+    setTextAndTellReaders(ownCoachShooting, numberText(s.coachShooting));
+    setTextAndTellReaders(ownCoachTactics, numberText(s.coachTactics));
 }
 
 void ScoutPage::refreshed() {
     const auto& s = state();
     for (int p = 1; p <= game::positions; ++p) {
-        setTextAndTellReaders(squadShooting[p], num(s.player[1][p].shooting));
-        setTextAndTellReaders(squadTactics[p], num(s.player[1][p].tactics));
+        setTextAndTellReaders(squadShooting[p], numberText(s.player[1][p].shooting));
+        setTextAndTellReaders(squadTactics[p], numberText(s.player[1][p].tactics));
     }
 }
 
@@ -340,10 +340,11 @@ void ScoutPage::hirePlayer(int p) {
     const QString name = nameText(state().candidatePlayerName);
     const game::ActionReport done = game().hirePlayer(p);
     //: %1 is the player, %2 his position, %3 the cash left ("$1500")
-    emit acted(done,
-               tr("%1 is hired for position %2; cash %3").arg(name, num(p), money(state().cash)),
-               //: What costs too much, in "%1 costs $500; you have $80"; %1 is the player
-               tr("Hiring %1").arg(name));
+    emit acted(
+        done,
+        tr("%1 is hired for position %2; cash %3").arg(name, numberText(p), money(state().cash)),
+        //: What costs too much, in "%1 costs $500; you have $80"; %1 is the player
+        tr("Hiring %1").arg(name));
 }
 
 void ScoutPage::searchCoach() {

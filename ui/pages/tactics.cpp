@@ -179,7 +179,7 @@ void TacticsPage::addMatchUps(QFrame* box, QGridLayout* grid) {
     for (int p = 1; p <= game::positions; ++p) {
         const int r = 2 * p;
         // The row's number and "vs" are for the eye: every value names its position.
-        grid->addWidget(joiner(box, num(p), true), r, 1, 2, 1, Qt::AlignVCenter);
+        grid->addWidget(unspokenLabel(box, numberText(p), true), r, 1, 2, 1, Qt::AlignVCenter);
         yourPlayer[p] = elideLabel(box, playerNames[p], 100);
         opponentPlayer[p] = elideLabel(box, opponentNames[p], 100);
         // The league's 100 px hold fifteen letters of the default font; a larger font keeps
@@ -194,7 +194,7 @@ void TacticsPage::addMatchUps(QFrame* box, QGridLayout* grid) {
         grid->addWidget(yourPlayer[p], r, 2, 2, 1, Qt::AlignVCenter);
         grid->addWidget(ownShooting[p], r, 3, 2, 1, Qt::AlignVCenter);
         grid->addWidget(ownTactics[p], r, 4, 2, 1, Qt::AlignVCenter);
-        auto* vs = joiner(box, {}, true);
+        auto* vs = unspokenLabel(box, {}, true);
         vs->setAlignment(Qt::AlignCenter);
         translateTexts(vs, [this, p, vs] {
             //: Between your player and the opponent's at the same position
@@ -218,11 +218,11 @@ void TacticsPage::addPositionSwaps(QFrame* box, QGridLayout* grid) {
     for (int p = 1; p < game::positions; ++p) {
         auto* b = button(box, QString("dxButton%1").arg(p + 7), QString("%1-%2").arg(p).arg(p + 1));
         translateTexts(b, [b, p] {
-            b->setAccessibleName(
-                tr("Swap the players at positions %1 and %2").arg(num(p), num(p + 1)));
+            b->setAccessibleName(tr("Swap the players at positions %1 and %2")
+                                     .arg(numberText(p), numberText(p + 1)));
             b->setToolTip(tr("Players %1 and %2 change places. Boosts and flag priorities stay "
                              "with the position.")
-                              .arg(num(p), num(p + 1)));
+                              .arg(numberText(p), numberText(p + 1)));
         });
         b->setFixedWidth(56);
         connect(b, &QPushButton::clicked, this, [this, p] { swapPositions(p); });
@@ -268,14 +268,14 @@ QFrame* TacticsPage::buildDeals(QWidget* page) {
     });
     for (int p = 1; p <= game::positions; ++p) {
         const int r = p + 3;
-        grid->addWidget(joiner(card, num(p), true), r, 0);
+        grid->addWidget(unspokenLabel(card, numberText(p), true), r, 0);
         dealName[p] = elideLabel(card, boostNames[p], 140);
         grid->addWidget(dealName[p], r, 1);
         dealPrice[p] = numberLabel(card, QString("boostprice%1").arg(p), {});
-        grid->addLayout(dollars(card, dealPrice[p], Qt::AlignRight), r, 2, 1, 2);
+        grid->addLayout(moneyRow(card, dealPrice[p], Qt::AlignRight), r, 2, 1, 2);
         dealButton[p] = button(card, QString("boost%1").arg(p), {});
         dealButton[p]->setMinimumWidth(76);
-        keepPlace(dealButton[p]);
+        retainSizeWhenHidden(dealButton[p]);
         connect(dealButton[p], &QPushButton::clicked, this, [this, p] { makeDeal(p); });
         grid->addWidget(dealButton[p], r, 4);
         dealNote[p] = valueLabel(card, QString("pagrees%1").arg(p), {});
@@ -327,7 +327,7 @@ QFrame* TacticsPage::buildPriorityCard(QWidget* page, int p) {
     auto* cl = panelColumn(card, 8);
     auto* head = new QHBoxLayout;
     head->setSpacing(6);
-    head->addWidget(joiner(card, num(p), true));
+    head->addWidget(unspokenLabel(card, numberText(p), true));
     priorityName[p] = elideLabel(card, QString("pp%1").arg(p), 100);
     scaleFont(priorityName[p], 1.0, true);
     head->addWidget(priorityName[p], 1);
@@ -370,7 +370,7 @@ void TacticsPage::paint() {
         showWholeName(dealName[p], name);
         showWholeName(priorityName[p], name);
         showWholeName(opponentPlayer[p], hasOpponent ? nameText(s.roster[opp][p]) : QString());
-        setTextAndTellReaders(dealPrice[p], num(s.boostPrice[p]));
+        setTextAndTellReaders(dealPrice[p], numberText(s.boostPrice[p]));
         // The deal note names the player who took the money; it goes only when the boost
         // itself is over (end of match, a hire for that position, a new game).
         const bool dealt = game().hasDeal(p);
@@ -389,20 +389,23 @@ void TacticsPage::refreshed() {
     const auto& s = state();
     const int opp = s.opponent;
     const bool hasOpponent = game().hasOpponent();
-    setTextAndTellReaders(ownStrength, num(game().teamStrength(1)));
-    setTextAndTellReaders(oppStrength, hasOpponent ? num(game().teamStrength(opp)) : QString());
+    setTextAndTellReaders(ownStrength, numberText(game().teamStrength(1)));
+    setTextAndTellReaders(oppStrength,
+                          hasOpponent ? numberText(game().teamStrength(opp)) : QString());
     for (int p = 1; p <= game::positions; ++p) {
-        setTextAndTellReaders(ownShooting[p], num(s.player[1][p].shooting));
-        setTextAndTellReaders(ownTactics[p], num(s.player[1][p].tactics));
+        setTextAndTellReaders(ownShooting[p], numberText(s.player[1][p].shooting));
+        setTextAndTellReaders(ownTactics[p], numberText(s.player[1][p].tactics));
         setTextAndTellReaders(oppShooting[p],
-                              hasOpponent ? num(s.player[opp][p].shooting) : QString());
+                              hasOpponent ? numberText(s.player[opp][p].shooting) : QString());
         setTextAndTellReaders(oppTactics[p],
-                              hasOpponent ? num(s.player[opp][p].tactics) : QString());
+                              hasOpponent ? numberText(s.player[opp][p].tactics) : QString());
     }
 }
 
 void TacticsPage::showEffect(int p) {
-    const auto signedNumber = [](std::int32_t v) { return v > 0 ? "+" + num(v) : num(v); };
+    const auto signedNumber = [](std::int32_t v) {
+        return v > 0 ? "+" + numberText(v) : numberText(v);
+    };
     const auto& s = state();
     const std::int32_t shoot = s.flagPriorityShooting[p];
     const std::int32_t runs = s.flagPriorityTactics[p];
@@ -431,7 +434,7 @@ void TacticsPage::dealTexts(int p) {
     dealButton[p]->setToolTip(
         tr("Pay him the price and he will do his best in the next match: "
            "his shooting and tactics go up by %1 to %2 until it ends.")
-            .arg(num(game::rules::dealBoostLeast), num(game::rules::dealBoostMost)));
+            .arg(numberText(game::rules::dealBoostLeast), numberText(game::rules::dealBoostMost)));
     dealName[p]->setAccessibleName(tr("Player at position %1").arg(p));
     dealPrice[p]->setAccessibleName(tr("Price of a boost, position %1").arg(p));
     dealNote[p]->setAccessibleName(tr("Answer, position %1").arg(p));
@@ -452,7 +455,7 @@ void TacticsPage::swapPositions(int p) {
         showWholeName(yourPlayer[p], nameText(state().roster[1][p]));
         showWholeName(yourPlayer[p + 1], nameText(state().roster[1][p + 1]));
     }
-    emit acted(swapped, tr("Positions %1 and %2 swapped").arg(num(p), num(p + 1)));
+    emit acted(swapped, tr("Positions %1 and %2 swapped").arg(numberText(p), numberText(p + 1)));
 }
 
 void TacticsPage::makeDeal(int p) {

@@ -112,7 +112,7 @@ QFrame* TeamPage::buildSquad(QWidget* squadView) {
     rl->addWidget(rule(squadPanel), 1, 0, 1, 8);
     for (int p = 1; p <= game::positions; ++p) {
         // Every value of the row names its position, so the number is for the eye.
-        rl->addWidget(joiner(squadPanel, num(p), true), p + 1, 0);
+        rl->addWidget(unspokenLabel(squadPanel, numberText(p), true), p + 1, 0);
         playerName[p] = elideLabel(squadPanel, QString("playername%1").arg(p), 150);
         shootingLabel[p] = numberLabel(squadPanel, QString("s%1").arg(p), {});
         tacticsLabel[p] = numberLabel(squadPanel, QString("shoot%1").arg(p), {});
@@ -169,7 +169,7 @@ QFrame* TeamPage::buildFavourite(QWidget* squadView) {
     auto* head = title(favouritePanel, {});
     fl->addWidget(head);
     auto* fav = new QHBoxLayout;
-    auto* dash = joiner(favouritePanel, "-");
+    auto* dash = unspokenLabel(favouritePanel, "-");
     scaleFont(dash, 1.4, true);
     fav->addWidget(dash);
     favouriteName = elideLabel(favouritePanel, "sf", 150);
@@ -233,7 +233,7 @@ QFrame* TeamPage::buildClub() {
         const int row = static_cast<int>(i % 4) + 1;
         const int col = static_cast<int>(i / 4) * 2;
         // The value says what it is itself ("League place: 3rd of 10"), also while empty.
-        auto* c = joiner(card, {});
+        auto* c = unspokenLabel(card, {});
         g->addWidget(c, row, col);
         auto* v = elideLabel(card, QString(), 80);
         translateTexts(v, [c, v, item = items[i]] {
@@ -333,7 +333,8 @@ QFrame* TeamPage::buildSeasonLength(QFrame* options) {
     auto* head = title(seasonLengthPanel, {});
     gl->addWidget(head);
     auto* entry = new QHBoxLayout;
-    seasonLengthField = new QLineEdit(num(game::rules::firstSeasonLength), seasonLengthPanel);
+    seasonLengthField =
+        new QLineEdit(numberText(game::rules::firstSeasonLength), seasonLengthPanel);
     seasonLengthField->setObjectName("deadline");
     seasonLengthField->setMaximumWidth(90);
     entry->addWidget(seasonLengthField);
@@ -346,9 +347,10 @@ QFrame* TeamPage::buildSeasonLength(QFrame* options) {
         seasonLengthField->setToolTip(
             tr("A season of %1 weeks plays %2 matches. Any number from "
                "%3 to %4; press Enter to keep it.")
-                .arg(num(game::rules::firstSeasonLength),
-                     num(game::rules::matchesInSeason(game::rules::firstSeasonLength)),
-                     num(game::rules::shortestSeason), num(game::rules::longestSeason)));
+                .arg(numberText(game::rules::firstSeasonLength),
+                     numberText(game::rules::matchesInSeason(game::rules::firstSeasonLength)),
+                     numberText(game::rules::shortestSeason),
+                     numberText(game::rules::longestSeason)));
         //: The button that keeps the games per season typed in
         enter->setText(tr("Enter"));
         enter->setAccessibleName(tr("Enter the games per season"));
@@ -413,12 +415,13 @@ void TeamPage::paint() {
 
     setTextAndTellReaders(nextOpponent,
                           game().hasOpponent() ? nameText(st.teamNames[st.opponent]) : QString());
-    setTextAndTellReaders(unbeaten, num(st.unbeaten));
+    setTextAndTellReaders(unbeaten, numberText(st.unbeaten));
     setTextAndTellReaders(coach, nameText(st.coachName));
-    setTextAndTellReaders(pool, num(st.trainingPointPool));
+    setTextAndTellReaders(pool, numberText(st.trainingPointPool));
     setTextAndTellReaders(sponsor, nameText(st.sponsorName));
     //: The orbs owned: %1 of the %2 the shop sells
-    setTextAndTellReaders(artifacts, tr("%1 of %2").arg(num(game().orbsOwned()), num(game::orbs)));
+    setTextAndTellReaders(
+        artifacts, tr("%1 of %2").arg(numberText(game().orbsOwned()), numberText(game::orbs)));
 }
 
 void TeamPage::refreshed() {
@@ -427,16 +430,16 @@ void TeamPage::refreshed() {
     const int row = game().rowOf(1);
     const bool listed = row >= 1 && row <= game::teams;
     placeShown = listed ? row : 0;
-    setTextAndTellReaders(points, listed ? num(st.tablePoints[row]) : QString());
+    setTextAndTellReaders(points, listed ? numberText(st.tablePoints[row]) : QString());
     for (int p = 1; p <= game::positions; ++p) {
         const auto& pl = st.player[1][p];
         setTextAndTellReaders(playerName[p], nameText(st.roster[1][p]));
-        setTextAndTellReaders(shootingLabel[p], num(pl.shooting));
-        setTextAndTellReaders(tacticsLabel[p], num(pl.tactics));
+        setTextAndTellReaders(shootingLabel[p], numberText(pl.shooting));
+        setTextAndTellReaders(tacticsLabel[p], numberText(pl.tactics));
         markersShown[p] = game().markerName(pl.marker);
-        setTextAndTellReaders(tagsLabel[p], num(pl.tags));
-        setTextAndTellReaders(flagsTakenLabel[p], num(pl.flagsTaken));
-        setTextAndTellReaders(flagsHungLabel[p], num(pl.flagsHung));
+        setTextAndTellReaders(tagsLabel[p], numberText(pl.tags));
+        setTextAndTellReaders(flagsTakenLabel[p], numberText(pl.flagsTaken));
+        setTextAndTellReaders(flagsHungLabel[p], numberText(pl.flagsHung));
     }
     setTextAndTellReaders(favouriteName, nameText(st.roster[1][game().favouritePlayer()]));
     writeRefreshedWords();
@@ -445,15 +448,17 @@ void TeamPage::refreshed() {
 void TeamPage::writeRefreshedWords() {
     //: The league place: %1 is the place ("3rd"), %2 the number of teams
     setTextAndTellReaders(
-        place, placeShown > 0 ? tr("%1 of %2", "place").arg(ordinal(placeShown), num(game::teams))
-                              : QString());
+        place, placeShown > 0
+                   ? tr("%1 of %2", "place").arg(ordinal(placeShown), numberText(game::teams))
+                   : QString());
     for (int p = 1; p <= game::positions; ++p) {
         setTextAndTellReaders(markerLabel[p], nameText(markersShown[p]));
     }
 }
 
 void TeamPage::behindDialog(const game::OnScreen& shown) {
-    setTextAndTellReaders(pool, num(shown.trainingPointPool)); // as the Training page shows it
+    setTextAndTellReaders(pool,
+                          numberText(shown.trainingPointPool)); // as the Training page shows it
 }
 
 bool TeamPage::optionsShown() const {
@@ -528,7 +533,7 @@ void TeamPage::enterSeasonLength() {
 }
 
 void TeamPage::showGameOptions() {
-    seasonLengthField->setText(num(state().seasonLength));
+    seasonLengthField->setText(numberText(state().seasonLength));
     // Shown, not typed: the name is the game's already, so nothing is renamed.
     teamNameField->setText(nameText(game().displayName(1)));
 }
@@ -544,9 +549,8 @@ void TeamPage::renameTeam() {
 
 void TeamPage::swapMarkers(int a) {
     const game::ActionReport swapped = game().swapMarkers(a);
-    emit acted(
-        swapped,
-        tr("Positions %1 and %2 swapped their markers").arg(num(a), num(a % game::positions + 1)));
+    emit acted(swapped, tr("Positions %1 and %2 swapped their markers")
+                            .arg(numberText(a), numberText(a % game::positions + 1)));
 }
 
 } // namespace ui

@@ -95,7 +95,7 @@ QGroupBox* levelGroup(QWidget* parent, const Order& order,
         const auto k = static_cast<std::size_t>(i);
         grid->addWidget(radios[i], i, 0);
         prices[k] = numberLabel(group, order.pricePrefix + levelSuffixes[i], {});
-        grid->addLayout(dollars(group, prices[k], Qt::AlignRight), i, 1, 1, 2);
+        grid->addLayout(moneyRow(group, prices[k], Qt::AlignRight), i, 1, 1, 2);
     }
     grid->setColumnStretch(0, 1);
     translateTexts(group, [group, radios, prices, &order] {
@@ -195,7 +195,7 @@ QFrame* TrainingPage::buildCoach() {
         weeklyBill->setAccessibleName(tr("Training bill a week"));
     });
     scaleFont(weeklyBill, 1.0, true);
-    cg->addLayout(dollars(coachPanel, weeklyBill, Qt::AlignRight), 1, 4);
+    cg->addLayout(moneyRow(coachPanel, weeklyBill, Qt::AlignRight), 1, 4);
     cg->setColumnStretch(3, 1);
     return coachPanel;
 }
@@ -225,21 +225,21 @@ QHBoxLayout* TrainingPage::buildOrders() {
 }
 
 QFrame* TrainingPage::buildPointsPool() {
-    const QString bundle = num(game::rules::trainingPointsBundle);
+    const QString bundle = numberText(game::rules::trainingPointsBundle);
     auto* pointsPanel = panel(this, "Panel69");
     auto* pg = panelGrid(pointsPanel, 8, 12);
     auto* head = title(pointsPanel, {});
     pg->addWidget(head, 0, 0, 1, 3);
     // The two values name themselves in full for a screen reader.
-    auto* poolCaption = joiner(pointsPanel, {});
+    auto* poolCaption = unspokenLabel(pointsPanel, {});
     pg->addWidget(poolCaption, 1, 0);
     poolPoints = numberLabel(pointsPanel, "tpnumber", {});
     scaleFont(poolPoints, 1.15, true);
     pg->addWidget(poolPoints, 1, 2);
-    auto* priceCaption = joiner(pointsPanel, {});
+    auto* priceCaption = unspokenLabel(pointsPanel, {});
     pg->addWidget(priceCaption, 2, 0);
     pointsPrice = numberLabel(pointsPanel, "tpprice", {});
-    pg->addLayout(dollars(pointsPanel, pointsPrice, Qt::AlignRight), 2, 1, 1, 2);
+    pg->addLayout(moneyRow(pointsPanel, pointsPrice, Qt::AlignRight), 2, 1, 1, 2);
     buyPoints = button(pointsPanel, "buytp", {});
     translateTexts(pointsPanel, [this, bundle, head, poolCaption, priceCaption] {
         head->setText(tr("Training points"));
@@ -265,31 +265,33 @@ QFrame* TrainingPage::buildPointsPool() {
 void TrainingPage::paint() {
     const auto& s = state();
     setTextAndTellReaders(coachName, nameText(s.coachName));
-    setTextAndTellReaders(coachShooting, num(s.coachShooting));
-    setTextAndTellReaders(coachTactics, num(s.coachTactics));
+    setTextAndTellReaders(coachShooting, numberText(s.coachShooting));
+    setTextAndTellReaders(coachTactics, numberText(s.coachTactics));
     // No training costs nothing.
-    setTextAndTellReaders(shootingPrices[0], num(0));
-    setTextAndTellReaders(tacticsPrices[0], num(0));
+    setTextAndTellReaders(shootingPrices[0], numberText(0));
+    setTextAndTellReaders(tacticsPrices[0], numberText(0));
     for (int l = 1; l <= game::trainingLevels; ++l) {
-        setTextAndTellReaders(shootingPrices[static_cast<std::size_t>(l)], num(s.shootingPrice[l]));
-        setTextAndTellReaders(tacticsPrices[static_cast<std::size_t>(l)], num(s.tacticsPrice[l]));
+        setTextAndTellReaders(shootingPrices[static_cast<std::size_t>(l)],
+                              numberText(s.shootingPrice[l]));
+        setTextAndTellReaders(tacticsPrices[static_cast<std::size_t>(l)],
+                              numberText(s.tacticsPrice[l]));
     }
     painting = true;
     checkItem(shootingGroup, s.shootingLevel);
     checkItem(tacticsGroup, s.tacticsLevel);
     painting = false;
-    setTextAndTellReaders(poolPoints, num(s.trainingPointPool));
-    setTextAndTellReaders(pointsPrice, num(s.trainingPointPrice));
+    setTextAndTellReaders(poolPoints, numberText(s.trainingPointPool));
+    setTextAndTellReaders(pointsPrice, numberText(s.trainingPointPrice));
     //: %1 is the number of points a purchase brings, %2 their price ("$120")
-    nameForReaders(buyPoints,
-                   tr("Buy %1 training points for %2")
-                       .arg(num(game::rules::trainingPointsBundle), money(s.trainingPointPrice)));
+    nameForReaders(buyPoints, tr("Buy %1 training points for %2")
+                                  .arg(numberText(game::rules::trainingPointsBundle),
+                                       money(s.trainingPointPrice)));
     paintBill();
 }
 
 void TrainingPage::behindDialog(const game::OnScreen& shown) {
     // The pool the last screen refresh showed: the week's training is not on it yet.
-    setTextAndTellReaders(poolPoints, num(shown.trainingPointPool));
+    setTextAndTellReaders(poolPoints, numberText(shown.trainingPointPool));
 }
 
 void TrainingPage::buyTrainingPoints() {
@@ -310,7 +312,7 @@ void TrainingPage::chooseTacticsLevel(int level) {
 }
 
 void TrainingPage::paintBill() {
-    setTextAndTellReaders(weeklyBill, num(game().trainingCost()));
+    setTextAndTellReaders(weeklyBill, numberText(game().trainingCost()));
 }
 
 } // namespace ui

@@ -50,7 +50,7 @@ QString seconds(std::int32_t interval) {
     const std::int64_t ms = static_cast<std::int64_t>(interval) * game::rules::matchMinutes *
                             game::rules::ticksPerMinute;
     //: %1 is a number of seconds with a fraction: "22.5"
-    return HowToPlay::tr("%1 seconds").arg(decimal(static_cast<double>(ms) / 1000.0));
+    return GuideDialog::tr("%1 seconds").arg(decimal(static_cast<double>(ms) / 1000.0));
 }
 
 QString section(const QString& heading, const QString& body) {
@@ -62,20 +62,20 @@ QString paragraph(const QString& text) {
 }
 
 QString introduction(const game::Game& game) {
-    return "<h2>" + HowToPlay::tr("How to play") + "</h2>" +
+    return "<h2>" + GuideDialog::tr("How to play") + "</h2>" +
            paragraph(
                //: %1 is the player's team name, %2 the money a new club starts with
-               HowToPlay::tr("You run <b>%1</b>, one of ten paintball teams in the Vornhelm "
-                             "league. A new club starts with %2. Keep your players sharp, your "
-                             "markers good and your books in the black, and finish the season "
-                             "high in the table.")
+               GuideDialog::tr("You run <b>%1</b>, one of ten paintball teams in the Vornhelm "
+                               "league. A new club starts with %2. Keep your players sharp, your "
+                               "markers good and your books in the black, and finish the season "
+                               "high in the table.")
                    .arg(nameText(game.displayName(1)).toHtmlEscaped(), money(rules::startCash)));
 }
 
 QString weekSection(const game::GameState& s) {
     return section(
-        HowToPlay::tr("The week"),
-        paragraph(HowToPlay::tr(
+        GuideDialog::tr("The week"),
+        paragraph(GuideDialog::tr(
             "Every week the ten teams are drawn into five matches at random. Between matches "
             "you run the club: nothing you do on the pages costs time. When you are ready, press "
             "<i>Start Game</i> on the Next game page (or the S key there). After the match the "
@@ -84,17 +84,17 @@ QString weekSection(const game::GameState& s) {
             paragraph(
                 //: %1 weeks in this season, %2 matches in it, %3 and %4 the shortest and
                 //: longest season the options allow
-                HowToPlay::tr("A season of %1 weeks holds %2 matches; the length, from %3 to %4 "
-                              "weeks, can be set in the Options until the first match is "
-                              "played.")
+                GuideDialog::tr("A season of %1 weeks holds %2 matches; the length, from %3 to %4 "
+                                "weeks, can be set in the Options until the first match is "
+                                "played.")
                     .arg(count(s.seasonLength), count(rules::matchesInSeason(s.seasonLength)),
                          count(game::rules::shortestSeason), count(game::rules::longestSeason))));
 }
 
 QString matchSection() {
     return section(
-        HowToPlay::tr("The match and its speeds"),
-        paragraph(HowToPlay::tr(
+        GuideDialog::tr("The match and its speeds"),
+        paragraph(GuideDialog::tr(
             "A match is played minute by minute: each minute one of your players meets one of "
             "theirs, and the commentary tells what happens. A tag scores, taking the enemy flag "
             "scores more, and hanging it scores most and ends the match at once; so does tagging "
@@ -103,11 +103,11 @@ QString matchSection() {
             paragraph(
                 //: %1 is the minutes of a match; %2, %3 and %4 how long a full match takes
                 //: at each speed ("36 seconds")
-                HowToPlay::tr("A match lasts at most %1 minutes. Choose its speed under Game "
-                              "speed, even in the middle of a match: a full match takes %2 at "
-                              "<i>Slow</i>, %3 at <i>Normal</i> and %4 at <i>Fast</i>; <i>Skip "
-                              "to the end</i> plays the rest at once. Every player needs a "
-                              "marker, or the match will not start.")
+                GuideDialog::tr("A match lasts at most %1 minutes. Choose its speed under Game "
+                                "speed, even in the middle of a match: a full match takes %2 at "
+                                "<i>Slow</i>, %3 at <i>Normal</i> and %4 at <i>Fast</i>; <i>Skip "
+                                "to the end</i> plays the rest at once. Every player needs a "
+                                "marker, or the match will not start.")
                     .arg(count(game::rules::matchMinutes), seconds(game::rules::slowInterval),
                          seconds(game::rules::normalInterval),
                          seconds(game::rules::fastInterval))));
@@ -115,13 +115,13 @@ QString matchSection() {
 
 QString pointsSection() {
     return section(
-        HowToPlay::tr("What wins points and money"),
+        GuideDialog::tr("What wins points and money"),
         paragraph(
             //: %1 and %3 are league points, %2, %4 and %5 the money ranges ("$300–$449")
-            HowToPlay::tr("A win brings %1 league points and %2, a tie %3 point and %4, a loss "
-                          "nothing in the table and %5. The other four matches of the week are "
-                          "decided by the teams' strength (shooting plus tactics of the five) "
-                          "and some luck.")
+            GuideDialog::tr("A win brings %1 league points and %2, a tie %3 point and %4, a loss "
+                            "nothing in the table and %5. The other four matches of the week are "
+                            "decided by the teams' strength (shooting plus tactics of the five) "
+                            "and some luck.")
                 .arg(count(rules::winPoints), between(rules::winMoney), count(rules::tiePoints),
                      between(rules::tieMoney), between(rules::lossMoney))));
 }
@@ -129,51 +129,51 @@ QString pointsSection() {
 QString trainingSection(const game::GameState& s) {
     //: %1 is a factor ("2"), %2 the most money added, %3 the coach's name
     QString training = paragraph(
-        HowToPlay::tr("Choose a level for shooting and for tactics on the Training page: None, "
-                      "Basic, Regular or Advanced. The coach asks each week, for level 1 to 3, "
-                      "%1 times the level times his value (his shooting value for shooting, his "
-                      "tactics value for tactics), plus up to %2. With %3 that is, this week:")
+        GuideDialog::tr("Choose a level for shooting and for tactics on the Training page: None, "
+                        "Basic, Regular or Advanced. The coach asks each week, for level 1 to 3, "
+                        "%1 times the level times his value (his shooting value for shooting, his "
+                        "tactics value for tactics), plus up to %2. With %3 that is, this week:")
             .arg(count(rules::trainingPriceFactor), money(rules::trainingPriceRange - 1),
                  nameText(s.coachName).toHtmlEscaped()));
     training += "<ul>";
-    static const char* const names[] = {"", QT_TRANSLATE_NOOP("ui::HowToPlay", "Basic"),
-                                        QT_TRANSLATE_NOOP("ui::HowToPlay", "Regular"),
-                                        QT_TRANSLATE_NOOP("ui::HowToPlay", "Advanced")};
+    static const char* const names[] = {"", QT_TRANSLATE_NOOP("ui::GuideDialog", "Basic"),
+                                        QT_TRANSLATE_NOOP("ui::GuideDialog", "Regular"),
+                                        QT_TRANSLATE_NOOP("ui::GuideDialog", "Advanced")};
     for (int l = 1; l <= game::trainingLevels; ++l) {
         //: %1 is a training level ("Basic"), %2 and %3 its prices this week
-        training +=
-            "<li>" +
-            HowToPlay::tr("%1: shooting %2, tactics %3")
-                .arg(HowToPlay::tr(names[l]), money(s.shootingPrice[l]), money(s.tacticsPrice[l])) +
-            "</li>";
+        training += "<li>" +
+                    GuideDialog::tr("%1: shooting %2, tactics %3")
+                        .arg(GuideDialog::tr(names[l]), money(s.shootingPrice[l]),
+                             money(s.tacticsPrice[l])) +
+                    "</li>";
     }
     training +=
         "</ul>" +
         paragraph(
             //: %1 is how many training points are bought at once, %2 their price
-            HowToPlay::tr("Every player trains after every match: the higher the level and the "
-                          "better the coach, the more often he improves, by one point or now and "
-                          "then by three. Each point he gains uses a training point from the "
-                          "pool, and an empty pool trains nobody. Training points are bought %1 "
-                          "at a time, now for %2; the price follows the coach and changes as you "
-                          "go.")
+            GuideDialog::tr("Every player trains after every match: the higher the level and the "
+                            "better the coach, the more often he improves, by one point or now and "
+                            "then by three. Each point he gains uses a training point from the "
+                            "pool, and an empty pool trains nobody. Training points are bought %1 "
+                            "at a time, now for %2; the price follows the coach and changes as you "
+                            "go.")
                 .arg(count(game::rules::trainingPointsBundle), money(s.trainingPointPrice)));
-    return section(HowToPlay::tr("Training and the pool"), training);
+    return section(GuideDialog::tr("Training and the pool"), training);
 }
 
 QString scoutingSection() {
     return section(
-        HowToPlay::tr("Scouting"),
+        GuideDialog::tr("Scouting"),
         //: %1 is the fee of a player search
-        paragraph(HowToPlay::tr("A player search costs %1. The candidate's values are drawn "
-                                "around your squad's average, so a better squad finds better "
-                                "players, and his price follows his values and his marker. Hire "
-                                "him into any position: the man there leaves, and so does a "
-                                "boost bought for him.")
+        paragraph(GuideDialog::tr("A player search costs %1. The candidate's values are drawn "
+                                  "around your squad's average, so a better squad finds better "
+                                  "players, and his price follows his values and his marker. Hire "
+                                  "him into any position: the man there leaves, and so does a "
+                                  "boost bought for him.")
                       .arg(money(game::rules::playerSearchFee))) +
             //: %1 is the fee of a coach search
-            paragraph(HowToPlay::tr("A coach search costs %1, once a week. A good coach makes a "
-                                    "better one findable; a new coach sets new training prices.")
+            paragraph(GuideDialog::tr("A coach search costs %1, once a week. A good coach makes a "
+                                      "better one findable; a new coach sets new training prices.")
                           .arg(money(game::rules::coachSearchFee))));
 }
 
@@ -181,34 +181,34 @@ QString scoutingSection() {
 QString orbWork(int k) {
     static const char* const works[] = {
         "",
-        QT_TRANSLATE_NOOP("ui::HowToPlay", "steadies your players' aim in every match"),
-        QT_TRANSLATE_NOOP("ui::HowToPlay", "sharpens their tactics in every match"),
-        QT_TRANSLATE_NOOP("ui::HowToPlay", "helps every training session"),
-        QT_TRANSLATE_NOOP("ui::HowToPlay",
+        QT_TRANSLATE_NOOP("ui::GuideDialog", "steadies your players' aim in every match"),
+        QT_TRANSLATE_NOOP("ui::GuideDialog", "sharpens their tactics in every match"),
+        QT_TRANSLATE_NOOP("ui::GuideDialog", "helps every training session"),
+        QT_TRANSLATE_NOOP("ui::GuideDialog",
                           "makes your players unpredictable: a little more aim and tactics"),
         "", // the two that pay are told with their numbers below
         "",
     };
     if (k == game::orbKravon) {
         //: %1 is the money added, %2 the lab's earnings it is added for
-        return HowToPlay::tr("adds %1 on every full %2 the laboratory earns")
+        return GuideDialog::tr("adds %1 on every full %2 the laboratory earns")
             .arg(money(rules::kravonBonus), money(rules::kravonPer));
     }
     if (k == game::orbTrainingPool) {
         //: %1 is a number of training points
-        return HowToPlay::tr("adds %1 training points to the pool every week")
+        return GuideDialog::tr("adds %1 training points to the pool every week")
             .arg(count(rules::orbPoolPoints));
     }
-    return HowToPlay::tr(works[k]);
+    return GuideDialog::tr(works[k]);
 }
 
 QString gearSection() {
     //: %1/%2 is the share of the shop's price a marker sells for ("1/2")
     QString gear = paragraph(
-        HowToPlay::tr("Markers are bought for the player selected on the Paintball Gear page, "
-                      "who must not carry one: sell his first. A marker sells for %1/%2 of its "
-                      "price in the shop that week. Prices change after every match; from the "
-                      "first match on they lie in these ranges:")
+        GuideDialog::tr("Markers are bought for the player selected on the Paintball Gear page, "
+                        "who must not carry one: sell his first. A marker sells for %1/%2 of its "
+                        "price in the shop that week. Prices change after every match; from the "
+                        "first match on they lie in these ranges:")
             .arg(count(rules::saleNumerator), count(rules::saleDenominator)));
     gear += "<ul>";
     for (int k = 1; k <= game::markerKinds; ++k) {
@@ -216,14 +216,14 @@ QString gearSection() {
                 between(tables::weeklyMarkerPrices[static_cast<std::size_t>(k)]) + "</li>";
     }
     gear += "</ul>" +
-            paragraph(HowToPlay::tr("The six orbs are one of a kind and last the whole "
-                                    "game:")) +
+            paragraph(GuideDialog::tr("The six orbs are one of a kind and last the whole "
+                                      "game:")) +
             "<ul>";
     for (int k = 1; k <= game::orbs; ++k) {
         //: %1 is an orb's name, %2 its price range, %3 what it does ("helps every training
         //: session")
         gear += "<li>" +
-                HowToPlay::tr("%1 (%2) %3")
+                GuideDialog::tr("%1 (%2) %3")
                     .arg(orbName(tables::orbNames[static_cast<std::size_t>(k)]),
                          between(tables::orbPrices[static_cast<std::size_t>(k)]), orbWork(k)) +
                 "</li>";
@@ -231,13 +231,13 @@ QString gearSection() {
     gear += "</ul>" +
             paragraph(
                 //: %1 to %2 is the range of the boost a deal buys
-                HowToPlay::tr("On the Tactics page's <i>Boost</i> tab, <i>Deal</i> buys the "
-                              "player at a position %1 to %2 more shooting and %1 to %2 more "
-                              "tactics for the next match; its price follows his values. The "
-                              "flag-run priority trades a player's aim for more runs at the "
-                              "flag, or the reverse.")
+                GuideDialog::tr("On the Tactics page's <i>Boost</i> tab, <i>Deal</i> buys the "
+                                "player at a position %1 to %2 more shooting and %1 to %2 more "
+                                "tactics for the next match; its price follows his values. The "
+                                "flag-run priority trades a player's aim for more runs at the "
+                                "flag, or the reverse.")
                     .arg(count(game::rules::dealBoostLeast), count(game::rules::dealBoostMost)));
-    return section(HowToPlay::tr("Markers, orbs and boosts"), gear);
+    return section(GuideDialog::tr("Markers, orbs and boosts"), gear);
 }
 
 // The levels of security at which no thief gets in: {-1, -1} for none.
@@ -262,7 +262,7 @@ QString labIncomeParagraph(const game::Game& game) {
     //: %1 is the chemist's name; %2, %3 and %4 the lab's income at levels 1 to 3; %5 the
     //: fee of a chemist search
     return paragraph(
-        HowToPlay::tr(
+        GuideDialog::tr(
             "Hire a chemist and upgrade the laboratory, and it brings Kravon money every week, "
             "give or take a fifth. With %1 it would bring about %2 a week at level 1, %3 at "
             "level 2 and %4 at level 3; a chemist's degree, experience and knowledge all count. "
@@ -279,9 +279,9 @@ QString laboratorySection(const game::Game& game) {
     //: %1 to %5 are the costs of the first lab upgrades, %6 the weeks in 100 a thief gets
     //: in without security
     QString lab =
-        HowToPlay::tr("The first upgrade costs %1, then %2, %3, %4, %5 and so on. Thieves like "
-                      "a lab: without security one breaks in %6 weeks in 100 and takes the "
-                      "week's Kravon.")
+        GuideDialog::tr("The first upgrade costs %1, then %2, %3, %4, %5 and so on. Thieves like "
+                        "a lab: without security one breaks in %6 weeks in 100 and takes the "
+                        "week's Kravon.")
             .arg(money(rules::labFirstCost), money(rules::labCostAfter(1)),
                  money(rules::labCostAfter(2)), money(rules::labCostAfter(3)),
                  money(rules::labCostAfter(4)), count(rules::breakInPercent(0)));
@@ -291,20 +291,20 @@ QString laboratorySection(const game::Game& game) {
     if (safeFrom >= 0) {
         //: %1 to %4 are the costs of the first security levels; %5 and %6 the weeks in 100
         //: a thief gets in at levels 1 and 5; %7 to %8 the levels no thief gets past
-        lab += " " + HowToPlay::tr("Security costs %1, then %2, %3, %4 and so on; each level "
-                                   "keeps more of them out (%5 in 100 at level 1, %6 at level "
-                                   "5), and levels %7 to %8 keep every one of them out.")
+        lab += " " + GuideDialog::tr("Security costs %1, then %2, %3, %4 and so on; each level "
+                                     "keeps more of them out (%5 in 100 at level 1, %6 at level "
+                                     "5), and levels %7 to %8 keep every one of them out.")
                          .arg(costs[0], costs[1], costs[2], costs[3], costs[4], costs[5],
                               count(safeFrom), count(safeTo));
     } else {
         //: %1 to %4 are the costs of the first security levels; %5 and %6 the weeks in 100
         //: a thief gets in at levels 1 and 5
-        lab += " " + HowToPlay::tr("Security costs %1, then %2, %3, %4 and so on; each level "
-                                   "keeps more of them out (%5 in 100 at level 1, %6 at level "
-                                   "5).")
+        lab += " " + GuideDialog::tr("Security costs %1, then %2, %3, %4 and so on; each level "
+                                     "keeps more of them out (%5 in 100 at level 1, %6 at level "
+                                     "5).")
                          .arg(costs[0], costs[1], costs[2], costs[3], costs[4], costs[5]);
     }
-    return section(HowToPlay::tr("The laboratory and security"),
+    return section(GuideDialog::tr("The laboratory and security"),
                    labIncomeParagraph(game) + paragraph(lab));
 }
 
@@ -312,14 +312,14 @@ QString sponsorLine(const game::Game& game, int k) {
     const auto& terms = tables::sponsorTerms[static_cast<std::size_t>(k)];
     const auto pay = game.donationRange(k);
     //: How long an unbeaten run a sponsor wants to see beaten: "more than 2 matches"
-    const QString run = HowToPlay::tr("%n match(es)", "", terms.runThreshold);
+    const QString run = GuideDialog::tr("%n match(es)", "", terms.runThreshold);
     //: The league points a week a sponsor wants
-    const QString points = HowToPlay::tr("%n point(s)", "", terms.pointsPerWeek);
+    const QString points = GuideDialog::tr("%n point(s)", "", terms.pointsPerWeek);
     //: %1 is the sponsor's name, %2 his pay a match, %3 the fee to apply, %4 the fee to drop
     //: him, %5 the unbeaten run ("2 matches"), %6 the points a week ("1 point")
     return "<li>" +
-           HowToPlay::tr("<b>%1</b> pays %2 a match; applying costs %3, dropping %4; he wants "
-                         "more than %5 unbeaten and %6 a week")
+           GuideDialog::tr("<b>%1</b> pays %2 a match; applying costs %3, dropping %4; he wants "
+                           "more than %5 unbeaten and %6 a week")
                .arg(nameText(game.state().sponsorNames[k]).toHtmlEscaped(),
                     between(pay.lowest, pay.highest), money(terms.applyFee), money(terms.dumpFee),
                     run, points) +
@@ -329,30 +329,30 @@ QString sponsorLine(const game::Game& game, int k) {
 QString sponsorsSection(const game::Game& game) {
     //: %1 of %2 moods say yes
     QString sponsors = paragraph(
-        HowToPlay::tr("A sponsor pays after every match. Ask one at a time: each application "
-                      "costs a fee, and while no sponsor has signed you may ask one a week. A "
-                      "sponsor wants an unbeaten run longer than his figure (at exactly his "
-                      "figure it is a coin toss) and enough league points a week on average, "
-                      "and even then he says yes only %1 times in %2. Dropping him costs a fee "
-                      "too.")
+        GuideDialog::tr("A sponsor pays after every match. Ask one at a time: each application "
+                        "costs a fee, and while no sponsor has signed you may ask one a week. A "
+                        "sponsor wants an unbeaten run longer than his figure (at exactly his "
+                        "figure it is a coin toss) and enough league points a week on average, "
+                        "and even then he says yes only %1 times in %2. Dropping him costs a fee "
+                        "too.")
             .arg(count(rules::sponsorGoodMoods()), count(rules::sponsorMoods)));
     sponsors += "<ul>";
     for (int k = 1; k <= game::sponsors; ++k) {
         sponsors += sponsorLine(game, k);
     }
     sponsors += "</ul>";
-    return section(HowToPlay::tr("Sponsors"), sponsors);
+    return section(GuideDialog::tr("Sponsors"), sponsors);
 }
 
 QString plantationSection(const game::GameState& s) {
     const std::int32_t next = s.peyoteCost;
     return section(
-        HowToPlay::tr("The plantation"),
+        GuideDialog::tr("The plantation"),
         //: %1 is the weekly income of a field, %2 the factor each field costs more ("1.7"),
         //: %3, %4 and %5 the costs of the next three fields
-        paragraph(HowToPlay::tr("Each field of peyote adds %1 a week to the club's income, for "
-                                "good. Each field costs %2 times the one before: the next costs "
-                                "%3, then %4 and %5.")
+        paragraph(GuideDialog::tr("Each field of peyote adds %1 a week to the club's income, for "
+                                  "good. Each field costs %2 times the one before: the next costs "
+                                  "%3, then %4 and %5.")
                       .arg(money(rules::peyoteStep), decimal(rules::peyoteGrowthTenths / 10.0),
                            money(next), money(rules::nextPeyoteCost(next)),
                            money(rules::nextPeyoteCost(rules::nextPeyoteCost(next))))));
@@ -361,35 +361,35 @@ QString plantationSection(const game::GameState& s) {
 QString seasonEndSection() {
     static_assert(rules::prizePlaces == 3, "the guide tells three prize places");
     return section(
-        HowToPlay::tr("The season end and prizes"),
+        GuideDialog::tr("The season end and prizes"),
         //: %1 is the number of prize places; %2, %3 and %4 the prize money of the first, second
         //: and third place
-        paragraph(HowToPlay::tr("When the season's last match is played, the table is final. "
-                                "The first %1 places win a trophy and prize money: first %2, "
-                                "second %3 and third %4. Then every team starts the new season "
-                                "on 0 points, and rivals who fell far behind your squad get a "
-                                "lift.")
+        paragraph(GuideDialog::tr("When the season's last match is played, the table is final. "
+                                  "The first %1 places win a trophy and prize money: first %2, "
+                                  "second %3 and third %4. Then every team starts the new season "
+                                  "on 0 points, and rivals who fell far behind your squad get a "
+                                  "lift.")
                       .arg(count(rules::prizePlaces), between(rules::prizes[1]),
                            between(rules::prizes[2]), between(rules::prizes[3]))));
 }
 
 QString relegationSection() {
     return section(
-        HowToPlay::tr("Relegation and bankruptcy"),
+        GuideDialog::tr("Relegation and bankruptcy"),
         //: %1 or %2 are the places that are relegated, %3 the cash the club must not fall below
-        paragraph(HowToPlay::tr("Finish a season in place %1 or %2 and your team is thrown out "
-                                "of the league: the game is over. So it is when a week's "
-                                "accounts leave your cash below %3, except in a week when "
-                                "thieves robbed your lab: that week the club is let off. A new "
-                                "game can be started at any time from the menu.")
+        paragraph(GuideDialog::tr("Finish a season in place %1 or %2 and your team is thrown out "
+                                  "of the league: the game is over. So it is when a week's "
+                                  "accounts leave your cash below %3, except in a week when "
+                                  "thieves robbed your lab: that week the club is let off. A new "
+                                  "game can be started at any time from the menu.")
                       .arg(count(rules::relegationPlace), count(game::teams), money(0))));
 }
 
 QString historySection() {
-    return section(HowToPlay::tr("Looking back"),
-                   paragraph(HowToPlay::tr("The Season history (from the menu, or the League "
-                                           "table page) shows every result of this run, with "
-                                           "the cash and the league place after each week.")));
+    return section(GuideDialog::tr("Looking back"),
+                   paragraph(GuideDialog::tr("The Season history (from the menu, or the League "
+                                             "table page) shows every result of this run, with "
+                                             "the cash and the league place after each week.")));
 }
 
 } // namespace
@@ -402,7 +402,7 @@ QString guideHtml(const game::Game& game) {
            historySection();
 }
 
-HowToPlay::HowToPlay(const game::Game& game, QWidget* parent) : QDialog(parent) {
+GuideDialog::GuideDialog(const game::Game& game, QWidget* parent) : QDialog(parent) {
     setObjectName("HowToPlay");
     applyDialogLook(this, {640, 600}, {});
     auto* lay = new QVBoxLayout(this);

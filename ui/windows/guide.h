@@ -12,10 +12,10 @@ namespace ui {
 // The guide as rich text. Every word is ours but the team name, which is escaped.
 QString guideHtml(const game::Game& game);
 
-class HowToPlay : public QDialog {
+class GuideDialog : public QDialog {
     Q_OBJECT
 public:
-    HowToPlay(const game::Game& game, QWidget* parent = nullptr);
+    GuideDialog(const game::Game& game, QWidget* parent = nullptr);
 };
 
 } // namespace ui

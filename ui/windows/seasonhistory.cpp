@@ -138,13 +138,14 @@ QStringList SeasonHistory::row(const game::Game& game, const game::WeekRecord& w
     const QString result = w.result == game::Outcome::win   ? tr("Won")
                            : w.result == game::Outcome::tie ? tr("Tied")
                                                             : tr("Lost");
-    return {num(w.week), nameText(game.displayName(w.opponent)), w.home ? tr("Home") : tr("Away"),
+    return {numberText(w.week), nameText(game.displayName(w.opponent)),
+            w.home ? tr("Home") : tr("Away"),
             //: A match's score: the own team's tags, then the opponent's
-            tr("%1 : %2").arg(num(w.ownScore), num(w.oppScore)), result, num(w.points),
-            money(w.resultMoney), money(w.training),
+            tr("%1 : %2").arg(numberText(w.ownScore), numberText(w.oppScore)), result,
+            numberText(w.points), money(w.resultMoney), money(w.training),
             //: The lab's column of a week when thieves took its Kravon
             w.theft ? tr("stolen") : money(w.lab), money(w.plantation), money(w.sponsor),
-            money(w.cash), num(w.place)};
+            money(w.cash), numberText(w.place)};
 }
 
 QStringList SeasonHistory::cellNames(const QStringList& cells) {
@@ -330,7 +331,7 @@ void SeasonHistory::listSeasons() {
 
 QString SeasonHistory::seasonName(std::int32_t n) {
     //: An entry of the season choice; %1 is the season's number
-    return tr("Season %1").arg(num(n));
+    return tr("Season %1").arg(numberText(n));
 }
 
 void SeasonHistory::seasonChosen(int index) {
@@ -365,7 +366,7 @@ QString SeasonHistory::outcome(std::int32_t n) const {
     if (done->prize > 0) {
         //: %1 is the final place ("1st"), %2 the prize money, %3 the place's number ("1")
         return tr("Finished %1, prize %2 and the %3 place trophy")
-            .arg(ordinal(done->finalPlace), money(done->prize), num(done->finalPlace));
+            .arg(ordinal(done->finalPlace), money(done->prize), numberText(done->finalPlace));
     }
     //: %1 is the final place ("5th")
     return tr("Finished %1").arg(ordinal(done->finalPlace));
@@ -395,12 +396,12 @@ void SeasonHistory::showSeason(std::int32_t n) {
                 item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
             }
         }
-        // The two columns that turn maroon when the club is in danger.
+        // The two columns that turn the danger colour when the club is in danger.
         if (w.place >= game::rules::relegationPlace) {
-            item->setForeground(placeColumn, colour(style::maroon));
+            item->setForeground(placeColumn, colour(style::danger));
         }
         if (w.cash < 0) {
-            item->setForeground(cashColumn, colour(style::maroon));
+            item->setForeground(cashColumn, colour(style::danger));
         }
         fillRow(item, w);
         items << item;

@@ -150,7 +150,7 @@ QString WeekChart::relegationText() {
 
 QString WeekChart::valueText(std::int32_t v) const {
     //: A place in the league table as a chart reads it out: "place 3"
-    return kind == Kind::cash ? money(v) : tr("place %1").arg(num(v));
+    return kind == Kind::cash ? money(v) : tr("place %1").arg(numberText(v));
 }
 
 QString WeekChart::readout() const {
@@ -159,7 +159,7 @@ QString WeekChart::readout() const {
     }
     const Point& p = shown[static_cast<std::size_t>(pick)];
     //: %1 is the week's number, %2 its value ("$2450", "place 3")
-    return tr("Week %1: %2").arg(num(p.week), valueText(p.value));
+    return tr("Week %1: %2").arg(numberText(p.week), valueText(p.value));
 }
 
 QString WeekChart::summary() const {
@@ -169,19 +169,19 @@ QString WeekChart::summary() const {
     const auto at = [this](std::int32_t value) {
         const auto it = std::find_if(shown.begin(), shown.end(),
                                      [value](const Point& p) { return p.value == value; });
-        return num(it->week);
+        return numberText(it->week);
     };
     const Point& first = shown.front();
     const Point& last = shown.back();
     const int weeks = static_cast<int>(shown.size());
     //: %n weeks shown; %1 the value after the first, week %2
-    QString s =
-        tr("%n week(s): %1 after week %2", "", weeks).arg(valueText(first.value), num(first.week));
+    QString s = tr("%n week(s): %1 after week %2", "", weeks)
+                    .arg(valueText(first.value), numberText(first.week));
     if (weeks > 1) {
         //: %n weeks shown; %1 the value after the first, week %2; %3 after the last, week %4
         s = tr("%n week(s): %1 after week %2, %3 after week %4", "", weeks)
-                .arg(valueText(first.value), num(first.week), valueText(last.value),
-                     num(last.week));
+                .arg(valueText(first.value), numberText(first.week), valueText(last.value),
+                     numberText(last.week));
     }
     //: Follows the weeks of a cash chart's summary: the lowest cash %1 after week %2, the
     //: highest %3 after week %4
@@ -248,7 +248,7 @@ WeekChart::Frame WeekChart::frame(const QRectF& area) const {
         // Place 1 at the top; half a place of room around the first and the last.
         f.top = 0.5;
         f.bottom = game::teams + 0.5;
-        placePlot(num(game::teams));
+        placePlot(numberText(game::teams));
         f.values = placeValues(f.plot.height() / game::teams, lineHeight);
     } else {
         // Four divisions where the chart is tall enough for their numbers, fewer where not.
@@ -292,7 +292,7 @@ std::vector<WeekChart::AxisMark> WeekChart::axisMarks(const Frame& f) const {
     for (const double v : f.values) {
         const double y = f.y(v);
         const QString label = kind == Kind::cash ? money(static_cast<qint64>(std::llround(v)))
-                                                 : num(static_cast<qint64>(v));
+                                                 : numberText(static_cast<qint64>(v));
         marks.push_back({label, QRectF(f.area.left(), y - fm.height() / 2,
                                        f.plot.left() - f.area.left() - 5, fm.height())});
     }
@@ -352,11 +352,12 @@ void WeekChart::drawBands(QPainter& p, const Frame& f) const {
 }
 
 void WeekChart::drawValueLines(QPainter& p, const Frame& f) const {
-    // Value lines and their numbers; zero, the line the cash must not fall under, in maroon.
+    // Value lines and their numbers; zero, the line the cash must not fall under, in the
+    // danger colour.
     for (const AxisMark& mark : axisMarks(f)) {
         const double y = mark.place.center().y();
         const bool zero = kind == Kind::cash && mark.text == money(0);
-        p.setPen(QPen(zero ? colour(style::maroon) : colour(Role::gridLine), 0));
+        p.setPen(QPen(zero ? colour(style::danger) : colour(Role::gridLine), 0));
         p.drawLine(QPointF(f.plot.left(), y), QPointF(f.plot.right(), y));
         p.setPen(colour(style::quiet));
         p.drawText(mark.place, Qt::AlignRight | Qt::AlignVCenter, mark.text);
@@ -489,7 +490,7 @@ void WeekChart::drawBandNames(QPainter& p, const Frame& f) const {
             p.drawText(patch, Qt::AlignCenter, text);
         };
         bandName(places[0], prizeBand, colour(style::titleColour), prizePlacesText());
-        bandName(places[1], relegationBand, colour(style::maroon), relegationText());
+        bandName(places[1], relegationBand, colour(style::danger), relegationText());
     }
 }
 
@@ -504,12 +505,12 @@ void WeekChart::drawWeekNumbers(QPainter& p, const Frame& f, const QFontMetricsF
         }
         const double x = f.x(i, n);
         p.drawLine(QPointF(x, f.plot.bottom()), QPointF(x, f.plot.bottom() + 3));
-        const double w = fm.horizontalAdvance(num(week)) + 4;
-        if (i != 0 && x - w / 2 < f.x(0, n) + fm.horizontalAdvance(num(shown[0].week)) + 4) {
+        const double w = fm.horizontalAdvance(numberText(week)) + 4;
+        if (i != 0 && x - w / 2 < f.x(0, n) + fm.horizontalAdvance(numberText(shown[0].week)) + 4) {
             continue; // would run into the first week's number
         }
         p.drawText(QRectF(x - w / 2, f.plot.bottom() + 4, w, fm.height()), Qt::AlignHCenter,
-                   num(week));
+                   numberText(week));
     }
 }
 
@@ -539,10 +540,10 @@ QPolygonF WeekChart::drawLine(QPainter& p, const Frame& f) const {
     if (envelope.crowded(n)) {
         // Many weeks to a column of pixels: the segments would paint each column over and
         // over; the shape they cover is filled once instead.
-        p.setPen(QPen(colour(style::navy), pen));
+        p.setPen(QPen(colour(style::accent), pen));
         p.drawLines(envelope.columnStrokes());
     } else {
-        p.setPen(QPen(colour(style::navy), pen));
+        p.setPen(QPen(colour(style::accent), pen));
         drawSegments(p, line);
     }
     // The markers are one small picture stamped on every week.
@@ -569,7 +570,7 @@ void WeekChart::drawPick(QPainter& p, const Frame& f, const QPolygonF& line) con
 }
 
 const QPixmap& WeekChart::markerStamp(double diameter, double ratio) const {
-    const QColor ink = colour(style::navy); // a switch of look paints it anew
+    const QColor ink = colour(style::accent); // a switch of look paints it anew
     if (stamp.isNull() || stampDiameter != diameter || stamp.devicePixelRatio() != ratio ||
         stampColour != ink) {
         const double side = diameter + 2;
