@@ -386,8 +386,8 @@ void ElideLabel::paintEvent(QPaintEvent*) {
 namespace {
 // The widest of `names` in the label's font. Every side of the board measures the same names
 // in the same font: each font is measured once.
-template <std::size_t n>
-int widestName(const QLabel* l, const std::array<std::string_view, n>& names) {
+template <std::size_t N>
+int widestName(const QLabel* l, const std::array<std::string_view, N>& names) {
     static QHash<std::pair<QFont, int>, int> widestByFont;
     const std::pair<QFont, int> font{l->font(), l->logicalDpiX()};
     if (const auto known = widestByFont.constFind(font); known != widestByFont.cend()) {
@@ -403,8 +403,8 @@ int widestName(const QLabel* l, const std::array<std::string_view, n>& names) {
     return widest;
 }
 
-template <std::size_t n>
-void roomForNames(QLabel* l, const std::array<std::string_view, n>& names) {
+template <std::size_t N>
+void roomForNames(QLabel* l, const std::array<std::string_view, N>& names) {
     const int widest = widestName(l, names);
     const QMargins m = l->contentsMargins();
     const int frame = 2 * l->margin() + 2 * l->frameWidth() + m.left() + m.right();

@@ -28,7 +28,7 @@ protected:
 // --- every purchase at exactly its price and one dollar short -------------------------
 
 // Sponsor k signed, for the dump rows.
-std::function<void(Game&)> signed_(int k) {
+std::function<void(Game&)> withSponsor(int k) {
     return [k](Game& g) {
         auto& s = harness::state(g);
         s.sponsor = k;
@@ -77,10 +77,10 @@ const std::vector<Purchase> purchases = {
     {"apply 2", nothing, fixed(500), apply(2), asked},
     {"apply 3", nothing, fixed(1000), apply(3), asked},
     {"apply 4", nothing, fixed(1500), apply(4), asked},
-    {"dump 1", signed_(1), fixed(400), dump(1), held},
-    {"dump 2", signed_(2), fixed(300), dump(2), held},
-    {"dump 3", signed_(3), fixed(200), dump(3), held},
-    {"dump 4", signed_(4), fixed(100), dump(4), held},
+    {"dump 1", withSponsor(1), fixed(400), dump(1), held},
+    {"dump 2", withSponsor(2), fixed(300), dump(2), held},
+    {"dump 3", withSponsor(3), fixed(200), dump(3), held},
+    {"dump 4", withSponsor(4), fixed(100), dump(4), held},
 };
 
 TEST(FinancePurchases, AnExactPriceIsAcceptedAndADollarShortChangesNothing) {
