@@ -11,6 +11,7 @@
 #include "clocks.h"
 #include "gameaccess.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "seasonhistory.h"
 #include "weekchart.h"
 
@@ -621,8 +622,8 @@ std::vector<ui::WeekChart::Point> chartPoints(bool cash) {
 }
 
 void BM_HistoryCharts(benchmark::State& st) {
-    ui::WeekChart cash(nullptr, "cashchart", ui::WeekChart::Kind::cash);
-    ui::WeekChart place(nullptr, "placechart", ui::WeekChart::Kind::place);
+    ui::WeekChart cash(nullptr, objects::cashChart, ui::WeekChart::Kind::cash);
+    ui::WeekChart place(nullptr, objects::placeChart, ui::WeekChart::Kind::place);
     cash.setPoints(chartPoints(true));
     place.setPoints(chartPoints(false));
     cash.setPicked(chartWeeks / 2);
@@ -717,7 +718,7 @@ void BM_HistoryRedraw(benchmark::State& st) {
     ui::SeasonHistory window(g);
     window.showSeason(1);
     window.show();
-    if (auto* chart = window.findChild<ui::WeekChart*>("cashchart")) {
+    if (auto* chart = window.findChild<ui::WeekChart*>(objects::cashChart)) {
         chart->setPicked(chartWeeks / 2);
     }
     for (auto _ : st) {

@@ -1,6 +1,7 @@
 // The About box opens with the keyboard on its OK button, so Return closes it instead of
 // opening a mail program, also after the player tabbed to the mail link the time before.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QApplication>
@@ -25,24 +26,24 @@ TEST_F(AboutFocus, EachOpeningStartsOnOkAndReturnClosesIt) {
     UrlCatcher mail("mailto");
     QString first;
     QString tabbedTo;
-    answers().dialog("TAbout", [&](QDialog& d) {
+    answers().dialog(objects::aboutDialog, [&](QDialog& d) {
         first = focusIn(d);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         tabbedTo = focusIn(d);
     });
-    trigger("About1");
-    EXPECT_EQ(first, "ok");
-    EXPECT_EQ(tabbedTo, "Label3") << "Tab no longer reaches the mail link";
+    trigger(objects::aboutAction);
+    EXPECT_EQ(first, objects::okButton);
+    EXPECT_EQ(tabbedTo, objects::supportMailLink) << "Tab no longer reaches the mail link";
 
     QString again;
     bool closedByReturn = false;
-    answers().dialog("TAbout", [&](QDialog& d) {
+    answers().dialog(objects::aboutDialog, [&](QDialog& d) {
         again = focusIn(d);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         closedByReturn = QTest::qWaitFor([&d] { return !d.isVisible(); });
     });
-    trigger("About1");
-    EXPECT_EQ(again, "ok");
+    trigger(objects::aboutAction);
+    EXPECT_EQ(again, objects::okButton);
     EXPECT_TRUE(closedByReturn);
     EXPECT_TRUE(mail.opened.isEmpty()) << "Return opened the mail link";
 }

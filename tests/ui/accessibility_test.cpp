@@ -2,6 +2,7 @@
 // after a purchase, and every control and dialog it can reach has a name it can speak.
 
 #include "accessibility.h"
+#include "objectnames.h"
 #include "support.h"
 #include "widgets.h"
 
@@ -68,14 +69,14 @@ protected:
 
 TEST_F(Accessibility, EveryLabelThatChangesDuringAMatchTellsTheReader) {
     AccessibilityEvents events;
-    click("btnclose");
+    click(objects::closeOptionsButton);
     QStringList faults;
     auto before = snapshot();
     events.clear();
-    click("Start");
-    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
+    click(objects::startButton);
+    uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->stop(); // the ticks come from the test
     faults << silent(before, events, "kick-off");
-    answers().dialog("Tresults");
+    answers().dialog(objects::resultDialog);
     before = snapshot();
     events.clear();
     ASSERT_NO_FATAL_FAILURE(playToEnd([&](int tick) {
@@ -89,25 +90,25 @@ TEST_F(Accessibility, EveryLabelThatChangesDuringAMatchTellsTheReader) {
     EXPECT_TRUE(faults.isEmpty()) << firsts(faults).join("\n").toStdString();
 
     // The header, after the week: the reader hears what the number is with it.
-    EXPECT_EQ(events.names(get<QLabel>(mainWindow(), "weeknumber"), QAccessible::NameChanged),
+    EXPECT_EQ(events.names(get<QLabel>(mainWindow(), objects::weekLabel), QAccessible::NameChanged),
               QStringList{"Week: 2"});
     const QStringList cash =
-        events.names(get<QLabel>(mainWindow(), "lblcash"), QAccessible::NameChanged);
+        events.names(get<QLabel>(mainWindow(), objects::cashLabel), QAccessible::NameChanged);
     ASSERT_FALSE(cash.isEmpty());
     EXPECT_EQ(cash.last(), "Cash: " + QString::number(state().cash));
 }
 
 TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
     AccessibilityEvents events;
-    click("btnclose");
+    click(objects::closeOptionsButton);
     auto before = snapshot();
     events.clear();
-    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet3"));
+    mainWindow().showPage(get<QWidget>(mainWindow(), objects::pageTab[3]));
     const auto cash = state().cash;
-    click("buytp");
+    click(objects::buyPoints);
     ASSERT_LT(state().cash, cash) << "the training points were bought";
     const QStringList heardCash =
-        events.names(get<QLabel>(mainWindow(), "lblcash"), QAccessible::NameChanged);
+        events.names(get<QLabel>(mainWindow(), objects::cashLabel), QAccessible::NameChanged);
     ASSERT_FALSE(heardCash.isEmpty());
     EXPECT_EQ(heardCash.last(), "Cash: " + QString::number(state().cash));
     QStringList faults = silent(before, events, "purchase");
@@ -115,9 +116,9 @@ TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
     // The header's team name is heard as the player typed it, under what it is.
     before = snapshot();
     events.clear();
-    trigger("Options");
-    type("text", "Vornhelm Vipers");
-    EXPECT_EQ(events.names(get<QLabel>(mainWindow(), "yteamname"), QAccessible::NameChanged),
+    trigger(objects::optionsAction);
+    type(objects::teamNameField, "Vornhelm Vipers");
+    EXPECT_EQ(events.names(get<QLabel>(mainWindow(), objects::teamName), QAccessible::NameChanged),
               QStringList{"Your team: Vornhelm Vipers"});
     faults << silent(before, events, "new name");
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
@@ -125,7 +126,7 @@ TEST_F(Accessibility, APurchaseAndANewNameTellTheReader) {
 
 TEST_F(Accessibility, ALabelIsHeardOnceForEachNewTextAndACommentaryLineEachTime) {
     AccessibilityEvents events;
-    auto* named = get<QLabel>(mainWindow(), "lblcash");
+    auto* named = get<QLabel>(mainWindow(), objects::cashLabel);
     auto* plain = ui::label(&mainWindow(), "plainlabel");
     ui::setTextAndTellReaders(named, "77");
     ui::setTextAndTellReaders(named, "77"); // the same text again: nothing new to hear
@@ -197,16 +198,16 @@ protected:
 
 TEST_F(Names, EveryControlOnEveryPageHasANameToSpeak) {
     QStringList faults = walk("options open");
-    click("btnclose");
-    click("playersearch");
-    click("coachsearch");
-    click("dxButton13");
+    click(objects::closeOptionsButton);
+    click(objects::playerSearchButton);
+    click(objects::coachSearchButton);
+    click(objects::chemistSearchButton);
     faults << walk("candidates");
-    click("Start");
-    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
+    click(objects::startButton);
+    uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->stop();
     mainWindow().tick();
     faults << walk("match");
-    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
+    uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->stop();
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 

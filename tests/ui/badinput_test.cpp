@@ -2,6 +2,7 @@
 // nothing is read as markup, the window keeps its shape, and the game changes only as far
 // as the options allow.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ protected:
         }
         mainWindow().showPage(front);
         QApplication::processEvents();
-        auto* status = get<QWidget>(mainWindow(), "Panel26");
+        auto* status = get<QWidget>(mainWindow(), objects::statusPanel);
         return {mainWindow().size(),
                 QRect(status->mapTo(&mainWindow(), QPoint(0, 0)), status->size()), fits};
     }
@@ -59,16 +60,17 @@ protected:
     std::vector<QLabel*> nameLabels() {
         const auto& s = state();
         std::vector<QLabel*> out{
-            get<QLabel>(mainWindow(), "yteamname"),
-            get<QLabel>(mainWindow(), QString("team%1").arg(mainWindow().game().rowOf(1))),
-            get<QLabel>(mainWindow(), s.pairHome[s.ownPairing] == 1 ? "hometeam" : "awayteam")};
+            get<QLabel>(mainWindow(), objects::teamName),
+            get<QLabel>(mainWindow(), objects::tableName[mainWindow().game().rowOf(1)]),
+            get<QLabel>(mainWindow(), s.pairHome[s.ownPairing] == 1 ? objects::homeTeamLabel
+                                                                    : objects::awayTeamLabel)};
         for (int e = 1; e <= game::pairings; ++e) {
             if (s.pairHome[e] == 1 || s.pairAway[e] == 1) {
                 out.push_back(get<QLabel>(
-                    mainWindow(), QString("rteam%1").arg(s.pairHome[e] == 1 ? 2 * e - 1 : 2 * e)));
+                    mainWindow(), objects::pairingTeam[s.pairHome[e] == 1 ? 2 * e - 1 : 2 * e]));
             }
             if (mainWindow().game().favourite(e) == 1) {
-                out.push_back(get<QLabel>(mainWindow(), QString("win%1").arg(e)));
+                out.push_back(get<QLabel>(mainWindow(), objects::favourite[e]));
             }
         }
         return out;
@@ -119,10 +121,10 @@ TEST_F(BadInput, TeamNameIsShownAsTypedEverywhereAndKeepsTheFrame) {
     EXPECT_TRUE(before.fits) << "the window is cut off before anything was typed";
     for (const auto& c : oddTexts) {
         SCOPED_TRACE(c.what);
-        type("text", c.text);
+        type(objects::teamNameField, c.text);
         // What the field holds is what the player typed, up to the field's length.
-        const QString typed = edit("text")->text();
-        EXPECT_EQ(typed, c.text.left(edit("text")->maxLength()));
+        const QString typed = edit(objects::teamNameField)->text();
+        EXPECT_EQ(typed, c.text.left(edit(objects::teamNameField)->maxLength()));
         EXPECT_EQ(state().yourTeamName, typed.toStdString());
         EXPECT_EQ(state().teamNames[1], "Your team");
         for (auto* l : nameLabels()) {
@@ -139,13 +141,13 @@ TEST_F(BadInput, TeamNameIsShownAsTypedEverywhereAndKeepsTheFrame) {
     }
 
     // The result dialog of a match names the team as typed too.
-    type("text", "<b>x</b>");
-    answers().dialog("Tresults", [](QDialog& d) {
-        auto* l = get<QLabel>(d, "yourteam");
+    type(objects::teamNameField, "<b>x</b>");
+    answers().dialog(objects::resultDialog, [](QDialog& d) {
+        auto* l = get<QLabel>(d, objects::resultOwnTeam);
         EXPECT_EQ(l->textFormat(), Qt::PlainText);
         EXPECT_EQ(l->text(), "<b>x</b>");
     });
-    click("Start");
+    click(objects::startButton);
     playToEnd();
 }
 
@@ -177,18 +179,19 @@ TEST_F(BadInput, GamesPerSeasonEntryIsAnsweredInOneBox) {
         SCOPED_TRACE(c.what);
         const auto trainingPointPrice = state().trainingPointPrice;
         const auto seen = answers().seen.size();
-        type("deadline", c.entry);
+        type(objects::seasonLengthField, c.entry);
         answers().box(c.message);
         // Taken alike by Enter in the field and by the button.
         if ((byEnter = !byEnter)) {
-            QTest::keyClick(edit("deadline"), Qt::Key_Return);
+            QTest::keyClick(edit(objects::seasonLengthField), Qt::Key_Return);
         } else {
-            click("denter");
+            click(objects::seasonLengthEnter);
         }
         EXPECT_EQ(answers().pending(), 0);
         EXPECT_EQ(answers().seen.size(), seen + 1) << "one message, no other";
         EXPECT_EQ(state().seasonLength, c.seasonLength);
-        EXPECT_EQ(edit("deadline")->text(), c.entry.left(edit("deadline")->maxLength()))
+        EXPECT_EQ(edit(objects::seasonLengthField)->text(),
+                  c.entry.left(edit(objects::seasonLengthField)->maxLength()))
             << "the field keeps what was typed";
         EXPECT_EQ(state().trainingPointPrice, trainingPointPrice) << "the entry refreshes nothing";
         EXPECT_EQ(state().week, 1) << "and starts no new game";

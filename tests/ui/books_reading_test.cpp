@@ -6,6 +6,7 @@
 #include "about.h"
 #include "accessibility.h"
 #include "guide.h"
+#include "objectnames.h"
 #include "seasonhistory.h"
 #include "support.h"
 #include "translation.h"
@@ -62,7 +63,7 @@ TEST_F(BooksReading, EachCellOfAWeekIsHeardWithItsColumnsName) {
     w.setModal(false);
     w.show();
     ASSERT_TRUE(activate(w));
-    auto* list = uiTest::get<QTreeWidget>(w, "historylist");
+    auto* list = uiTest::get<QTreeWidget>(w, objects::historyList);
     ASSERT_NE(list, nullptr);
     const auto& week = mainWindow().game().history().season(2).front();
     const QString opponent = toQString(mainWindow().game().displayName(week.opponent).text);
@@ -113,7 +114,7 @@ TEST_F(BooksReading, TheGuideIsReadLineByLineUnderTheCaret) {
     guide.setModal(false);
     guide.show();
     ASSERT_TRUE(activate(guide));
-    auto* text = uiTest::get<QTextBrowser>(guide, "guidetext");
+    auto* text = uiTest::get<QTextBrowser>(guide, objects::guideText);
     ASSERT_NE(text, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), text) << "the guide does not open with the focus";
     QAccessibleInterface* reader = accessible(text);
@@ -182,8 +183,8 @@ TEST_F(BooksReading, EveryTextOfTheseWindowsIsInTheReadersTree) {
 TEST_F(BooksReading, ALanguageSwitchChangesTheOpenHistoryAtOnceAndKeepsItsPlace) {
     twoSeasons();
     SeasonHistory w(mainWindow().game());
-    auto* list = uiTest::get<QTreeWidget>(w, "historylist");
-    auto* choice = uiTest::get<QComboBox>(w, "historyseason");
+    auto* list = uiTest::get<QTreeWidget>(w, objects::historyList);
+    auto* choice = uiTest::get<QComboBox>(w, objects::seasonChoice);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(choice, nullptr);
     choice->setCurrentIndex(0);
@@ -194,8 +195,8 @@ TEST_F(BooksReading, ALanguageSwitchChangesTheOpenHistoryAtOnceAndKeepsItsPlace)
             list->topLevelItem(0)->data(1, Qt::AccessibleTextRole).toString().section(':', 0, 0),
             // Heard in full where the head is cut short.
             list->topLevelItem(0)->data(5, Qt::AccessibleTextRole).toString(),
-            choice->currentText(), uiTest::text(w, "historyoutcome").section(' ', 0, 0),
-            uiTest::text(w, "cashchartreadout").section(' ', 0, 0)};
+            choice->currentText(), uiTest::text(w, objects::seasonOutcome).section(' ', 0, 0),
+            uiTest::text(w, objects::cashReadout).section(' ', 0, 0)};
     };
     const QStringList english{"Season history", "Result",   "Won",      "Opponent",
                               "Points: 3",      "Season 1", "Finished", "Week"};

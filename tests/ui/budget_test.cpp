@@ -4,6 +4,7 @@
 
 #include "accessibility.h"
 #include "gameover.h"
+#include "objectnames.h"
 #include "support.h"
 #include "widgets.h"
 
@@ -24,8 +25,8 @@ protected:
     void trainHard() {
         arrange().shootingPrice[3] = 230;
         arrange().tacticsPrice[2] = 250;
-        ui::radioItems(get<QGroupBox>(mainWindow(), "shooting"))[3]->click();
-        ui::radioItems(get<QGroupBox>(mainWindow(), "tactics"))[2]->click();
+        ui::radioItems(get<QGroupBox>(mainWindow(), objects::shootingGroup))[3]->click();
+        ui::radioItems(get<QGroupBox>(mainWindow(), objects::tacticsGroup))[2]->click();
     }
 };
 
@@ -69,18 +70,18 @@ TEST_F(Budget, ADebtReadsWithItsSignBeforeTheDollar) {
 TEST_F(Budget, TheNextGamePageShowsTheBillsOnlyBeforeTheMatch) {
     trainHard();
     setCash(463);
-    click("Start");
-    get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
+    click(objects::startButton);
+    get<QTimer>(mainWindow(), objects::matchTimer)->stop(); // the ticks come from the test
     EXPECT_FALSE(isShown("matchbills"));
 }
 
 TEST_F(Budget, TheNewsOfTheWeekBeforeGoesAtTheWhistle) {
     setCash(100'000);
-    click("buya1");
-    auto* news = get<QLabel>(mainWindow(), "actionnews");
+    click(objects::buyOrbButton[1]);
+    auto* news = get<QLabel>(mainWindow(), objects::newsLine);
     ASSERT_TRUE(news->text().contains("is bought"));
-    click("Start");
-    get<QTimer>(mainWindow(), "Timer1")->stop();
+    click(objects::startButton);
+    get<QTimer>(mainWindow(), objects::matchTimer)->stop();
     EXPECT_TRUE(news->text().isEmpty() || !news->isVisible()) << news->text().toStdString();
 }
 
@@ -95,7 +96,7 @@ TEST_F(Budget, AGameOverBoxHandsTheKeyboardBackToOkAfterTheHistory) {
     history->setFocus();
     history->click();
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(box.focusWidget(), get<QPushButton>(box, "ok"));
+    EXPECT_EQ(box.focusWidget(), get<QPushButton>(box, objects::okButton));
     box.hide();
 }
 

@@ -5,6 +5,7 @@
 #include "career.h"
 #include "careerfile.h"
 #include "commandline.h"
+#include "objectnames.h"
 #include "support.h"
 #include "version.h"
 
@@ -46,12 +47,12 @@ protected:
     // Saved through Save as… to `name` (the ending added by the game).
     void saveAs(const QString& name) {
         chooseFile(FileChoice::save, file(name));
-        trigger("Savegameas1");
+        trigger(objects::saveCareerAsAction);
     }
     // A change the file does not have yet: the team renamed.
-    void change() { type("text", QString("Hawks %1").arg(++renamed)); }
+    void change() { type(objects::teamNameField, QString("Hawks %1").arg(++renamed)); }
     QString title() { return mainWindow().windowTitle(); }
-    QString news() { return text("actionnews"); }
+    QString news() { return text(objects::newsLine); }
     // The career in hawks.vornhelm with a change since.
     void changedCareer() {
         saveAs("hawks");
@@ -65,9 +66,9 @@ private:
 };
 
 TEST_F(Career, SaveWithoutAFileAsksWhereThenKeepsToTheFile) {
-    type("text", "Hawks");
+    type(objects::teamNameField, "Hawks");
     chooseFile(FileChoice::save, file("hawks"));
-    trigger("Savegame1");
+    trigger(objects::saveCareerAction);
     // The dialog started in the documents folder, on the team's name.
     ASSERT_EQ(fileDialogStarts.size(), 1);
     EXPECT_TRUE(fileDialogStarts[0].endsWith("/Hawks.vornhelm"))
@@ -83,12 +84,12 @@ TEST_F(Career, SaveWithoutAFileAsksWhereThenKeepsToTheFile) {
     const QByteArray before = bytes(saved);
     change();
     EXPECT_TRUE(mainWindow().isWindowModified());
-    trigger("Savegame1");
+    trigger(objects::saveCareerAction);
     EXPECT_NE(bytes(saved), before);
     EXPECT_FALSE(mainWindow().isWindowModified());
     // Save as… starts on the file it has.
     chooseFile(FileChoice::save, {});
-    trigger("Savegameas1");
+    trigger(objects::saveCareerAsAction);
     EXPECT_EQ(fileDialogStarts.value(1), saved);
 }
 
@@ -98,7 +99,7 @@ TEST_F(Career, AGameWithoutAFileKeepsTheGamesCaption) {
     EXPECT_FALSE(mainWindow().isWindowModified());
     // A cancelled dialog saves nothing.
     chooseFile(FileChoice::save, {});
-    trigger("Savegame1");
+    trigger(objects::saveCareerAction);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_EQ(title(), QString(ui::versionedName));
 }
@@ -123,23 +124,23 @@ TEST_F(Career, SaveAsAsksBeforeReplacingTheFileItsEndingNames) {
 }
 
 TEST_F(Career, OpeningShowsTheGameAsItWasSaved) {
-    type("text", "Hawks");
-    answers().dialog("Tresults");
-    click("Start");
+    type(objects::teamNameField, "Hawks");
+    answers().dialog(objects::resultDialog);
+    click(objects::startButton);
     playToEnd();
     saveAs("hawks");
     const game::Game saved = mainWindow().game();
     // Another week, another name, other options typed: all of it goes with the opened file.
-    answers().dialog("Tresults");
-    click("Start");
+    answers().dialog(objects::resultDialog);
+    click(objects::startButton);
     playToEnd();
-    type("text", "Falcons");
-    get<QLineEdit>(mainWindow(), "deadline")->setText("33");
+    type(objects::teamNameField, "Falcons");
+    get<QLineEdit>(mainWindow(), objects::seasonLengthField)->setText("33");
     ASSERT_NE(state(), saved.state());
 
     answers().box(changesQuestion, QMessageBox::Discard);
     chooseFile(FileChoice::open, file("hawks.vornhelm"));
-    trigger("Opengame1");
+    trigger(objects::openCareerAction);
     // Started where the file is.
     EXPECT_EQ(fileDialogStarts.value(1), folder.path());
     // Not a price drawn anew: the state is the saved one to the last price.
@@ -149,12 +150,12 @@ TEST_F(Career, OpeningShowsTheGameAsItWasSaved) {
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(harness::dice(mainWindow().game())(1000), harness::dice(savedDice)(1000)) << i;
     }
-    EXPECT_EQ(text("lblcash"), QString::number(saved.state().cash));
-    EXPECT_EQ(text("weeknumber"), QString::number(saved.state().week));
-    EXPECT_EQ(get<QLineEdit>(mainWindow(), "text")->text(), "Hawks");
-    EXPECT_EQ(get<QLineEdit>(mainWindow(), "deadline")->text(),
+    EXPECT_EQ(text(objects::cashLabel), QString::number(saved.state().cash));
+    EXPECT_EQ(text(objects::weekLabel), QString::number(saved.state().week));
+    EXPECT_EQ(get<QLineEdit>(mainWindow(), objects::teamNameField)->text(), "Hawks");
+    EXPECT_EQ(get<QLineEdit>(mainWindow(), objects::seasonLengthField)->text(),
               QString::number(saved.state().seasonLength));
-    EXPECT_TRUE(isShown("Start"));
+    EXPECT_TRUE(isShown(objects::startButton));
     EXPECT_EQ(title(), QString("hawks.vornhelm[*] — %1").arg(ui::versionedName));
     EXPECT_FALSE(mainWindow().isWindowModified());
     EXPECT_EQ(news(), "Opened hawks.vornhelm");
@@ -162,11 +163,12 @@ TEST_F(Career, OpeningShowsTheGameAsItWasSaved) {
 
 TEST_F(Career, WhileAMatchRunsTheMenuWaitsAndSaysWhy) {
     saveAs("hawks");
-    auto* save = get<QAction>(mainWindow(), "Savegame1");
+    auto* save = get<QAction>(mainWindow(), objects::saveCareerAction);
     EXPECT_TRUE(save->isEnabled());
-    click("Start");
+    click(objects::startButton);
     ASSERT_TRUE(state().matchRunning);
-    for (const char* name : {"Savegame1", "Savegameas1", "Opengame1"}) {
+    for (const char* name :
+         {objects::saveCareerAction, objects::saveCareerAsAction, objects::openCareerAction}) {
         auto* a = get<QAction>(mainWindow(), name);
         EXPECT_FALSE(a->isEnabled()) << name;
         EXPECT_EQ(a->toolTip(), waiting) << name;
@@ -185,7 +187,7 @@ TEST_F(Career, WhileAMatchRunsTheMenuWaitsAndSaysWhy) {
     EXPECT_FALSE(mainWindow().career().save());
     EXPECT_FALSE(mainWindow().career().open());
     EXPECT_EQ(news(), waiting);
-    answers().dialog("Tresults");
+    answers().dialog(objects::resultDialog);
     playToEnd();
     EXPECT_TRUE(save->isEnabled());
     EXPECT_NE(save->toolTip(), waiting);
@@ -203,7 +205,7 @@ class ChangesQuestion : public Career, public ::testing::WithParamInterface<Ques
 
 TEST_P(ChangesQuestion, ComesFirstAndIsFollowed) {
     const QuestionCase c = GetParam();
-    type("text", "Others");
+    type(objects::teamNameField, "Others");
     saveAs("others");
     changedCareer();
     const QByteArray before = bytes(file("hawks.vornhelm"));
@@ -211,14 +213,14 @@ TEST_P(ChangesQuestion, ComesFirstAndIsFollowed) {
     answers().box(changesQuestion, c.answer);
     switch (c.leaving) {
     case Leaving::newGame:
-        trigger("Newgame1"); // no "Are you sure?" after the answer
+        trigger(objects::newGameAction); // no "Are you sure?" after the answer
         EXPECT_EQ(state().cash == game::rules::startCash, goesOn);
         break;
     case Leaving::open:
         if (goesOn) {
             chooseFile(FileChoice::open, file("others.vornhelm"));
         }
-        trigger("Opengame1");
+        trigger(objects::openCareerAction);
         EXPECT_EQ(state().yourTeamName == "Others", goesOn);
         break;
     case Leaving::close:
@@ -251,10 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Career, EscIsCancelAndANewGameHasNoFile) {
     changedCareer();
     answers().keyBox(changesQuestion, Qt::Key_Escape);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     EXPECT_EQ(state().cash, 777);
     answers().box(changesQuestion, QMessageBox::Discard);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     EXPECT_EQ(title(), QString(ui::versionedName));
     EXPECT_TRUE(mainWindow().career().path().isEmpty());
 }
@@ -262,9 +264,9 @@ TEST_F(Career, EscIsCancelAndANewGameHasNoFile) {
 TEST_F(Career, AGameWithoutAFileIsAskedAsBefore) {
     change();
     answers().box("Are you sure?", QMessageBox::No);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     chooseFile(FileChoice::open, {}); // the dialog at once
-    trigger("Opengame1");
+    trigger(objects::openCareerAction);
     answers().box(leaveQuestion, QMessageBox::No);
     EXPECT_FALSE(mainWindow().close());
     EXPECT_EQ(answers().seen, QStringList({"Are you sure?", leaveQuestion}));
@@ -274,9 +276,9 @@ TEST_F(Career, ASavedUnchangedGameAsksNoMoreThanBefore) {
     change();
     saveAs("hawks");
     answers().box("Are you sure?", QMessageBox::No);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     chooseFile(FileChoice::open, {});
-    trigger("Opengame1");
+    trigger(objects::openCareerAction);
     // Its file holds all of it: closing loses nothing.
     EXPECT_TRUE(mainWindow().close());
     EXPECT_EQ(answers().seen, QStringList{"Are you sure?"});
@@ -285,8 +287,8 @@ TEST_F(Career, ASavedUnchangedGameAsksNoMoreThanBefore) {
 TEST_F(Career, ClosingInAMatchSavesTheCareerAsAtKickOff) {
     saveAs("hawks");
     const game::GameState atKickOff = state();
-    click("Start");
-    get<QTimer>(mainWindow(), "Timer1")->stop();
+    click(objects::startButton);
+    get<QTimer>(mainWindow(), objects::matchTimer)->stop();
     for (int i = 0; i < 5; ++i) {
         mainWindow().tick();
     }
@@ -309,7 +311,7 @@ protected:
                                   .arg(QDir::toNativeSeparators(target));
         answers().boxStarting(start);
         if (chosen.isEmpty()) {
-            trigger("Savegame1");
+            trigger(objects::saveCareerAction);
         } else {
             saveAs(chosen);
         }
@@ -400,7 +402,7 @@ TEST_P(RefusedFile, LeavesTheGameAsItWas) {
     answers().box(changesQuestion, QMessageBox::Discard);
     answers().boxStarting(GetParam().said(native));
     chooseFile(FileChoice::open, path);
-    trigger("Opengame1");
+    trigger(objects::openCareerAction);
     EXPECT_EQ(state(), before);
     EXPECT_EQ(mainWindow().career().path(), file("hawks.vornhelm"));
     EXPECT_TRUE(mainWindow().isWindowModified());
@@ -462,28 +464,28 @@ TEST(CareerRefusal, EveryProblemHasItsOwnSentenceNamingTheFile) {
 }
 
 TEST_F(Career, SaveAfterEveryWeekWritesEachSettledWeek) {
-    auto* weekly = get<QCheckBox>(mainWindow(), "saveeveryweek");
+    auto* weekly = get<QCheckBox>(mainWindow(), objects::saveEveryWeek);
     ASSERT_NE(weekly, nullptr);
     EXPECT_FALSE(weekly->isChecked()) << "off at start";
     // Without a file it has nowhere to write: no dialog.
     weekly->setChecked(true);
-    answers().dialog("Tresults");
-    click("Start");
+    answers().dialog(objects::resultDialog);
+    click(objects::startButton);
     playToEnd();
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 
     saveAs("hawks");
     weekly->setChecked(false);
     const QByteArray before = bytes(file("hawks.vornhelm"));
-    answers().dialog("Tresults");
-    click("Start");
+    answers().dialog(objects::resultDialog);
+    click(objects::startButton);
     playToEnd();
     EXPECT_EQ(bytes(file("hawks.vornhelm")), before);
     EXPECT_TRUE(mainWindow().isWindowModified());
 
     weekly->setChecked(true);
-    answers().dialog("Tresults");
-    click("Start");
+    answers().dialog(objects::resultDialog);
+    click(objects::startButton);
     playToEnd();
     EXPECT_NE(bytes(file("hawks.vornhelm")), before);
     EXPECT_FALSE(mainWindow().isWindowModified());
@@ -499,7 +501,7 @@ TEST_F(Career, TheFileNamedAtTheStartOpensOrIsRefusedOverANewGame) {
     EXPECT_EQ(named, "hawks.vornhelm");
     EXPECT_EQ(ui::checkArguments({"vornhelm", "a.vornhelm", "b.vornhelm"}, &named), ui::exitUsage);
 
-    type("text", "Hawks");
+    type(objects::teamNameField, "Hawks");
     saveAs("hawks");
     GameWindows next(fixedClock());
     next.show();

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "gameover.h"
 #include "look.h"
+#include "objectnames.h"
 #include "result.h"
 #include "seasonend.h"
 #include "support.h"
@@ -340,30 +341,31 @@ private:
 
 TEST_P(Contrast, EveryPageAndSubPageReads) {
     QStringList found = inspect(mainWindow(), "Team/Options");
-    click("btnclose");
+    click(objects::closeOptionsButton);
     // What a search, an application and a search for a chemist bring up on their pages.
-    for (const char* button : {"playersearch", "coachsearch", "dxButton13", "apply1"}) {
+    for (const char* button : {objects::playerSearchButton, objects::coachSearchButton,
+                               objects::chemistSearchButton, objects::applyButton[1]}) {
         click(button);
     }
     eachView([&](QWidget*, const QString& where) { found << inspect(mainWindow(), where); });
     // The match board while a match runs: scores, clock, players' states and the log.
     mainWindow().showPage(mainWindow().pages()->widget(8));
-    click("Start");
-    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
+    click(objects::startButton);
+    uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->stop();
     for (int i = 0; i < 12 && state().matchRunning; ++i) {
         mainWindow().tick();
     }
     found << inspect(mainWindow(), "Next game/during a match");
-    click("pause");
+    click(objects::pauseButton);
     found << inspect(mainWindow(), "Next game/paused");
-    click("pause");
-    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
-    uiTest::answers().dialog("Tresults");
+    click(objects::pauseButton);
+    uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->stop();
+    uiTest::answers().dialog(objects::resultDialog);
     playToEnd();
     // After the first match the difficulty and the season's length are greyed out.
     mainWindow().showPage(mainWindow().pages()->widget(0));
-    trigger("Options");
-    ASSERT_FALSE(uiTest::get<QWidget>(mainWindow(), "deadline")->isEnabled());
+    trigger(objects::optionsAction);
+    ASSERT_FALSE(uiTest::get<QWidget>(mainWindow(), objects::seasonLengthField)->isEnabled());
     found << inspect(mainWindow(), "Team/Options after the first match");
     EXPECT_TRUE(found.isEmpty()) << found.size() << " texts below AA:\n"
                                  << found.join('\n').toStdString();
@@ -372,20 +374,20 @@ TEST_P(Contrast, EveryPageAndSubPageReads) {
 TEST_P(Contrast, EveryDialogAndWindowReads) {
     QStringList found;
     const auto look = [&](QDialog& d) { found << inspect(d, d.objectName()); };
-    uiTest::answers().dialog("SeasonHistory", [&](QDialog& d) {
+    uiTest::answers().dialog(objects::seasonHistory, [&](QDialog& d) {
         look(d);
         // The list of seasons drops down in a window of its own.
-        auto* seasons = uiTest::get<QComboBox>(d, "historyseason");
+        auto* seasons = uiTest::get<QComboBox>(d, objects::seasonChoice);
         ASSERT_NE(seasons, nullptr);
         seasons->showPopup();
         found << inspect(*seasons->view()->window(), "the list of seasons");
         seasons->hidePopup();
     });
-    trigger("Seasonhistory1");
-    uiTest::answers().dialog("HowToPlay", look);
-    trigger("Howtoplay1");
+    trigger(objects::seasonHistoryAction);
+    uiTest::answers().dialog(objects::guideDialog, look);
+    trigger(objects::guideAction);
     uiTest::answers().box("Are you sure?", QMessageBox::No);
-    found << inspectBoxes([&] { trigger("Newgame1"); });
+    found << inspectBoxes([&] { trigger(objects::newGameAction); });
     everyDialog(look);
     EXPECT_TRUE(found.isEmpty()) << found.size() << " texts below AA:\n"
                                  << found.join('\n').toStdString();
@@ -393,7 +395,7 @@ TEST_P(Contrast, EveryDialogAndWindowReads) {
 
 TEST_P(Contrast, MenusAndTooltipsRead) {
     QStringList found;
-    auto* close = uiTest::get<QWidget>(mainWindow(), "btnclose");
+    auto* close = uiTest::get<QWidget>(mainWindow(), objects::closeOptionsButton);
     QToolTip::showText(close->mapToGlobal(QPoint(4, 4)), close->toolTip(), close);
     QWidget* tip = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -405,7 +407,7 @@ TEST_P(Contrast, MenusAndTooltipsRead) {
     found << paletteOffenders("tooltip", tip->palette()) << inspect(*tip, "tooltip");
     QToolTip::hideText();
     // The window's menus and the context menu of an edit field, each as it pops up.
-    auto* field = uiTest::get<QLineEdit>(mainWindow(), "text");
+    auto* field = uiTest::get<QLineEdit>(mainWindow(), objects::teamNameField);
     std::unique_ptr<QMenu> fieldMenu(field->createStandardContextMenu());
     auto menus = mainWindow().findChildren<QMenu*>();
     EXPECT_GT(menus.size(), 1);
@@ -449,7 +451,7 @@ protected:
 };
 
 TEST_F(ChosenLook, PaintsEveryWindowAtOnceAndEveryTextReads) {
-    auto* group = uiTest::get<QGroupBox>(mainWindow(), "lookgroup");
+    auto* group = uiTest::get<QGroupBox>(mainWindow(), objects::lookGroup);
     ASSERT_NE(group, nullptr);
     const auto items = ui::radioItems(group);
     ASSERT_EQ(items.size(), 4);
@@ -477,7 +479,7 @@ TEST_F(ChosenLook, PaintsEveryWindowAtOnceAndEveryTextReads) {
         }
         EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), c.look->toolTipFill);
         // A name tagged with its role takes the new look's colour for it.
-        auto* leader = uiTest::get<QLabel>(mainWindow(), "team1");
+        auto* leader = uiTest::get<QLabel>(mainWindow(), objects::tableName[1]);
         ASSERT_NE(leader, nullptr);
         EXPECT_EQ(leader->palette().color(QPalette::WindowText), c.look->linkBlue);
         QCoreApplication::processEvents();

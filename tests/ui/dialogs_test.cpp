@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "english.h"
 #include "gameover.h"
+#include "objectnames.h"
 #include "result.h"
 #include "seasonend.h"
 #include "support.h"
@@ -60,11 +61,11 @@ TEST_F(Dialogs, TheResultReadsOnlyTheIncomesTheWeekBrought) {
             const char* label;
             const game::Phrase& text;
             const char* spoken;
-        } lines[] = {{"yourlab", c.lab, "Laboratory"},
-                     {"cactus", c.peyote, "Peyote"},
-                     {"sponsordonates", c.sponsor, "Sponsor"}};
+        } lines[] = {{objects::labLine, c.lab, "Laboratory"},
+                     {objects::peyoteLine, c.peyote, "Peyote"},
+                     {objects::sponsorLine, c.sponsor, "Sponsor"}};
         // Read while the dialog is open, as a player meets it.
-        answers().dialog("Tresults", [&](QDialog&) {
+        answers().dialog(objects::resultDialog, [&](QDialog&) {
             for (const auto& line : lines) {
                 auto* l = get<QLabel>(dialog, line.label);
                 ASSERT_NE(l, nullptr);
@@ -89,31 +90,35 @@ TEST_F(Dialogs, TheWeeksDialogsKeepTheirTextsAndReadThem) {
     week.opponentScore = 5;
     week.resultLine = {game::PhraseId::wins, {"320"}};
     windows.results().fill(week);
-    EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), "yoscore")), "Your score: 45");
-    EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), "lblresult")),
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), objects::ownScore)), "Your score: 45");
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), objects::resultLine)),
               "Result: Your team wins the game and gets $320 for it");
 
     windows.gameOver().fill({game::PhraseId::outOfCash, {}}, {game::PhraseId::gameIsOver, {}});
-    EXPECT_EQ(uiTest::text(windows.gameOver(), "Label1"),
+    EXPECT_EQ(uiTest::text(windows.gameOver(), objects::gameOverFirstLine),
               "You got no more cash to manage the team.");
-    EXPECT_EQ(uiTest::text(windows.gameOver(), "Label2"), "It sucks, but the game is over!");
+    EXPECT_EQ(uiTest::text(windows.gameOver(), objects::gameOverSecondLine),
+              "It sucks, but the game is over!");
 
     game::SeasonReport season;
     season.heading = {game::PhraseId::congratulations, {}};
     season.result = {game::PhraseId::seasonPlace, {"1", "2"}};
     season.money = {game::PhraseId::prizeMoney, {"1590"}};
     windows.endSeason().fill(season);
-    EXPECT_EQ(accessibleName(get<QLabel>(windows.endSeason(), "result")),
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.endSeason(), objects::seasonEndPlacing)),
               "Final place: Your team ends 1 season in 2 place");
-    EXPECT_EQ(accessibleName(get<QLabel>(windows.endSeason(), "money")), "Prize: You get $1590");
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.endSeason(), objects::seasonEndPrize)),
+              "Prize: You get $1590");
 
     windows.trophyRoom().fill({0, 3, 0, 1});
-    EXPECT_EQ(accessibleName(get<QLabel>(windows.trophyRoom(), "ft")), "1 place trophy: 3");
-    EXPECT_EQ(accessibleName(get<QLabel>(windows.trophyRoom(), "tt")), "3 place trophy: 1");
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.trophyRoom(), objects::firstPlaceCount)),
+              "1 place trophy: 3");
+    EXPECT_EQ(accessibleName(get<QLabel>(windows.trophyRoom(), objects::thirdPlaceCount)),
+              "3 place trophy: 1");
 }
 
 TEST_F(Dialogs, TheAboutBoxsCreditLineIsReadAsItStands) {
-    auto* credit = get<QLabel>(windows.about(), "Label2");
+    auto* credit = get<QLabel>(windows.about(), objects::aboutCredit);
     ASSERT_NE(credit, nullptr);
     ASSERT_FALSE(credit->text().isEmpty());
     EXPECT_EQ(accessibleName(credit), credit->text());
@@ -123,7 +128,8 @@ TEST_F(Dialogs, PicturesAreNamedForWhatTheyShow) {
     for (QDialog* d : {static_cast<QDialog*>(&windows.results()),
                        static_cast<QDialog*>(&windows.trophyRoom())}) {
         for (int i = 1; i <= 3; ++i) {
-            auto* picture = get<QLabel>(*d, QString("Image%1").arg(i));
+            auto* picture = get<QLabel>(*d, d == &windows.results() ? objects::resultPicture[i]
+                                                                    : objects::trophyCup[i]);
             ASSERT_NE(picture, nullptr);
             const QString name = accessibleName(picture);
             EXPECT_FALSE(name.isEmpty());

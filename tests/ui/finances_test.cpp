@@ -1,6 +1,7 @@
 // The Finances page: laboratory and security upgrades, the chemist search and hire, the
 // sponsors' three states and the peyote plantation.
 
+#include "objectnames.h"
 #include "support.h"
 #include "translation.h"
 #include "widgets.h"
@@ -25,109 +26,110 @@ void Finances::buyAt(const QString& button, std::int32_t price) {
     const auto before = state();
     setCash(price - 1);
     click(button);
-    EXPECT_EQ(text("lblcash"), QString::number(price - 1)) << button.toStdString();
+    EXPECT_EQ(text(objects::cashLabel), QString::number(price - 1)) << button.toStdString();
     EXPECT_EQ(state().labLevel, before.labLevel);
     EXPECT_EQ(state().securityLevel, before.securityLevel);
     EXPECT_EQ(state().peyoteLevel, before.peyoteLevel);
     setCash(price);
     click(button);
-    EXPECT_EQ(text("lblcash"), "0") << button.toStdString();
+    EXPECT_EQ(text(objects::cashLabel), "0") << button.toStdString();
 }
 
 void Finances::sponsorsOpen() {
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_TRUE(isShown(QString("Panel%1").arg(26 + k)));
-        EXPECT_TRUE(isShown(QString("apply%1").arg(k)));
-        EXPECT_FALSE(isShown(QString("dump%1").arg(k)));
-        EXPECT_EQ(text(QString("result%1").arg(k)), "");
-        EXPECT_EQ(text(QString("Label%1").arg(35 + k)), toQString(state().sponsorNames[k]));
+        EXPECT_TRUE(isShown(objects::sponsorPanel[k]));
+        EXPECT_TRUE(isShown(objects::applyButton[k]));
+        EXPECT_FALSE(isShown(objects::dumpButton[k]));
+        EXPECT_EQ(text(objects::sponsorAnswer[k]), "");
+        EXPECT_EQ(text(objects::sponsorName[k]), toQString(state().sponsorNames[k]));
     }
-    EXPECT_EQ(text("yoursponsor"), "None");
+    EXPECT_EQ(text(objects::currentSponsor), "None");
 }
 
 // The page's fixed texts are in the page-texts table; here what the game starts with.
 TEST_F(Finances, StartingValues) {
-    EXPECT_EQ(get<QTabWidget>(mainWindow(), "PageControl3")->currentIndex(), 0);
-    EXPECT_EQ(text("lbllab"), "0");
-    EXPECT_EQ(text("llcost"), "500");
-    EXPECT_EQ(text("lblsecurity"), "0");
-    EXPECT_EQ(text("slcost"), "100");
-    EXPECT_EQ(text("lblincome"), "0");
-    EXPECT_EQ(text("chemistname"), toQString(state().chemistName));
-    EXPECT_EQ(text("degree"), "school dropout");
-    EXPECT_EQ(text("exp"), QString::number(state().chemistExperience));
-    EXPECT_EQ(text("knowledge"), QString::number(state().chemistKnowledge));
-    EXPECT_EQ(text("peyotelevel"), "0");
-    EXPECT_EQ(text("peyoteup"), "350");
-    EXPECT_EQ(text("peyoteincome"), "0");
-    EXPECT_FALSE(isShown("Panel68"));
-    EXPECT_FALSE(isShown("buychemist"));
+    EXPECT_EQ(get<QTabWidget>(mainWindow(), objects::financesTabs)->currentIndex(), 0);
+    EXPECT_EQ(text(objects::labLevel), "0");
+    EXPECT_EQ(text(objects::labPrice), "500");
+    EXPECT_EQ(text(objects::securityLevel), "0");
+    EXPECT_EQ(text(objects::securityPrice), "100");
+    EXPECT_EQ(text(objects::labIncome), "0");
+    EXPECT_EQ(text(objects::chemistName), toQString(state().chemistName));
+    EXPECT_EQ(text(objects::chemistDegree), "school dropout");
+    EXPECT_EQ(text(objects::chemistExperience), QString::number(state().chemistExperience));
+    EXPECT_EQ(text(objects::chemistKnowledge), QString::number(state().chemistKnowledge));
+    EXPECT_EQ(text(objects::plantationLevel), "0");
+    EXPECT_EQ(text(objects::plantationPrice), "350");
+    EXPECT_EQ(text(objects::plantationIncome), "0");
+    EXPECT_FALSE(isShown(objects::candidatePanel));
+    EXPECT_FALSE(isShown(objects::hireChemistButton));
     sponsorsOpen();
 }
 
 TEST_F(Finances, LabAndSecuritySeries) {
-    buyAt("labupgrade", 500);
-    EXPECT_EQ(text("lbllab"), "1");
-    EXPECT_EQ(text("llcost"), "489");
-    EXPECT_EQ(text("lblincome"), QString::number(state().labIncome));
+    buyAt(objects::labUpgradeButton, 500);
+    EXPECT_EQ(text(objects::labLevel), "1");
+    EXPECT_EQ(text(objects::labPrice), "489");
+    EXPECT_EQ(text(objects::labIncome), QString::number(state().labIncome));
     EXPECT_GT(state().labIncome, 0);
-    buyAt("labupgrade", 489);
-    EXPECT_EQ(text("lbllab"), "2");
-    EXPECT_EQ(text("llcost"), "979");
+    buyAt(objects::labUpgradeButton, 489);
+    EXPECT_EQ(text(objects::labLevel), "2");
+    EXPECT_EQ(text(objects::labPrice), "979");
 
-    const QString income = text("lblincome");
+    const QString income = text(objects::labIncome);
     for (const auto& [price, next] : {std::pair{100, "150"}, {150, "300"}, {300, "450"}}) {
-        buyAt("securityupgrade", price);
-        EXPECT_EQ(text("slcost"), next);
+        buyAt(objects::securityUpgradeButton, price);
+        EXPECT_EQ(text(objects::securityPrice), next);
     }
-    EXPECT_EQ(text("lblsecurity"), "3");
-    EXPECT_EQ(text("lblincome"), income);
+    EXPECT_EQ(text(objects::securityLevel), "3");
+    EXPECT_EQ(text(objects::labIncome), income);
 }
 
 TEST_F(Finances, PeyoteSeriesFromStartUpAndAfterANewGame) {
     int level = 0;
     for (const auto& [price, next] : {std::pair{350, "594"}, {594, "1009"}, {1009, "1715"}}) {
-        buyAt("dxButton12", price);
+        buyAt(objects::plantationUpgradeButton, price);
         ++level;
-        EXPECT_EQ(text("peyoteup"), next);
-        EXPECT_EQ(text("peyotelevel"), QString::number(level));
-        EXPECT_EQ(text("peyoteincome"), QString::number(50 * level));
+        EXPECT_EQ(text(objects::plantationPrice), next);
+        EXPECT_EQ(text(objects::plantationLevel), QString::number(level));
+        EXPECT_EQ(text(objects::plantationIncome), QString::number(50 * level));
     }
     uiTest::answers().box("Are you sure?", QMessageBox::Yes);
-    trigger("Newgame1");
-    EXPECT_EQ(text("peyoteup"), "500");
-    EXPECT_EQ(text("peyotelevel"), "0");
-    buyAt("dxButton12", 500);
-    EXPECT_EQ(text("peyoteup"), "849");
+    trigger(objects::newGameAction);
+    EXPECT_EQ(text(objects::plantationPrice), "500");
+    EXPECT_EQ(text(objects::plantationLevel), "0");
+    buyAt(objects::plantationUpgradeButton, 500);
+    EXPECT_EQ(text(objects::plantationPrice), "849");
 }
 
 // Week 1 with no points: every sponsor refuses, keeps the fee, and only his panel stays.
 TEST_F(Finances, RefusedSponsorLeavesOnlyHisPanel) {
     setCash(300);
-    click("apply1");
-    EXPECT_EQ(text("lblcash"), "0");
-    EXPECT_EQ(text("result1"), "Max radio is not convinced");
-    EXPECT_TRUE(isShown("Panel27"));
-    EXPECT_FALSE(isShown("apply1"));
-    EXPECT_FALSE(isShown("dump1"));
-    for (const char* gone : {"Panel28", "Panel29", "Panel30"}) {
+    click(objects::applyButton[1]);
+    EXPECT_EQ(text(objects::cashLabel), "0");
+    EXPECT_EQ(text(objects::sponsorAnswer[1]), "Max radio is not convinced");
+    EXPECT_TRUE(isShown(objects::sponsorPanel[1]));
+    EXPECT_FALSE(isShown(objects::applyButton[1]));
+    EXPECT_FALSE(isShown(objects::dumpButton[1]));
+    for (const char* gone :
+         {objects::sponsorPanel[2], objects::sponsorPanel[3], objects::sponsorPanel[4]}) {
         EXPECT_FALSE(isShown(gone)) << gone;
     }
-    EXPECT_EQ(text("yoursponsor"), "None");
+    EXPECT_EQ(text(objects::currentSponsor), "None");
     // A refresh does not open the offers again.
-    click("dxButton8");
-    EXPECT_EQ(text("result1"), "Max radio is not convinced");
-    EXPECT_FALSE(isShown("Panel28"));
+    click(objects::positionSwap12);
+    EXPECT_EQ(text(objects::sponsorAnswer[1]), "Max radio is not convinced");
+    EXPECT_FALSE(isShown(objects::sponsorPanel[2]));
 
     uiTest::answers().box("Are you sure?", QMessageBox::Yes);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     sponsorsOpen();
 }
 
 TEST_F(Finances, ApplyOneShortDoesNothing) {
     setCash(999);
-    click("apply3");
-    EXPECT_EQ(text("lblcash"), "999");
+    click(objects::applyButton[3]);
+    EXPECT_EQ(text(objects::cashLabel), "999");
     sponsorsOpen();
 }
 
@@ -141,80 +143,84 @@ TEST_F(Finances, SponsoredThenDumped) {
         arrange().sponsorAsked = 0;
         mainWindow().paint();
         setCash(1000);
-        click("apply3");
+        click(objects::applyButton[3]);
     }
     ASSERT_EQ(state().sponsor, 3);
-    EXPECT_EQ(text("result3"), "Rex software agrees");
-    EXPECT_EQ(text("yoursponsor"), "Rex software");
-    EXPECT_TRUE(isShown("Panel29"));
-    EXPECT_TRUE(isShown("dump3"));
-    EXPECT_FALSE(isShown("apply3"));
-    for (const char* gone : {"Panel27", "Panel28", "Panel30"}) {
+    EXPECT_EQ(text(objects::sponsorAnswer[3]), "Rex software agrees");
+    EXPECT_EQ(text(objects::currentSponsor), "Rex software");
+    EXPECT_TRUE(isShown(objects::sponsorPanel[3]));
+    EXPECT_TRUE(isShown(objects::dumpButton[3]));
+    EXPECT_FALSE(isShown(objects::applyButton[3]));
+    for (const char* gone :
+         {objects::sponsorPanel[1], objects::sponsorPanel[2], objects::sponsorPanel[4]}) {
         EXPECT_FALSE(isShown(gone)) << gone;
     }
 
     setCash(199);
-    click("dump3");
-    EXPECT_EQ(text("yoursponsor"), "Rex software");
-    EXPECT_TRUE(isShown("dump3"));
+    click(objects::dumpButton[3]);
+    EXPECT_EQ(text(objects::currentSponsor), "Rex software");
+    EXPECT_TRUE(isShown(objects::dumpButton[3]));
 
     setCash(200);
-    click("dump3");
-    EXPECT_EQ(text("lblcash"), "0");
+    click(objects::dumpButton[3]);
+    EXPECT_EQ(text(objects::cashLabel), "0");
     sponsorsOpen();
 }
 
 TEST_F(Finances, ChemistSearchHireAndTheTwoSpellings) {
     setCash(99);
-    click("dxButton13");
-    EXPECT_FALSE(isShown("Panel68"));
-    EXPECT_EQ(text("lblcash"), "99");
+    click(objects::chemistSearchButton);
+    EXPECT_FALSE(isShown(objects::candidatePanel));
+    EXPECT_EQ(text(objects::cashLabel), "99");
 
     setCash(100);
-    click("dxButton13");
-    EXPECT_EQ(text("lblcash"), "0");
-    EXPECT_TRUE(isShown("Panel68"));
-    EXPECT_TRUE(isShown("buychemist"));
-    EXPECT_EQ(text("newc"), toQString(state().chemistPool[state().candidateChemistIndex]));
-    EXPECT_EQ(text("nexp"), QString::number(state().candidateChemistExperience));
-    EXPECT_EQ(text("nknowledge"), QString::number(state().candidateChemistKnowledge));
-    EXPECT_EQ(text("nprice"), QString::number(state().candidateChemistPrice));
+    click(objects::chemistSearchButton);
+    EXPECT_EQ(text(objects::cashLabel), "0");
+    EXPECT_TRUE(isShown(objects::candidatePanel));
+    EXPECT_TRUE(isShown(objects::hireChemistButton));
+    EXPECT_EQ(text(objects::candidateChemistName),
+              toQString(state().chemistPool[state().candidateChemistIndex]));
+    EXPECT_EQ(text(objects::candidateChemistExperience),
+              QString::number(state().candidateChemistExperience));
+    EXPECT_EQ(text(objects::candidateChemistKnowledge),
+              QString::number(state().candidateChemistKnowledge));
+    EXPECT_EQ(text(objects::candidateChemistPrice), QString::number(state().candidateChemistPrice));
 
     // Degree 5 reads differently on the two pages.
     arrange().candidateChemistDegree = 5;
     mainWindow().paint();
-    EXPECT_EQ(text("ndegree"), "Masters degree in Chemestry");
+    EXPECT_EQ(text(objects::candidateChemistDegree), "Masters degree in Chemestry");
     const std::int32_t price = state().candidateChemistPrice;
     setCash(price - 1);
-    click("buychemist");
-    EXPECT_TRUE(isShown("Panel68"));
+    click(objects::hireChemistButton);
+    EXPECT_TRUE(isShown(objects::candidatePanel));
     setCash(price);
-    click("buychemist");
-    EXPECT_EQ(text("lblcash"), "0");
-    EXPECT_FALSE(isShown("Panel68"));
-    EXPECT_FALSE(isShown("buychemist"));
-    EXPECT_EQ(text("degree"), "Master degree in Chemestry");
-    EXPECT_EQ(text("chemistname"), toQString(state().chemistName));
-    EXPECT_EQ(text("exp"), QString::number(state().chemistExperience));
-    EXPECT_EQ(text("knowledge"), QString::number(state().chemistKnowledge));
-    EXPECT_EQ(text("lblincome"), "0"); // no lab yet
+    click(objects::hireChemistButton);
+    EXPECT_EQ(text(objects::cashLabel), "0");
+    EXPECT_FALSE(isShown(objects::candidatePanel));
+    EXPECT_FALSE(isShown(objects::hireChemistButton));
+    EXPECT_EQ(text(objects::chemistDegree), "Master degree in Chemestry");
+    EXPECT_EQ(text(objects::chemistName), toQString(state().chemistName));
+    EXPECT_EQ(text(objects::chemistExperience), QString::number(state().chemistExperience));
+    EXPECT_EQ(text(objects::chemistKnowledge), QString::number(state().chemistKnowledge));
+    EXPECT_EQ(text(objects::labIncome), "0"); // no lab yet
 
     // A degree the table does not know leaves the text as it was.
     arrange().chemistDegree = 9;
     mainWindow().refreshScreen();
-    EXPECT_EQ(text("degree"), "Master degree in Chemestry");
+    EXPECT_EQ(text(objects::chemistDegree), "Master degree in Chemestry");
 }
 
 // The candidate is on offer only until the next action that refreshes the screen.
 TEST_F(Finances, ChemistCandidateGoesWithTheNextRefresh) {
     setCash(100000);
-    click("dxButton13");
-    click("labupgrade"); // no refresh: still on offer
-    click("buya2");
-    EXPECT_TRUE(isShown("Panel68"));
-    clickLabel("pla2"); // a refresh
-    EXPECT_FALSE(isShown("Panel68"));
-    EXPECT_FALSE(isShown("buychemist"));
+    click(objects::chemistSearchButton);
+    click(objects::labUpgradeButton); // no refresh: still on offer
+    click(objects::buyOrbButton[2]);
+    EXPECT_TRUE(isShown(objects::candidatePanel));
+    clickLabel(objects::gearSquadName[2]); // a refresh
+    EXPECT_FALSE(isShown(objects::candidatePanel));
+    EXPECT_FALSE(isShown(objects::hireChemistButton));
     EXPECT_FALSE(state().chemistCandidateWaiting);
 }
 
@@ -222,14 +228,15 @@ TEST_F(Finances, ChemistCandidateGoesWithTheNextRefresh) {
 // rewrites it, and the fees on the buttons, in the new language.
 TEST_F(Finances, TheSponsorsAnswerFollowsTheLanguage) {
     setCash(300);
-    click("apply1");
+    click(objects::applyButton[1]);
     const auto said = [this] {
-        return QStringList{text("result1"), get<QPushButton>(mainWindow(), "dump4")->text()};
+        return QStringList{text(objects::sponsorAnswer[1]),
+                           get<QPushButton>(mainWindow(), objects::dumpButton[4])->text()};
     };
     ASSERT_EQ(said(), (QStringList{"Max radio is not convinced", "Dump the sponsor ($100)"}));
     ui::useLanguage("de");
     EXPECT_EQ(said(), (QStringList{"Max radio ist nicht überzeugt", "Sponsor abservieren ($100)"}));
-    EXPECT_EQ(text("lblcash"), "0");
+    EXPECT_EQ(text(objects::cashLabel), "0");
     ui::useLanguage("en");
     EXPECT_EQ(said(), (QStringList{"Max radio is not convinced", "Dump the sponsor ($100)"}));
 }
@@ -249,9 +256,9 @@ class DollarsBeside : public Finances, public testing::WithParamInterface<Amount
 
 TEST_P(DollarsBeside, StandRightBeforeTheDigits) {
     const AmountCase c = GetParam();
-    click("dxButton13"); // a candidate, with his price
-    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet6"));
-    get<QTabWidget>(mainWindow(), "PageControl3")->setCurrentIndex(c.sheet);
+    click(objects::chemistSearchButton); // a candidate, with his price
+    mainWindow().showPage(get<QWidget>(mainWindow(), objects::pageTab[6]));
+    get<QTabWidget>(mainWindow(), objects::financesTabs)->setCurrentIndex(c.sheet);
     QCoreApplication::processEvents();
     auto* amount = get<QLabel>(mainWindow(), c.amount);
     ASSERT_TRUE(amount->isVisible());
@@ -275,9 +282,12 @@ TEST_P(DollarsBeside, StandRightBeforeTheDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Finances, DollarsBeside,
-                         testing::Values(AmountCase{"llcost", 0}, AmountCase{"slcost", 0},
-                                         AmountCase{"lblincome", 0}, AmountCase{"peyoteup", 2},
-                                         AmountCase{"peyoteincome", 2}, AmountCase{"nprice", 3}),
+                         testing::Values(AmountCase{objects::labPrice, 0},
+                                         AmountCase{objects::securityPrice, 0},
+                                         AmountCase{objects::labIncome, 0},
+                                         AmountCase{objects::plantationPrice, 2},
+                                         AmountCase{objects::plantationIncome, 2},
+                                         AmountCase{objects::candidateChemistPrice, 3}),
                          [](const auto& row) { return std::string(row.param.amount); });
 
 // In the texts of the money pages, each "$" stands right before its amount, after a single
@@ -287,7 +297,7 @@ TEST_F(Finances, TheMoneyPagesWriteEveryAmountAlike) {
     const QRegularExpression odd("([^\\s(]\\$|\\s\\s\\$|\\$(?!\\d))");
     const QRegularExpression written("(^|\\s|\\()\\$\\d");
     int amounts = 0;
-    for (const char* page : {"TabSheet5", "TabSheet6"}) {
+    for (const char* page : {objects::pageTab[5], objects::pageTab[6]}) {
         QStringList texts;
         for (auto* l : get<QWidget>(mainWindow(), page)->findChildren<QLabel*>()) {
             if (l->objectName().startsWith("aprice")) {

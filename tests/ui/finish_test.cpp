@@ -3,6 +3,7 @@
 
 #include "about.h"
 #include "gameover.h"
+#include "objectnames.h"
 #include "pages/nextgame.h"
 #include "result.h"
 #include "seasonend.h"
@@ -58,7 +59,7 @@ protected:
     Finish() : WindowTest(steppingClock()) {}
 
     game::GameState& arrange() { return harness::state(mainWindow().game()); }
-    QTimer* timer() { return uiTest::get<QTimer>(mainWindow(), "Timer1"); }
+    QTimer* timer() { return uiTest::get<QTimer>(mainWindow(), objects::matchTimer); }
     QWidget* page(int index) { return mainWindow().pages()->widget(index); }
     void settle() {
         QCoreApplication::processEvents();
@@ -127,33 +128,33 @@ protected:
         QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
     }
     QString current() { return mainWindow().pages()->currentWidget()->objectName(); }
-    bool optionsShown() { return isShown("optionspanel"); }
+    bool optionsShown() { return isShown(objects::optionsPanel); }
 };
 
 TEST_F(Finish, NoLabelIsCutOffOnAnyPage) {
     QStringList faults = walk("start-up");
-    click("btnclose");
+    click(objects::closeOptionsButton);
     faults << walk("options closed");
-    click("playersearch");
-    click("coachsearch");
-    click("dxButton13");
+    click(objects::playerSearchButton);
+    click(objects::coachSearchButton);
+    click(objects::chemistSearchButton);
     faults << walk("candidates");
-    type("text", longName);
+    type(objects::teamNameField, longName);
     faults << walk("long name");
-    click("Start");
+    click(objects::startButton);
     timer()->stop(); // the ticks come from the test
     for (int tick = 0; tick < 6 && state().matchRunning; ++tick) {
         mainWindow().tick();
     }
     ASSERT_TRUE(state().matchRunning);
     faults << walk("match");
-    get<QPushButton>(mainWindow(), "pause")->click();
+    get<QPushButton>(mainWindow(), objects::pauseButton)->click();
     faults << walk("paused");
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
 TEST_F(Finish, NoLabelIsCutOffInTheWeeksDialogs) {
-    type("text", longName);
+    type(objects::teamNameField, longName);
     // Money coming in from every side: the lab, the plantation and the unbeaten run.
     ASSERT_TRUE(mainWindow().game().upgradeLab());
     ASSERT_TRUE(mainWindow().game().upgradePlantation());
@@ -168,7 +169,7 @@ TEST_F(Finish, NoLabelIsCutOffInTheWeeksDialogs) {
 
 TEST_F(Finish, TabReachesEveryButtonOfTheStartPage) {
     ASSERT_TRUE(activate());
-    ASSERT_EQ(current(), "TabSheet1");
+    ASSERT_EQ(current(), objects::pageTab[1]);
     ASSERT_TRUE(optionsShown());
     const auto want = reachables(page(0));
     ASSERT_GE(want.size(), 2u) << "Enter and Close at least";
@@ -177,20 +178,20 @@ TEST_F(Finish, TabReachesEveryButtonOfTheStartPage) {
 
 TEST_F(Finish, TabReachesEveryButtonLinkAndChoiceOnEveryPage) {
     ASSERT_TRUE(activate());
-    click("btnclose");
-    click("playersearch");
-    click("coachsearch");
-    click("dxButton13");
+    click(objects::closeOptionsButton);
+    click(objects::playerSearchButton);
+    click(objects::coachSearchButton);
+    click(objects::chemistSearchButton);
     eachView([this](QWidget* view, const QString& where) { expectReachable(view, where); });
 }
 
 TEST_F(Finish, ReturnAndSpacePressTheFocusedButtonAndLink) {
     ASSERT_TRUE(activate());
-    click("btnclose");
+    click(objects::closeOptionsButton);
     const auto before = state().player[1][1].marker;
     const auto second = state().player[1][2].marker;
     ASSERT_NE(before, second);
-    auto* swap = get<QPushButton>(mainWindow(), "dxButton15"); // 1-2
+    auto* swap = get<QPushButton>(mainWindow(), objects::teamMarkerSwap12); // 1-2
     swap->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
     EXPECT_EQ(state().player[1][1].marker, second);
@@ -199,25 +200,26 @@ TEST_F(Finish, ReturnAndSpacePressTheFocusedButtonAndLink) {
 
     // Into a radio group with Tab, along it with the arrow keys: the choice is made.
     mainWindow().showPage(page(1));
-    get<QTabWidget>(mainWindow(), "PageControl4")->setCurrentIndex(2);
-    auto* regular = ui::radioItems(get<QGroupBox>(mainWindow(), "pr2"))[1];
+    get<QTabWidget>(mainWindow(), objects::subPages)->setCurrentIndex(2);
+    auto* regular = ui::radioItems(get<QGroupBox>(mainWindow(), objects::priorityGroup[2]))[1];
     regular->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down);
     EXPECT_EQ(state().flagPriorityItem[2], 2);
-    EXPECT_TRUE(ui::radioItems(get<QGroupBox>(mainWindow(), "pr2"))[2]->isChecked());
+    EXPECT_TRUE(
+        ui::radioItems(get<QGroupBox>(mainWindow(), objects::priorityGroup[2]))[2]->isChecked());
 
     mainWindow().showPage(page(4));
-    auto* link = get<QLabel>(mainWindow(), "pla3");
+    auto* link = get<QLabel>(mainWindow(), objects::gearSquadName[3]);
     link->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
     EXPECT_EQ(state().gearSlot, 3);
 }
 
 TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
-    auto* pause = get<QPushButton>(mainWindow(), "pause");
+    auto* pause = get<QPushButton>(mainWindow(), objects::pauseButton);
     EXPECT_FALSE(shown(pause)) << "no pause without a match";
-    get<QRadioButton>(mainWindow(), "fastaction")->click();
-    click("Start");
+    get<QRadioButton>(mainWindow(), objects::fastButton)->click();
+    click(objects::startButton);
     ASSERT_TRUE(shown(pause));
     EXPECT_TRUE(pause->isCheckable());
     pause->click();
@@ -229,11 +231,11 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
     // timer stays off.
     QCoreApplication::processEvents();
     EXPECT_EQ(state().phase, phase);
-    get<QRadioButton>(mainWindow(), "slowaction")->click();
+    get<QRadioButton>(mainWindow(), objects::slowButton)->click();
     EXPECT_EQ(timer()->interval(), 800);
     EXPECT_FALSE(timer()->isActive());
     // A window opened and closed over the pause does not end it.
-    answers().dialog("TForm4");
+    answers().dialog(objects::trophyRoom);
     mainWindow().showTrophyRoom();
     EXPECT_FALSE(timer()->isActive());
     EXPECT_EQ(state().clock, clock);
@@ -242,7 +244,7 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
 
     // Going on: the timer runs again, at the speed chosen during the pause, and its next
     // tick (played here by hand, as the timer would) goes on from where the match stood.
-    get<QRadioButton>(mainWindow(), "fastaction")->click();
+    get<QRadioButton>(mainWindow(), objects::fastButton)->click();
     pause->click();
     EXPECT_TRUE(timer()->isActive());
     EXPECT_EQ(timer()->interval(), 300);
@@ -250,25 +252,25 @@ TEST_F(Finish, APausedMatchStandsStillAndGoesOnWhereItWas) {
     pause->click();
     EXPECT_EQ(state().clock, clock);
     EXPECT_EQ(state().phase, phase + 1);
-    EXPECT_EQ(text("lbltime"), QString::number(clock));
+    EXPECT_EQ(text(objects::minuteLabel), QString::number(clock));
 
     // A new game ends the pause with the match.
     answers().box("Are you sure?", QMessageBox::Yes);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     EXPECT_FALSE(shown(pause));
     EXPECT_FALSE(pause->isChecked());
     EXPECT_FALSE(timer()->isActive());
 }
 
 TEST_F(Finish, ThePauseEndsWithTheMatch) {
-    auto* pause = get<QPushButton>(mainWindow(), "pause");
-    click("Start");
+    auto* pause = get<QPushButton>(mainWindow(), objects::pauseButton);
+    click(objects::startButton);
     pause->click();
-    answers().dialog("Tresults");
+    answers().dialog(objects::resultDialog);
     ASSERT_NO_FATAL_FAILURE(playToEnd()); // the last ticks, played from here
     EXPECT_FALSE(shown(pause));
     EXPECT_FALSE(pause->isChecked());
-    click("Start");
+    click(objects::startButton);
     EXPECT_TRUE(shown(pause));
     EXPECT_FALSE(pause->isChecked());
     EXPECT_TRUE(timer()->isActive());
@@ -278,35 +280,35 @@ TEST_F(Finish, ShortcutsRunTheWeekButNeverWhileTyping) {
     ASSERT_TRUE(activate());
     // Typing the team's name: the keys are letters, not commands; only Esc, which types
     // nothing, closes the options from there.
-    auto* name = get<QLineEdit>(mainWindow(), "text");
+    auto* name = get<QLineEdit>(mainWindow(), objects::teamNameField);
     name->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), name);
     press(Qt::Key_S);
     press(Qt::Key_3, Qt::ControlModifier);
     EXPECT_EQ(name->text(), "Your teams");
-    EXPECT_EQ(current(), "TabSheet1");
+    EXPECT_EQ(current(), objects::pageTab[1]);
     EXPECT_TRUE(optionsShown());
     EXPECT_FALSE(state().matchRunning);
     press(Qt::Key_Escape);
     EXPECT_EQ(name->text(), "Your teams");
     EXPECT_FALSE(optionsShown());
-    trigger("Options");
+    trigger(objects::optionsAction);
     ASSERT_TRUE(optionsShown());
 
     // Elsewhere: Ctrl+3 brings Training to the front as code does, the options stay open.
-    get<QPushButton>(mainWindow(), "btnclose")->setFocus(Qt::OtherFocusReason);
+    get<QPushButton>(mainWindow(), objects::closeOptionsButton)->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_3, Qt::ControlModifier);
-    EXPECT_EQ(current(), "TabSheet3");
+    EXPECT_EQ(current(), objects::pageTab[3]);
     press(Qt::Key_S);
     EXPECT_FALSE(state().matchRunning) << "S starts only on the Next game page";
     press(Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(current(), "TabSheet1");
+    EXPECT_EQ(current(), objects::pageTab[1]);
     EXPECT_TRUE(optionsShown());
     press(Qt::Key_Escape);
     EXPECT_FALSE(optionsShown());
 
     press(Qt::Key_9, Qt::ControlModifier);
-    EXPECT_EQ(current(), "TabSheet9");
+    EXPECT_EQ(current(), objects::pageTab[9]);
     press(Qt::Key_S);
     EXPECT_TRUE(state().matchRunning);
     EXPECT_TRUE(timer()->isActive());
@@ -336,44 +338,49 @@ TEST_F(Finish, EveryControlHasAnAccessibleName) {
     EXPECT_TRUE(nameless.isEmpty()) << nameless.join("\n").toStdString();
 
     // A value is heard with what it is.
-    auto* cash = get<QLabel>(mainWindow(), "lblcash");
+    auto* cash = get<QLabel>(mainWindow(), objects::cashLabel);
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(cash);
     ASSERT_NE(heard, nullptr);
     EXPECT_EQ(heard->text(QAccessible::Name), "Cash: 2000");
     // A link is one a screen reader can press.
-    click("btnclose");
+    click(objects::closeOptionsButton);
     QAccessibleInterface* link =
-        QAccessible::queryAccessibleInterface(get<QLabel>(mainWindow(), "team3"));
+        QAccessible::queryAccessibleInterface(get<QLabel>(mainWindow(), objects::tableName[3]));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->role(), QAccessible::Link);
     ASSERT_NE(link->actionInterface(), nullptr);
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(text("currentteam"), QString::fromStdString(state().teamNames[state().tableTeam[3]]));
+    EXPECT_EQ(text(objects::rosterTeam),
+              QString::fromStdString(state().teamNames[state().tableTeam[3]]));
 }
 
 TEST_F(Finish, ControlsWithAnUnclearEffectExplainThemselves) {
-    QStringList names{"Start",           "pause",       "fastaction", "normalaction", "slowaction",
-                      "securityupgrade", "labupgrade",  "dxButton12", "buytp",        "sellweapon",
-                      "playersearch",    "coachsearch", "RadioGroup1"};
+    QStringList names{objects::startButton,        objects::pauseButton,
+                      objects::fastButton,         objects::normalButton,
+                      objects::slowButton,         objects::securityUpgradeButton,
+                      objects::labUpgradeButton,   objects::plantationUpgradeButton,
+                      objects::buyPoints,          objects::sellButton,
+                      objects::playerSearchButton, objects::coachSearchButton,
+                      objects::difficultyGroup};
     for (int p = 1; p <= 5; ++p) {
-        names << QString("boost%1").arg(p) << QString("pr%1").arg(p) << QString("replace%1").arg(p)
-              << QString("dxButton%1").arg(14 + p) << QString("dxButton%1").arg(2 + p);
+        names << objects::dealButton[p] << objects::priorityGroup[p] << objects::hirePlayerButton[p]
+              << objects::teamMarkerSwaps[p] << objects::gearMarkerSwaps[p];
     }
     for (int p = 1; p <= 4; ++p) {
-        names << QString("apply%1").arg(p) << QString("dump%1").arg(p)
-              << QString("dxButton%1").arg(7 + p);
+        names << objects::applyButton[p] << objects::dumpButton[p] << objects::positionSwaps[p];
     }
     for (const auto& n : names) {
         auto* w = get<QWidget>(mainWindow(), n);
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->toolTip().isEmpty()) << n.toStdString();
     }
-    for (const char* group : {"shooting", "tactics", "pr1", "RadioGroup1"}) {
+    for (const char* group : {objects::shootingGroup, objects::tacticsGroup,
+                              objects::priorityGroup[1], objects::difficultyGroup}) {
         for (auto* item : ui::radioItems(get<QGroupBox>(mainWindow(), group))) {
             EXPECT_FALSE(item->toolTip().isEmpty()) << group << " " << item->text().toStdString();
         }
     }
-    EXPECT_TRUE(get<QWidget>(mainWindow(), "Start")->toolTip().contains("S"));
+    EXPECT_TRUE(get<QWidget>(mainWindow(), objects::startButton)->toolTip().contains("S"));
 }
 
 TEST(Application, HasTheGamesIconAndDesktopId) {

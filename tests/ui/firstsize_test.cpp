@@ -4,6 +4,7 @@
 // been played. A window that changed its size after it appeared would jump under the player's
 // eyes.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QEvent>
@@ -64,16 +65,16 @@ TEST_P(FirstSize, TheWindowAppearsAtTheSizeItKeeps) {
     ASSERT_TRUE(watch.painted.isValid()) << "the window never painted";
     eachView([this](QWidget*, const QString&) { settle(); });
     // The options over the Team page close.
-    click("btnclose");
+    click(objects::closeOptionsButton);
     settle();
     // The first match is played on its page, its week's dialogs answered: the card of the
     // match's rules has given way to the match's log.
     answers().lenient([] { return false; });
     mainWindow().showPage(mainWindow().pages()->widget(8));
     settle();
-    click("Start");
+    click(objects::startButton);
     playToEnd();
-    ASSERT_FALSE(get<QWidget>(mainWindow(), "matchlog")->isHidden()) << "no line logged";
+    ASSERT_FALSE(get<QWidget>(mainWindow(), objects::matchLog)->isHidden()) << "no line logged";
     settle();
     eachView([this](QWidget*, const QString&) { settle(); });
     QStringList sizes;

@@ -4,6 +4,7 @@
 // scrolling only where the screen is smaller. Runs on the desktop-sized screen and, in the
 // small-screen entry, on a netbook's.
 
+#include "objectnames.h"
 #include "support.h"
 #include "translation.h"
 
@@ -146,13 +147,13 @@ protected:
 TEST_P(DesktopFont, EveryPageShowsEveryTextWholeInItsPanel) {
     mainWindow().show();
     QStringList found = walk("start-up");
-    click("btnclose");
-    click("playersearch");
-    click("coachsearch");
-    click("dxButton13");
+    click(objects::closeOptionsButton);
+    click(objects::playerSearchButton);
+    click(objects::coachSearchButton);
+    click(objects::chemistSearchButton);
     found << walk("candidates");
-    click("Start");
-    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
+    click(objects::startButton);
+    uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->stop(); // the ticks come from the test
     for (int tick = 0; tick < 6 && state().matchRunning; ++tick) {
         mainWindow().tick();
     }
@@ -178,7 +179,8 @@ TEST_P(DesktopFont, TheWindowHoldsItsContentOrScrollsOnTheScreen) {
     EXPECT_LE(mainWindow().frameGeometry().width(), room.width());
     EXPECT_LE(mainWindow().frameGeometry().height(), room.height());
     // What the page in front needs, the window gives it, or a scroll bar reaches it.
-    auto* scroller = get<QScrollArea>(*mainWindow().pages()->currentWidget(), "pagescroller");
+    auto* scroller =
+        get<QScrollArea>(*mainWindow().pages()->currentWidget(), objects::pageScroller);
     const QSize need = scroller->widget()->minimumSizeHint();
     const QSize shown = scroller->viewport()->size();
     if (need.width() > shown.width()) {

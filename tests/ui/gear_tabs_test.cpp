@@ -3,6 +3,7 @@
 // captions than ours, at any font; scroll buttons where the row is wider than the page; and
 // the orb tabs stay where they are whatever the club buys.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QApplication>
@@ -62,9 +63,9 @@ protected:
 
 TEST_P(GearTabs, EveryTabHoldsItsWholeCaption) {
     mainWindow().show();
-    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet5"));
+    mainWindow().showPage(get<QWidget>(mainWindow(), objects::pageTab[5]));
     QCoreApplication::processEvents();
-    for (const char* name : {"tab3", "PageControl2"}) {
+    for (const char* name : {objects::markerTabs, objects::orbTabs}) {
         SCOPED_TRACE(name);
         auto* tabs = get<QTabWidget>(mainWindow(), name);
         ASSERT_NE(tabs, nullptr);
@@ -99,9 +100,9 @@ class OrbTabs : public WindowTest {};
 
 TEST_F(OrbTabs, StayInPlaceWhateverIsBought) {
     mainWindow().show();
-    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet5"));
+    mainWindow().showPage(get<QWidget>(mainWindow(), objects::pageTab[5]));
     QCoreApplication::processEvents();
-    auto* orbs = get<QTabWidget>(mainWindow(), "PageControl2");
+    auto* orbs = get<QTabWidget>(mainWindow(), objects::orbTabs);
     ASSERT_NE(orbs, nullptr);
     const auto place = [&] {
         QCoreApplication::processEvents();
@@ -112,7 +113,7 @@ TEST_F(OrbTabs, StayInPlaceWhateverIsBought) {
         SCOPED_TRACE(k);
         setCash(1'000'000);
         orbs->setCurrentIndex(k - 1);
-        click(QString("buya%1").arg(k));
+        click(objects::buyOrbButton[k]);
         ASSERT_NE(state().orbOwned[k], 0);
         EXPECT_EQ(place(), before);
     }

@@ -1,5 +1,6 @@
 // The Paintball Gear page: the marker shop, selling and swapping markers, and the orbs.
 
+#include "objectnames.h"
 #include "support.h"
 #include "translation.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 using uiTest::get;
 
-const QStringList marks{"Label59", "Label61", "Label62", "Label63", "Label64"};
+const QStringList marks{objects::selectionMark1, objects::selectionMark2, objects::selectionMark3,
+                        objects::selectionMark4, objects::selectionMark5};
 
 class Gear : public uiTest::WindowTest {
 protected:
@@ -29,15 +31,15 @@ protected:
 
 // The shop's fixed texts are in the page-texts table; here what the game starts with.
 TEST_F(Gear, ShopStartingState) {
-    auto* markers = get<QTabWidget>(mainWindow(), "tab3");
+    auto* markers = get<QTabWidget>(mainWindow(), objects::markerTabs);
     ASSERT_NE(markers, nullptr);
     for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(text(QString("price%1").arg(k)),
+        EXPECT_EQ(text(objects::markerPrice[k]),
                   "Price: $" + QString::number(state().markerPrice[k]));
     }
     EXPECT_EQ(markers->tabText(markers->currentIndex()), "Tech demon");
 
-    auto* orbs = get<QTabWidget>(mainWindow(), "PageControl2");
+    auto* orbs = get<QTabWidget>(mainWindow(), objects::orbTabs);
     ASSERT_NE(orbs, nullptr);
     for (int k = 1; k <= 6; ++k) {
         QStringList lines;
@@ -45,22 +47,22 @@ TEST_F(Gear, ShopStartingState) {
             lines << l->text();
         }
         EXPECT_TRUE(lines.contains("Price:  $" + QString::number(state().orbPrice[k])));
-        EXPECT_TRUE(isShown(QString("buya%1").arg(k)));
-        EXPECT_EQ(text(QString("lorb%1").arg(k)), "");
+        EXPECT_TRUE(isShown(objects::buyOrbButton[k]));
+        EXPECT_EQ(text(objects::ownedOrb[k]), "");
     }
     EXPECT_EQ(orbs->currentIndex(), 5);
 
     for (int a = 1; a <= 5; ++a) {
-        EXPECT_EQ(text(QString("pla%1").arg(a)), toQString(state().roster[1][a]));
-        EXPECT_EQ(text(QString("w%1").arg(a)),
+        EXPECT_EQ(text(objects::gearSquadName[a]), toQString(state().roster[1][a]));
+        EXPECT_EQ(text(objects::squadMarker[a]),
                   toQString(state().markerNames[state().player[1][a].marker]));
         EXPECT_EQ(text(marks[a - 1]), ">");
     }
     EXPECT_EQ(markedRow(), 1);
-    EXPECT_EQ(text("splayer"), toQString(state().roster[1][1]));
-    EXPECT_EQ(text("wprice"), "$" + QString::number(state().sellPrice));
-    EXPECT_TRUE(isShown("sellweapon"));
-    EXPECT_TRUE(isShown("wprice"));
+    EXPECT_EQ(text(objects::selectedPlayer), toQString(state().roster[1][1]));
+    EXPECT_EQ(text(objects::salePrice), "$" + QString::number(state().sellPrice));
+    EXPECT_TRUE(isShown(objects::sellButton));
+    EXPECT_TRUE(isShown(objects::salePrice));
 }
 
 struct MarkerCase {
@@ -75,22 +77,22 @@ class MarkerPurchase : public Gear, public testing::WithParamInterface<MarkerCas
 
 TEST_P(MarkerPurchase, GoesThroughOnlyWithTheCashAndAnEmptySlot) {
     const MarkerCase c = GetParam();
-    clickLabel("pla2");
+    clickLabel(objects::gearSquadName[2]);
     const int before = state().player[1][2].marker;
     if (c.slotEmpty) {
         emptySlot(2);
     }
     const std::int32_t price = state().markerPrice[c.kind];
     setCash(price + c.offset);
-    click(QString("buy%1").arg(c.kind));
-    EXPECT_EQ(text("lblcash"), QString::number(c.bought ? 0 : price + c.offset));
+    click(objects::buyMarkerButton[c.kind]);
+    EXPECT_EQ(text(objects::cashLabel), QString::number(c.bought ? 0 : price + c.offset));
     const int now = state().player[1][2].marker;
     EXPECT_EQ(now, c.bought ? c.kind : (c.slotEmpty ? 0 : before));
     if (c.bought) {
-        EXPECT_EQ(text("w2"), toQString(state().markerNames[c.kind]));
-        EXPECT_EQ(text("wprice"), "$" + QString::number((2 * price) / 3));
-        EXPECT_TRUE(isShown("sellweapon"));
-        EXPECT_TRUE(isShown("wprice"));
+        EXPECT_EQ(text(objects::squadMarker[2]), toQString(state().markerNames[c.kind]));
+        EXPECT_EQ(text(objects::salePrice), "$" + QString::number((2 * price) / 3));
+        EXPECT_TRUE(isShown(objects::sellButton));
+        EXPECT_TRUE(isShown(objects::salePrice));
     }
 }
 
@@ -105,43 +107,44 @@ INSTANTIATE_TEST_SUITE_P(Gear, MarkerPurchase,
 TEST_F(Gear, SellOfferFollowsSelectBuyAndSaleButNotASwap) {
     const std::int32_t sale = state().sellPrice;
     const std::int32_t cash = state().cash;
-    click("sellweapon");
+    click(objects::sellButton);
     EXPECT_EQ(state().cash, cash + sale);
     EXPECT_EQ(state().player[1][1].marker, 0);
-    EXPECT_FALSE(isShown("sellweapon"));
-    EXPECT_FALSE(isShown("wprice"));
-    EXPECT_EQ(text("w1"), "None");
+    EXPECT_FALSE(isShown(objects::sellButton));
+    EXPECT_FALSE(isShown(objects::salePrice));
+    EXPECT_EQ(text(objects::squadMarker[1]), "None");
 
     ASSERT_NE(state().player[1][2].marker, 0);
     const int moved = state().player[1][2].marker;
-    click("dxButton3"); // 1-2: position 2's marker comes to the selected slot
+    click(objects::gearMarkerSwap12); // 1-2: position 2's marker comes to the selected slot
     EXPECT_EQ(state().player[1][1].marker, moved);
     EXPECT_EQ(state().player[1][2].marker, 0);
-    EXPECT_EQ(text("wprice"), "$" + QString::number((2 * state().markerPrice[moved]) / 3));
-    EXPECT_FALSE(isShown("sellweapon"));
-    EXPECT_FALSE(isShown("wprice"));
+    EXPECT_EQ(text(objects::salePrice),
+              "$" + QString::number((2 * state().markerPrice[moved]) / 3));
+    EXPECT_FALSE(isShown(objects::sellButton));
+    EXPECT_FALSE(isShown(objects::salePrice));
 
-    clickLabel("pla1");
-    EXPECT_TRUE(isShown("sellweapon"));
-    EXPECT_TRUE(isShown("wprice"));
+    clickLabel(objects::gearSquadName[1]);
+    EXPECT_TRUE(isShown(objects::sellButton));
+    EXPECT_TRUE(isShown(objects::salePrice));
 
     // An empty slot: the mark moves, the offer stays up but pays nothing.
-    clickLabel("pla2");
+    clickLabel(objects::gearSquadName[2]);
     EXPECT_EQ(markedRow(), 2);
-    EXPECT_EQ(text("splayer"), toQString(state().roster[1][2]));
-    EXPECT_EQ(text("wprice"), "");
-    EXPECT_TRUE(isShown("sellweapon"));
+    EXPECT_EQ(text(objects::selectedPlayer), toQString(state().roster[1][2]));
+    EXPECT_EQ(text(objects::salePrice), "");
+    EXPECT_TRUE(isShown(objects::sellButton));
     const std::int32_t before = state().cash;
-    click("sellweapon");
+    click(objects::sellButton);
     EXPECT_EQ(state().cash, before);
 
     // "5-1" twice puts the markers back.
     const auto first = state().player[1][1].marker;
     const auto fifth = state().player[1][5].marker;
-    click("dxButton7");
+    click(objects::gearMarkerSwap51);
     EXPECT_EQ(state().player[1][1].marker, fifth);
-    EXPECT_EQ(text("w5"), toQString(state().markerNames[first]));
-    click("dxButton7");
+    EXPECT_EQ(text(objects::squadMarker[5]), toQString(state().markerNames[first]));
+    click(objects::gearMarkerSwap51);
     EXPECT_EQ(state().player[1][1].marker, first);
     EXPECT_EQ(state().player[1][5].marker, fifth);
 }
@@ -149,41 +152,41 @@ TEST_F(Gear, SellOfferFollowsSelectBuyAndSaleButNotASwap) {
 TEST_F(Gear, OrbBoughtOnceAtThePriceAndNotOneShort) {
     const std::int32_t price = state().orbPrice[4];
     setCash(price - 1);
-    click("buya4");
-    EXPECT_TRUE(isShown("buya4"));
-    EXPECT_EQ(text("lorb4"), "");
-    EXPECT_EQ(text("lblcash"), QString::number(price - 1));
+    click(objects::buyOrbButton[4]);
+    EXPECT_TRUE(isShown(objects::buyOrbButton[4]));
+    EXPECT_EQ(text(objects::ownedOrb[4]), "");
+    EXPECT_EQ(text(objects::cashLabel), QString::number(price - 1));
 
     setCash(price);
-    click("buya4");
-    EXPECT_FALSE(isShown("buya4"));
-    EXPECT_EQ(text("lorb4"), "Orb of Chaos");
-    EXPECT_EQ(text("lblcash"), "0");
+    click(objects::buyOrbButton[4]);
+    EXPECT_FALSE(isShown(objects::buyOrbButton[4]));
+    EXPECT_EQ(text(objects::ownedOrb[4]), "Orb of Chaos");
+    EXPECT_EQ(text(objects::cashLabel), "0");
     for (const int k : {1, 2, 3, 5, 6}) {
-        EXPECT_TRUE(isShown(QString("buya%1").arg(k)));
-        EXPECT_EQ(text(QString("lorb%1").arg(k)), "");
+        EXPECT_TRUE(isShown(objects::buyOrbButton[k]));
+        EXPECT_EQ(text(objects::ownedOrb[k]), "");
     }
-    click("dxButton4"); // a refresh keeps the orb
-    EXPECT_EQ(text("lorb4"), "Orb of Chaos");
-    EXPECT_FALSE(isShown("buya4"));
+    click(objects::gearMarkerSwap23); // a refresh keeps the orb
+    EXPECT_EQ(text(objects::ownedOrb[4]), "Orb of Chaos");
+    EXPECT_FALSE(isShown(objects::buyOrbButton[4]));
 
     uiTest::answers().box("Are you sure?", QMessageBox::Yes);
-    trigger("Newgame1");
-    EXPECT_TRUE(isShown("buya4"));
-    EXPECT_EQ(text("lorb4"), "");
+    trigger(objects::newGameAction);
+    EXPECT_TRUE(isShown(objects::buyOrbButton[4]));
+    EXPECT_EQ(text(objects::ownedOrb[4]), "");
 }
 
 // The ">" is the page's own and only a click on a name moves it: after a new game the slot
 // is back on 1 while the mark still stands before the row chosen last.
 TEST_F(Gear, MarkStaysWhereItWasThroughANewGame) {
-    clickLabel("pla3");
+    clickLabel(objects::gearSquadName[3]);
     EXPECT_EQ(markedRow(), 3);
     EXPECT_EQ(state().gearSlot, 3);
     uiTest::answers().box("Are you sure?", QMessageBox::Yes);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     EXPECT_EQ(state().gearSlot, 1);
     EXPECT_EQ(markedRow(), 3);
-    EXPECT_EQ(text("splayer"), toQString(state().roster[1][1]));
+    EXPECT_EQ(text(objects::selectedPlayer), toQString(state().roster[1][1]));
 }
 
 // A language switch while shopping: the captions change at once, and the shop stays where the
@@ -192,14 +195,15 @@ class GearLanguage : public Gear {
 protected:
     // What the page shows and says that a language changes, with what it leaves.
     QStringList shown() {
-        auto* markers = get<QTabWidget>(mainWindow(), "tab3");
-        auto* orbs = get<QTabWidget>(mainWindow(), "PageControl2");
-        QStringList out{markers->tabText(3), orbs->tabText(1), text("price4"), text("aprice2"),
-                        text("splayer")};
-        for (const char* name : {"buy4", "buya2", "sellweapon"}) {
+        auto* markers = get<QTabWidget>(mainWindow(), objects::markerTabs);
+        auto* orbs = get<QTabWidget>(mainWindow(), objects::orbTabs);
+        QStringList out{markers->tabText(3), orbs->tabText(1), text(objects::markerPrice[4]),
+                        text(objects::orbPrice[2]), text(objects::selectedPlayer)};
+        for (const char* name :
+             {objects::buyMarkerButton[4], objects::buyOrbButton[2], objects::sellButton}) {
             out << get<QPushButton>(mainWindow(), name)->text();
         }
-        out << get<QWidget>(mainWindow(), "pla3")->accessibleName();
+        out << get<QWidget>(mainWindow(), objects::gearSquadName[3])->accessibleName();
         out << QString::number(markers->currentIndex()) << QString::number(orbs->currentIndex())
             << QString::number(markedRow());
         return out;
@@ -207,9 +211,9 @@ protected:
 };
 
 TEST_F(GearLanguage, ChangesTheCaptionsAndKeepsTheShopAsItWas) {
-    clickLabel("pla3");
-    get<QTabWidget>(mainWindow(), "tab3")->setCurrentIndex(3);
-    get<QTabWidget>(mainWindow(), "PageControl2")->setCurrentIndex(1);
+    clickLabel(objects::gearSquadName[3]);
+    get<QTabWidget>(mainWindow(), objects::markerTabs)->setCurrentIndex(3);
+    get<QTabWidget>(mainWindow(), objects::orbTabs)->setCurrentIndex(1);
     const QString price = QString::number(state().markerPrice[4]);
     const QString orbPrice = QString::number(state().orbPrice[2]);
     const QString player = toQString(state().roster[1][3]);

@@ -3,6 +3,7 @@
 // when it is one of the English texts that the German translation changes, whole or with its
 // blanks filled (a name, a number); names, numbers and "$" alone never count.
 
+#include "objectnames.h"
 #include "support.h"
 #include "translation.h"
 
@@ -155,7 +156,7 @@ QStringList leftInEnglish(const QWidget& root) {
         widgets << w;
     }
     for (const QWidget* w : widgets) {
-        if (w->parentWidget() && w->parentWidget()->objectName() == "languagegroup") {
+        if (w->parentWidget() && w->parentWidget()->objectName() == objects::languageGroup) {
             continue; // each language is called by its own name
         }
         for (const QString& text : textsOf(w)) {
@@ -193,12 +194,13 @@ protected:
     void throughFirstWeek(const std::function<void(const QString& when)>& look) {
         mainWindow().show();
         look("start-up");
-        click("playersearch");
-        click("coachsearch");
-        click("dxButton13");
+        click(objects::playerSearchButton);
+        click(objects::coachSearchButton);
+        click(objects::chemistSearchButton);
         look("candidates");
-        click("Start");
-        uiTest::get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
+        click(objects::startButton);
+        uiTest::get<QTimer>(mainWindow(), objects::matchTimer)
+            ->stop(); // the ticks come from the test
         for (int tick = 0; tick < 20 && state().matchRunning; ++tick) {
             mainWindow().tick();
         }
@@ -284,7 +286,8 @@ protected:
         eachView([&](QWidget*, const QString&) {
             const QString view = when + " " + mainWindow().pages()->currentWidget()->objectName();
             for (const QWidget* w : mainWindow().findChildren<QWidget*>()) {
-                if (w->parentWidget() && w->parentWidget()->objectName() == "languagegroup") {
+                if (w->parentWidget() &&
+                    w->parentWidget()->objectName() == objects::languageGroup) {
                     continue;
                 }
                 const QString name =

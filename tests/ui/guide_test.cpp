@@ -3,6 +3,7 @@
 // rule does.
 
 #include "guide.h"
+#include "objectnames.h"
 #include "support.h"
 
 #include <QTextBrowser>
@@ -152,14 +153,14 @@ TEST_F(GuideTest, TheTeamNameIsShownAsTyped) {
 }
 
 TEST_F(GuideTest, OpensFromTheMenuAndF1) {
-    auto* item = uiTest::get<QAction>(mainWindow(), "Howtoplay1");
+    auto* item = uiTest::get<QAction>(mainWindow(), objects::guideAction);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F1));
     QString shown;
-    uiTest::answers().dialog("HowToPlay", [&shown](QDialog& d) {
-        shown = uiTest::get<QTextBrowser>(d, "guidetext")->toPlainText();
+    uiTest::answers().dialog(objects::guideDialog, [&shown](QDialog& d) {
+        shown = uiTest::get<QTextBrowser>(d, objects::guideText)->toPlainText();
     });
-    trigger("Howtoplay1");
+    trigger(objects::guideAction);
     EXPECT_TRUE(shown.contains("How to play"));
     EXPECT_TRUE(shown.contains("Relegation and bankruptcy"));
 }

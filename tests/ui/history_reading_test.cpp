@@ -2,6 +2,7 @@
 // shows, and the arrow keys walk every cell of a week's row, the last column included.
 
 #include "accessibility.h"
+#include "objectnames.h"
 #include "seasonhistory.h"
 #include "support.h"
 
@@ -31,7 +32,7 @@ protected:
 TEST_F(HistoryReading, TheSeasonChoiceIsHeardByTheSeasonItShows) {
     playSeasons();
     ui::SeasonHistory w(mainWindow().game());
-    auto* choice = get<QComboBox>(w, "historyseason");
+    auto* choice = get<QComboBox>(w, objects::seasonChoice);
     ASSERT_NE(choice, nullptr);
     ASSERT_GE(choice->count(), 2);
     QAccessibleInterface* heard = accessible(choice);
@@ -47,7 +48,7 @@ TEST_F(HistoryReading, TheSeasonChoiceIsHeardByTheSeasonItShows) {
 TEST_F(HistoryReading, RightAndLeftWalkEveryColumnOfTheRowThePlaceIncluded) {
     playSeasons();
     ui::SeasonHistory w(mainWindow().game());
-    auto* list = get<QTreeWidget>(w, "historylist");
+    auto* list = get<QTreeWidget>(w, objects::historyList);
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->topLevelItemCount(), 0);
     const int columns = list->columnCount();

@@ -2,6 +2,7 @@
 // summary line, for a season with no match yet, a finished one, one that ran out of cash and
 // one that went down; and the window at a large font.
 
+#include "objectnames.h"
 #include "seasonhistory.h"
 #include "support.h"
 #include "weekchart.h"
@@ -119,14 +120,14 @@ TEST_F(HistorySeasons, EachKindOfSeasonReadsAsItEnded) {
         w.setModal(false);
         w.show();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(uiTest::text(w, "historyoutcome").startsWith(c.outcomeStart))
-            << uiTest::text(w, "historyoutcome").toStdString();
-        auto* list = uiTest::get<QTreeWidget>(w, "historylist");
+        EXPECT_TRUE(uiTest::text(w, objects::seasonOutcome).startsWith(c.outcomeStart))
+            << uiTest::text(w, objects::seasonOutcome).toStdString();
+        auto* list = uiTest::get<QTreeWidget>(w, objects::historyList);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->topLevelItemCount(), c.rows);
         expectWholeRows(*list);
-        const QStringList cash = axis(w, "cashchart");
-        const QStringList places = axis(w, "placechart");
+        const QStringList cash = axis(w, objects::cashChart);
+        const QStringList places = axis(w, objects::placeChart);
         if (c.rows == 0) {
             // No week, no scale: the charts say so instead.
             EXPECT_TRUE(cash.isEmpty()) << cash.join(" ").toStdString();
@@ -159,7 +160,7 @@ TEST_F(HistorySeasons, TheResultsListShowsWholeRowsAtAnyHeight) {
     w.showSeason(1);
     w.setModal(false);
     w.show();
-    auto* list = uiTest::get<QTreeWidget>(w, "historylist");
+    auto* list = uiTest::get<QTreeWidget>(w, objects::historyList);
     ASSERT_NE(list, nullptr);
     for (int height = w.minimumHeight(); height < w.minimumHeight() + 200; height += 7) {
         SCOPED_TRACE(height);
@@ -244,13 +245,13 @@ TEST_F(LargeFontHistory, TheWindowGrowsWithTheFont) {
     w.show();
     QCoreApplication::processEvents();
     const int line = w.fontMetrics().height();
-    for (const char* name : {"cashchart", "placechart"}) {
+    for (const char* name : {objects::cashChart, objects::placeChart}) {
         auto* chart = uiTest::get<WeekChart>(w, name);
         ASSERT_NE(chart, nullptr);
         EXPECT_GE(chart->height(), 9 * line) << name;
     }
     // On a desktop's screen every column shows whole, the opponents' names too.
-    auto* list = uiTest::get<QTreeWidget>(w, "historylist");
+    auto* list = uiTest::get<QTreeWidget>(w, objects::historyList);
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     const auto opponent = static_cast<int>(SeasonHistory::columns().indexOf("Opponent"));

@@ -1,6 +1,7 @@
 // The season history can be given any size; it keeps the size the player gave it for as long
 // as the game runs, and its results list has the larger share of it.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QHeaderView>
@@ -22,9 +23,9 @@ TEST_F(HistorySize, TheListShowsAWholeSeasonAndTheSizeIsKept) {
     }
     int rowsShown = 0;
     QSize given;
-    answers().dialog("SeasonHistory", [&rowsShown, &given](QDialog& d) {
+    answers().dialog(objects::seasonHistory, [&rowsShown, &given](QDialog& d) {
         EXPECT_LT(d.minimumSize().height(), d.maximumSize().height()) << "it cannot be resized";
-        auto* list = d.findChild<QTreeWidget*>("historylist");
+        auto* list = d.findChild<QTreeWidget*>(objects::historyList);
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->topLevelItemCount(), 19);
         const int row = list->visualItemRect(list->topLevelItem(0)).height();
@@ -32,11 +33,11 @@ TEST_F(HistorySize, TheListShowsAWholeSeasonAndTheSizeIsKept) {
         given = d.size() - QSize(40, 30);
         d.resize(given);
     });
-    trigger("Seasonhistory1");
+    trigger(objects::seasonHistoryAction);
     EXPECT_GE(rowsShown, 12);
     QSize reopened;
-    answers().dialog("SeasonHistory", [&reopened](QDialog& d) { reopened = d.size(); });
-    trigger("Seasonhistory1");
+    answers().dialog(objects::seasonHistory, [&reopened](QDialog& d) { reopened = d.size(); });
+    trigger(objects::seasonHistoryAction);
     EXPECT_EQ(reopened, given) << "the size the player gave it";
 }
 

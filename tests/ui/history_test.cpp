@@ -2,6 +2,7 @@
 // two charts draw at any length and pixel ratio, and tell the value under the pointer or
 // the keys; it opens from the menu, its shortcut and the League table page.
 
+#include "objectnames.h"
 #include "seasonhistory.h"
 #include "support.h"
 #include "weekchart.h"
@@ -45,7 +46,7 @@ protected:
 
     // The list's rows, cell by cell.
     static std::vector<QStringList> rows(const SeasonHistory& w) {
-        auto* list = w.findChild<QTreeWidget*>("historylist");
+        auto* list = w.findChild<QTreeWidget*>(objects::historyList);
         EXPECT_NE(list, nullptr);
         std::vector<QStringList> out;
         for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
@@ -64,7 +65,7 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
     const auto& history = mainWindow().game().history();
     SeasonHistory w(mainWindow().game());
     ASSERT_EQ(w.seasons(), (std::vector<std::int32_t>{1, 2}));
-    auto* choice = uiTest::get<QComboBox>(w, "historyseason");
+    auto* choice = uiTest::get<QComboBox>(w, objects::seasonChoice);
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->count(), 2);
     // The season being played comes first to the eye.
@@ -100,8 +101,8 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
             EXPECT_EQ(cells[col("Place")], QString::number(rec.place));
         }
         // Both charts hold the same weeks as the list.
-        auto* cash = uiTest::get<WeekChart>(w, "cashchart");
-        auto* place = uiTest::get<WeekChart>(w, "placechart");
+        auto* cash = uiTest::get<WeekChart>(w, objects::cashChart);
+        auto* place = uiTest::get<WeekChart>(w, objects::placeChart);
         ASSERT_NE(cash, nullptr);
         ASSERT_NE(place, nullptr);
         ASSERT_EQ(cash->points().size(), weeks.size());
@@ -119,7 +120,7 @@ TEST_F(HistoryWindowTest, TheListOfEachSeasonIsItsRecord) {
     // How the finished season ended.
     const auto* done = history.finished(1);
     ASSERT_NE(done, nullptr);
-    const QString outcome = uiTest::text(w, "historyoutcome");
+    const QString outcome = uiTest::text(w, objects::seasonOutcome);
     EXPECT_TRUE(outcome.startsWith("Finished ")) << outcome.toStdString();
     EXPECT_EQ(outcome.contains("prize $" + QString::number(done->prize)), done->prize > 0);
 }
@@ -128,10 +129,10 @@ TEST_F(HistoryWindowTest, BeforeTheFirstMatchTheSeasonIsOnOfferAndEmpty) {
     SeasonHistory w(mainWindow().game());
     EXPECT_EQ(w.seasons(), (std::vector<std::int32_t>{1}));
     EXPECT_TRUE(rows(w).empty());
-    auto* cash = uiTest::get<WeekChart>(w, "cashchart");
+    auto* cash = uiTest::get<WeekChart>(w, objects::cashChart);
     ASSERT_NE(cash, nullptr);
     EXPECT_TRUE(cash->points().empty());
-    EXPECT_EQ(uiTest::text(w, "historyoutcome"), "In play: no match played yet");
+    EXPECT_EQ(uiTest::text(w, objects::seasonOutcome), "In play: no match played yet");
 }
 
 TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
@@ -140,9 +141,9 @@ TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
     // Shown beside the main window, as a modeless one, so it gets its real size.
     w.setModal(false);
     w.show();
-    auto* cash = uiTest::get<WeekChart>(w, "cashchart");
-    auto* place = uiTest::get<WeekChart>(w, "placechart");
-    auto* list = uiTest::get<QTreeWidget>(w, "historylist");
+    auto* cash = uiTest::get<WeekChart>(w, objects::cashChart);
+    auto* place = uiTest::get<WeekChart>(w, objects::placeChart);
+    auto* list = uiTest::get<QTreeWidget>(w, objects::historyList);
     ASSERT_NE(cash, nullptr);
     ASSERT_NE(place, nullptr);
     ASSERT_NE(list, nullptr);
@@ -152,7 +153,7 @@ TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
     // The pointer over the chart's right end: the last week.
     QTest::mouseMove(cash, QPoint(cash->width() - 14, cash->height() / 2));
     EXPECT_EQ(cash->picked(), 1);
-    EXPECT_EQ(uiTest::text(w, "cashchartreadout"), "Week 2: $" + QString::number(weeks[1].cash));
+    EXPECT_EQ(uiTest::text(w, objects::cashReadout), "Week 2: $" + QString::number(weeks[1].cash));
     EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 1);
     EXPECT_EQ(place->picked(), 1);
 
@@ -160,7 +161,7 @@ TEST_F(HistoryWindowTest, PickingAWeekReadsOutItsValueInChartsAndList) {
     place->setFocus();
     QTest::keyClick(place, Qt::Key_Home);
     EXPECT_EQ(place->picked(), 0);
-    EXPECT_EQ(uiTest::text(w, "placechartreadout"),
+    EXPECT_EQ(uiTest::text(w, objects::placeReadout),
               "Week 1: place " + QString::number(weeks[0].place));
     EXPECT_EQ(cash->picked(), 0);
     QTest::keyClick(place, Qt::Key_Right);
@@ -185,18 +186,18 @@ TEST_F(HistoryWindowTest, TheKeyboardWalksFromTheSeasonToTheChartsAndTheList) {
     w.setModal(false);
     w.show();
     ASSERT_TRUE(activate(w));
-    auto* choice = uiTest::get<QComboBox>(w, "historyseason");
+    auto* choice = uiTest::get<QComboBox>(w, objects::seasonChoice);
     ASSERT_NE(choice, nullptr);
     choice->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), choice);
-    const QStringList order{"cashchart", "placechart", "historylist"};
+    const QStringList order{objects::cashChart, objects::placeChart, objects::historyList};
     for (const QString& next : order) {
         QTest::keyClick(keyTarget(w), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
     }
     // A chart that gets the focus points at the last week at once.
-    auto* cash = uiTest::get<WeekChart>(w, "cashchart");
+    auto* cash = uiTest::get<WeekChart>(w, objects::cashChart);
     ASSERT_NE(cash, nullptr);
     EXPECT_EQ(cash->picked(), 1);
     w.hide();
@@ -308,7 +309,7 @@ TEST(WeekChartTest, TheCashAxisReachesDownToZeroHoweverRichTheClub) {
     for (int week = 1; week <= 10; ++week) {
         rich.push_back({week, 50'000 + 1000 * week});
     }
-    WeekChart chart(nullptr, "cashchart", WeekChart::Kind::cash);
+    WeekChart chart(nullptr, objects::cashChart, WeekChart::Kind::cash);
     chart.setPoints(rich);
     const QImage img = rendered(chart);
     // The cash line and its markers are in the accent colour.
@@ -340,27 +341,27 @@ TEST(WeekChartTest, AnEmptyChartDrawsNoAxesOnlyItsNote) {
 
 TEST_F(HistoryWindowTest, OpensFromTheMenuItsShortcutAndTheLeaguePage) {
     twoRuns();
-    auto* item = uiTest::get<QAction>(mainWindow(), "Seasonhistory1");
+    auto* item = uiTest::get<QAction>(mainWindow(), objects::seasonHistoryAction);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text().remove(QChar('&')), "Season history");
     EXPECT_FALSE(item->shortcut().isEmpty());
     // After Options, before About.
     const auto actions = mainWindow().menuBar()->actions();
     EXPECT_EQ(actions.indexOf(item),
-              actions.indexOf(uiTest::get<QAction>(mainWindow(), "Options")) + 1);
+              actions.indexOf(uiTest::get<QAction>(mainWindow(), objects::optionsAction)) + 1);
 
     int rowsSeen = -1;
-    uiTest::answers().dialog("SeasonHistory", [&rowsSeen](QDialog& d) {
-        if (auto* list = uiTest::get<QTreeWidget>(d, "historylist")) {
+    uiTest::answers().dialog(objects::seasonHistory, [&rowsSeen](QDialog& d) {
+        if (auto* list = uiTest::get<QTreeWidget>(d, objects::historyList)) {
             rowsSeen = list->topLevelItemCount();
         }
     });
-    trigger("Seasonhistory1");
+    trigger(objects::seasonHistoryAction);
     EXPECT_EQ(rowsSeen, 2);
 
-    uiTest::answers().dialog("SeasonHistory");
-    mainWindow().showPage(uiTest::get<QWidget>(mainWindow(), "TabSheet7"));
-    click("historybutton");
+    uiTest::answers().dialog(objects::seasonHistory);
+    mainWindow().showPage(uiTest::get<QWidget>(mainWindow(), objects::pageTab[7]));
+    click(objects::seasonHistoryButton);
     EXPECT_EQ(uiTest::answers().pending(), 0);
 }
 

@@ -2,6 +2,7 @@
 // are entered on their choice, the menu bar opens with F10, and no key but an explicit Yes
 // throws a running game away.
 
+#include "objectnames.h"
 #include "support.h"
 #include "widgetreading.h"
 #include "widgets.h"
@@ -55,7 +56,7 @@ protected:
             << when << ": the focus is not drawn";
     }
     QList<QRadioButton*> levels() {
-        return ui::radioItems(get<QGroupBox>(mainWindow(), "RadioGroup1"));
+        return ui::radioItems(get<QGroupBox>(mainWindow(), objects::difficultyGroup));
     }
     // The five levels, from the first.
     static constexpr qsizetype levelCount = 5;
@@ -85,7 +86,7 @@ TEST_F(Keyboard, TheFocusShowsFromTheStart) {
     EXPECT_TRUE(mainWindow().testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame drawn";
     // Drawn: the tab bar looks different without the focus.
     const QImage focused = tabs->grab().toImage();
-    get<QPushButton>(mainWindow(), "btnclose")->setFocus(Qt::TabFocusReason);
+    get<QPushButton>(mainWindow(), objects::closeOptionsButton)->setFocus(Qt::TabFocusReason);
     EXPECT_NE(tabs->grab().toImage(), focused);
 }
 
@@ -104,21 +105,21 @@ TEST_F(Keyboard, ReturnAndEscAnswerNoToBothQuestionsThatEndTheGame) {
         const auto difficulty = state().difficulty;
         answers().keyBox(c.question, c.key);
         if (QString(c.question) == "Are you sure?") {
-            trigger("Newgame1");
+            trigger(objects::newGameAction);
         } else {
             levels()[3]->click();
         }
         EXPECT_EQ(answers().pending(), 0);
         EXPECT_TRUE(kept());
         EXPECT_EQ(state().difficulty, difficulty);
-        EXPECT_EQ(harness::checkedItem(get<QGroupBox>(mainWindow(), "RadioGroup1")), 1);
+        EXPECT_EQ(harness::checkedItem(get<QGroupBox>(mainWindow(), objects::difficultyGroup)), 1);
     }
 }
 
 TEST_F(Keyboard, ArrowKeysInTheDifficultyGroupMoveTheFocusWithoutChoosing) {
     moveOn();
     ASSERT_EQ(levels().size(), levelCount);
-    ASSERT_EQ(tabInto(get<QGroupBox>(mainWindow(), "RadioGroup1")), levels()[1]);
+    ASSERT_EQ(tabInto(get<QGroupBox>(mainWindow(), objects::difficultyGroup)), levels()[1]);
     // Down, Down, Return: no question, no new game.
     press(Qt::Key_Down);
     press(Qt::Key_Down);
@@ -146,17 +147,17 @@ TEST_F(Keyboard, ArrowKeysInTheDifficultyGroupMoveTheFocusWithoutChoosing) {
 }
 
 TEST_F(Keyboard, TabEntersARadioGroupOnItsCheckedItemAndLeavesItWithTheNextTab) {
-    auto* difficulty = get<QGroupBox>(mainWindow(), "RadioGroup1");
+    auto* difficulty = get<QGroupBox>(mainWindow(), objects::difficultyGroup);
     ASSERT_EQ(levels().size(), levelCount);
     EXPECT_EQ(tabInto(difficulty), levels()[1]) << "on Amateur league, which is checked";
     press(Qt::Key_Tab);
     ASSERT_NE(focus(), nullptr);
     EXPECT_NE(focus()->parentWidget(), difficulty) << "Tab leaves the group";
 
-    click("btnclose");
-    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet9"));
-    auto* normal = get<QRadioButton>(mainWindow(), "normalaction");
-    auto* slow = get<QRadioButton>(mainWindow(), "slowaction");
+    click(objects::closeOptionsButton);
+    mainWindow().showPage(get<QWidget>(mainWindow(), objects::pageTab[9]));
+    auto* normal = get<QRadioButton>(mainWindow(), objects::normalButton);
+    auto* slow = get<QRadioButton>(mainWindow(), objects::slowButton);
     EXPECT_EQ(tabInto(normal->parentWidget()), normal);
     slow->click();
     EXPECT_EQ(tabInto(normal->parentWidget()), slow) << "the choice moved, and the Tab stop";
@@ -166,22 +167,22 @@ TEST_F(Keyboard, TabEntersARadioGroupOnItsCheckedItemAndLeavesItWithTheNextTab) 
 }
 
 TEST_F(Keyboard, F10OpensTheMenuBarAndEscGoesBackWhereThePlayerWas) {
-    click("btnclose");
-    auto* trophies = get<QPushButton>(mainWindow(), "Button1");
+    click(objects::closeOptionsButton);
+    auto* trophies = get<QPushButton>(mainWindow(), objects::trophyRoomButton);
     trophies->setFocus(Qt::TabFocusReason);
     QMenuBar* bar = mainWindow().menuBar();
     const QImage closed = bar->grab().toImage();
     press(Qt::Key_F10);
     EXPECT_EQ(focus(), bar);
     ASSERT_NE(bar->activeAction(), nullptr);
-    EXPECT_EQ(bar->activeAction()->objectName(), "Newgame1");
+    EXPECT_EQ(bar->activeAction()->objectName(), objects::newGameAction);
     // The item with the keyboard is drawn apart from the others.
     EXPECT_NE(bar->grab().toImage(), closed) << "nothing on the menu bar shows the focus";
     press(Qt::Key_Right);
     ASSERT_NE(bar->activeAction()->menu(), nullptr) << "the Career menu follows New game";
-    EXPECT_EQ(bar->activeAction()->menu()->objectName(), "Careermenu");
+    EXPECT_EQ(bar->activeAction()->menu()->objectName(), objects::careerMenu);
     press(Qt::Key_Right);
-    EXPECT_EQ(bar->activeAction()->objectName(), "Options");
+    EXPECT_EQ(bar->activeAction()->objectName(), objects::optionsAction);
     press(Qt::Key_Escape);
     EXPECT_EQ(focus(), trophies);
 
@@ -192,25 +193,25 @@ TEST_F(Keyboard, F10OpensTheMenuBarAndEscGoesBackWhereThePlayerWas) {
 }
 
 TEST_F(Keyboard, AfterADialogTheFocusIsBackWhereThePlayerWas) {
-    click("btnclose");
-    auto* trophies = get<QPushButton>(mainWindow(), "Button1");
+    click(objects::closeOptionsButton);
+    auto* trophies = get<QPushButton>(mainWindow(), objects::trophyRoomButton);
     trophies->setFocus(Qt::TabFocusReason);
-    answers().dialog("TForm4");
+    answers().dialog(objects::trophyRoom);
     press(Qt::Key_Space);
     EXPECT_TRUE(backOn(trophies)) << focusName();
     expectVisibleFocus("after the trophy room");
 
-    answers().dialog("TAbout");
-    trigger("About1");
+    answers().dialog(objects::aboutDialog);
+    trigger(objects::aboutAction);
     EXPECT_TRUE(backOn(trophies)) << focusName();
     expectVisibleFocus("after About");
 
     answers().box("Are you sure?", QMessageBox::No);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     EXPECT_TRUE(backOn(trophies)) << focusName();
     // Yes: the options come back over the roster, and the focus stays on the page.
     answers().box("Are you sure?", QMessageBox::Yes);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     waitForWindow();
     expectVisibleFocus("after a new game");
 }
@@ -219,17 +220,17 @@ TEST_F(Keyboard, AfterADialogTheFocusIsBackWhereThePlayerWas) {
 // repaints, a control that comes and goes); left to itself it would hand the keyboard back
 // there. The player gets it back on the control he left.
 TEST_F(Keyboard, AfterADialogTheFocusIsBackOnTheControlThePlayerLeft) {
-    click("btnclose");
-    auto* trophies = get<QPushButton>(mainWindow(), "Button1");
-    auto* swap = get<QPushButton>(mainWindow(), "dxButton15");
+    click(objects::closeOptionsButton);
+    auto* trophies = get<QPushButton>(mainWindow(), objects::trophyRoomButton);
+    auto* swap = get<QPushButton>(mainWindow(), objects::teamMarkerSwap12);
     ASSERT_NE(trophies, nullptr);
     ASSERT_NE(swap, nullptr);
     const struct {
         const char* dialog;
         std::function<void()> open;
     } dialogs[] = {
-        {"TForm4", [this] { press(Qt::Key_Space); }},
-        {"TAbout", [this] { trigger("About1"); }},
+        {objects::trophyRoom, [this] { press(Qt::Key_Space); }},
+        {objects::aboutDialog, [this] { trigger(objects::aboutAction); }},
     };
     for (const auto& row : dialogs) {
         SCOPED_TRACE(row.dialog);
@@ -248,58 +249,62 @@ TEST_F(Keyboard, AfterADialogTheFocusIsBackOnTheControlThePlayerLeft) {
 }
 
 TEST_F(Keyboard, AfterTheWeeksDialogsTheFocusWaitsOnStartGame) {
-    click("btnclose");
+    click(objects::closeOptionsButton);
     press(Qt::Key_9, Qt::ControlModifier);
-    auto* start = get<QPushButton>(mainWindow(), "Start");
+    auto* start = get<QPushButton>(mainWindow(), objects::startButton);
     start->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     ASSERT_TRUE(state().matchRunning);
     // Start has gone for the match; the keyboard stays on the page.
     expectVisibleFocus("at the kick-off");
-    EXPECT_TRUE(get<QWidget>(mainWindow(), "TabSheet9")->isAncestorOf(focus())) << focusName();
-    answers().dialog("Tresults");
+    EXPECT_TRUE(get<QWidget>(mainWindow(), objects::pageTab[9])->isAncestorOf(focus()))
+        << focusName();
+    answers().dialog(objects::resultDialog);
     ASSERT_NO_FATAL_FAILURE(playToEnd());
     EXPECT_TRUE(backOn(start)) << focusName();
     expectVisibleFocus("after the result");
 
     // Watching another page: its first control.
-    click("Start");
+    click(objects::startButton);
     press(Qt::Key_5, Qt::ControlModifier);
-    answers().dialog("Tresults");
+    answers().dialog(objects::resultDialog);
     ASSERT_NO_FATAL_FAILURE(playToEnd());
     waitForWindow();
     expectVisibleFocus("after the result, on the Gear page");
-    EXPECT_TRUE(get<QWidget>(mainWindow(), "TabSheet5")->isAncestorOf(focus())) << focusName();
+    EXPECT_TRUE(get<QWidget>(mainWindow(), objects::pageTab[5])->isAncestorOf(focus()))
+        << focusName();
 
     // On the options, not in the name field: a key meant as a command would type there.
-    click("Start");
-    trigger("Options");
-    answers().dialog("Tresults");
+    click(objects::startButton);
+    trigger(objects::optionsAction);
+    answers().dialog(objects::resultDialog);
     ASSERT_NO_FATAL_FAILURE(playToEnd());
     waitForWindow();
     expectVisibleFocus("after the result, on the options");
-    EXPECT_TRUE(get<QWidget>(mainWindow(), "optionspanel")->isAncestorOf(focus())) << focusName();
+    EXPECT_TRUE(get<QWidget>(mainWindow(), objects::optionsPanel)->isAncestorOf(focus()))
+        << focusName();
     EXPECT_EQ(qobject_cast<QLineEdit*>(focus()), nullptr) << focusName();
 }
 
 TEST_F(Keyboard, AButtonThatHidesItselfHandsTheFocusToANeighbourOnItsPage) {
-    click("btnclose");
+    click(objects::closeOptionsButton);
     setCash(100000);
     struct Case {
         const char* page;
         const char* before; // what the player clicked to get there
         const char* button; // the button pressed from the keyboard, which then goes
     };
-    for (const Case& c : {Case{"TabSheet4", "playersearch", "replace3"},
-                          Case{"TabSheet4", "coachsearch", "replaceyourcoach"},
-                          Case{"TabSheet6", nullptr, "apply2"}}) {
+    for (const Case& c :
+         {Case{objects::pageTab[4], objects::playerSearchButton, objects::hirePlayerButton[3]},
+          Case{objects::pageTab[4], objects::coachSearchButton, objects::hireCoachButton},
+          Case{objects::pageTab[6], nullptr, objects::applyButton[2]}}) {
         SCOPED_TRACE(c.button);
         auto* page = get<QWidget>(mainWindow(), c.page);
         mainWindow().showPage(page);
         if (c.before) {
             click(c.before);
         } else {
-            get<QTabWidget>(mainWindow(), "PageControl3")->setCurrentIndex(1);
+            get<QTabWidget>(mainWindow(), objects::financesTabs)->setCurrentIndex(1);
         }
         auto* used = get<QPushButton>(mainWindow(), c.button);
         ASSERT_TRUE(used->isVisible());
@@ -326,11 +331,11 @@ TEST_F(Keyboard, ClosingTheWindowAsksFirstWithNoAsTheDefault) {
 
 TEST_F(Keyboard, AGameOverClosesTheWindowWithoutAQuestion) {
     arrange().cash = -100000;
-    click("Start");
-    answers().dialog("TForm5");
+    click(objects::startButton);
+    answers().dialog(objects::gameOverDialog);
     ASSERT_NO_FATAL_FAILURE(playToEnd());
     EXPECT_FALSE(mainWindow().isVisible());
-    EXPECT_EQ(answers().seen, QStringList{"TForm5"});
+    EXPECT_EQ(answers().seen, QStringList{objects::gameOverDialog});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The player's language: the languages the options offer, and a switch that changes the
 // texts at once, in every window, and leaves the game as it was.
 
+#include "objectnames.h"
 #include "support.h"
 #include "translation.h"
 #include "widgets.h"
@@ -18,10 +19,10 @@ namespace {
 class Language : public WindowTest {
 protected:
     QList<QRadioButton*> choices() {
-        return ui::radioItems(get<QGroupBox>(mainWindow(), "languagegroup"));
+        return ui::radioItems(get<QGroupBox>(mainWindow(), objects::languageGroup));
     }
     QString cardTitle() {
-        return get<QWidget>(mainWindow(), "languagepanel")->findChild<QLabel*>()->text();
+        return get<QWidget>(mainWindow(), objects::languagePanel)->findChild<QLabel*>()->text();
     }
 };
 

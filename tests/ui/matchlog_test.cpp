@@ -2,6 +2,7 @@
 // screen reader hears of the match.
 
 #include "accessibility.h"
+#include "objectnames.h"
 #include "pages/nextgame.h"
 #include "style.h"
 #include "support.h"
@@ -29,9 +30,9 @@ class MatchLog : public WindowTest {
 protected:
     explicit MatchLog(game::Clock clock = steppingClock()) : WindowTest(std::move(clock)) {}
 
-    QTimer* timer() { return get<QTimer>(mainWindow(), "Timer1"); }
-    QTextEdit* log() { return get<QTextEdit>(mainWindow(), "matchlog"); }
-    QPushButton* skip() { return get<QPushButton>(mainWindow(), "skip"); }
+    QTimer* timer() { return get<QTimer>(mainWindow(), objects::matchTimer); }
+    QTextEdit* log() { return get<QTextEdit>(mainWindow(), objects::matchLog); }
+    QPushButton* skip() { return get<QPushButton>(mainWindow(), objects::skipButton); }
     ui::NextGamePage* page() { return mainWindow().findChild<ui::NextGamePage*>(); }
     // The controls every test here uses are there, or no test runs.
     void SetUp() override {
@@ -67,16 +68,16 @@ protected:
         const auto status = [](bool carrier, bool tagged) {
             return QString(carrier ? "got the flag" : tagged ? "tagged" : "");
         };
-        EXPECT_EQ(text("lbltime"), QString::number(state().clock));
+        EXPECT_EQ(text(objects::minuteLabel), QString::number(state().clock));
         for (int p = 1; p <= game::positions; ++p) {
-            EXPECT_EQ(text(QString("ystatus%1").arg(p)),
+            EXPECT_EQ(text(objects::ownStates[p]),
                       status(state().ownCarrier == p, state().ownTagged[p] != 0));
-            EXPECT_EQ(text(QString("ostatus%1").arg(p)),
+            EXPECT_EQ(text(objects::oppStates[p]),
                       status(state().oppCarrier == p, state().oppTagged[p] != 0));
         }
     }
     void start() {
-        click("Start");
+        click(objects::startButton);
         ASSERT_TRUE(state().matchRunning);
         timer()->stop(); // the ticks come from the test
     }
@@ -92,11 +93,12 @@ TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {
     bool overflowed = false;
     // The last tick's line shows while the week's dialogs are open.
     QString finalLine;
-    answers().dialog("Tresults", [&](QDialog&) { finalLine = text("action1"); });
+    answers().dialog(objects::resultDialog,
+                     [&](QDialog&) { finalLine = text(objects::commentaryLine); });
     for (int tick = 0; tick < 60 && state().matchRunning; ++tick) {
         const auto before = state().ownScore + state().oppScore;
         mainWindow().tick();
-        const QString now = state().matchRunning ? text("action1") : finalLine;
+        const QString now = state().matchRunning ? text(objects::commentaryLine) : finalLine;
         if (now != last && !now.isEmpty()) {
             shown << entry(state().clock, now);
             scored.push_back(state().ownScore + state().oppScore != before);
@@ -138,9 +140,9 @@ TEST_F(MatchLog, HoldsEveryLineTheCommentaryShowedInOrderWithItsMinute) {
     start();
     EXPECT_TRUE(logLines().isEmpty());
     mainWindow().tick();
-    EXPECT_EQ(logLines(), QStringList{entry(1, text("action1"))});
+    EXPECT_EQ(logLines(), QStringList{entry(1, text(objects::commentaryLine))});
     answers().box("Are you sure?", QMessageBox::Yes);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     EXPECT_TRUE(logLines().isEmpty());
 }
 
@@ -169,14 +171,17 @@ struct SkipWeek {
 
 TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
     const std::vector<SkipWeek> weeks{
-        {"an ordinary week", false, false, {"Tresults"}},
-        {"the season's last week", true, false, {"Tendseason", "Tresults"}},
-        {"a week that leaves no cash", false, true, {"TForm5"}}, // the last: the run ends
+        {"an ordinary week", false, false, {objects::resultDialog}},
+        {"the season's last week", true, false, {objects::seasonEndDialog, objects::resultDialog}},
+        {"a week that leaves no cash",
+         false,
+         true,
+         {objects::gameOverDialog}}, // the last: the run ends
     };
     for (const auto& week : weeks) {
         SCOPED_TRACE(week.name);
         answers().seen.clear();
-        EXPECT_FALSE(isShown("skip")) << "nothing to skip between matches";
+        EXPECT_FALSE(isShown(objects::skipButton)) << "nothing to skip between matches";
         if (week.lastWeek) {
             // Won, on top of the table: the season ends and the next one follows.
             strongTeam();
@@ -189,10 +194,10 @@ TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
             arrange().cash = -100000;
             arrange().labLevel = 0; // no lab, so no theft can spare the books
         }
-        click("Start");
+        click(objects::startButton);
         ASSERT_TRUE(state().matchRunning);
-        EXPECT_TRUE(isShown("skip"));
-        EXPECT_TRUE(isShown("pause"));
+        EXPECT_TRUE(isShown(objects::skipButton));
+        EXPECT_TRUE(isShown(objects::pauseButton));
         EXPECT_FALSE(skip()->toolTip().isEmpty());
         for (int tick = 0; tick < 4; ++tick) {
             mainWindow().tick(); // a few minutes watched, the rest skipped
@@ -204,26 +209,26 @@ TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
         for (const auto& cls : week.dialogs) {
             answers().dialog(cls, [this, &dialogScore, &week, cls](QDialog& d) {
                 EXPECT_FALSE(state().matchRunning);
-                EXPECT_FALSE(isShown("skip")) << "a settled match cannot be skipped";
+                EXPECT_FALSE(isShown(objects::skipButton)) << "a settled match cannot be skipped";
                 EXPECT_FALSE(timer()->isActive());
-                if (cls == "Tresults") {
-                    dialogScore = uiTest::text(d, "yoscore");
+                if (cls == objects::resultDialog) {
+                    dialogScore = uiTest::text(d, objects::ownScore);
                 }
-                if (cls == "Tresults" && !week.lastWeek) {
+                if (cls == objects::resultDialog && !week.lastWeek) {
                     expectFinalBoard(); // the season's end has cleared it
                 }
             });
         }
-        click("skip");
+        click(objects::skipButton);
         EXPECT_EQ(answers().pending(), 0);
         EXPECT_EQ(answers().seen, week.dialogs);
         EXPECT_FALSE(state().matchRunning);
         EXPECT_FALSE(timer()->isActive());
-        EXPECT_FALSE(isShown("skip"));
+        EXPECT_FALSE(isShown(objects::skipButton));
         if (week.broke) {
             EXPECT_FALSE(mainWindow().isVisible()) << "no cash, no team";
         } else {
-            EXPECT_TRUE(isShown("Start"));
+            EXPECT_TRUE(isShown(objects::startButton));
             EXPECT_EQ(dialogScore, QString::number(state().ownScore));
         }
 
@@ -236,20 +241,20 @@ TEST_F(MatchLog, SkipShowsOnlyDuringAMatchAndSettlesWithTheUsualDialogs) {
 }
 
 TEST_F(MatchLog, ASkipWhilePausedPlaysTheMatchOut) {
-    click("Start");
-    auto* pause = get<QPushButton>(mainWindow(), "pause");
+    click(objects::startButton);
+    auto* pause = get<QPushButton>(mainWindow(), objects::pauseButton);
     pause->click();
     ASSERT_FALSE(timer()->isActive());
-    answers().dialog("Tresults");
-    click("skip");
+    answers().dialog(objects::resultDialog);
+    click(objects::skipButton);
     EXPECT_EQ(answers().pending(), 0);
     EXPECT_FALSE(state().matchRunning);
     EXPECT_FALSE(pause->isChecked());
-    EXPECT_FALSE(isShown("pause"));
+    EXPECT_FALSE(isShown(objects::pauseButton));
     EXPECT_FALSE(timer()->isActive());
     EXPECT_FALSE(logLines().isEmpty());
     // The next week's match runs on the timer as usual.
-    click("Start");
+    click(objects::startButton);
     EXPECT_TRUE(timer()->isActive());
     timer()->stop();
 }
@@ -264,8 +269,8 @@ TEST_F(SkipOnAStillClock, EveryMinuteOfASkippedMatchHasItsOwnDraws) {
     // Several matches, so that one that happens to repeat itself proves nothing.
     for (int week = 0; week < 6; ++week) {
         answers().lenient([] { return true; });
-        click("Start");
-        click("skip");
+        click(objects::startButton);
+        click(objects::skipButton);
         ASSERT_FALSE(state().matchRunning);
         std::map<int, QStringList> minutes;
         for (const auto& line : logLines()) {
@@ -284,17 +289,17 @@ TEST_F(SkipOnAStillClock, EveryMinuteOfASkippedMatchHasItsOwnDraws) {
 }
 
 TEST_F(MatchLog, TheSkipKeyIsQuietWhileTyping) {
-    click("Start");
+    click(objects::startButton);
     timer()->stop();
     ASSERT_TRUE(activate());
 
     // Typing the team's name: E is a letter.
     mainWindow().showPage(mainWindow().pages()->widget(0));
     // Open, not toggled shut: the focus never stays in a field nobody sees.
-    if (!isShown("optionspanel")) {
-        trigger("Options");
+    if (!isShown(objects::optionsPanel)) {
+        trigger(objects::optionsAction);
     }
-    auto* name = get<QLineEdit>(mainWindow(), "text");
+    auto* name = get<QLineEdit>(mainWindow(), objects::teamNameField);
     name->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), name);
     QTest::keyClick(name, Qt::Key_E);
@@ -305,7 +310,7 @@ TEST_F(MatchLog, TheSkipKeyIsQuietWhileTyping) {
     // On the Next game page E skips to the end.
     mainWindow().showPage(page());
     QWidget* focus = keyTarget();
-    answers().dialog("Tresults");
+    answers().dialog(objects::resultDialog);
     QTest::keyClick(focus, Qt::Key_E);
     EXPECT_EQ(answers().pending(), 0);
     EXPECT_FALSE(state().matchRunning);
@@ -318,7 +323,7 @@ protected:
 };
 
 TEST_F(Heard, EveryNewCommentaryLineIsToldOnceEvenWhenItRepeatsTheLast) {
-    auto* line = get<QLabel>(mainWindow(), "action1");
+    auto* line = get<QLabel>(mainWindow(), objects::commentaryLine);
     start();
     game::TickReport tick;
     tick.line = game::Phrase{game::PhraseId::seesNobody, {"Dale Ferrow"}};
@@ -380,9 +385,9 @@ TEST_F(MatchLog, EachSpeedSaysHowLongAMinuteAndAMatchLast) {
         const char* minute;
         const char* match;
     };
-    for (const Row& row : {Row{"fastaction", 300, "0.9 seconds", "13.5 seconds"},
-                           Row{"normalaction", 500, "1.5 seconds", "22.5 seconds"},
-                           Row{"slowaction", 800, "2.4 seconds", "36 seconds"}}) {
+    for (const Row& row : {Row{objects::fastButton, 300, "0.9 seconds", "13.5 seconds"},
+                           Row{objects::normalButton, 500, "1.5 seconds", "22.5 seconds"},
+                           Row{objects::slowButton, 800, "2.4 seconds", "36 seconds"}}) {
         auto* b = get<QRadioButton>(mainWindow(), row.button);
         ASSERT_NE(b, nullptr);
         b->click();

@@ -1,6 +1,7 @@
 // The scores the Next game page shows for a match: Skip to the end leaves the board on both
 // sides' final scores.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QPushButton>
@@ -13,8 +14,8 @@ class MatchScores : public WindowTest {
 protected:
     MatchScores() : WindowTest(steppingClock()) {}
     void kickOff() {
-        click("Start");
-        get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
+        click(objects::startButton);
+        get<QTimer>(mainWindow(), objects::matchTimer)->stop(); // the ticks come from the test
     }
     // A score label as a count: blank until its side first scores.
     int shownScore(const QString& label) {
@@ -36,16 +37,16 @@ TEST_F(MatchScores, SkipToTheEndLeavesTheBoardOnBothFinalScores) {
         kickOff();
         mainWindow().tick();
         answers().lenient([] { return true; });
-        answers().dialog("Tresults", [&](QDialog&) {
+        answers().dialog(objects::resultDialog, [&](QDialog&) {
             // Behind the dialog, the board as the match ended; the points for tagging a
             // whole side are counted in the dialog only.
             const int own = state().ownScore - (allTagged(state().oppTagged) ? 20 : 0);
             const int opp = state().oppScore - (allTagged(state().ownTagged) ? 20 : 0);
-            EXPECT_EQ(shownScore("yscore"), own);
-            EXPECT_EQ(shownScore("oscore"), opp);
+            EXPECT_EQ(shownScore(objects::ownScoreLabel), own);
+            EXPECT_EQ(shownScore(objects::oppScoreLabel), opp);
             bothScored += own > 0 && opp > 0 ? 1 : 0;
         });
-        click("skip");
+        click(objects::skipButton);
         answers().clear();
         answers().lenient({});
     }

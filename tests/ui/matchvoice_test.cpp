@@ -5,6 +5,7 @@
 #include "accessibility.h"
 #include "commentarypace.h"
 #include "matchvoice.h"
+#include "objectnames.h"
 #include "pages/nextgame.h"
 #include "support.h"
 #include "translation.h"
@@ -87,8 +88,8 @@ protected:
 
 class Voice : public Recording<SteppingWindow> {
 protected:
-    QTimer* timer() { return get<QTimer>(mainWindow(), "Timer1"); }
-    QTextEdit* log() { return get<QTextEdit>(mainWindow(), "matchlog"); }
+    QTimer* timer() { return get<QTimer>(mainWindow(), objects::matchTimer); }
+    QTextEdit* log() { return get<QTextEdit>(mainWindow(), objects::matchLog); }
     QObject* voice() { return mainWindow().findChild<ui::MatchVoice*>(); }
     ui::NextGamePage* page() { return mainWindow().findChild<ui::NextGamePage*>(); }
     QWidget* focus() { return QApplication::focusWidget(); }
@@ -98,7 +99,7 @@ protected:
     // What screen readers were told of the match as it went, in order.
     QStringList told() { return events->names(voice(), QAccessible::ObjectShow); }
     void kickOff() {
-        click("Start");
+        click(objects::startButton);
         ASSERT_TRUE(state().matchRunning);
         timer()->stop(); // the ticks come from the test
     }
@@ -167,7 +168,8 @@ TEST_F(VoicePace, EverySpeedAndChoiceKeepsTheReaderWithinSecondsOfTheMatch) {
     for (const ReadAloud choice :
          {ReadAloud::everyLine, ReadAloud::keyMoments, ReadAloud::scoreOnly, ReadAloud::none}) {
         const ReadAloudChoice chosen(choice);
-        for (const char* speed : {"fastaction", "normalaction", "slowaction"}) {
+        for (const char* speed :
+             {objects::fastButton, objects::normalButton, objects::slowButton}) {
             int keyMoments = 0;
             int keyTold = 0;
             for (int match = 0; match < 4; ++match) {
@@ -209,7 +211,7 @@ TEST_F(VoicePace, EverySpeedAndChoiceKeepsTheReaderWithinSecondsOfTheMatch) {
             }
             // The default keeps pace at Normal: it tells only key moments, and most of them
             // are heard; only one that comes hard on another's heels is left to the log.
-            if (choice == ui::defaultReadAloud && std::string(speed) == "normalaction") {
+            if (choice == ui::defaultReadAloud && std::string(speed) == objects::normalButton) {
                 EXPECT_GE(4 * keyTold, 3 * keyMoments) << keyTold << " of " << keyMoments;
             }
         }
@@ -226,15 +228,15 @@ TEST_F(Voice, AMatchOnAnotherPageAndInTheOptionsMovesNoFocus) {
     ASSERT_TRUE(activate());
     kickOff();
     press(Qt::Key_1, Qt::ControlModifier);
-    if (!isShown("optionspanel")) { // open, not toggled shut
-        trigger("Options");
+    if (!isShown(objects::optionsPanel)) { // open, not toggled shut
+        trigger(objects::optionsAction);
     }
-    ASSERT_TRUE(isShown("optionspanel"));
-    QWidget* where = get<QWidget>(mainWindow(), "text");
+    ASSERT_TRUE(isShown(objects::optionsPanel));
+    QWidget* where = get<QWidget>(mainWindow(), objects::teamNameField);
     where->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(focus(), where);
     events->clear();
-    answers().dialog("Tresults");
+    answers().dialog(objects::resultDialog);
     for (int t = 0; t < 60 && state().matchRunning; ++t) {
         const auto before = events->events().size();
         mainWindow().tick();
@@ -258,14 +260,15 @@ TEST_F(Voice, AMatchOnAnotherPageAndInTheOptionsMovesNoFocus) {
 TEST_F(Voice, TabWalksPauseSkipTheSpeedsAndTheLog) {
     ASSERT_TRUE(activate());
     press(Qt::Key_9, Qt::ControlModifier);
-    auto* start = get<QPushButton>(mainWindow(), "Start");
+    auto* start = get<QPushButton>(mainWindow(), objects::startButton);
     start->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     ASSERT_TRUE(state().matchRunning);
     timer()->stop();
     mainWindow().tick();
     ASSERT_TRUE(log()->isVisible());
-    const QStringList walk{"pause", "skip", "normalaction", "matchlog"};
+    const QStringList walk{objects::pauseButton, objects::skipButton, objects::normalButton,
+                           objects::matchLog};
     events->clear();
     QStringList walked{focus() ? focus()->objectName() : QString()};
     for (int i = 1; i < walk.size(); ++i) {
@@ -278,7 +281,7 @@ TEST_F(Voice, TabWalksPauseSkipTheSpeedsAndTheLog) {
             << walk[i].toStdString();
     }
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(focus()->objectName(), "normalaction");
+    EXPECT_EQ(focus()->objectName(), objects::normalButton);
 }
 
 // C brings the log to the keyboard with its caret on the newest line, from any page; asked
@@ -286,7 +289,8 @@ TEST_F(Voice, TabWalksPauseSkipTheSpeedsAndTheLog) {
 TEST_F(Voice, CLandsOnTheLogsNewestLine) {
     ASSERT_TRUE(activate());
     press(Qt::Key_C);
-    EXPECT_EQ(focus(), get<QWidget>(mainWindow(), "Start")) << "no match yet: where one starts";
+    EXPECT_EQ(focus(), get<QWidget>(mainWindow(), objects::startButton))
+        << "no match yet: where one starts";
     kickOff();
     for (int t = 0; t < 8; ++t) {
         mainWindow().tick();
@@ -323,8 +327,9 @@ TEST_F(Voice, TheNewestLineIsTheMatchsLastWithItsOwnOpponent) {
             }
         }
         QString result;
-        answers().dialog("Tresults", [&result](QDialog& d) {
-            result = uiTest::text(d, "yoscore") + "," + uiTest::text(d, "opscore");
+        answers().dialog(objects::resultDialog, [&result](QDialog& d) {
+            result =
+                uiTest::text(d, objects::ownScore) + "," + uiTest::text(d, objects::opponentScore);
         });
         kickOff();
         events->clear();
@@ -358,7 +363,7 @@ TEST_F(Voice, TheNewestLineIsTheMatchsLastWithItsOwnOpponent) {
 TEST_F(Voice, LinesOutOfTheLogsViewAreNotOnTheScreen) {
     mainWindow().show();
     mainWindow().pages()->setCurrentWidget(page());
-    answers().dialog("Tresults");
+    answers().dialog(objects::resultDialog);
     kickOff();
     playToEnd();
     QScrollBar* bar = log()->verticalScrollBar();
@@ -400,8 +405,8 @@ TEST_F(Voice, ASkipIsHeardAsItsFinalWhistle) {
     kickOff();
     mainWindow().tick();
     events->clear();
-    answers().dialog("Tresults");
-    click("skip");
+    answers().dialog(objects::resultDialog);
+    click(objects::skipButton);
     ASSERT_FALSE(state().matchRunning);
     ASSERT_EQ(told().size(), 1);
     EXPECT_TRUE(told().front().startsWith("Final whistle: ")) << told().front().toStdString();
@@ -414,7 +419,7 @@ namespace {
 // The options choose what is read aloud; a match then tells the reader only that.
 TEST_F(Voice, TheOptionsChooseWhatIsReadAloud) {
     const ReadAloudChoice restored(ui::defaultReadAloud);
-    auto* choice = get<QComboBox>(mainWindow(), "readaloud");
+    auto* choice = get<QComboBox>(mainWindow(), objects::readAloudChoice);
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->currentIndex(), static_cast<int>(ui::defaultReadAloud));
     ASSERT_EQ(choice->count(), 4);
@@ -422,7 +427,7 @@ TEST_F(Voice, TheOptionsChooseWhatIsReadAloud) {
     choice->setCurrentIndex(static_cast<int>(ReadAloud::none));
     EXPECT_EQ(ui::readAloud(), ReadAloud::none);
     kickOff();
-    answers().dialog("Tresults");
+    answers().dialog(objects::resultDialog);
     playToEnd();
     EXPECT_TRUE(told().isEmpty());
     choice->setCurrentIndex(static_cast<int>(ReadAloud::scoreOnly));

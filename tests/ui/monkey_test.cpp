@@ -8,6 +8,7 @@
 
 #include "../game/invariants.h"
 #include "arith.h"
+#include "objectnames.h"
 #include "support.h"
 #include "translation.h"
 #include "widgets.h"
@@ -163,8 +164,8 @@ private:
     // One random action; returns what it was, for the failure message.
     QString act(bool& tick) {
         tick = false;
-        if (state().matchRunning && uiTest::get<QTimer>(mainWindow(), "Timer1")->isActive() &&
-            upTo(100) < 70) {
+        if (state().matchRunning &&
+            uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->isActive() && upTo(100) < 70) {
             tick = true;
             mainWindow().tick();
             return "a tick of the match clock";
@@ -188,8 +189,8 @@ private:
             // A player between matches goes for "Start Game" whenever he sees it, and one
             // who paused the match soon lets it go on.
             for (auto* b : buttons) {
-                if ((b->objectName() == "Start" ||
-                     (b->objectName() == "pause" && b->isChecked())) &&
+                if ((b->objectName() == objects::startButton ||
+                     (b->objectName() == objects::pauseButton && b->isChecked())) &&
                     chance(2)) {
                     buttons = {b};
                 }
@@ -218,9 +219,10 @@ private:
             // Between matches, or with the match paused, the player often goes to the Next
             // game page to play on, or to the gear shop when a player of his has no marker.
             const bool waiting =
-                !state().matchRunning || !uiTest::get<QTimer>(mainWindow(), "Timer1")->isActive();
+                !state().matchRunning ||
+                !uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->isActive();
             if (waiting && chance(2)) {
-                const char* page = unarmed() ? "TabSheet5" : "TabSheet9";
+                const char* page = unarmed() ? objects::pageTab[5] : objects::pageTab[9];
                 tab = mainWindow().pages()->indexOf(get<QWidget>(mainWindow(), page));
             } else if (chance(3)) {
                 bar = any(usable<QTabBar>());
@@ -231,11 +233,13 @@ private:
         } else if (roll < 78) {
             // A player who cannot arm his team any more has nothing left but a new game.
             const int item = stuck() && chance(2) ? 0 : upTo(200);
-            const char* name = item == 0 ? "Newgame1" : item < 8 ? "About1" : "Options";
+            const char* name = item == 0  ? objects::newGameAction
+                               : item < 8 ? objects::aboutAction
+                                          : objects::optionsAction;
             get<QAction>(mainWindow(), name)->trigger();
             return QString("menu ") + name;
         } else if (roll < 88) {
-            auto* e = get<QLineEdit>(mainWindow(), "text");
+            auto* e = get<QLineEdit>(mainWindow(), objects::teamNameField);
             if (e->isVisible() && e->isEnabled()) {
                 if (chance(2)) {
                     e->setText(randomText());
@@ -250,7 +254,7 @@ private:
                 return "team name typed";
             }
         } else if (roll < 97) {
-            auto* e = get<QLineEdit>(mainWindow(), "deadline");
+            auto* e = get<QLineEdit>(mainWindow(), objects::seasonLengthField);
             if (e->isVisible() && e->isEnabled()) {
                 e->setText(randomLength());
                 QTest::keyClick(e, Qt::Key_Return);
@@ -276,7 +280,7 @@ private:
         const QString what = act(tick);
         const std::string where =
             "action " + std::to_string(actions) + " (" + what.toStdString() + ")";
-        seasons += static_cast<int>(answers().seen.count("Tendseason"));
+        seasons += static_cast<int>(answers().seen.count(objects::seasonEndDialog));
         if (wasRunning && tick && !state().matchRunning) {
             ++matches;
         }
@@ -298,10 +302,11 @@ private:
         if (!tick && s.cash < 0 && s.cash < cashBefore) {
             ADD_FAILURE() << where << " took the cash from " << cashBefore << " to " << s.cash;
         }
-        const std::pair<const char*, std::int32_t> values[] = {{"lblcash", s.cash},
-                                                               {"weeknumber", s.week},
-                                                               {"lblseason", s.season},
-                                                               {"tpnumber", s.trainingPointPool}};
+        const std::pair<const char*, std::int32_t> values[] = {
+            {objects::cashLabel, s.cash},
+            {objects::weekLabel, s.week},
+            {objects::seasonLabel, s.season},
+            {objects::poolPoints, s.trainingPointPool}};
         for (const auto& [name, value] : values) {
             EXPECT_EQ(text(mainWindow(), name).toStdString(), std::to_string(value))
                 << name << " after " << where;
@@ -309,17 +314,18 @@ private:
         // An unnamed team is shown by the rules' name for it, in the language in use; a typed
         // one as typed.
         const QString teamName = ui::nameText(mainWindow().game().displayName(1));
-        EXPECT_EQ(text(mainWindow(), "yteamname"), teamName) << "after " << where;
+        EXPECT_EQ(text(mainWindow(), objects::teamName), teamName) << "after " << where;
         EXPECT_EQ(mainWindow().size(), QSize(999, 710)) << "after " << where;
         // The clock runs exactly while a match runs and is not paused, and "Start Game"
         // shows exactly between matches.
-        const bool paused = get<QPushButton>(mainWindow(), "pause")->isChecked();
-        EXPECT_EQ(uiTest::get<QTimer>(mainWindow(), "Timer1")->isActive(),
+        const bool paused = get<QPushButton>(mainWindow(), objects::pauseButton)->isChecked();
+        EXPECT_EQ(uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->isActive(),
                   s.matchRunning && !paused)
             << "after " << where;
-        EXPECT_EQ(shown(get<QPushButton>(mainWindow(), "Start")), !s.matchRunning)
+        EXPECT_EQ(shown(get<QPushButton>(mainWindow(), objects::startButton)), !s.matchRunning)
             << "after " << where;
-        EXPECT_EQ(get<QLineEdit>(mainWindow(), "text")->text(), teamName) << "after " << where;
+        EXPECT_EQ(get<QLineEdit>(mainWindow(), objects::teamNameField)->text(), teamName)
+            << "after " << where;
         // Whatever was typed, no label reads its text as markup.
         for (auto* l : mainWindow().findChildren<QLabel*>()) {
             if (l->textFormat() != Qt::PlainText) {

@@ -4,6 +4,7 @@
 
 #include "accessibility.h"
 #include "focus.h"
+#include "objectnames.h"
 #include "support.h"
 
 #include <QApplication>
@@ -28,12 +29,12 @@ protected:
     // What a reader heard the news line say last as it appeared.
     QString heardNews() {
         const QStringList heard =
-            events->names(get<QWidget>(mainWindow(), "actionnews"), QAccessible::ObjectShow);
+            events->names(get<QWidget>(mainWindow(), objects::newsLine), QAccessible::ObjectShow);
         return heard.isEmpty() ? QString() : heard.last();
     }
     void playAMatch() {
-        click("Start");
-        answers().dialog("Tresults");
+        click(objects::startButton);
+        answers().dialog(objects::resultDialog);
         press(Qt::Key_E);
         ASSERT_FALSE(state().matchRunning);
     }
@@ -49,9 +50,9 @@ TEST_F(OptionsNews, AltOSaysOptionsAndLandsOnTheFirstControlThatCanBeUsed) {
         press(Qt::Key_3, Qt::ControlModifier);
         events->clear();
         press(Qt::Key_O, Qt::AltModifier);
-        ASSERT_TRUE(isShown("optionspanel"));
-        QWidget* options = get<QWidget>(mainWindow(), "optionspanel");
-        EXPECT_EQ(heardNews(), "Options");
+        ASSERT_TRUE(isShown(objects::optionsPanel));
+        QWidget* options = get<QWidget>(mainWindow(), objects::optionsPanel);
+        EXPECT_EQ(heardNews(), objects::optionsAction);
         ASSERT_NE(focus(), nullptr);
         EXPECT_EQ(focus(), ui::firstControl(options)) << focus()->objectName().toStdString();
         EXPECT_TRUE(focus()->isEnabled() && focus()->isVisible());
@@ -62,13 +63,13 @@ TEST_F(OptionsNews, ClosingTheOptionsByKeySaysSo) {
     for (const bool byEsc : {true, false}) {
         SCOPED_TRACE(byEsc ? "Esc" : "Alt+O again");
         press(Qt::Key_O, Qt::AltModifier);
-        if (!isShown("optionspanel")) {
+        if (!isShown(objects::optionsPanel)) {
             press(Qt::Key_O, Qt::AltModifier);
         }
-        ASSERT_TRUE(isShown("optionspanel"));
+        ASSERT_TRUE(isShown(objects::optionsPanel));
         events->clear();
         press(byEsc ? Qt::Key_Escape : Qt::Key_O, byEsc ? Qt::NoModifier : Qt::AltModifier);
-        ASSERT_FALSE(isShown("optionspanel"));
+        ASSERT_FALSE(isShown(objects::optionsPanel));
         EXPECT_EQ(heardNews(), "The options are closed");
         ASSERT_NE(focus(), nullptr);
         EXPECT_TRUE(focus()->isVisible());
@@ -76,8 +77,8 @@ TEST_F(OptionsNews, ClosingTheOptionsByKeySaysSo) {
 }
 
 TEST_F(OptionsNews, NoToANewGameFromTheMenuBarLeavesTheKeyboardWhereItWas) {
-    click("btnclose");
-    QWidget* trophies = get<QWidget>(mainWindow(), "Button1");
+    click(objects::closeOptionsButton);
+    QWidget* trophies = get<QWidget>(mainWindow(), objects::trophyRoomButton);
     ui::focusControl(trophies);
     press(Qt::Key_F10);
     ASSERT_EQ(focus(), mainWindow().menuBar());
@@ -89,7 +90,7 @@ TEST_F(OptionsNews, NoToANewGameFromTheMenuBarLeavesTheKeyboardWhereItWas) {
 }
 
 TEST_F(OptionsNews, TheNewGameQuestionSaysWhatIsLostAndTheNewGameIsSaid) {
-    click("btnclose");
+    click(objects::closeOptionsButton);
     arrange().week = 5;
     QString question;
     QString lost;
@@ -101,13 +102,13 @@ TEST_F(OptionsNews, TheNewGameQuestionSaysWhatIsLostAndTheNewGameIsSaid) {
         return true;
     });
     events->clear();
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     answers().lenient({});
     EXPECT_EQ(question, "Are you sure?");
     EXPECT_EQ(lost, "Every season of this game is lost.");
     EXPECT_EQ(state().week, 1);
     EXPECT_EQ(heardNews(), "A new game has begun");
-    EXPECT_EQ(text("actionnews"), "A new game has begun");
+    EXPECT_EQ(text(objects::newsLine), "A new game has begun");
 }
 
 } // namespace

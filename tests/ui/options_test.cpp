@@ -1,6 +1,7 @@
 // The options panel: opening and closing it, the three options, and the two ways to a
 // new game with their confirmations.
 
+#include "objectnames.h"
 #include "support.h"
 #include "trophyroom.h"
 #include "widgetreading.h"
@@ -20,7 +21,7 @@ namespace {
 
 class Options : public WindowTest {
 protected:
-    QGroupBox* levels() { return get<QGroupBox>(mainWindow(), "RadioGroup1"); }
+    QGroupBox* levels() { return get<QGroupBox>(mainWindow(), objects::difficultyGroup); }
     QRadioButton* level(int item) {
         return levels()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)[item];
     }
@@ -30,11 +31,12 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
     QString current() { return mainWindow().pages()->currentWidget()->objectName(); }
-    bool optionsShown() { return isShown("optionspanel"); }
+    bool optionsShown() { return isShown(objects::optionsPanel); }
     // The four that the options panel lies over are shown exactly when it is not.
     void expectCovered(bool covered) {
         EXPECT_EQ(optionsShown(), covered);
-        for (const char* name : {"Panel1", "Panel56", "Panel58", "Button1"}) {
+        for (const char* name : {objects::teamSquadPanel, objects::markerSwapPanel,
+                                 objects::favouritePanel, objects::trophyRoomButton}) {
             EXPECT_EQ(isShown(name), !covered) << name;
         }
     }
@@ -51,9 +53,9 @@ protected:
         EXPECT_EQ(state().cash, 2000);
         EXPECT_EQ(state().week, 1);
         EXPECT_EQ(state().season, 1);
-        EXPECT_EQ(text("lblcash"), "2000");
-        EXPECT_EQ(text("weeknumber"), "1");
-        EXPECT_EQ(text("lblseason"), "1");
+        EXPECT_EQ(text(objects::cashLabel), "2000");
+        EXPECT_EQ(text(objects::weekLabel), "1");
+        EXPECT_EQ(text(objects::seasonLabel), "1");
     }
 };
 
@@ -61,45 +63,45 @@ protected:
 
 TEST_F(Options, TrophyRoomButtonShowsExactlyWhenTheOptionsAreClosed) {
     expectCovered(true);
-    click("btnclose");
+    click(objects::closeOptionsButton);
     expectCovered(false);
-    EXPECT_EQ(current(), "TabSheet1");
+    EXPECT_EQ(current(), objects::pageTab[1]);
 
     // "Options" from another page brings the Team page to the front with the panel open...
     clickTab(6);
-    EXPECT_EQ(current(), "TabSheet7");
-    trigger("Options");
+    EXPECT_EQ(current(), objects::pageTab[7]);
+    trigger(objects::optionsAction);
     expectCovered(true);
-    EXPECT_EQ(current(), "TabSheet1");
+    EXPECT_EQ(current(), objects::pageTab[1]);
     // ... and closes it again where the player is.
-    trigger("Options");
+    trigger(objects::optionsAction);
     expectCovered(false);
-    EXPECT_EQ(current(), "TabSheet1");
+    EXPECT_EQ(current(), objects::pageTab[1]);
 
     // A tab the player picks closes the panel; a page brought forward by code does not.
-    trigger("Options");
-    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet9"));
+    trigger(objects::optionsAction);
+    mainWindow().showPage(get<QWidget>(mainWindow(), objects::pageTab[9]));
     expectCovered(true);
-    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet1"));
+    mainWindow().showPage(get<QWidget>(mainWindow(), objects::pageTab[1]));
     clickTab(7);
     expectCovered(false);
-    EXPECT_EQ(current(), "TabSheet8");
+    EXPECT_EQ(current(), objects::pageTab[8]);
 }
 
 TEST_F(Options, TeamNameFollowsEveryKeystroke) {
-    auto* edit = get<QLineEdit>(mainWindow(), "text");
+    auto* edit = get<QLineEdit>(mainWindow(), objects::teamNameField);
     edit->clear();
     QTest::keyClicks(edit, "Foxes");
     EXPECT_EQ(state().yourTeamName, "Foxes");
-    EXPECT_EQ(text("yteamname"), "Foxes");
+    EXPECT_EQ(text(objects::teamName), "Foxes");
     EXPECT_EQ(state().teamNames[1], "Your team");
 
     // An empty name is a name too; the roster view still calls team 1 "Your team".
-    type("text", "");
-    EXPECT_EQ(text("yteamname"), "");
-    EXPECT_EQ(text("team10"), "");
-    clickLabel("team10");
-    EXPECT_EQ(text("currentteam"), "Your team");
+    type(objects::teamNameField, "");
+    EXPECT_EQ(text(objects::teamName), "");
+    EXPECT_EQ(text(objects::tableName[10]), "");
+    clickLabel(objects::tableName[10]);
+    EXPECT_EQ(text(objects::rosterTeam), "Your team");
 }
 
 TEST_F(Options, DifficultyChangeStartsANewGameOnYes) {
@@ -131,37 +133,37 @@ TEST_F(Options, DifficultyStaysOnNo) {
 
 TEST_F(Options, NewGameOnYesResetsTheGameAndTheWindow) {
     moveOn();
-    type("text", "Foxes"); // refreshes, so the disabled options show
-    EXPECT_FALSE(get<QWidget>(mainWindow(), "Panel59")->isEnabled());
-    EXPECT_FALSE(get<QWidget>(mainWindow(), "Panel61")->isEnabled());
+    type(objects::teamNameField, "Foxes"); // refreshes, so the disabled options show
+    EXPECT_FALSE(get<QWidget>(mainWindow(), objects::difficultyPanel)->isEnabled());
+    EXPECT_FALSE(get<QWidget>(mainWindow(), objects::seasonLengthPanel)->isEnabled());
     EXPECT_FALSE(level(0)->isEnabled());
-    EXPECT_TRUE(get<QWidget>(mainWindow(), "Panel62")->isEnabled());
-    get<QRadioButton>(mainWindow(), "slowaction")->click();
-    EXPECT_EQ(get<QTimer>(mainWindow(), "Timer1")->interval(), 800);
-    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet8"));
+    EXPECT_TRUE(get<QWidget>(mainWindow(), objects::teamNamePanel)->isEnabled());
+    get<QRadioButton>(mainWindow(), objects::slowButton)->click();
+    EXPECT_EQ(get<QTimer>(mainWindow(), objects::matchTimer)->interval(), 800);
+    mainWindow().showPage(get<QWidget>(mainWindow(), objects::pageTab[8]));
 
     answers().box("Are you sure?", QMessageBox::Yes, "New game");
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     expectFreshGame();
-    EXPECT_TRUE(get<QWidget>(mainWindow(), "Panel59")->isEnabled());
-    EXPECT_TRUE(get<QWidget>(mainWindow(), "Panel61")->isEnabled());
-    EXPECT_TRUE(get<QRadioButton>(mainWindow(), "normalaction")->isChecked());
-    EXPECT_EQ(get<QTimer>(mainWindow(), "Timer1")->interval(), 500);
+    EXPECT_TRUE(get<QWidget>(mainWindow(), objects::difficultyPanel)->isEnabled());
+    EXPECT_TRUE(get<QWidget>(mainWindow(), objects::seasonLengthPanel)->isEnabled());
+    EXPECT_TRUE(get<QRadioButton>(mainWindow(), objects::normalButton)->isChecked());
+    EXPECT_EQ(get<QTimer>(mainWindow(), objects::matchTimer)->interval(), 500);
     EXPECT_EQ(state().yourTeamName, "Foxes") << "the name is kept";
-    EXPECT_EQ(text("yteamname"), "Foxes");
-    EXPECT_EQ(current(), "TabSheet8") << "the page in front stays";
-    EXPECT_EQ(uiTest::text(windows.trophyRoom(), "ft"), "0");
-    EXPECT_EQ(uiTest::text(windows.trophyRoom(), "tt"), "0");
+    EXPECT_EQ(text(objects::teamName), "Foxes");
+    EXPECT_EQ(current(), objects::pageTab[8]) << "the page in front stays";
+    EXPECT_EQ(uiTest::text(windows.trophyRoom(), objects::firstPlaceCount), "0");
+    EXPECT_EQ(uiTest::text(windows.trophyRoom(), objects::thirdPlaceCount), "0");
 }
 
 TEST_F(Options, NewGameOnNoChangesNothing) {
     moveOn();
-    type("text", "Foxes");
+    type(objects::teamNameField, "Foxes");
     answers().box("Are you sure?", QMessageBox::No, "New game");
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     EXPECT_EQ(state().cash, 12345);
     EXPECT_EQ(state().week, 7);
     EXPECT_FALSE(state().optionsEnabled);
-    EXPECT_FALSE(get<QWidget>(mainWindow(), "Panel59")->isEnabled());
-    EXPECT_FALSE(get<QWidget>(mainWindow(), "Panel61")->isEnabled());
+    EXPECT_FALSE(get<QWidget>(mainWindow(), objects::difficultyPanel)->isEnabled());
+    EXPECT_FALSE(get<QWidget>(mainWindow(), objects::seasonLengthPanel)->isEnabled());
 }

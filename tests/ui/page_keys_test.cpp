@@ -4,6 +4,7 @@
 
 #include "accessibility.h"
 #include "focus.h"
+#include "objectnames.h"
 #include "support.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         Recording<WindowTest>::SetUp();
         ASSERT_TRUE(activate());
-        click("btnclose");
+        click(objects::closeOptionsButton);
     }
     QWidget* focus() { return QApplication::focusWidget(); }
     void pageKey(int page) {
@@ -112,13 +113,13 @@ TEST_F(PageKeys, APageKeyFromInsideAPageTakesTheReaderToALiveControlOnThePageSho
 
 // The page's control that last had the keyboard now lies behind the options.
 TEST_F(PageKeys, BackOnAPageWhoseControlHasGoneTheReaderLandsOnWhatShows) {
-    QWidget* trophies = get<QWidget>(mainWindow(), "Button1");
+    QWidget* trophies = get<QWidget>(mainWindow(), objects::trophyRoomButton);
     ui::focusControl(trophies);
     pageKey(9);
     events->clear();
     QTest::keyClick(focus(), Qt::Key_O, Qt::AltModifier);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(isShown("optionspanel"));
+    ASSERT_TRUE(isShown(objects::optionsPanel));
     expectReaderOn(page(1));
     pageKey(9);
     events->clear();

@@ -4,6 +4,7 @@
 // the values it belongs to.
 
 #include "accessibility.h"
+#include "objectnames.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -23,8 +24,8 @@ using uiTest::get;
 class PageReadout : public uiTest::WindowTest {};
 
 TEST_F(PageReadout, TheShopsAndTheOrbTabsAreNamedByWhatTheySell) {
-    auto* markers = get<QTabWidget>(mainWindow(), "tab3");
-    auto* orbs = get<QTabWidget>(mainWindow(), "PageControl2");
+    auto* markers = get<QTabWidget>(mainWindow(), objects::markerTabs);
+    auto* orbs = get<QTabWidget>(mainWindow(), objects::orbTabs);
     ASSERT_TRUE(markers != nullptr && orbs != nullptr);
     EXPECT_EQ(accessibleName(markers), "Markers");
     EXPECT_EQ(accessibleName(orbs), "Orbs");
@@ -49,12 +50,12 @@ TEST_F(PageReadout, TheShopsAndTheOrbTabsAreNamedByWhatTheySell) {
 }
 
 TEST_F(PageReadout, PicturesAreGraphicsThatSayWhatTheyShow) {
-    QStringList pictures{"labpicture", "plantationpicture"};
+    QStringList pictures{objects::labPicture, objects::plantationPicture};
     for (int k = 1; k <= game::markerKinds; ++k) {
-        pictures << QString("markerpicture%1").arg(k);
+        pictures << objects::markerPicture[k];
     }
     for (int k = 1; k <= game::orbs; ++k) {
-        pictures << QString("orbpicture%1").arg(k);
+        pictures << objects::orbPicture[k];
     }
     QStringList said;
     for (const auto& picture : pictures) {
@@ -72,9 +73,10 @@ TEST_F(PageReadout, PicturesAreGraphicsThatSayWhatTheyShow) {
     }
     said.removeDuplicates();
     EXPECT_EQ(said.size(), pictures.size()) << "each picture is told apart from the others";
+    EXPECT_TRUE(accessibleName(get<QWidget>(mainWindow(), objects::labPicture))
+                    .contains("Kravon laboratory"));
     EXPECT_TRUE(
-        accessibleName(get<QWidget>(mainWindow(), "labpicture")).contains("Kravon laboratory"));
-    EXPECT_TRUE(accessibleName(get<QWidget>(mainWindow(), "plantationpicture")).contains("peyote"));
+        accessibleName(get<QWidget>(mainWindow(), objects::plantationPicture)).contains("peyote"));
 }
 
 TEST_F(PageReadout, APriceIsHeardOnceWithWhatItIsThePriceOf) {
@@ -84,25 +86,25 @@ TEST_F(PageReadout, APriceIsHeardOnceWithWhatItIsThePriceOf) {
     };
     for (int k = 1; k <= game::markerKinds; ++k) {
         const QString heardName =
-            accessibleName(get<QWidget>(mainWindow(), QString("price%1").arg(k)));
+            accessibleName(get<QWidget>(mainWindow(), objects::markerPrice[k]));
         once(heardName, toQString(state().markerNames[k]));
         EXPECT_TRUE(heardName.endsWith("$" + QString::number(state().markerPrice[k])));
     }
     for (int k = 1; k <= game::orbs; ++k) {
-        const QString heardName =
-            accessibleName(get<QWidget>(mainWindow(), QString("aprice%1").arg(k)));
+        const QString heardName = accessibleName(get<QWidget>(mainWindow(), objects::orbPrice[k]));
         once(heardName, toQString(state().orbName[k]));
         EXPECT_TRUE(heardName.endsWith("$" + QString::number(state().orbPrice[k])));
     }
     // An amount shown after its own "$" is heard with it.
-    EXPECT_EQ(accessibleName(get<QWidget>(mainWindow(), "llcost")),
+    EXPECT_EQ(accessibleName(get<QWidget>(mainWindow(), objects::labPrice)),
               "Price of the next lab level: $" + QString::number(state().labCost));
-    EXPECT_EQ(accessibleName(get<QWidget>(mainWindow(), "peyoteup")),
+    EXPECT_EQ(accessibleName(get<QWidget>(mainWindow(), objects::plantationPrice)),
               "Price of the next upgrade: $" + QString::number(state().peyoteCost));
 }
 
 TEST_F(PageReadout, NothingStandsAloneBetweenTheValuesItJoins) {
-    for (const char* sheet : {"TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8"}) {
+    for (const char* sheet :
+         {objects::pageTab[5], objects::pageTab[6], objects::pageTab[7], objects::pageTab[8]}) {
         SCOPED_TRACE(sheet);
         int heardNodes = 0;
         auto* page = get<QWidget>(mainWindow(), sheet);
@@ -122,11 +124,11 @@ TEST_F(PageReadout, NothingStandsAloneBetweenTheValuesItJoins) {
         EXPECT_GT(heardNodes, 0) << "the page is in front and read";
     }
     // What the unspoken labels said is in their neighbours' names.
-    EXPECT_EQ(accessibleName(get<QWidget>(mainWindow(), "team3")),
+    EXPECT_EQ(accessibleName(get<QWidget>(mainWindow(), objects::tableName[3])),
               "Team in place 3: " +
                   toQString(mainWindow().game().displayName(state().tableTeam[3]).text));
-    EXPECT_TRUE(
-        accessibleName(get<QWidget>(mainWindow(), "rteam2")).startsWith("Away team, pairing 1"));
+    EXPECT_TRUE(accessibleName(get<QWidget>(mainWindow(), objects::pairingTeam[2]))
+                    .startsWith("Away team, pairing 1"));
 }
 
 // What the reader is told as the player buys, applies and searches: every label the action
@@ -138,12 +140,19 @@ TEST_F(PageReadout, WhatAnActionChangesIsAnnounced) {
         QStringList changed;
     };
     const std::vector<Row> rows{
-        {"an orb bought", "buya2", {"lorb2"}},
-        {"a marker sold", "sellweapon", {"w1", "wprice"}},
-        {"a sponsor asked", "apply1", {"result1"}},
-        {"a chemist searched", "dxButton13", {"newc", "nexp", "nknowledge", "nprice"}},
-        {"the plantation upgraded", "dxButton12", {"peyotelevel", "peyoteup", "peyoteincome"}},
-        {"a team picked in the table", "team4", {"currentteam", "pname1", "stamina1"}},
+        {"an orb bought", objects::buyOrbButton[2], {objects::ownedOrb[2]}},
+        {"a marker sold", objects::sellButton, {objects::squadMarker[1], objects::salePrice}},
+        {"a sponsor asked", objects::applyButton[1], {objects::sponsorAnswer[1]}},
+        {"a chemist searched",
+         objects::chemistSearchButton,
+         {objects::candidateChemistName, objects::candidateChemistExperience,
+          objects::candidateChemistKnowledge, objects::candidateChemistPrice}},
+        {"the plantation upgraded",
+         objects::plantationUpgradeButton,
+         {objects::plantationLevel, objects::plantationPrice, objects::plantationIncome}},
+        {"a team picked in the table",
+         objects::tableName[4],
+         {objects::rosterTeam, objects::rosterName[1], objects::rosterShooting[1]}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -167,7 +176,7 @@ TEST_F(PageReadout, TheSelectedPlayerIsHeardAsSelected) {
     const auto selected = [this] {
         int found = 0;
         for (int p = 1; p <= game::positions; ++p) {
-            if (accessibleName(get<QWidget>(mainWindow(), QString("pla%1").arg(p)))
+            if (accessibleName(get<QWidget>(mainWindow(), objects::gearSquadName[p]))
                     .startsWith("Selected")) {
                 found = found == 0 ? p : -1;
             }
@@ -175,9 +184,9 @@ TEST_F(PageReadout, TheSelectedPlayerIsHeardAsSelected) {
         return found;
     };
     EXPECT_EQ(selected(), 1);
-    clickLabel("pla4");
+    clickLabel(objects::gearSquadName[4]);
     EXPECT_EQ(selected(), 4);
-    EXPECT_TRUE(isShown("Label63"));
+    EXPECT_TRUE(isShown(objects::selectionMark4));
 }
 
 } // namespace

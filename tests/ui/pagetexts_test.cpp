@@ -2,6 +2,7 @@
 // the items of its choices, one table row per page and one for the header above them. The
 // behaviour tests of each page leave the texts to this table and check what the game changes.
 
+#include "objectnames.h"
 #include "support.h"
 #include "widgets.h"
 
@@ -70,7 +71,7 @@ const QStringList orbDescriptions[] = {
 
 // The Paintball Gear page's captions: the artifacts' head and each orb's description.
 QList<Captions> gearCaptions() {
-    QList<Captions> captions{{"Panel34", {"Your artifacts:"}}};
+    QList<Captions> captions{{objects::ownedOrbCard, {"Your artifacts:"}}};
     for (int k = 0; k < 6; ++k) {
         captions.push_back({QString("PageControl2:%1").arg(k), orbDescriptions[k]});
     }
@@ -80,26 +81,29 @@ QList<Captions> gearCaptions() {
 // The Team page's buttons: trophy room, the options' two, and the five marker swaps.
 QList<Caption> teamButtons() {
     const QStringList swaps{"1-2", "2-3", "3-4", "4-5", "5-1"};
-    QList<Caption> buttons{{"Button1", "Trophy room"}, {"denter", "Enter"}, {"btnclose", "Close"}};
+    QList<Caption> buttons{{objects::trophyRoomButton, "Trophy room"},
+                           {objects::seasonLengthEnter, "Enter"},
+                           {objects::closeOptionsButton, "Close"}};
     for (int a = 1; a <= 5; ++a) {
-        buttons.push_back({QString("dxButton%1").arg(14 + a), swaps[a - 1]});
+        buttons.push_back({objects::teamMarkerSwaps[a], swaps[a - 1]});
     }
     return buttons;
 }
 
 QList<Page> pages() {
     return {
-        {"Header", {{"Panel26", {"Cash:", "$", "Week:", "Season:"}}}, {}, {}, {}},
+        {"Header", {{objects::statusPanel, {"Cash:", "$", "Week:", "Season:"}}}, {}, {}, {}},
         {"Team",
-         {{"TabSheet1",
+         {{objects::pageTab[1],
            {"Shooting accuracy", "Tactics", "Marker", "tags", "flags taken", "flags hung",
             "Swap markers", "Your supporters favorite player", "-", "Difficulty level",
             "Games per season", "Your team's name"}}},
          teamButtons(),
          {},
-         {{"RadioGroup1", {"Easy", "Amateur league", "Pro league", "Major league", "Impossible"}}}},
+         {{objects::difficultyGroup,
+           {"Easy", "Amateur league", "Pro league", "Major league", "Impossible"}}}},
         {"Tactics",
-         {{"TabSheet2",
+         {{objects::pageTab[2],
            {"Your player is more likely to", "engage the opponent in a similar",
             "position. Keep this in mind when", "repositioning your players...",
             "Players will do their best in the next game if you pay them a certain amount of "
@@ -107,19 +111,20 @@ QList<Page> pages() {
             "Price",
             "Tell your players if you want them to focus on grabbing the flag or just waste the "
             "opponents"}}},
-         QList<Caption>{{"dxButton8", "1-2"},
-                        {"dxButton9", "2-3"},
-                        {"dxButton10", "3-4"},
-                        {"dxButton11", "4-5"}} +
+         QList<Caption>{{objects::positionSwap12, "1-2"},
+                        {objects::positionSwap23, "2-3"},
+                        {objects::positionSwap34, "3-4"},
+                        {objects::positionSwap45, "4-5"}} +
              numbered("boost%1", 1, 5, "Deal"),
-         {{"PageControl4", {"Positions", "Boost", "Run for the flag priority"}}},
-         {{"pr1", {"high", "regular", "low"}},
-          {"pr2", {"high", "regular", "low"}},
-          {"pr3", {"high", "regular", "low"}},
-          {"pr4", {"high", "regular", "low"}},
-          {"pr5", {"high", "regular", "low"}}}},
+         {{objects::subPages,
+           {objects::positionsPage, objects::dealPage, "Run for the flag priority"}}},
+         {{objects::priorityGroup[1], {"high", "regular", "low"}},
+          {objects::priorityGroup[2], {"high", "regular", "low"}},
+          {objects::priorityGroup[3], {"high", "regular", "low"}},
+          {objects::priorityGroup[4], {"high", "regular", "low"}},
+          {objects::priorityGroup[5], {"high", "regular", "low"}}}},
         {"Training",
-         {{"TabSheet3",
+         {{objects::pageTab[3],
            {"Training improves your players shooting accuracy and tactics.",
             "Payments for training are deducted every week",
             "The better coach you got the more money you pay for training. ",
@@ -130,36 +135,36 @@ QList<Page> pages() {
             "factors.",
             "Coach", "Shooting training", "Tactics training", "Training points", "pool",
             "Price of 10 points"}}},
-         {{"buytp", "Buy"}},
+         {{objects::buyPoints, "Buy"}},
          {},
-         {{"shooting", {"None", "Basic", "Regular", "Advanced "}},
-          {"tactics", {"None", "Basic", "Regular", "Advanced"}}}},
+         {{objects::shootingGroup, {"None", "Basic", "Regular", "Advanced "}},
+          {objects::tacticsGroup, {"None", "Basic", "Regular", "Advanced"}}}},
         {"Scout",
-         {{"TabSheet4",
+         {{objects::pageTab[4],
            {"Shooting accuracy", "Tactics", "Marker", "Price", "Shooting training",
             "Tactics training", "$"}}},
-         QList<Caption>{{"playersearch", "Search for a player ( $100 )"},
-                        {"coachsearch", "Search for a coach ( $150 )"},
-                        {"replaceyourcoach", "Replace your coach"}} +
+         QList<Caption>{{objects::playerSearchButton, "Search for a player ( $100 )"},
+                        {objects::coachSearchButton, "Search for a coach ( $150 )"},
+                        {objects::hireCoachButton, "Replace your coach"}} +
              numbered("replace%1", 1, 5, "replace"),
          {},
          {}},
         {"Paintball Gear",
          gearCaptions(),
          numbered("buy%1", 1, 11, "Buy") + numbered("buya%1", 1, 6, "Buy") +
-             QList<Caption>{{"sellweapon", "Sell marker"},
-                            {"dxButton3", "1-2"},
-                            {"dxButton4", "2-3"},
-                            {"dxButton5", "3-4"},
-                            {"dxButton6", "4-5"},
-                            {"dxButton7", "5-1"}},
-         {{"tab3",
+             QList<Caption>{{objects::sellButton, "Sell marker"},
+                            {objects::gearMarkerSwap12, "1-2"},
+                            {objects::gearMarkerSwap23, "2-3"},
+                            {objects::gearMarkerSwap34, "3-4"},
+                            {objects::gearMarkerSwap45, "4-5"},
+                            {objects::gearMarkerSwap51, "5-1"}},
+         {{objects::markerTabs,
            {"Basic gun", "MB gun", "SniperMark", "Neotron tech", "Cheetah action", "Piranha gun",
             "Diamond pro", "Viper Epump", "Lightening", "Hell Furlong", "Tech demon"}},
-          {"PageControl2", {"1", "2", "3", "4", "5", "6"}}},
+          {objects::orbTabs, {"1", "2", "3", "4", "5", "6"}}},
          {}},
         {"Finances",
-         {{"TabSheet6",
+         {{objects::pageTab[6],
            {"You can raise money by making Kravon, getting sponsor's support and growing peyote "
             "cactuses",
             "Upgrade Lab security to lower the likelihood of theft.",
@@ -167,31 +172,39 @@ QList<Page> pages() {
             "Lab level:", "Security level:", "average income a week:", "Chemist", "Degree",
             "Experience", "Knowledge of chemistry",
             "Your sponsor:", "Production level:", "Income a week:", "Price", "$"}}},
-         {{"labupgrade", "Lab upgrade"},
-          {"securityupgrade", "Security upgrade"},
-          {"dxButton12", "upgrade"},
-          {"dxButton13", "Search for a chemist ($100)"},
-          {"buychemist", "replace your chemist"},
-          {"apply1", "Apply for sponsorship ($300)"},
-          {"apply2", "Apply for sponsorship ($500)"},
-          {"apply3", "Apply for sponsorship ($1000)"},
-          {"apply4", "Apply for sponsorship ($1500)"},
-          {"dump1", "Dump the sponsor ($400)"},
-          {"dump2", "Dump the sponsor ($300)"},
-          {"dump3", "Dump the sponsor ($200)"},
-          {"dump4", "Dump the sponsor ($100)"}},
-         {{"PageControl3",
-           {"Kravon laboratory", "Sponsors", "Peyote production", "Chemist search"}}},
+         {{objects::labUpgradeButton, "Lab upgrade"},
+          {objects::securityUpgradeButton, "Security upgrade"},
+          {objects::plantationUpgradeButton, "upgrade"},
+          {objects::chemistSearchButton, "Search for a chemist ($100)"},
+          {objects::hireChemistButton, "replace your chemist"},
+          {objects::applyButton[1], "Apply for sponsorship ($300)"},
+          {objects::applyButton[2], "Apply for sponsorship ($500)"},
+          {objects::applyButton[3], "Apply for sponsorship ($1000)"},
+          {objects::applyButton[4], "Apply for sponsorship ($1500)"},
+          {objects::dumpButton[1], "Dump the sponsor ($400)"},
+          {objects::dumpButton[2], "Dump the sponsor ($300)"},
+          {objects::dumpButton[3], "Dump the sponsor ($200)"},
+          {objects::dumpButton[4], "Dump the sponsor ($100)"}},
+         {{objects::financesTabs,
+           {"Kravon laboratory", objects::sponsorsPage, "Peyote production", "Chemist search"}}},
          {}},
-        {"League table", {{"TabSheet7", {"Team", "Points", "Shooting", "Tactics"}}}, {}, {}, {}},
-        {"Schedule", {{"TabSheet8", {"Next round", "Favorites to win:", "vs"}}}, {}, {}, {}},
+        {"League table",
+         {{objects::pageTab[7], {"Team", "Points", "Shooting", "Tactics"}}},
+         {},
+         {},
+         {}},
+        {"Schedule",
+         {{objects::pageTab[8], {"Next round", "Favorites to win:", "vs"}}},
+         {},
+         {},
+         {}},
         {"Next game",
-         {{"TabSheet9", {"vs", "Time:"}}},
-         {{"Start", "Start Game"},
-          {"pause", "Pause"},
-          {"fastaction", "Fast"},
-          {"normalaction", "Normal"},
-          {"slowaction", "Slow"}},
+         {{objects::pageTab[9], {"vs", "Time:"}}},
+         {{objects::startButton, "Start Game"},
+          {objects::pauseButton, "Pause"},
+          {objects::fastButton, "Fast"},
+          {objects::normalButton, "Normal"},
+          {objects::slowButton, "Slow"}},
          {},
          {}},
     };

@@ -5,6 +5,7 @@
 #include "accessibility.h"
 #include "english.h"
 #include "gameover.h"
+#include "objectnames.h"
 #include "pages/nextgame.h"
 #include "phrases.h"
 #include "result.h"
@@ -35,13 +36,13 @@ protected:
     German() : WindowTest(steppingClock()) { ui::useLanguage("de"); }
     // The match log's lines: "<minute>'<tab><line>".
     QStringList logged() {
-        const QString all = get<QTextEdit>(mainWindow(), "matchlog")->toPlainText();
+        const QString all = get<QTextEdit>(mainWindow(), objects::matchLog)->toPlainText();
         return all.isEmpty() ? QStringList() : all.split('\n');
     }
     // Starts the week's match with its timer stopped: the ticks come from the test.
     void kickOff() {
-        click("Start");
-        uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
+        click(objects::startButton);
+        uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->stop();
     }
 };
 
@@ -115,19 +116,21 @@ TEST_F(German, ATypedTeamNameShowsAsTypedWhereverTheTeamIsNamed) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed == nullptr ? "unnamed" : row.typed);
         if (row.typed != nullptr) {
-            type("text", row.typed);
+            type(objects::teamNameField, row.typed);
         }
-        EXPECT_EQ(get<QLineEdit>(mainWindow(), "text")->text(), row.shown);
-        for (const char* label : {"yteamname", "ownteam"}) {
+        EXPECT_EQ(get<QLineEdit>(mainWindow(), objects::teamNameField)->text(), row.shown);
+        for (const char* label : {objects::teamName, objects::tacticsOwnTeam}) {
             EXPECT_EQ(text(label), row.shown) << label;
         }
-        EXPECT_EQ(text(QString("team%1").arg(mainWindow().game().rowOf(1))), row.shown);
-        EXPECT_TRUE(text("hometeam") == row.shown || text("awayteam") == row.shown);
-        EXPECT_EQ(text("yoursponsor"), "Keiner");
+        EXPECT_EQ(text(objects::tableName[mainWindow().game().rowOf(1)]), row.shown);
+        EXPECT_TRUE(text(objects::homeTeamLabel) == row.shown ||
+                    text(objects::awayTeamLabel) == row.shown);
+        EXPECT_EQ(text(objects::currentSponsor), "Keiner");
     }
     QString inResult;
-    answers().dialog("Tresults",
-                     [&inResult](QDialog& d) { inResult = uiTest::text(d, "yourteam"); });
+    answers().dialog(objects::resultDialog, [&inResult](QDialog& d) {
+        inResult = uiTest::text(d, objects::resultOwnTeam);
+    });
     kickOff();
     playToEnd();
     EXPECT_EQ(inResult, "Orb of Chaos");
@@ -138,7 +141,7 @@ TEST_F(German, ATypedTeamNameShowsAsTypedWhereverTheTeamIsNamed) {
 // final whistle.
 TEST_F(German, AWeeksCommentaryIsGermanLineByLine) {
     kickOff();
-    answers().dialog("Tresults");
+    answers().dialog(objects::resultDialog);
     playToEnd();
     const QStringList german = logged();
     ASSERT_GE(german.size(), 3);
@@ -179,12 +182,12 @@ TEST_F(German, EveryLineOfTheWeeksDialogsIsGerman) {
         week.plantationLine = {plantationBrings, {"250"}};
         week.sponsorLine = {sponsorDonates, {"Rex software", "1040"}};
         windows.results().fill(week);
-        check(windows.results(), {{"lblresult", week.resultLine},
-                                  {"yourlab", week.labLine},
-                                  {"cactus", week.plantationLine},
-                                  {"sponsordonates", week.sponsorLine}});
+        check(windows.results(), {{objects::resultLine, week.resultLine},
+                                  {objects::labLine, week.labLine},
+                                  {objects::peyoteLine, week.plantationLine},
+                                  {objects::sponsorLine, week.sponsorLine}});
         // A screen reader hears the line in German, with what it is.
-        EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), "lblresult")),
+        EXPECT_EQ(accessibleName(get<QLabel>(windows.results(), objects::resultLine)),
                   "Ergebnis: " + ui::phraseText(week.resultLine));
     }
     for (const bool relegated : {false, true}) {
@@ -196,21 +199,24 @@ TEST_F(German, EveryLineOfTheWeeksDialogsIsGerman) {
             relegated ? game::Phrase{playersAreSorry, {}} : game::Phrase{prizeMoney, {"1590"}};
         season.itsAllOver = {itsAllOver, {}};
         windows.endSeason().fill(season);
-        check(windows.endSeason(), {{"congrat", season.heading},
-                                    {"result", season.result},
-                                    {"money", season.money},
-                                    {"Label1", season.itsAllOver}});
+        check(windows.endSeason(), {{objects::seasonEndHeadline, season.heading},
+                                    {objects::seasonEndPlacing, season.result},
+                                    {objects::seasonEndPrize, season.money},
+                                    {objects::seasonEndFarewell, season.itsAllOver}});
     }
     windows.gameOver().fill({outOfCash, {}}, {gameIsOver, {}});
-    check(windows.gameOver(), {{"Label1", {outOfCash, {}}}, {"Label2", {gameIsOver, {}}}});
+    check(windows.gameOver(), {{objects::gameOverFirstLine, {outOfCash, {}}},
+                               {objects::gameOverSecondLine, {gameIsOver, {}}}});
 }
 
 // The lines of the week's dialogs as they come in play, read while each is open; a switch
 // while one is open says its lines again in the new language.
 TEST_F(German, TheWeeksDialogsInPlaySpeakGermanAndSwitchWhileOpen) {
-    const std::map<QString, QStringList> lines{{"Tresults", {"lblresult", "yourteam"}},
-                                               {"Tendseason", {"congrat", "result", "money"}},
-                                               {"TForm5", {"Label1", "Label2"}}};
+    const std::map<QString, QStringList> lines{
+        {objects::resultDialog, {objects::resultLine, objects::resultOwnTeam}},
+        {objects::seasonEndDialog,
+         {objects::seasonEndHeadline, objects::seasonEndPlacing, objects::seasonEndPrize}},
+        {objects::gameOverDialog, {objects::gameOverFirstLine, objects::gameOverSecondLine}}};
     int read = 0;
     everyDialog([&](QDialog& d) {
         const auto names = lines.find(d.objectName());
@@ -253,15 +259,15 @@ class LanguageDuringMatch : public German {
 protected:
     LanguageDuringMatch() { ui::useLanguage("en"); }
     MatchView view() {
-        MatchView v{text("action1"),
-                    text("lbltime"),
-                    text("yscore"),
-                    text("oscore"),
-                    get<QWidget>(mainWindow(), "matchrules")->findChild<QLabel*>()->text(),
-                    get<QTextEdit>(mainWindow(), "matchlog")->toPlainText(),
-                    get<QPushButton>(mainWindow(), "skip")->text(),
-                    get<QWidget>(mainWindow(), "gamespeed")->property("title").toString(),
-                    text("hometeam") + " : " + text("awayteam"),
+        MatchView v{text(objects::commentaryLine),
+                    text(objects::minuteLabel),
+                    text(objects::ownScoreLabel),
+                    text(objects::oppScoreLabel),
+                    get<QWidget>(mainWindow(), objects::matchCard)->findChild<QLabel*>()->text(),
+                    get<QTextEdit>(mainWindow(), objects::matchLog)->toPlainText(),
+                    get<QPushButton>(mainWindow(), objects::skipButton)->text(),
+                    get<QWidget>(mainWindow(), objects::speedGroup)->property("title").toString(),
+                    text(objects::homeTeamLabel) + " : " + text(objects::awayTeamLabel),
                     {}};
         for (const char* side : {"ystatus", "ostatus"}) {
             for (int p = 1; p <= game::positions; ++p) {
@@ -286,14 +292,14 @@ TEST_F(LanguageDuringMatch, ASwitchSaysTheMatchAgainAtOnceAndLeavesTheGameAlone)
     ASSERT_GE(english.log.count('\n'), 1);
     const game::GameState before = state();
     QWidget* const page = mainWindow().pages()->currentWidget();
-    const bool checkedNormal = get<QRadioButton>(mainWindow(), "normalaction")->isChecked();
+    const bool checkedNormal = get<QRadioButton>(mainWindow(), objects::normalButton)->isChecked();
 
     ui::useLanguage("de");
     const MatchView german = view();
     EXPECT_TRUE(state() == before) << "the switch changed the game";
     EXPECT_EQ(mainWindow().pages()->currentWidget(), page);
-    EXPECT_EQ(get<QRadioButton>(mainWindow(), "normalaction")->isChecked(), checkedNormal);
-    EXPECT_FALSE(uiTest::get<QTimer>(mainWindow(), "Timer1")->isActive())
+    EXPECT_EQ(get<QRadioButton>(mainWindow(), objects::normalButton)->isChecked(), checkedNormal);
+    EXPECT_FALSE(uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->isActive())
         << "the switch started the clock";
     EXPECT_EQ(german.minute, english.minute);
     EXPECT_EQ(german.ownScore, english.ownScore);
@@ -372,10 +378,10 @@ TEST_P(GermanFits, TheNextGamePageAndTheWeeksDialogsShowTheirGermanWhole) {
     arrange().ownCarrier = 3; // the longest state on the board
     arrange().oppTagged[2] = 1;
     mainWindow().tick();
-    get<QPushButton>(mainWindow(), "pause")->click(); // the paused mark over the clock
+    get<QPushButton>(mainWindow(), objects::pauseButton)->click(); // the paused mark over the clock
     settle(mainWindow());
     found << cutTexts(*page);
-    get<QPushButton>(mainWindow(), "pause")->click();
+    get<QPushButton>(mainWindow(), objects::pauseButton)->click();
 
     // Each dialog with its longest lines.
     game::WeekReport week;

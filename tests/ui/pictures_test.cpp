@@ -1,6 +1,7 @@
 // The game's own pictures: every one the window asks for is compiled in, is an SVG the
 // renderer reads without complaint, and draws something at normal and double pixel ratio.
 
+#include "objectnames.h"
 #include "pictures.h"
 
 #include <QFile>
@@ -27,7 +28,7 @@ void PrintTo(const Picture& p, std::ostream* os) {
 }
 
 std::vector<Picture> pictures() {
-    std::vector<Picture> all{{"logo", {160, 44}}};
+    std::vector<Picture> all{{objects::logo, {160, 44}}};
     const auto family = [&all](const std::string& stem, int count, QSize size) {
         for (int k = 1; k <= count; ++k) {
             all.push_back({stem + std::to_string(k), size});
@@ -38,7 +39,7 @@ std::vector<Picture> pictures() {
     all.push_back({"laboratory", {260, 170}});
     all.push_back({"plantation", {260, 170}});
     family("trophy", 3, {100, 120});
-    family("result", 3, {120, 100});
+    family(objects::seasonEndPlacing, 3, {120, 100});
     all.push_back({"options", {200, 260}});
     all.push_back({"training", {220, 160}});
     all.push_back({"icon", {256, 256}});
@@ -70,7 +71,7 @@ void collect(QtMsgType, const QMessageLogContext& context, const QString& messag
 class PictureTest : public ::testing::TestWithParam<Picture> {
 protected:
     // ui::picture() registers the compiled-in pictures on first use.
-    static void SetUpTestSuite() { (void)ui::picture("logo", {1, 1}); }
+    static void SetUpTestSuite() { (void)ui::picture(objects::logo, {1, 1}); }
     QString name() const { return QString::fromStdString(GetParam().name); }
     QString path() const { return ":/pictures/" + name() + ".svg"; }
 };
@@ -164,12 +165,12 @@ TEST(Pictures, ALabelShowsItsWholePictureFromItsFirstPaint) {
     };
     QWidget window;
     window.resize(300, 300);
-    QLabel* label = ui::pictureLabel(&window, "logopicture", "logo", {160, 44});
+    QLabel* label = ui::pictureLabel(&window, "logopicture", objects::logo, {160, 44});
     window.show();
-    EXPECT_EQ(painted(label), ui::picture("logo", {160, 44}).toImage());
+    EXPECT_EQ(painted(label), ui::picture(objects::logo, {160, 44}).toImage());
 
     label->setFixedSize(80, 22);
-    EXPECT_EQ(painted(label), ui::picture("logo", {80, 22}).toImage());
+    EXPECT_EQ(painted(label), ui::picture(objects::logo, {80, 22}).toImage());
 }
 
 } // namespace

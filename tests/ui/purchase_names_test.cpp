@@ -2,6 +2,7 @@
 // price and the player a sighted player sees beside it, and the name follows them.
 
 #include "accessibility.h"
+#include "objectnames.h"
 #include "support.h"
 #include "widgets.h"
 
@@ -48,19 +49,21 @@ TEST_F(PurchaseNames, EachButtonSaysItsPriceAndWhoItIsFor) {
         const char* button;
         QString name;
     } cases[] = {
-        {"buy1", "Buy the Basic gun for " + dollars.arg(s.markerPrice[1])},
-        {"buy11", "Buy the Tech demon for " + dollars.arg(s.markerPrice[11])},
-        {"buya1", QString("Buy the %1 for $%2").arg(toQString(s.orbName[1])).arg(s.orbPrice[1])},
-        {"sellweapon", "Sell " + player(2) + "'s marker for $120"},
-        {"boost1", "Deal with " + player(1) + " for $251"},
-        {"boost5", "Deal with " + player(5) + " for $255"},
-        {"replace3", "Replace " + player(3) + " with Kit Varga for $1234"},
-        {"replaceyourcoach", "Replace your coach with Olaf Brink for $2345"},
-        {"buychemist", "Replace your chemist with " + toQString(s.chemistPool[3]) + " for $3456"},
-        {"labupgrade", "Upgrade the lab for $4567"},
-        {"securityupgrade", "Upgrade the security for $5678"},
-        {"dxButton12", "Upgrade the plantation for $6789"},
-        {"buytp",
+        {objects::buyMarkerButton[1], "Buy the Basic gun for " + dollars.arg(s.markerPrice[1])},
+        {objects::buyMarkerButton[11], "Buy the Tech demon for " + dollars.arg(s.markerPrice[11])},
+        {objects::buyOrbButton[1],
+         QString("Buy the %1 for $%2").arg(toQString(s.orbName[1])).arg(s.orbPrice[1])},
+        {objects::sellButton, "Sell " + player(2) + "'s marker for $120"},
+        {objects::dealButton[1], "Deal with " + player(1) + " for $251"},
+        {objects::dealButton[5], "Deal with " + player(5) + " for $255"},
+        {objects::hirePlayerButton[3], "Replace " + player(3) + " with Kit Varga for $1234"},
+        {objects::hireCoachButton, "Replace your coach with Olaf Brink for $2345"},
+        {objects::hireChemistButton,
+         "Replace your chemist with " + toQString(s.chemistPool[3]) + " for $3456"},
+        {objects::labUpgradeButton, "Upgrade the lab for $4567"},
+        {objects::securityUpgradeButton, "Upgrade the security for $5678"},
+        {objects::plantationUpgradeButton, "Upgrade the plantation for $6789"},
+        {objects::buyPoints,
          QString("Buy %1 training points for $789").arg(game::rules::trainingPointsBundle)},
     };
     for (const auto& c : cases) {
@@ -68,7 +71,7 @@ TEST_F(PurchaseNames, EachButtonSaysItsPriceAndWhoItIsFor) {
     }
     for (int p = 1; p <= game::positions; ++p) {
         for (QRadioButton* item :
-             ui::radioItems(get<QGroupBox>(mainWindow(), QString("pr%1").arg(p)))) {
+             ui::radioItems(get<QGroupBox>(mainWindow(), objects::priorityGroup[p]))) {
             EXPECT_EQ(accessibleName(item),
                       QString("Flag priority of %1: %2").arg(player(p), item->text()));
         }
@@ -76,8 +79,8 @@ TEST_F(PurchaseNames, EachButtonSaysItsPriceAndWhoItIsFor) {
 }
 
 TEST_F(PurchaseNames, TheNamesFollowThePricesAndThePlayersAndOnlyThen) {
-    auto* buy = get<QPushButton>(mainWindow(), "buy1");
-    auto* deal = get<QPushButton>(mainWindow(), "boost1");
+    auto* buy = get<QPushButton>(mainWindow(), objects::buyMarkerButton[1]);
+    auto* deal = get<QPushButton>(mainWindow(), objects::dealButton[1]);
     // A paint that changes nothing tells the reader nothing: it would speak the name again.
     events->clear();
     mainWindow().paint();
@@ -94,7 +97,7 @@ TEST_F(PurchaseNames, TheNamesFollowThePricesAndThePlayersAndOnlyThen) {
 
     // Two positions swap their players: each button names who stands there now.
     const QString second = player(2);
-    click("dxButton8");
+    click(objects::positionSwap12);
     ASSERT_EQ(player(1), second);
     EXPECT_TRUE(accessibleName(deal).startsWith("Deal with " + second + " for $"));
 }

@@ -3,6 +3,7 @@
 // chosen.
 
 #include "accessibility.h"
+#include "objectnames.h"
 #include "support.h"
 #include "widgets.h"
 
@@ -24,7 +25,7 @@ protected:
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(focus() ? focus() : &mainWindow(), key, mods);
     }
-    QLabel* news() { return get<QLabel>(mainWindow(), "actionnews"); }
+    QLabel* news() { return get<QLabel>(mainWindow(), objects::newsLine); }
     // What a reader heard the news line say last as it appeared.
     QString heardNews() {
         const QStringList heard = events->names(news(), QAccessible::ObjectShow);
@@ -72,7 +73,7 @@ TEST_F(Reader, EachStackShowsTheReaderThePageInFrontAsItComes) {
     // Back on a page the reader met before: it and its controls are new objects to it.
     QWidget* team = pages->widget(0);
     const auto pageBefore = QAccessible::uniqueId(accessible(team));
-    QWidget* control = team->findChild<QWidget*>("RadioGroup1");
+    QWidget* control = team->findChild<QWidget*>(objects::difficultyGroup);
     const auto controlBefore = QAccessible::uniqueId(accessible(control));
     pages->setCurrentWidget(team);
     EXPECT_NE(QAccessible::uniqueId(accessible(team)), pageBefore);
@@ -93,25 +94,27 @@ TEST_F(Reader, TheNewsSaysWhatEachActionDidOrWhyItWasRefused) {
         s.cash = cash;
     };
     const std::vector<Case> cases{
-        {"a marker too dear", [&](game::GameState& s) { emptyHands(s, 40); }, "buy1",
+        {"a marker too dear", [&](game::GameState& s) { emptyHands(s, 40); },
+         objects::buyMarkerButton[1],
          [](const game::GameState& s) {
              return QString("The Basic gun costs $%1; you have $40").arg(s.markerPrice[1]);
          }},
-        {"a marker bought", [&](game::GameState& s) { emptyHands(s, 100000); }, "buy1",
+        {"a marker bought", [&](game::GameState& s) { emptyHands(s, 100000); },
+         objects::buyMarkerButton[1],
          [](const game::GameState& s) {
              return QString("The Basic gun is bought; cash $%1").arg(s.cash);
          }},
-        {"a marker in the hands", [](game::GameState&) {}, "buy1",
+        {"a marker in the hands", [](game::GameState&) {}, objects::buyMarkerButton[1],
          [](const game::GameState&) {
              return QString("The selected player has a marker: sell it first");
          }},
-        {"a marker sold", [](game::GameState&) {}, "sellweapon",
+        {"a marker sold", [](game::GameState&) {}, objects::sellButton,
          [](const game::GameState& s) {
              return QString("The marker is sold; cash $%1").arg(s.cash);
          }},
-        {"a sponsor asked", [](game::GameState& s) { s.cash = 300; }, "apply1",
+        {"a sponsor asked", [](game::GameState& s) { s.cash = 300; }, objects::applyButton[1],
          [](const game::GameState&) { return QString("Max radio is not convinced"); }},
-        {"a sponsor too dear", [](game::GameState& s) { s.cash = 999; }, "apply3",
+        {"a sponsor too dear", [](game::GameState& s) { s.cash = 999; }, objects::applyButton[3],
          [](const game::GameState&) { return QString("Applying costs $1000; you have $999"); }},
     };
     for (const Case& c : cases) {
@@ -125,7 +128,7 @@ TEST_F(Reader, TheNewsSaysWhatEachActionDidOrWhyItWasRefused) {
         EXPECT_TRUE(news()->isVisible());
         EXPECT_EQ(heardNews(), expected) << "the reader was not told";
         uiTest::answers().box("Are you sure?", QMessageBox::Yes);
-        trigger("Newgame1");
+        trigger(objects::newGameAction);
     }
 }
 
@@ -142,7 +145,7 @@ TEST_F(Reader, NoKeyActsOnAControlBehindTheOptions) {
         }
         press(Qt::Key_9, Qt::ControlModifier);
         press(Qt::Key_O, Qt::AltModifier);
-        ASSERT_TRUE(isShown("optionspanel"));
+        ASSERT_TRUE(isShown(objects::optionsPanel));
         ASSERT_NE(focus(), nullptr);
         EXPECT_TRUE(focus()->isVisible()) << "on hidden " << focus()->objectName().toStdString();
         std::vector<std::int32_t> markers;
@@ -159,7 +162,7 @@ TEST_F(Reader, NoKeyActsOnAControlBehindTheOptions) {
 }
 
 TEST_F(Reader, ALevelAScreenReaderChecksIsChosen) {
-    for (const char* group : {"shooting", "tactics"}) {
+    for (const char* group : {objects::shootingGroup, objects::tacticsGroup}) {
         SCOPED_TRACE(group);
         auto* levels = get<QGroupBox>(mainWindow(), group);
         ASSERT_NE(levels, nullptr);
@@ -169,7 +172,9 @@ TEST_F(Reader, ALevelAScreenReaderChecksIsChosen) {
         ASSERT_NE(reading->actionInterface(), nullptr);
         reading->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         EXPECT_TRUE(regular->isChecked());
-        EXPECT_EQ(QString(group) == "shooting" ? state().shootingLevel : state().tacticsLevel, 2);
+        EXPECT_EQ(QString(group) == objects::shootingGroup ? state().shootingLevel
+                                                           : state().tacticsLevel,
+                  2);
     }
 }
 

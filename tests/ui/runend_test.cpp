@@ -2,6 +2,7 @@
 // window still shows the end; and the history, right after a season's end, opens on the
 // season just played.
 
+#include "objectnames.h"
 #include "seasonhistory.h"
 #include "support.h"
 
@@ -28,8 +29,8 @@ protected:
     }
     // The match ends and the week is settled, as after the last tick.
     void playOut() {
-        click("Start");
-        uiTest::get<QTimer>(mainWindow(), "Timer1")->stop();
+        click(objects::startButton);
+        uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->stop();
         mainWindow().showTicks(mainWindow().game().skipToEnd());
     }
 };
@@ -41,12 +42,12 @@ struct Ending {
 };
 
 TEST_F(RunEnd, TheBoxThatEndsTheRunOpensTheHistoryBeforeTheWindowCloses) {
-    for (const Ending ending :
-         {Ending{"relegated", "Tendseason", false}, Ending{"bankrupt", "TForm5", true}}) {
+    for (const Ending ending : {Ending{"relegated", objects::seasonEndDialog, false},
+                                Ending{"bankrupt", objects::gameOverDialog, true}}) {
         SCOPED_TRACE(ending.name);
         answers().clear();
         answers().box("Are you sure?", QMessageBox::Yes);
-        trigger("Newgame1");
+        trigger(objects::newGameAction);
         ASSERT_TRUE(activate());
         if (ending.bankrupt) {
             arrange().cash = -100000;
@@ -67,7 +68,7 @@ TEST_F(RunEnd, TheBoxThatEndsTheRunOpensTheHistoryBeforeTheWindowCloses) {
                 QWidget* w = QApplication::activeModalWidget();
                 opened = w ? w->objectName() : QString();
                 windowShown = mainWindow().isVisible();
-                if (auto* list = w ? w->findChild<QTreeWidget*>("historylist") : nullptr) {
+                if (auto* list = w ? w->findChild<QTreeWidget*>(objects::historyList) : nullptr) {
                     rows = list->topLevelItemCount();
                 }
                 if (auto* d = qobject_cast<QDialog*>(w)) {
@@ -77,7 +78,7 @@ TEST_F(RunEnd, TheBoxThatEndsTheRunOpensTheHistoryBeforeTheWindowCloses) {
             history->click();
         });
         playOut();
-        EXPECT_EQ(opened, "SeasonHistory");
+        EXPECT_EQ(opened, objects::seasonHistory);
         EXPECT_TRUE(windowShown) << "the end is seen before the window closes";
         EXPECT_GE(rows, 1) << "the history holds the week that ended the run";
         EXPECT_FALSE(mainWindow().isVisible()) << "then the run ends";
@@ -88,10 +89,10 @@ TEST_F(RunEnd, TheBoxThatEndsTheRunOpensTheHistoryBeforeTheWindowCloses) {
 TEST_F(RunEnd, TheSeasonEndOffersNoHistoryWhenTheRunGoesOn) {
     lastWeekOfTheSeason();
     bool offered = true;
-    answers().dialog("Tendseason", [&offered](QDialog& box) {
+    answers().dialog(objects::seasonEndDialog, [&offered](QDialog& box) {
         offered = box.findChild<QPushButton*>("runhistory")->isVisible();
     });
-    answers().dialog("Tresults");
+    answers().dialog(objects::resultDialog);
     playOut();
     ASSERT_TRUE(mainWindow().isVisible());
     EXPECT_FALSE(offered);
@@ -100,8 +101,8 @@ TEST_F(RunEnd, TheSeasonEndOffersNoHistoryWhenTheRunGoesOn) {
 TEST_F(RunEnd, TheHistoryOpensOnTheSeasonJustPlayedUntilTheNextHasAMatch) {
     arrange().seasonLength = 4;
     lastWeekOfTheSeason();
-    answers().dialog("Tendseason");
-    answers().dialog("Tresults");
+    answers().dialog(objects::seasonEndDialog);
+    answers().dialog(objects::resultDialog);
     playOut();
     ASSERT_EQ(state().season, 2);
     {
@@ -109,7 +110,7 @@ TEST_F(RunEnd, TheHistoryOpensOnTheSeasonJustPlayedUntilTheNextHasAMatch) {
         EXPECT_EQ(history.season(), 1) << "the new season has no match yet";
         EXPECT_EQ(history.seasons(), (std::vector<std::int32_t>{1, 2})) << "yet it is on offer";
     }
-    answers().dialog("Tresults");
+    answers().dialog(objects::resultDialog);
     playOut();
     const ui::SeasonHistory history(mainWindow().game(), &mainWindow());
     EXPECT_EQ(history.season(), 2);

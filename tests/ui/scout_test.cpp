@@ -1,5 +1,6 @@
 // The Scout page: searches, candidates and hires, and what each step shows or puts away.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QPushButton>
@@ -18,57 +19,59 @@ protected:
 // The page's fixed texts are in the page-texts table; here what the game starts with.
 TEST_F(Scout, StartingState) {
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_EQ(text(QString("pl%1").arg(p)), toQString(state().roster[1][p]));
+        EXPECT_EQ(text(objects::scoutSquadName[p]), toQString(state().roster[1][p]));
     }
-    EXPECT_TRUE(isShown("playersearch"));
-    EXPECT_TRUE(isShown("coachsearch"));
-    for (const char* hidden : {"Panel23", "Panel24", "Panel25", "replaceyourcoach"}) {
+    EXPECT_TRUE(isShown(objects::playerSearchButton));
+    EXPECT_TRUE(isShown(objects::coachSearchButton));
+    for (const char* hidden : {objects::playerCandidateWaiting, objects::scoutSquadPanel,
+                               objects::coachCandidateWaiting, objects::hireCoachButton}) {
         EXPECT_FALSE(isShown(hidden)) << hidden;
     }
 }
 
 TEST_F(Scout, PlayerSearchAtTheFeeAndOneShort) {
     setCash(99);
-    click("playersearch");
-    EXPECT_EQ(text("lblcash"), "99");
-    EXPECT_FALSE(isShown("Panel23"));
+    click(objects::playerSearchButton);
+    EXPECT_EQ(text(objects::cashLabel), "99");
+    EXPECT_FALSE(isShown(objects::playerCandidateWaiting));
 
     setCash(100);
-    click("playersearch");
-    EXPECT_EQ(text("lblcash"), "0");
-    EXPECT_TRUE(isShown("Panel23"));
-    EXPECT_TRUE(isShown("Panel24"));
-    EXPECT_TRUE(isShown("playersearch"));
-    EXPECT_EQ(text("newname"), toQString(state().candidatePlayerName));
-    EXPECT_EQ(text("newshooting"), QString::number(state().candidatePlayer.shooting));
-    EXPECT_EQ(text("newtactics"), QString::number(state().candidatePlayer.tactics));
-    EXPECT_EQ(text("newweapon"), toQString(state().markerNames[state().candidatePlayer.marker]));
-    EXPECT_EQ(text("newprice"), QString::number(state().candidatePlayerPrice));
+    click(objects::playerSearchButton);
+    EXPECT_EQ(text(objects::cashLabel), "0");
+    EXPECT_TRUE(isShown(objects::playerCandidateWaiting));
+    EXPECT_TRUE(isShown(objects::scoutSquadPanel));
+    EXPECT_TRUE(isShown(objects::playerSearchButton));
+    EXPECT_EQ(text(objects::candidateName), toQString(state().candidatePlayerName));
+    EXPECT_EQ(text(objects::candidateShooting), QString::number(state().candidatePlayer.shooting));
+    EXPECT_EQ(text(objects::candidateTactics), QString::number(state().candidatePlayer.tactics));
+    EXPECT_EQ(text(objects::candidateMarker),
+              toQString(state().markerNames[state().candidatePlayer.marker]));
+    EXPECT_EQ(text(objects::candidatePrice), QString::number(state().candidatePlayerPrice));
 }
 
 // One dollar short of the asking price the candidate stays on offer; at the price he takes
 // over the position everywhere it is shown.
 void Scout::hire(int p) {
     setCash(100000);
-    click("playersearch");
+    click(objects::playerSearchButton);
     const std::int32_t price = state().candidatePlayerPrice;
     const QString newman = toQString(state().candidatePlayerName);
     const auto marker = state().candidatePlayer.marker;
 
     setCash(price - 1);
-    click(QString("replace%1").arg(p));
-    EXPECT_TRUE(isShown("Panel23"));
-    EXPECT_NE(text(QString("pl%1").arg(p)), newman);
+    click(objects::hirePlayerButton[p]);
+    EXPECT_TRUE(isShown(objects::playerCandidateWaiting));
+    EXPECT_NE(text(objects::scoutSquadName[p]), newman);
 
     setCash(price);
-    click(QString("replace%1").arg(p));
-    EXPECT_EQ(text("lblcash"), "0");
-    EXPECT_FALSE(isShown("Panel23"));
-    EXPECT_FALSE(isShown("Panel24"));
-    EXPECT_EQ(text(QString("pl%1").arg(p)), newman);
-    EXPECT_EQ(text(QString("pla%1").arg(p)), newman);
-    EXPECT_EQ(text(QString("pp%1").arg(p)), newman);
-    EXPECT_EQ(text(QString("w%1").arg(p)), toQString(state().markerNames[marker]));
+    click(objects::hirePlayerButton[p]);
+    EXPECT_EQ(text(objects::cashLabel), "0");
+    EXPECT_FALSE(isShown(objects::playerCandidateWaiting));
+    EXPECT_FALSE(isShown(objects::scoutSquadPanel));
+    EXPECT_EQ(text(objects::scoutSquadName[p]), newman);
+    EXPECT_EQ(text(objects::gearSquadName[p]), newman);
+    EXPECT_EQ(text(objects::priorityName[p]), newman);
+    EXPECT_EQ(text(objects::squadMarker[p]), toQString(state().markerNames[marker]));
 }
 
 // Only a hire for position 1 puts the player search away for the week.
@@ -85,7 +88,7 @@ class ScoutHire : public Scout, public ::testing::WithParamInterface<HireCase> {
 
 TEST_P(ScoutHire, TakesOverThePositionAndEndsTheSearchOnlyForPositionOne) {
     hire(GetParam().position);
-    EXPECT_EQ(isShown("playersearch"), GetParam().searchStays);
+    EXPECT_EQ(isShown(objects::playerSearchButton), GetParam().searchStays);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,36 +97,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Scout, CoachSearchAndHire) {
     setCash(149);
-    click("coachsearch");
-    EXPECT_EQ(text("lblcash"), "149");
-    EXPECT_FALSE(isShown("Panel25"));
+    click(objects::coachSearchButton);
+    EXPECT_EQ(text(objects::cashLabel), "149");
+    EXPECT_FALSE(isShown(objects::coachCandidateWaiting));
 
     setCash(150);
-    click("coachsearch");
-    EXPECT_EQ(text("lblcash"), "0");
-    EXPECT_FALSE(isShown("coachsearch"));
-    EXPECT_TRUE(isShown("Panel25"));
-    EXPECT_TRUE(isShown("replaceyourcoach"));
-    EXPECT_EQ(text("cname"), toQString(state().candidateCoachName));
-    EXPECT_EQ(text("cshooting"), QString::number(state().candidateCoachShooting));
-    EXPECT_EQ(text("ctactics"), QString::number(state().candidateCoachTactics));
+    click(objects::coachSearchButton);
+    EXPECT_EQ(text(objects::cashLabel), "0");
+    EXPECT_FALSE(isShown(objects::coachSearchButton));
+    EXPECT_TRUE(isShown(objects::coachCandidateWaiting));
+    EXPECT_TRUE(isShown(objects::hireCoachButton));
+    EXPECT_EQ(text(objects::candidateCoachName), toQString(state().candidateCoachName));
+    EXPECT_EQ(text(objects::candidateCoachShooting),
+              QString::number(state().candidateCoachShooting));
+    EXPECT_EQ(text(objects::candidateCoachTactics), QString::number(state().candidateCoachTactics));
     const std::int32_t price = state().candidateCoachPrice;
-    EXPECT_EQ(text("cprice"), QString::number(price));
+    EXPECT_EQ(text(objects::coachPrice), QString::number(price));
 
     setCash(price - 1);
-    click("replaceyourcoach");
-    EXPECT_TRUE(isShown("Panel25"));
+    click(objects::hireCoachButton);
+    EXPECT_TRUE(isShown(objects::coachCandidateWaiting));
     EXPECT_NE(state().coachName, state().candidateCoachName);
 
     setCash(price);
-    click("replaceyourcoach");
-    EXPECT_EQ(text("lblcash"), "0");
-    EXPECT_FALSE(isShown("Panel25"));
-    EXPECT_FALSE(isShown("replaceyourcoach"));
-    EXPECT_FALSE(isShown("coachsearch"));
-    EXPECT_EQ(text("coachname"), toQString(state().candidateCoachName));
-    EXPECT_EQ(text("straining"), QString::number(state().candidateCoachShooting));
-    EXPECT_EQ(text("ttraining"), QString::number(state().candidateCoachTactics));
+    click(objects::hireCoachButton);
+    EXPECT_EQ(text(objects::cashLabel), "0");
+    EXPECT_FALSE(isShown(objects::coachCandidateWaiting));
+    EXPECT_FALSE(isShown(objects::hireCoachButton));
+    EXPECT_FALSE(isShown(objects::coachSearchButton));
+    EXPECT_EQ(text(objects::trainingCoachName), toQString(state().candidateCoachName));
+    EXPECT_EQ(text(objects::trainingCoachShooting),
+              QString::number(state().candidateCoachShooting));
+    EXPECT_EQ(text(objects::trainingCoachTactics), QString::number(state().candidateCoachTactics));
     const QStringList levels{"basic", "regular", "advanced"};
     for (int l = 1; l <= 3; ++l) {
         EXPECT_EQ(text("s" + levels[l - 1]), QString::number(state().shootingPrice[l]));
@@ -131,7 +136,7 @@ TEST_F(Scout, CoachSearchAndHire) {
         EXPECT_GE(state().shootingPrice[l], 2 * l * state().candidateCoachShooting);
         EXPECT_LT(state().shootingPrice[l], 2 * l * state().candidateCoachShooting + 10);
     }
-    EXPECT_EQ(text("tpprice"), QString::number(state().trainingPointPrice));
+    EXPECT_EQ(text(objects::pointsPrice), QString::number(state().trainingPointPrice));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The Scout page's own rows (your squad, your coach) have heads over their numbers of their
 // own, not only on the candidate's card above them, which a new search brings.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QGridLayout>
@@ -31,9 +32,9 @@ QString headOver(QWidget* value) {
 }
 
 TEST_F(ScoutHeads, EveryNumberOfYourSquadAndCoachHasAHeadOfItsOwn) {
-    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet4"));
-    ASSERT_FALSE(isShown("Panel25")) << "no coach candidate yet";
-    click("playersearch"); // your squad shows with the player candidate
+    mainWindow().showPage(get<QWidget>(mainWindow(), objects::pageTab[4]));
+    ASSERT_FALSE(isShown(objects::coachCandidateWaiting)) << "no coach candidate yet";
+    click(objects::playerSearchButton); // your squad shows with the player candidate
     struct Row {
         QString spoken; // what a reader hears the value as
         QString head;
@@ -48,7 +49,7 @@ TEST_F(ScoutHeads, EveryNumberOfYourSquadAndCoachHasAHeadOfItsOwn) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.spoken.toStdString());
         QLabel* value = nullptr;
-        for (auto* l : get<QWidget>(mainWindow(), "TabSheet4")->findChildren<QLabel*>()) {
+        for (auto* l : get<QWidget>(mainWindow(), objects::pageTab[4])->findChildren<QLabel*>()) {
             value = l->accessibleName() == row.spoken ? l : value;
         }
         ASSERT_NE(value, nullptr);

@@ -5,6 +5,7 @@
 #include "about.h"
 #include "gameover.h"
 #include "guide.h"
+#include "objectnames.h"
 #include "result.h"
 #include "seasonend.h"
 #include "seasonhistory.h"
@@ -33,13 +34,13 @@ TEST_F(ScreenRoom, EveryDialogFitsTheScreenAndOpensCentredOverTheWindow) {
         const char* ok;
     };
     const std::vector<Shown> dialogs{
-        {&windows.results(), "OK"},
-        {&windows.endSeason(), "OK"},
-        {&windows.trophyRoom(), "ok"},
-        {&windows.gameOver(), "ok"},
-        {&windows.about(), "ok"},
-        {&history, "ok"},
-        {&guide, "ok"},
+        {&windows.results(), objects::weekOkButton},
+        {&windows.endSeason(), objects::weekOkButton},
+        {&windows.trophyRoom(), objects::okButton},
+        {&windows.gameOver(), objects::okButton},
+        {&windows.about(), objects::okButton},
+        {&history, objects::okButton},
+        {&guide, objects::okButton},
     };
     const QPoint middle = frameOf(mainWindow()).center();
     for (const auto& [dialog, okName] : dialogs) {

@@ -4,6 +4,7 @@
 // reader, and sends the key on unless the reader kept it; the key then does what it does.
 
 #include "accessibility.h"
+#include "objectnames.h"
 #include "support.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ protected:
     void SetUp() override {
         Recording<WindowTest>::SetUp();
         ASSERT_TRUE(activate());
-        click("btnclose");
+        click(objects::closeOptionsButton);
     }
     QWidget* focus() { return QApplication::focusWidget(); }
     // The key pressed where the keyboard is, and what the bridge held handed on.
@@ -79,17 +80,18 @@ TEST_F(ShortcutKeys, EveryKeyOfTheGameReachesTheReaderAndThenActs) {
     cases.push_back({"S", Qt::Key_S, atPage(9), [this] { return state().matchRunning; }});
     cases.push_back({"E from another page", Qt::Key_E,
                      [this] {
-                         answers().dialog("Tresults");
+                         answers().dialog(objects::resultDialog);
                          press(Qt::CTRL | Qt::Key_3);
                          ASSERT_TRUE(state().matchRunning);
                      },
                      [this] { return !state().matchRunning && answers().pending() == 0; }});
     // The log of the match the skip played; before any match, where one starts.
     cases.push_back({"C", Qt::Key_C, atPage(1), [this] {
-                         auto* log = get<QWidget>(mainWindow(), "matchlog");
+                         auto* log = get<QWidget>(mainWindow(), objects::matchLog);
                          return page() == 9 &&
-                                focus() ==
-                                    (log->isVisible() ? log : get<QWidget>(mainWindow(), "Start"));
+                                focus() == (log->isVisible()
+                                                ? log
+                                                : get<QWidget>(mainWindow(), objects::startButton));
                      }});
     cases.push_back(
         {"F10", Qt::Key_F10, atPage(2), [this] { return focus() == mainWindow().menuBar(); }});
@@ -97,11 +99,13 @@ TEST_F(ShortcutKeys, EveryKeyOfTheGameReachesTheReaderAndThenActs) {
                          return focus() != mainWindow().menuBar();
                      }});
     cases.push_back({"Alt+O", Qt::ALT | Qt::Key_O, atPage(4),
-                     [this] { return page() == 1 && isShown("optionspanel"); }});
-    cases.push_back({"Esc", Qt::Key_Escape, {}, [this] { return !isShown("optionspanel"); }});
-    cases.push_back({"F1", Qt::Key_F1, [] { answers().dialog("HowToPlay"); },
+                     [this] { return page() == 1 && isShown(objects::optionsPanel); }});
+    cases.push_back(
+        {"Esc", Qt::Key_Escape, {}, [this] { return !isShown(objects::optionsPanel); }});
+    cases.push_back({"F1", Qt::Key_F1, [] { answers().dialog(objects::guideDialog); },
                      [] { return answers().pending() == 0; }});
-    cases.push_back({"Ctrl+H", Qt::CTRL | Qt::Key_H, [] { answers().dialog("SeasonHistory"); },
+    cases.push_back({"Ctrl+H", Qt::CTRL | Qt::Key_H,
+                     [] { answers().dialog(objects::seasonHistory); },
                      [] { return answers().pending() == 0; }});
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("%1: %2").arg(c.what, QKeySequence(c.key).toString()).toStdString());

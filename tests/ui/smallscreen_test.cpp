@@ -4,6 +4,7 @@
 // screen only (its own ctest entry, which says so in VORNHELM_SMALL_SCREEN); elsewhere it
 // has nothing to check.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ protected:
     }
     // The scroll area of the page in front.
     QScrollArea* scroller() {
-        return get<QScrollArea>(*mainWindow().pages()->currentWidget(), "pagescroller");
+        return get<QScrollArea>(*mainWindow().pages()->currentWidget(), objects::pageScroller);
     }
     // Whether `w` lies wholly inside the part of the content the window shows, and on the
     // screen.
@@ -67,10 +68,11 @@ TEST_F(SmallScreen, TheMenuTheHeaderAndTheTabsStayInViewAsThePageScrolls) {
         QScrollBar* bar = scroller()->verticalScrollBar();
         EXPECT_GT(bar->maximum(), 0) << "the page does not scroll";
         bar->setValue(bar->maximum());
-        for (QWidget* stays :
-             {static_cast<QWidget*>(mainWindow().menuBar()), get<QWidget>(mainWindow(), "logo"),
-              get<QWidget>(mainWindow(), "lblcash"), get<QWidget>(mainWindow(), "lblseason"),
-              static_cast<QWidget*>(mainWindow().pages()->tabBar())}) {
+        for (QWidget* stays : {static_cast<QWidget*>(mainWindow().menuBar()),
+                               get<QWidget>(mainWindow(), objects::logo),
+                               get<QWidget>(mainWindow(), objects::cashLabel),
+                               get<QWidget>(mainWindow(), objects::seasonLabel),
+                               static_cast<QWidget*>(mainWindow().pages()->tabBar())}) {
             const QRect at(stays->mapTo(&mainWindow(), QPoint(0, 0)), stays->size());
             EXPECT_TRUE(window.contains(at)) << stays->objectName().toStdString();
         }
@@ -82,7 +84,7 @@ TEST_F(SmallScreen, TabBringsEveryButtonOfTheStartPageIntoView) {
     // From the top: the options' Close, at the bottom of the page, is reached and shown.
     mainWindow().pages()->tabBar()->setFocus(Qt::TabFocusReason);
     QStringList unseen;
-    QWidget* close = get<QPushButton>(mainWindow(), "btnclose");
+    QWidget* close = get<QPushButton>(mainWindow(), objects::closeOptionsButton);
     bool reached = false;
     for (int i = 0; i < 100 && !reached; ++i) {
         QTest::keyClick(keyTarget(), Qt::Key_Tab);
@@ -96,7 +98,7 @@ TEST_F(SmallScreen, TabBringsEveryButtonOfTheStartPageIntoView) {
     EXPECT_TRUE(inView(close));
     EXPECT_TRUE(unseen.isEmpty()) << unseen.join(", ").toStdString();
     QTest::keyClick(close, Qt::Key_Space);
-    EXPECT_FALSE(isShown("optionspanel"));
+    EXPECT_FALSE(isShown(objects::optionsPanel));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A language switch while playing, on the squad's pages: their texts change at once, and
 // nothing the player chose or typed does.
 
+#include "objectnames.h"
 #include "support.h"
 #include "translation.h"
 #include "widgetreading.h"
@@ -41,9 +42,9 @@ struct OptionsTexts {
 TEST_F(SquadLanguage, TheOptionsChangeTheirCaptionsAndKeepWhatThePlayerChoseOrTyped) {
     mainWindow().show();
     ASSERT_TRUE(activate());
-    auto* levels = get<QGroupBox>(mainWindow(), "RadioGroup1");
-    auto* length = get<QLineEdit>(mainWindow(), "deadline");
-    auto* name = get<QLineEdit>(mainWindow(), "text");
+    auto* levels = get<QGroupBox>(mainWindow(), objects::difficultyGroup);
+    auto* length = get<QLineEdit>(mainWindow(), objects::seasonLengthField);
+    auto* name = get<QLineEdit>(mainWindow(), objects::teamNameField);
     length->setText("31"); // typed, not entered
     name->setFocus();
     QTest::keyClicks(name, " %1");
@@ -66,7 +67,7 @@ TEST_F(SquadLanguage, TheOptionsChangeTheirCaptionsAndKeepWhatThePlayerChoseOrTy
         }
         EXPECT_EQ(items, row.levels);
         EXPECT_EQ(ui::radioItems(levels)[0]->accessibleName(), row.spokenLevel);
-        EXPECT_EQ(get<QPushButton>(mainWindow(), "btnclose")->text(), row.close);
+        EXPECT_EQ(get<QPushButton>(mainWindow(), objects::closeOptionsButton)->text(), row.close);
 
         EXPECT_EQ(harness::checkedItem(levels), level);
         EXPECT_EQ(length->text(), "31");
@@ -74,7 +75,7 @@ TEST_F(SquadLanguage, TheOptionsChangeTheirCaptionsAndKeepWhatThePlayerChoseOrTy
         EXPECT_EQ(name->text(), "Your team %1");
         EXPECT_EQ(state().yourTeamName, "Your team %1");
         EXPECT_EQ(QApplication::focusWidget(), name);
-        EXPECT_TRUE(isShown("optionspanel"));
+        EXPECT_TRUE(isShown(objects::optionsPanel));
     }
 }
 
@@ -89,27 +90,27 @@ struct SquadTexts {
 
 TEST_F(SquadLanguage, TheTextsOfTheLastDealAndRefreshComeBackInTheNewLanguage) {
     setCash(100000);
-    click("boost2");
+    click(objects::dealButton[2]);
     const QString paid = toQString(state().roster[1][2]);
-    auto* tabs = get<QTabWidget>(mainWindow(), "PageControl4");
+    auto* tabs = get<QTabWidget>(mainWindow(), objects::subPages);
     const QList<SquadTexts> rows{
         {"de", " gibt sein Bestes", "Prämien", 7, "Tabellenplatz", " von 10"},
-        {"en", " will do his best", "Boost", 6, "League place", " of 10"}};
+        {"en", " will do his best", objects::dealPage, 6, "League place", " of 10"}};
     for (const SquadTexts& row : rows) {
         SCOPED_TRACE(row.language.toStdString());
         ui::useLanguage(row.language);
-        EXPECT_EQ(text("pagrees2"), paid + row.paidSays);
+        EXPECT_EQ(text(objects::dealNote[2]), paid + row.paidSays);
         EXPECT_EQ(tabs->tabText(1), row.boostTab);
         EXPECT_EQ(tabs->currentIndex(), 2);
-        EXPECT_EQ(shownLines("traininghint").size(), 1 + row.trainingLines);
-        const auto club = get<QWidget>(mainWindow(), "clubcard")->findChildren<QLabel*>();
+        EXPECT_EQ(shownLines(objects::trainingHint).size(), 1 + row.trainingLines);
+        const auto club = get<QWidget>(mainWindow(), objects::clubCard)->findChildren<QLabel*>();
         const auto place = std::find_if(club.begin(), club.end(), [&row](const QLabel* l) {
             return l->accessibleName() == row.placeSpoken;
         });
         ASSERT_NE(place, club.end());
         EXPECT_TRUE((*place)->text().endsWith(row.placeOf)) << (*place)->text().toStdString();
     }
-    EXPECT_EQ(shownLines("traininghint").last(),
+    EXPECT_EQ(shownLines(objects::trainingHint).last(),
               "Price of training points changes depending on how good your coach is and random "
               "factors.");
     EXPECT_EQ(state().cash, 100000 - state().boostPrice[2]);

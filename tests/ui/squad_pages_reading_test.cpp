@@ -3,6 +3,7 @@
 // and a change event whenever a value the player is watching changes.
 
 #include "accessibility.h"
+#include "objectnames.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -53,47 +54,47 @@ protected:
 TEST_F(SquadPagesReading, NoMarkIsReadOutOnItsOwn) {
     showEverything();
 
-    mainWindow().showPage(page("TabSheet1"));
-    expectNoBareMarks(page("TabSheet1"), "Team, options open");
-    click("btnclose");
-    expectNoBareMarks(page("TabSheet1"), "Team, squad");
+    mainWindow().showPage(page(objects::pageTab[1]));
+    expectNoBareMarks(page(objects::pageTab[1]), "Team, options open");
+    click(objects::closeOptionsButton);
+    expectNoBareMarks(page(objects::pageTab[1]), "Team, squad");
 
-    mainWindow().showPage(page("TabSheet2"));
-    auto* tactics = get<QTabWidget>(mainWindow(), "PageControl4");
+    mainWindow().showPage(page(objects::pageTab[2]));
+    auto* tactics = get<QTabWidget>(mainWindow(), objects::subPages);
     ASSERT_NE(tactics, nullptr);
     for (int i = 0; i < tactics->count(); ++i) {
         tactics->setCurrentIndex(i);
         expectNoBareMarks(tactics->currentWidget(), qPrintable("Tactics, " + tactics->tabText(i)));
     }
 
-    mainWindow().showPage(page("TabSheet3"));
-    expectNoBareMarks(page("TabSheet3"), "Training");
-    mainWindow().showPage(page("TabSheet4"));
-    expectNoBareMarks(page("TabSheet4"), "Scout");
+    mainWindow().showPage(page(objects::pageTab[3]));
+    expectNoBareMarks(page(objects::pageTab[3]), "Training");
+    mainWindow().showPage(page(objects::pageTab[4]));
+    expectNoBareMarks(page(objects::pageTab[4]), "Scout");
 }
 
 TEST_F(SquadPagesReading, ValuesStillSayWhatTheyAre) {
     // Folding the marks away must not leave a value that only reads as a number.
     showEverything();
-    mainWindow().showPage(page("TabSheet2"));
-    auto* tactics = get<QTabWidget>(mainWindow(), "PageControl4");
+    mainWindow().showPage(page(objects::pageTab[2]));
+    auto* tactics = get<QTabWidget>(mainWindow(), objects::subPages);
     ASSERT_NE(tactics, nullptr);
     tactics->setCurrentIndex(1);
-    const QString price = heard(get<QLabel>(mainWindow(), "boostprice2"));
+    const QString price = heard(get<QLabel>(mainWindow(), objects::dealPrice[2]));
     EXPECT_TRUE(price.startsWith("Price of a boost, position 2: ")) << price.toStdString();
     EXPECT_TRUE(price.endsWith(QString::number(state().boostPrice[2]))) << price.toStdString();
 
-    click("btnclose");
-    mainWindow().showPage(page("TabSheet1"));
-    EXPECT_EQ(heard(get<QLabel>(mainWindow(), "s3")),
+    click(objects::closeOptionsButton);
+    mainWindow().showPage(page(objects::pageTab[1]));
+    EXPECT_EQ(heard(get<QLabel>(mainWindow(), objects::shootingLabel[3])),
               "Shooting accuracy, position 3: " + QString::number(state().player[1][3].shooting));
-    EXPECT_EQ(heard(get<QLabel>(mainWindow(), "sf")),
-              "Your supporters favorite player: " + text("sf"));
+    EXPECT_EQ(heard(get<QLabel>(mainWindow(), objects::favouriteName)),
+              "Your supporters favorite player: " + text(objects::favouriteName));
 
-    mainWindow().showPage(page("TabSheet4"));
-    EXPECT_EQ(heard(get<QLabel>(mainWindow(), "newprice")),
+    mainWindow().showPage(page(objects::pageTab[4]));
+    EXPECT_EQ(heard(get<QLabel>(mainWindow(), objects::candidatePrice)),
               "Candidate's price: $" + QString::number(state().candidatePlayerPrice));
-    EXPECT_EQ(heard(get<QLabel>(mainWindow(), "cprice")),
+    EXPECT_EQ(heard(get<QLabel>(mainWindow(), objects::coachPrice)),
               "Candidate coach's price: $" + QString::number(state().candidateCoachPrice));
 }
 
@@ -104,15 +105,15 @@ TEST_F(SquadPagesReading, PicturesAreDescribedNotNamedByTheirFiles) {
         const char* file;
     };
     const Case cases[] = {
-        {"TabSheet1", "Image1", "options"},
-        {"TabSheet1", "trophypicture", "trophy1"},
-        {"TabSheet3", "trainingpicture", "training"},
+        {objects::pageTab[1], objects::optionsPicture, "options"},
+        {objects::pageTab[1], objects::trophyPicture, "trophy1"},
+        {objects::pageTab[3], objects::trainingPicture, "training"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         mainWindow().showPage(page(c.page));
-        if (std::string(c.picture) == "trophypicture") {
-            click("btnclose");
+        if (std::string(c.picture) == objects::trophyPicture) {
+            click(objects::closeOptionsButton);
         }
         const QString name = heard(get<QWidget>(mainWindow(), c.picture));
         EXPECT_NE(name, c.file);
@@ -135,32 +136,33 @@ protected:
 
 TEST_F(SquadPagesEvents, ReadersHearWhatAnActionChanged) {
     setCash(100000);
-    click("btnclose");
+    click(objects::closeOptionsButton);
 
     events->clear();
-    click("boost4");
-    EXPECT_TRUE(told("pagrees4")) << "the deal's answer";
+    click(objects::dealButton[4]);
+    EXPECT_TRUE(told(objects::dealNote[4])) << "the deal's answer";
 
     events->clear();
     const auto pool = state().trainingPointPool;
-    click("buytp");
+    click(objects::buyPoints);
     ASSERT_GT(state().trainingPointPool, pool);
-    EXPECT_TRUE(told("tpnumber")) << "the pool after a purchase";
+    EXPECT_TRUE(told(objects::poolPoints)) << "the pool after a purchase";
 
     events->clear();
-    click("playersearch");
-    EXPECT_TRUE(told("newname")) << "the candidate the scout found";
-    EXPECT_TRUE(told("newprice"));
+    click(objects::playerSearchButton);
+    EXPECT_TRUE(told(objects::candidateName)) << "the candidate the scout found";
+    EXPECT_TRUE(told(objects::candidatePrice));
 
     arrange().player[1][1].marker = 2;
     arrange().player[1][2].marker = 5;
     mainWindow().refreshScreen();
     events->clear();
-    click("dxButton15"); // markers 1-2
-    EXPECT_TRUE(told("m1") && told("m2")) << "the swapped markers";
+    click(objects::teamMarkerSwap12); // markers 1-2
+    EXPECT_TRUE(told(objects::markerLabel[1]) && told(objects::markerLabel[2]))
+        << "the swapped markers";
 
     // A label that did not change says nothing.
     events->clear();
     mainWindow().paint();
-    EXPECT_FALSE(told("straining"));
+    EXPECT_FALSE(told(objects::trainingCoachShooting));
 }

@@ -1,4 +1,5 @@
 #include "support.h"
+#include "objectnames.h"
 
 #include "about.h"
 #include "clocks.h"
@@ -307,7 +308,7 @@ QWidget* WindowTest::keyTarget(QWidget& window) {
 }
 
 void WindowTest::playToEnd(const std::function<void(int tick)>& afterTick) {
-    uiTest::get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from here
+    uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->stop(); // the ticks come from here
     for (int tick = 1; tick <= 60 && state().matchRunning; ++tick) {
         mainWindow().tick();
         if (afterTick) {
@@ -333,24 +334,25 @@ QList<QWidget*> WindowTest::gameWindows() {
 void WindowTest::everyDialog(const std::function<void(QDialog&)>& look) {
     const auto before = answers().seen.size();
     const auto playWeek = [this] {
-        click("Start");
+        click(objects::startButton);
         playToEnd();
     };
     strongTeam(); // wins the last match and stays up
     arrange().week = arrange().seasonLength - 1;
-    answers().dialog("Tendseason", look);
-    answers().dialog("Tresults", look);
+    answers().dialog(objects::seasonEndDialog, look);
+    answers().dialog(objects::resultDialog, look);
     playWeek();
     ASSERT_FALSE(state().matchRunning);
-    answers().dialog("TForm4", look);
+    answers().dialog(objects::trophyRoom, look);
     mainWindow().showTrophyRoom();
-    answers().dialog("TAbout", look);
-    trigger("About1");
+    answers().dialog(objects::aboutDialog, look);
+    trigger(objects::aboutAction);
     arrange().cash = -100000;
-    answers().dialog("TForm5", look);
+    answers().dialog(objects::gameOverDialog, look);
     playWeek();
     EXPECT_EQ(answers().seen.mid(before),
-              QStringList({"Tendseason", "Tresults", "TForm4", "TAbout", "TForm5"}));
+              QStringList({objects::seasonEndDialog, objects::resultDialog, objects::trophyRoom,
+                           objects::aboutDialog, objects::gameOverDialog}));
 }
 
 } // namespace uiTest

@@ -1,6 +1,7 @@
 // Long player names on the Tactics page: where the window has the room at a larger desktop
 // font, every name shows whole on each of the page's three views.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ TEST_P(TacticsNames, LongNamesShowWholeWhereTheWindowHasTheRoom) {
     }
     mainWindow().show();
     mainWindow().refreshScreen();
-    auto* tactics = get<QWidget>(mainWindow(), "TabSheet2");
+    auto* tactics = get<QWidget>(mainWindow(), objects::pageTab[2]);
     QStringList cut;
     eachView(tactics, [&](const QString& tab) {
         QCoreApplication::processEvents();

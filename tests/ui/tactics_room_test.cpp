@@ -1,6 +1,7 @@
 // The Tactics page's sub-pages in a large desktop font and in German, whose words are
 // longer: each one fits the room the page gives it, or a scroll bar reaches the rest.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QLayout>
@@ -45,10 +46,10 @@ bool scrollsTo(const QWidget* w, Qt::Orientation along) {
 
 TEST_P(TacticsRoom, EverySubPageFitsOrScrolls) {
     mainWindow().show();
-    mainWindow().showPage(get<QWidget>(mainWindow(), "TabSheet2"));
-    auto* tabs = get<QTabWidget>(mainWindow(), "PageControl4");
+    mainWindow().showPage(get<QWidget>(mainWindow(), objects::pageTab[2]));
+    auto* tabs = get<QTabWidget>(mainWindow(), objects::subPages);
     ASSERT_NE(tabs, nullptr);
-    for (const char* name : {"Positions", "Boost", "Runfortheflagpriority"}) {
+    for (const char* name : {objects::positionsPage, objects::dealPage, objects::priorityPage}) {
         SCOPED_TRACE(name);
         auto* page = get<QWidget>(mainWindow(), name);
         ASSERT_NE(page, nullptr);

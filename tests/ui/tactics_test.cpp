@@ -1,6 +1,7 @@
 // The Tactics page: swaps, one-match deals and flag-run priorities, driven through the
 // window as a player would.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QGroupBox>
@@ -12,36 +13,37 @@ namespace {
 
 using uiTest::get;
 
-const QStringList playerLabels{"firstplayer", "secondplayer", "thirdplayer", "fourthplayer",
-                               "fifthplayer"};
-const QStringList boostLabels{"firstboost", "secondboost", "thirdboost", "fourthboost",
-                              "fifthboost"};
+const QStringList playerLabels{objects::yourPlayer1, objects::yourPlayer2, objects::yourPlayer3,
+                               objects::yourPlayer4, objects::yourPlayer5};
+const QStringList boostLabels{objects::dealName1, objects::dealName2, objects::dealName3,
+                              objects::dealName4, objects::dealName5};
 
 class Tactics : public uiTest::WindowTest {
 protected:
     QString name(int p) { return QString::fromStdString(state().roster[1][p]); }
     QRadioButton* item(int p, int i) {
-        auto* g = get<QGroupBox>(mainWindow(), QString("pr%1").arg(p));
+        auto* g = get<QGroupBox>(mainWindow(), objects::priorityGroup[p]);
         return g->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly).value(i);
     }
 };
 
 // The page's fixed texts are in the page-texts table; here what the game starts with.
 TEST_F(Tactics, StartingState) {
-    EXPECT_EQ(get<QTabWidget>(mainWindow(), "PageControl4")->currentIndex(), 2);
+    EXPECT_EQ(get<QTabWidget>(mainWindow(), objects::subPages)->currentIndex(), 2);
 
-    EXPECT_EQ(text("opteam"), QString::fromStdString(state().teamNames[state().opponent]));
-    const QStringList opponents{"fopponent", "sopponent", "topponent", "fourthopponent",
-                                "fifthopponent"};
+    EXPECT_EQ(text(objects::opTeam), QString::fromStdString(state().teamNames[state().opponent]));
+    const QStringList opponents{objects::opponentPlayer1, objects::opponentPlayer2,
+                                objects::opponentPlayer3, objects::opponentPlayer4,
+                                objects::opponentPlayer5};
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(text(playerLabels[p - 1]), name(p));
         EXPECT_EQ(text(boostLabels[p - 1]), name(p));
-        EXPECT_EQ(text(QString("pp%1").arg(p)), name(p));
+        EXPECT_EQ(text(objects::priorityName[p]), name(p));
         EXPECT_EQ(text(opponents[p - 1]),
                   QString::fromStdString(state().roster[state().opponent][p]));
-        EXPECT_EQ(text(QString("boostprice%1").arg(p)), QString::number(state().boostPrice[p]));
-        EXPECT_TRUE(isShown(QString("boost%1").arg(p)));
-        EXPECT_EQ(text(QString("pagrees%1").arg(p)), "");
+        EXPECT_EQ(text(objects::dealPrice[p]), QString::number(state().boostPrice[p]));
+        EXPECT_TRUE(isShown(objects::dealButton[p]));
+        EXPECT_EQ(text(objects::dealNote[p]), "");
         ASSERT_NE(item(p, 1), nullptr);
         EXPECT_TRUE(item(p, 1)->isChecked());
     }
@@ -54,19 +56,19 @@ TEST_F(Tactics, DealAtThePriceAndOneShort) {
             SCOPED_TRACE(testing::Message() << "position " << p << (enough ? " paid" : " short"));
             const std::int32_t price = state().boostPrice[p];
             setCash(enough ? price : price - 1);
-            click(QString("boost%1").arg(p));
-            EXPECT_EQ(text("lblcash"), enough ? "0" : QString::number(price - 1));
-            EXPECT_EQ(isShown(QString("boost%1").arg(p)), !enough);
-            EXPECT_EQ(text(QString("pagrees%1").arg(p)),
+            click(objects::dealButton[p]);
+            EXPECT_EQ(text(objects::cashLabel), enough ? "0" : QString::number(price - 1));
+            EXPECT_EQ(isShown(objects::dealButton[p]), !enough);
+            EXPECT_EQ(text(objects::dealNote[p]),
                       enough ? name(p) + " will do his best" : QString());
             EXPECT_EQ(state().boostShooting[p] != 0, enough);
             // No refresh: the prices on show stay.
             EXPECT_EQ(state().boostPrice[p], price);
-            EXPECT_EQ(text(QString("boostprice%1").arg(p)), QString::number(price));
+            EXPECT_EQ(text(objects::dealPrice[p]), QString::number(price));
         }
     }
-    EXPECT_TRUE(isShown("boost2"));
-    EXPECT_TRUE(isShown("boost4"));
+    EXPECT_TRUE(isShown(objects::dealButton[2]));
+    EXPECT_TRUE(isShown(objects::dealButton[4]));
 }
 
 // The deal is the position's: after "1-2" the note still names the man who was paid, and
@@ -75,39 +77,39 @@ TEST_F(Tactics, DealStaysWithThePositionAcrossASwap) {
     const QString first = name(1);
     const QString second = name(2);
     setCash(100000);
-    click("boost2");
+    click(objects::dealButton[2]);
     const auto boost = state().boostShooting[2];
-    click("dxButton8");
+    click(objects::positionSwap12);
     EXPECT_EQ(name(1), second);
     EXPECT_EQ(name(2), first);
-    EXPECT_EQ(text("firstplayer"), second);
-    EXPECT_EQ(text("secondplayer"), first);
-    EXPECT_EQ(text("secondboost"), first);
-    EXPECT_EQ(text("pp1"), second);
-    EXPECT_EQ(text("pagrees2"), second + " will do his best");
-    EXPECT_FALSE(isShown("boost2"));
-    EXPECT_TRUE(isShown("boost1"));
+    EXPECT_EQ(text(objects::yourPlayer1), second);
+    EXPECT_EQ(text(objects::yourPlayer2), first);
+    EXPECT_EQ(text(objects::dealName2), first);
+    EXPECT_EQ(text(objects::priorityName[1]), second);
+    EXPECT_EQ(text(objects::dealNote[2]), second + " will do his best");
+    EXPECT_FALSE(isShown(objects::dealButton[2]));
+    EXPECT_TRUE(isShown(objects::dealButton[1]));
     EXPECT_EQ(state().boostShooting[2], boost);
     EXPECT_EQ(state().boostShooting[1], 0);
 }
 
 TEST_F(Tactics, DealEndsWithAHireAndANewGame) {
     setCash(1000000);
-    click("boost3");
-    click("boost4");
-    click("playersearch");
-    click("replace3");
-    EXPECT_EQ(text("pagrees3"), "");
-    EXPECT_TRUE(isShown("boost3"));
-    EXPECT_EQ(text("thirdboost"), QString::fromStdString(state().candidatePlayerName));
-    EXPECT_FALSE(isShown("boost4"));
-    EXPECT_FALSE(text("pagrees4").isEmpty());
+    click(objects::dealButton[3]);
+    click(objects::dealButton[4]);
+    click(objects::playerSearchButton);
+    click(objects::hirePlayerButton[3]);
+    EXPECT_EQ(text(objects::dealNote[3]), "");
+    EXPECT_TRUE(isShown(objects::dealButton[3]));
+    EXPECT_EQ(text(objects::dealName3), QString::fromStdString(state().candidatePlayerName));
+    EXPECT_FALSE(isShown(objects::dealButton[4]));
+    EXPECT_FALSE(text(objects::dealNote[4]).isEmpty());
 
     uiTest::answers().box("Are you sure?", QMessageBox::Yes);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_EQ(text(QString("pagrees%1").arg(p)), "");
-        EXPECT_TRUE(isShown(QString("boost%1").arg(p)));
+        EXPECT_EQ(text(objects::dealNote[p]), "");
+        EXPECT_TRUE(isShown(objects::dealButton[p]));
     }
 }
 
@@ -123,12 +125,12 @@ TEST_F(Tactics, PriorityFollowsTheChoiceAndStaysWithThePosition) {
     EXPECT_EQ(state().flagPriorityShooting[5], state().player[1][5].shooting / 8);
     EXPECT_EQ(state().flagPriorityTactics[5], -(state().player[1][5].tactics / 8));
 
-    click("dxButton10"); // 3-4
+    click(objects::positionSwap34); // 3-4
     EXPECT_TRUE(item(3, 0)->isChecked());
     EXPECT_TRUE(item(4, 1)->isChecked());
 
     uiTest::answers().box("Are you sure?", QMessageBox::Yes);
-    trigger("Newgame1");
+    trigger(objects::newGameAction);
     EXPECT_TRUE(item(3, 0)->isChecked());
     EXPECT_TRUE(item(5, 2)->isChecked());
     EXPECT_TRUE(item(1, 1)->isChecked());
@@ -150,35 +152,37 @@ TEST_F(WeekEnd, MatchEndClearsDealsAndReopensTheWeeksOffers) {
     auto& s = harness::state(mainWindow().game());
     s.cash = 1000000;
     mainWindow().paintHeader();
-    click("boost2");
-    click("boost5");
-    click("playersearch");
-    click("replace1"); // the player search is over for this week
-    click("coachsearch");
-    click("apply1"); // week 1: refused
-    click("dxButton13");
-    ASSERT_FALSE(isShown("playersearch"));
-    ASSERT_FALSE(isShown("coachsearch"));
-    ASSERT_FALSE(isShown("Panel28"));
+    click(objects::dealButton[2]);
+    click(objects::dealButton[5]);
+    click(objects::playerSearchButton);
+    click(objects::hirePlayerButton[1]); // the player search is over for this week
+    click(objects::coachSearchButton);
+    click(objects::applyButton[1]); // week 1: refused
+    click(objects::chemistSearchButton);
+    ASSERT_FALSE(isShown(objects::playerSearchButton));
+    ASSERT_FALSE(isShown(objects::coachSearchButton));
+    ASSERT_FALSE(isShown(objects::sponsorPanel[2]));
 
-    click("Start");
-    uiTest::answers().dialog("Tresults");
+    click(objects::startButton);
+    uiTest::answers().dialog(objects::resultDialog);
     for (int tick = 0; state().matchRunning && tick < 200; ++tick) {
         mainWindow().tick();
     }
     ASSERT_FALSE(state().matchRunning);
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_EQ(text(QString("pagrees%1").arg(p)), "");
-        EXPECT_TRUE(isShown(QString("boost%1").arg(p)));
+        EXPECT_EQ(text(objects::dealNote[p]), "");
+        EXPECT_TRUE(isShown(objects::dealButton[p]));
     }
-    EXPECT_TRUE(isShown("playersearch"));
-    EXPECT_TRUE(isShown("coachsearch"));
-    for (const char* gone : {"Panel23", "Panel24", "Panel25", "replaceyourcoach", "Panel68"}) {
+    EXPECT_TRUE(isShown(objects::playerSearchButton));
+    EXPECT_TRUE(isShown(objects::coachSearchButton));
+    for (const char* gone :
+         {objects::playerCandidateWaiting, objects::scoutSquadPanel, objects::coachCandidateWaiting,
+          objects::hireCoachButton, objects::candidatePanel}) {
         EXPECT_FALSE(isShown(gone)) << gone;
     }
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_TRUE(isShown(QString("apply%1").arg(k)));
-        EXPECT_EQ(text(QString("result%1").arg(k)), "");
+        EXPECT_TRUE(isShown(objects::applyButton[k]));
+        EXPECT_EQ(text(objects::sponsorAnswer[k]), "");
     }
 }
 

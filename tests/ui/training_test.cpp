@@ -1,5 +1,6 @@
 // The Training page: the coach, the standing training orders and the points pool.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QGroupBox>
@@ -20,58 +21,58 @@ protected:
 
 // The page's fixed texts are in the page-texts table; here the coach and the prices.
 TEST_F(Training, PricesAndCoach) {
-    ASSERT_EQ(items("shooting").size(), 4);
-    ASSERT_EQ(items("tactics").size(), 4);
-    EXPECT_TRUE(items("shooting")[0]->isChecked());
-    EXPECT_TRUE(items("tactics")[0]->isChecked());
+    ASSERT_EQ(items(objects::shootingGroup).size(), 4);
+    ASSERT_EQ(items(objects::tacticsGroup).size(), 4);
+    EXPECT_TRUE(items(objects::shootingGroup)[0]->isChecked());
+    EXPECT_TRUE(items(objects::tacticsGroup)[0]->isChecked());
 
-    EXPECT_EQ(text("coachname"), QString::fromStdString(state().coachName));
-    EXPECT_EQ(text("straining"), QString::number(state().coachShooting));
-    EXPECT_EQ(text("ttraining"), QString::number(state().coachTactics));
-    EXPECT_EQ(text("snone"), "0");
-    EXPECT_EQ(text("tnone"), "0");
+    EXPECT_EQ(text(objects::trainingCoachName), QString::fromStdString(state().coachName));
+    EXPECT_EQ(text(objects::trainingCoachShooting), QString::number(state().coachShooting));
+    EXPECT_EQ(text(objects::trainingCoachTactics), QString::number(state().coachTactics));
+    EXPECT_EQ(text(objects::shootingNone), "0");
+    EXPECT_EQ(text(objects::tacticsNone), "0");
     const QStringList levels{"basic", "regular", "advanced"};
     for (int l = 1; l <= 3; ++l) {
         EXPECT_EQ(text("s" + levels[l - 1]), QString::number(state().shootingPrice[l]));
         EXPECT_EQ(text("t" + levels[l - 1]), QString::number(state().tacticsPrice[l]));
     }
-    EXPECT_EQ(text("tpnumber"), "30");
-    EXPECT_EQ(text("tpprice"), QString::number(state().trainingPointPrice));
+    EXPECT_EQ(text(objects::poolPoints), "30");
+    EXPECT_EQ(text(objects::pointsPrice), QString::number(state().trainingPointPrice));
 }
 
 // Without a refresh between them, every purchase costs the price on show.
 TEST_F(Training, PointsAtThePriceAndOneShort) {
     const std::int32_t price = state().trainingPointPrice;
     setCash(price - 1);
-    click("buytp");
-    EXPECT_EQ(text("tpnumber"), "30");
-    EXPECT_EQ(text("lblcash"), QString::number(price - 1));
+    click(objects::buyPoints);
+    EXPECT_EQ(text(objects::poolPoints), "30");
+    EXPECT_EQ(text(objects::cashLabel), QString::number(price - 1));
 
     setCash(3 * price);
     for (int i = 1; i <= 3; ++i) {
-        click("buytp");
-        EXPECT_EQ(text("tpnumber"), QString::number(30 + 10 * i));
-        EXPECT_EQ(text("lblcash"), QString::number((3 - i) * price));
-        EXPECT_EQ(text("tpprice"), QString::number(price));
+        click(objects::buyPoints);
+        EXPECT_EQ(text(objects::poolPoints), QString::number(30 + 10 * i));
+        EXPECT_EQ(text(objects::cashLabel), QString::number((3 - i) * price));
+        EXPECT_EQ(text(objects::pointsPrice), QString::number(price));
     }
 }
 
 TEST_F(Training, LevelsAreStandingOrdersUntilANewGame) {
-    items("shooting")[3]->click();
-    items("tactics")[2]->click();
+    items(objects::shootingGroup)[3]->click();
+    items(objects::tacticsGroup)[2]->click();
     EXPECT_EQ(state().shootingLevel, 3);
     EXPECT_EQ(state().tacticsLevel, 2);
-    click("dxButton8"); // a refresh leaves the orders alone
-    EXPECT_TRUE(items("shooting")[3]->isChecked());
-    EXPECT_TRUE(items("tactics")[2]->isChecked());
+    click(objects::positionSwap12); // a refresh leaves the orders alone
+    EXPECT_TRUE(items(objects::shootingGroup)[3]->isChecked());
+    EXPECT_TRUE(items(objects::tacticsGroup)[2]->isChecked());
 
     arrange().trainingPointPool = 0;
     uiTest::answers().box("Are you sure?", QMessageBox::Yes);
-    trigger("Newgame1");
-    EXPECT_TRUE(items("shooting")[0]->isChecked());
-    EXPECT_TRUE(items("tactics")[0]->isChecked());
+    trigger(objects::newGameAction);
+    EXPECT_TRUE(items(objects::shootingGroup)[0]->isChecked());
+    EXPECT_TRUE(items(objects::tacticsGroup)[0]->isChecked());
     EXPECT_EQ(state().shootingLevel, 0);
-    EXPECT_EQ(text("tpnumber"), "30");
+    EXPECT_EQ(text(objects::poolPoints), "30");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // open: the header, the training pool and the match board as the settlement has shown them
 // by that dialog's moment; and, once the last dialog is closed, the settled week.
 
+#include "objectnames.h"
 #include "support.h"
 
 #include <QTimer>
@@ -23,9 +24,9 @@ void expectSame(const Behind& seen, const Behind& want) {
     EXPECT_EQ(seen.oppScoreLabel, want.oppScoreLabel);
     EXPECT_EQ(seen.clockLabel, want.clockLabel);
     EXPECT_EQ(seen.statuses, want.statuses);
-    EXPECT_EQ(seen.clock, want.clock) << "Panel39";
-    EXPECT_EQ(seen.ownPanel, want.ownPanel) << "Panel40";
-    EXPECT_EQ(seen.oppPanel, want.oppPanel) << "Panel41";
+    EXPECT_EQ(seen.clock, want.clock) << objects::clockPanel;
+    EXPECT_EQ(seen.ownPanel, want.ownPanel) << objects::ownScorePanel;
+    EXPECT_EQ(seen.oppPanel, want.oppPanel) << objects::oppScorePanel;
     EXPECT_EQ(seen.cashLabel, want.cashLabel);
     EXPECT_EQ(seen.weekLabel, want.weekLabel);
     EXPECT_EQ(seen.seasonLabel, want.seasonLabel);
@@ -58,21 +59,21 @@ protected:
 
     Behind behind() {
         Behind b;
-        b.ownScoreLabel = text("yscore");
-        b.oppScoreLabel = text("oscore");
-        b.clockLabel = text("lbltime");
+        b.ownScoreLabel = text(objects::ownScoreLabel);
+        b.oppScoreLabel = text(objects::oppScoreLabel);
+        b.clockLabel = text(objects::minuteLabel);
         for (const char* side : {"ystatus", "ostatus"}) {
             for (int p = 1; p <= 5; ++p) {
                 b.statuses << text(QString("%1%2").arg(side).arg(p));
             }
         }
-        b.clock = isShown("Panel39");
-        b.ownPanel = isShown("Panel40");
-        b.oppPanel = isShown("Panel41");
-        b.cashLabel = text("lblcash");
-        b.weekLabel = text("weeknumber");
-        b.seasonLabel = text("lblseason");
-        b.poolLabel = text("tpnumber");
+        b.clock = isShown(objects::clockPanel);
+        b.ownPanel = isShown(objects::ownScorePanel);
+        b.oppPanel = isShown(objects::oppScorePanel);
+        b.cashLabel = text(objects::cashLabel);
+        b.weekLabel = text(objects::weekLabel);
+        b.seasonLabel = text(objects::seasonLabel);
+        b.poolLabel = text(objects::poolPoints);
         return b;
     }
     // Reads the labels behind the dialog of class `className` while it is open.
@@ -105,8 +106,9 @@ protected:
     // refresh between ticks shows them, and the next tick the last of the match.
     void lastMinute(int own, int opp, std::initializer_list<int> ownTags,
                     std::initializer_list<int> oppTags) {
-        click("Start");
-        uiTest::get<QTimer>(mainWindow(), "Timer1")->stop(); // the ticks come from the test
+        click(objects::startButton);
+        uiTest::get<QTimer>(mainWindow(), objects::matchTimer)
+            ->stop(); // the ticks come from the test
         arrange().ownScore = own;
         arrange().oppScore = opp;
         for (int p : ownTags) {
@@ -139,7 +141,7 @@ protected:
     void expectSettled() {
         expectSame(behind(), {"", "", "", noStatuses(), false, false, false, n(state().cash),
                               n(state().week), n(state().season), n(state().trainingPointPool)});
-        EXPECT_TRUE(isShown("Start"));
+        EXPECT_TRUE(isShown(objects::startButton));
     }
 };
 
@@ -148,7 +150,7 @@ TEST_F(WeekDialogs, AnOrdinaryWeeksResultComesBeforeTheTrainingIsShown) {
     const auto week = state().week;
     lastMinute(30, 15, {3}, {2});
     Behind result;
-    readBehind("Tresults", result);
+    readBehind(objects::resultDialog, result);
     lastTick();
     ASSERT_LT(state().trainingPointPool, 40) << "the players trained on the pool";
     expectSame(result, {"30", "15", "15", tagged({3}, {2}), true, true, true, n(state().cash),
@@ -162,7 +164,9 @@ TEST_F(WeekDialogs, AnOrdinaryWeeksResultComesBeforeTheTrainingIsShown) {
 TEST_F(WeekDialogs, ThePagesShowTheWeeksNewValuesOnlyAfterTheResult) {
     hardTraining();
     // By name where the label has one, else by what a reader hears it as.
-    const QStringList labels{"price11", "aprice5", "s1", "shoot1", "teampoints1"};
+    const QStringList labels{objects::markerPrice[11], objects::orbPrice[5],
+                             objects::shootingLabel[1], objects::tacticsLabel[1],
+                             objects::tablePoints[1]};
     const QStringList spoken{"Your team strength", "Opponent's team strength", "League points"};
     const auto shown = [&] {
         QStringList out;
@@ -180,7 +184,7 @@ TEST_F(WeekDialogs, ThePagesShowTheWeeksNewValuesOnlyAfterTheResult) {
     lastMinute(30, 15, {3}, {2});
     ASSERT_EQ(shown(), before) << "the match itself changes none of them";
     QStringList behindResult;
-    answers().dialog("Tresults", [&](QDialog&) { behindResult = shown(); });
+    answers().dialog(objects::resultDialog, [&](QDialog&) { behindResult = shown(); });
     lastTick();
     EXPECT_EQ(behindResult, before);
     // And after it the week is there: new prices, the trained squad, the points won.
@@ -200,10 +204,10 @@ TEST_F(WeekDialogs, TheSeasonEndComesOnTheClearedBoardBeforeTheWeeksMoney) {
     const auto length = state().seasonLength;
     lastMinute(30, 15, {3}, {2});
     Behind seasonEnd, result;
-    readBehind("Tendseason", seasonEnd);
-    readBehind("Tresults", result);
+    readBehind(objects::seasonEndDialog, seasonEnd);
+    readBehind(objects::resultDialog, result);
     lastTick();
-    ASSERT_EQ(answers().seen, QStringList({"Tendseason", "Tresults"}));
+    ASSERT_EQ(answers().seen, QStringList({objects::seasonEndDialog, objects::resultDialog}));
     ASSERT_GT(mainWindow().game().trainingCost(), 0);
     // The prize is on the cash, the week's training not yet; the old season still stands.
     expectSame(seasonEnd,
@@ -212,7 +216,7 @@ TEST_F(WeekDialogs, TheSeasonEndComesOnTheClearedBoardBeforeTheWeeksMoney) {
     expectSame(result,
                {"0", "0", "", noStatuses(), false, false, false, n(state().cash), "1", "2", "40"});
     expectSettled();
-    EXPECT_EQ(text("lblseason"), "2");
+    EXPECT_EQ(text(objects::seasonLabel), "2");
 }
 
 TEST_F(WeekDialogs, TheFifthTagsTwentyPointsAreInTheResultDialogOnly) {
@@ -220,9 +224,9 @@ TEST_F(WeekDialogs, TheFifthTagsTwentyPointsAreInTheResultDialogOnly) {
     fifthTagNext();
     Behind result;
     QString ownScoreText;
-    answers().dialog("Tresults", [&](QDialog& d) {
+    answers().dialog(objects::resultDialog, [&](QDialog& d) {
         result = behind();
-        ownScoreText = uiTest::text(d, "yoscore");
+        ownScoreText = uiTest::text(d, objects::ownScore);
     });
     const auto week = state().week;
     const auto pool = state().trainingPointPool;
@@ -243,7 +247,7 @@ TEST_F(WeekDialogs, TheGameOverShowsTheCashThatEndedTheRun) {
         if (c.seasonEnd) {
             windows.show(); // the first case closed the window
             answers().box("Are you sure?", QMessageBox::Yes, "New game");
-            trigger("Newgame1");
+            trigger(objects::newGameAction);
             lastWeek();
             place(5);
         }
@@ -254,9 +258,9 @@ TEST_F(WeekDialogs, TheGameOverShowsTheCashThatEndedTheRun) {
         lastMinute(10, 25, {1}, {});
         Behind seasonEnd, gameOver;
         if (c.seasonEnd) {
-            readBehind("Tendseason", seasonEnd);
+            readBehind(objects::seasonEndDialog, seasonEnd);
         }
-        readBehind("TForm5", gameOver);
+        readBehind(objects::gameOverDialog, gameOver);
         lastTick();
         EXPECT_FALSE(mainWindow().isVisible()) << "the run is over";
         if (c.seasonEnd) {
@@ -267,9 +271,9 @@ TEST_F(WeekDialogs, TheGameOverShowsTheCashThatEndedTheRun) {
                                   n(state().cash), n(week + 1), "1", "40"});
         }
         // The window closes on the settled week's header and pool.
-        EXPECT_EQ(text("lblcash"), n(state().cash));
-        EXPECT_EQ(text("weeknumber"), n(state().week));
-        EXPECT_EQ(text("tpnumber"), n(state().trainingPointPool));
+        EXPECT_EQ(text(objects::cashLabel), n(state().cash));
+        EXPECT_EQ(text(objects::weekLabel), n(state().week));
+        EXPECT_EQ(text(objects::poolPoints), n(state().trainingPointPool));
         answers().seen.clear();
     }
 }
@@ -282,7 +286,7 @@ TEST_F(WeekDialogs, ARelegationShowsItsDialogOnTheClearedBoardOfTheLastWeek) {
     const auto cashBefore = state().cash;
     lastMinute(0, 0, {}, {});
     Behind seasonEnd;
-    readBehind("Tendseason", seasonEnd);
+    readBehind(objects::seasonEndDialog, seasonEnd);
     lastTick();
     EXPECT_FALSE(mainWindow().isVisible());
     const auto paid = state().cash - cashBefore;

@@ -3,6 +3,7 @@
 
 #include "about.h"
 #include "gameover.h"
+#include "objectnames.h"
 #include "result.h"
 #include "seasonend.h"
 #include "support.h"
@@ -35,12 +36,12 @@ protected:
     QString player(int t, int p) { return QString::fromStdString(state().roster[t][p]); }
     // A screen refresh as the player causes one: typing the team's name.
     void refresh(const QString& teamName = "Your team") {
-        type("text", teamName + "x");
-        type("text", teamName);
+        type(objects::teamNameField, teamName + "x");
+        type(objects::teamNameField, teamName);
     }
     // The left edge of a panel in pixels from the Next game page's left edge.
     int xOnPage(const QString& panelName) {
-        auto* page = get<QWidget>(mainWindow(), "TabSheet9");
+        auto* page = get<QWidget>(mainWindow(), objects::pageTab[9]);
         mainWindow().showPage(page);
         page->layout()->activate();
         return get<QWidget>(mainWindow(), panelName)->mapTo(page, QPoint(0, 0)).x();
@@ -60,7 +61,7 @@ TEST(Frame, CaptionSizeMenuAndPages) {
     const auto actions = f.menuBar()->actions();
     ASSERT_EQ(actions.size(), 6);
     EXPECT_EQ(actions[0]->text().remove('&'), "New game");
-    EXPECT_EQ(actions[0]->objectName(), "Newgame1");
+    EXPECT_EQ(actions[0]->objectName(), objects::newGameAction);
     // The career's file has a menu of its own beside New game.
     EXPECT_EQ(actions[1]->text().remove('&'), "Career");
     ASSERT_NE(actions[1]->menu(), nullptr);
@@ -72,56 +73,60 @@ TEST(Frame, CaptionSizeMenuAndPages) {
     }
     EXPECT_EQ(careerItems,
               QStringList({"Opengame1 Open…", "Savegame1 Save", "Savegameas1 Save as…"}));
-    EXPECT_EQ(actions[2]->text().remove('&'), "Options");
-    EXPECT_EQ(actions[2]->objectName(), "Options");
+    EXPECT_EQ(actions[2]->text().remove('&'), objects::optionsAction);
+    EXPECT_EQ(actions[2]->objectName(), objects::optionsAction);
     EXPECT_EQ(actions[3]->text().remove('&'), "Season history");
-    EXPECT_EQ(actions[3]->objectName(), "Seasonhistory1");
+    EXPECT_EQ(actions[3]->objectName(), objects::seasonHistoryAction);
     EXPECT_EQ(actions[4]->text().remove('&'), "How to play");
-    EXPECT_EQ(actions[4]->objectName(), "Howtoplay1");
+    EXPECT_EQ(actions[4]->objectName(), objects::guideAction);
     EXPECT_EQ(actions[5]->text().remove('&'), "About");
-    EXPECT_EQ(actions[5]->objectName(), "About1");
+    EXPECT_EQ(actions[5]->objectName(), objects::aboutAction);
 
     const QStringList tabs{"Team",     "Tactics",      "Training", "Scout",    "Paintball Gear",
                            "Finances", "League table", "Schedule", "Next game"};
-    auto* pc = f.findChild<QTabWidget*>("PageControl1");
+    auto* pc = f.findChild<QTabWidget*>(objects::pageTabs);
     ASSERT_NE(pc, nullptr);
     ASSERT_EQ(pc->count(), tabs.size());
     for (int i = 0; i < tabs.size(); ++i) {
         EXPECT_EQ(pc->tabText(i), tabs[i]);
-        EXPECT_EQ(pc->widget(i)->objectName(), QString("TabSheet%1").arg(i + 1));
+        EXPECT_EQ(pc->widget(i)->objectName(), objects::pageTab[i + 1]);
     }
 }
 
 TEST_F(Window, StartsWithTheOptionsOverTheRoster) {
-    EXPECT_EQ(mainWindow().pages()->currentWidget()->objectName(), "TabSheet1");
-    EXPECT_TRUE(isShown("optionspanel"));
-    for (const char* hidden : {"Panel1", "Panel56", "Panel58", "Button1"}) {
+    EXPECT_EQ(mainWindow().pages()->currentWidget()->objectName(), objects::pageTab[1]);
+    EXPECT_TRUE(isShown(objects::optionsPanel));
+    for (const char* hidden : {objects::teamSquadPanel, objects::markerSwapPanel,
+                               objects::favouritePanel, objects::trophyRoomButton}) {
         EXPECT_FALSE(isShown(hidden)) << hidden;
     }
-    EXPECT_TRUE(isShown("Panel59") && get<QWidget>(mainWindow(), "Panel59")->isEnabled());
-    EXPECT_TRUE(isShown("Panel61") && get<QWidget>(mainWindow(), "Panel61")->isEnabled());
-    auto* group = get<QGroupBox>(mainWindow(), "RadioGroup1");
+    EXPECT_TRUE(isShown(objects::difficultyPanel) &&
+                get<QWidget>(mainWindow(), objects::difficultyPanel)->isEnabled());
+    EXPECT_TRUE(isShown(objects::seasonLengthPanel) &&
+                get<QWidget>(mainWindow(), objects::seasonLengthPanel)->isEnabled());
+    auto* group = get<QGroupBox>(mainWindow(), objects::difficultyGroup);
     EXPECT_EQ(harness::checkedItem(group), 1); // "Amateur league"
-    EXPECT_EQ(get<QLineEdit>(mainWindow(), "deadline")->text(), "20");
-    EXPECT_EQ(get<QLineEdit>(mainWindow(), "text")->text(), "Your team");
+    EXPECT_EQ(get<QLineEdit>(mainWindow(), objects::seasonLengthField)->text(), "20");
+    EXPECT_EQ(get<QLineEdit>(mainWindow(), objects::teamNameField)->text(), "Your team");
 
-    EXPECT_EQ(text("yteamname"), "Your team");
-    EXPECT_EQ(text("lblcash"), "2000");
-    EXPECT_EQ(text("weeknumber"), "1");
-    EXPECT_EQ(text("lblseason"), "1");
+    EXPECT_EQ(text(objects::teamName), "Your team");
+    EXPECT_EQ(text(objects::cashLabel), "2000");
+    EXPECT_EQ(text(objects::weekLabel), "1");
+    EXPECT_EQ(text(objects::seasonLabel), "1");
 
     // Teams 10, 9, ..., 2, then the user's team, all on 0 points.
     for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(text(QString("team%1").arg(i)), i < 10 ? league(11 - i) : "Your team") << i;
-        EXPECT_EQ(text(QString("teampoints%1").arg(i)), "0");
+        EXPECT_EQ(text(objects::tableName[i]), i < 10 ? league(11 - i) : "Your team") << i;
+        EXPECT_EQ(text(objects::tablePoints[i]), "0");
     }
 
-    auto* timer = get<QTimer>(mainWindow(), "Timer1");
+    auto* timer = get<QTimer>(mainWindow(), objects::matchTimer);
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(timer->interval(), 500);
-    EXPECT_TRUE(get<QRadioButton>(mainWindow(), "normalaction")->isChecked());
-    EXPECT_TRUE(isShown("Start"));
-    for (const char* hidden : {"Panel39", "Panel40", "Panel41"}) {
+    EXPECT_TRUE(get<QRadioButton>(mainWindow(), objects::normalButton)->isChecked());
+    EXPECT_TRUE(isShown(objects::startButton));
+    for (const char* hidden :
+         {objects::clockPanel, objects::ownScorePanel, objects::oppScorePanel}) {
         EXPECT_FALSE(isShown(hidden)) << hidden;
     }
 }
@@ -129,29 +134,29 @@ TEST_F(Window, StartsWithTheOptionsOverTheRoster) {
 TEST_F(Window, ShowsTheSquadAndTheLeaderAfterStartUp) {
     for (int p = 1; p <= 5; ++p) {
         const auto& pl = state().player[1][p];
-        EXPECT_EQ(text(QString("playername%1").arg(p)), player(1, p));
-        EXPECT_EQ(text(QString("s%1").arg(p)), QString::number(pl.shooting));
-        EXPECT_EQ(text(QString("shoot%1").arg(p)), QString::number(pl.tactics));
-        EXPECT_EQ(text(QString("m%1").arg(p)),
+        EXPECT_EQ(text(objects::playerName[p]), player(1, p));
+        EXPECT_EQ(text(objects::shootingLabel[p]), QString::number(pl.shooting));
+        EXPECT_EQ(text(objects::tacticsLabel[p]), QString::number(pl.tactics));
+        EXPECT_EQ(text(objects::markerLabel[p]),
                   QString::fromStdString(state().markerNames[pl.marker]));
-        EXPECT_EQ(text(QString("ot%1").arg(p)), "0");
-        EXPECT_EQ(text(QString("ft%1").arg(p)), "0");
-        EXPECT_EQ(text(QString("fh%1").arg(p)), "0");
-        EXPECT_EQ(text(QString("yourplayer%1").arg(p)), player(1, p));
-        EXPECT_EQ(text(QString("opponent%1").arg(p)), player(state().opponent, p));
-        EXPECT_EQ(text(QString("ystatus%1").arg(p)), "");
-        EXPECT_EQ(text(QString("ostatus%1").arg(p)), "");
+        EXPECT_EQ(text(objects::tagsLabel[p]), "0");
+        EXPECT_EQ(text(objects::flagsTakenLabel[p]), "0");
+        EXPECT_EQ(text(objects::flagsHungLabel[p]), "0");
+        EXPECT_EQ(text(objects::ownNames[p]), player(1, p));
+        EXPECT_EQ(text(objects::oppNames[p]), player(state().opponent, p));
+        EXPECT_EQ(text(objects::ownStates[p]), "");
+        EXPECT_EQ(text(objects::oppStates[p]), "");
     }
     // Nobody has scored yet: the first position is the supporters' favourite.
-    EXPECT_EQ(text("sf"), player(1, 1));
+    EXPECT_EQ(text(objects::favouriteName), player(1, 1));
     // The leader's roster: team 10 heads the first table.
-    EXPECT_EQ(text("currentteam"), league(10));
-    EXPECT_EQ(text("pname5"), player(10, 5));
+    EXPECT_EQ(text(objects::rosterTeam), league(10));
+    EXPECT_EQ(text(objects::rosterName[5]), player(10, 5));
 }
 
 TEST_F(Window, LeagueRowsKeepTheirColours) {
     auto colour = [this](int i) {
-        return get<QLabel>(mainWindow(), QString("team%1").arg(i))
+        return get<QLabel>(mainWindow(), objects::tableName[i])
             ->palette()
             .color(QPalette::WindowText);
     };
@@ -161,25 +166,26 @@ TEST_F(Window, LeagueRowsKeepTheirColours) {
     }
     EXPECT_EQ(colour(9), QColor(128, 0, 0));
     EXPECT_EQ(colour(10), QColor(128, 0, 0));
-    auto* t5 = get<QLabel>(mainWindow(), "team5");
+    auto* t5 = get<QLabel>(mainWindow(), objects::tableName[5]);
     EXPECT_TRUE(t5->font().underline());
     EXPECT_EQ(t5->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(get<QLabel>(mainWindow(), "win1")->palette().color(QPalette::WindowText),
-              QColor(0, 0, 128));
+    EXPECT_EQ(
+        get<QLabel>(mainWindow(), objects::favourite[1])->palette().color(QPalette::WindowText),
+        QColor(0, 0, 128));
 }
 
 TEST_F(Window, RosterViewFollowsClicksUntilTheNextRefresh) {
     // Row 10 holds the user's team at first: the rules' own name, not the typed one.
-    type("text", "Red Hawks");
-    clickLabel("team10");
-    EXPECT_EQ(text("team10"), "Red Hawks");
-    EXPECT_EQ(text("currentteam"), "Your team");
+    type(objects::teamNameField, "Red Hawks");
+    clickLabel(objects::tableName[10]);
+    EXPECT_EQ(text(objects::tableName[10]), "Red Hawks");
+    EXPECT_EQ(text(objects::rosterTeam), "Your team");
     for (int p = 1; p <= 5; ++p) {
         const auto& pl = state().player[1][p];
-        EXPECT_EQ(text(QString("pname%1").arg(p)), player(1, p));
-        EXPECT_EQ(text(QString("stamina%1").arg(p)), QString::number(pl.shooting));
-        EXPECT_EQ(text(QString("shooting%1").arg(p)), QString::number(pl.tactics));
-        EXPECT_EQ(text(QString("mark%1").arg(p)),
+        EXPECT_EQ(text(objects::rosterName[p]), player(1, p));
+        EXPECT_EQ(text(objects::rosterShooting[p]), QString::number(pl.shooting));
+        EXPECT_EQ(text(objects::rosterTactics[p]), QString::number(pl.tactics));
+        EXPECT_EQ(text(objects::rosterMarker[p]),
                   QString::fromStdString(state().markerNames[pl.marker]));
     }
 
@@ -187,26 +193,26 @@ TEST_F(Window, RosterViewFollowsClicksUntilTheNextRefresh) {
     // reads "None".
     const int third = state().tableTeam[3];
     harness::state(mainWindow().game()).player[third][2].marker = 0;
-    clickLabel("team3");
-    EXPECT_EQ(text("currentteam"), league(third));
-    EXPECT_EQ(text("mark2"), "None");
+    clickLabel(objects::tableName[3]);
+    EXPECT_EQ(text(objects::rosterTeam), league(third));
+    EXPECT_EQ(text(objects::rosterMarker[2]), "None");
     const auto before = state();
-    clickLabel("team3");
+    clickLabel(objects::tableName[3]);
     EXPECT_EQ(state().trainingPointPrice, before.trainingPointPrice) << "a click draws nothing";
     EXPECT_EQ(state().boostPrice, before.boostPrice);
     harness::state(mainWindow().game()).player[third][2].tactics = 77;
-    EXPECT_NE(text("shooting2"), "77");
+    EXPECT_NE(text(objects::rosterTactics[2]), "77");
 
     refresh("Red Hawks");
-    EXPECT_EQ(text("currentteam"), league(state().tableTeam[1]));
+    EXPECT_EQ(text(objects::rosterTeam), league(state().tableTeam[1]));
 }
 
 TEST_F(Window, RefreshShowsTheNewPrices) {
     for (int i = 0; i < 3; ++i) {
         refresh();
-        EXPECT_EQ(text("tpprice"), QString::number(state().trainingPointPrice));
+        EXPECT_EQ(text(objects::pointsPrice), QString::number(state().trainingPointPrice));
         for (int p = 1; p <= 5; ++p) {
-            EXPECT_EQ(text(QString("boostprice%1").arg(p)), QString::number(state().boostPrice[p]));
+            EXPECT_EQ(text(objects::dealPrice[p]), QString::number(state().boostPrice[p]));
         }
     }
 }
@@ -235,8 +241,8 @@ TEST_F(Window, FavouritesAndEvenChances) {
 
     for (int e = 1; e <= 5; ++e) {
         SCOPED_TRACE(e);
-        EXPECT_EQ(text(QString("rteam%1").arg(2 * e - 1)), name(state().pairHome[e]));
-        EXPECT_EQ(text(QString("rteam%1").arg(2 * e)), name(state().pairAway[e]));
+        EXPECT_EQ(text(objects::pairingTeam[2 * e - 1]), name(state().pairHome[e]));
+        EXPECT_EQ(text(objects::pairingTeam[2 * e]), name(state().pairAway[e]));
         QString expected = "even chances";
         if (e == own) {
             expected = "Red Hawks";
@@ -245,7 +251,7 @@ TEST_F(Window, FavouritesAndEvenChances) {
         } else if (e == awayFav) {
             expected = name(state().pairAway[e]);
         }
-        EXPECT_EQ(text(QString("win%1").arg(e)), expected);
+        EXPECT_EQ(text(objects::favourite[e]), expected);
     }
 }
 
@@ -257,14 +263,14 @@ TEST_F(Window, HomeSideOnTheLeftAwaySideOnTheRight) {
         const bool home = s.pairHome[e] == 1;
         const int opp = home ? s.pairAway[e] : s.pairHome[e];
         EXPECT_EQ(state().opponent, opp);
-        EXPECT_EQ(text("hometeam"), name(s.pairHome[e]));
-        EXPECT_EQ(text("awayteam"), name(s.pairAway[e]));
-        EXPECT_EQ(xOnPage("Panel18"), home ? 64 : 318);
-        EXPECT_EQ(xOnPage("Panel40"), home ? 64 : 318);
-        EXPECT_EQ(xOnPage("Panel19"), home ? 318 : 64);
-        EXPECT_EQ(xOnPage("Panel41"), home ? 318 : 64);
+        EXPECT_EQ(text(objects::homeTeamLabel), name(s.pairHome[e]));
+        EXPECT_EQ(text(objects::awayTeamLabel), name(s.pairAway[e]));
+        EXPECT_EQ(xOnPage(objects::ownSquad), home ? 64 : 318);
+        EXPECT_EQ(xOnPage(objects::ownScorePanel), home ? 64 : 318);
+        EXPECT_EQ(xOnPage(objects::oppSquad), home ? 318 : 64);
+        EXPECT_EQ(xOnPage(objects::oppScorePanel), home ? 318 : 64);
         for (int p = 1; p <= 5; ++p) {
-            EXPECT_EQ(text(QString("opponent%1").arg(p)), player(opp, p));
+            EXPECT_EQ(text(objects::oppNames[p]), player(opp, p));
         }
         // The same pairing the other way round.
         std::swap(s.pairHome[e], s.pairAway[e]);
@@ -274,13 +280,13 @@ TEST_F(Window, HomeSideOnTheLeftAwaySideOnTheRight) {
 
 TEST_F(Window, EveryLabelShowsPlainText) {
     const QString markup = "<b>Bold</b> & Co";
-    type("text", markup);
-    EXPECT_EQ(text("yteamname"), markup);
-    EXPECT_EQ(text("team10"), markup);
+    type(objects::teamNameField, markup);
+    EXPECT_EQ(text(objects::teamName), markup);
+    EXPECT_EQ(text(objects::tableName[10]), markup);
     const int e = state().ownPairing;
     const bool home = state().pairHome[e] == 1;
-    EXPECT_EQ(text(home ? "hometeam" : "awayteam"), markup);
-    EXPECT_EQ(text(QString("rteam%1").arg(home ? 2 * e - 1 : 2 * e)), markup);
+    EXPECT_EQ(text(home ? objects::homeTeamLabel : objects::awayTeamLabel), markup);
+    EXPECT_EQ(text(objects::pairingTeam[home ? 2 * e - 1 : 2 * e]), markup);
 
     // Not one label of the six windows reads its text as markup.
     const QList<QWidget*> roots = gameWindows();
@@ -296,14 +302,14 @@ TEST_F(Window, EveryLabelShowsPlainText) {
 }
 
 TEST_F(Window, LongTeamNamesKeepTheHeaderInPlace) {
-    auto* status = get<QWidget>(mainWindow(), "Panel26");
+    auto* status = get<QWidget>(mainWindow(), objects::statusPanel);
     mainWindow().centralWidget()->layout()->activate();
     const QRect before = status->geometry();
-    type("text", QString(300, 'W'));
+    type(objects::teamNameField, QString(300, 'W'));
     mainWindow().centralWidget()->layout()->activate();
     EXPECT_EQ(status->geometry(), before);
     EXPECT_EQ(mainWindow().size(), QSize(999, 710));
-    EXPECT_EQ(text("yteamname"), QString(300, 'W'));
+    EXPECT_EQ(text(objects::teamName), QString(300, 'W'));
 }
 
 TEST_F(Window, DialogsKeepTheirCaptionsAndSizes) {
@@ -324,34 +330,35 @@ TEST_F(Window, DialogsKeepTheirCaptionsAndSizes) {
         EXPECT_TRUE((c.dialog->windowFlags() & Qt::Tool) == Qt::Tool);
         EXPECT_FALSE(c.dialog->isVisible());
     }
-    EXPECT_EQ(uiTest::text(windows.trophyRoom(), "ft"), "0");
+    EXPECT_EQ(uiTest::text(windows.trophyRoom(), objects::firstPlaceCount), "0");
 }
 
 TEST_F(Window, TrophyRoomShowsTheCounts) {
-    click("btnclose");
+    click(objects::closeOptionsButton);
     harness::state(mainWindow().game()).trophies = {0, 2, 1, 0};
     QStringList counts;
-    answers().dialog("TForm4", [&counts](QDialog& d) {
-        for (const char* l : {"ft", "st", "tt"}) {
+    answers().dialog(objects::trophyRoom, [&counts](QDialog& d) {
+        for (const char* l :
+             {objects::firstPlaceCount, objects::secondPlaceCount, objects::thirdPlaceCount}) {
             counts << uiTest::text(d, l);
         }
     });
-    click("Button1");
+    click(objects::trophyRoomButton);
     EXPECT_EQ(counts, QStringList({"2", "1", "0"}));
 }
 
 TEST_F(Window, AboutOpensTheSupportMailLink) {
     UrlCatcher mail("mailto");
     QString title;
-    answers().dialog("TAbout", [&title](QDialog& d) {
-        title = uiTest::text(d, "Label1");
-        auto* link = get<QLabel>(d, "Label3");
+    answers().dialog(objects::aboutDialog, [&title](QDialog& d) {
+        title = uiTest::text(d, objects::aboutTitle);
+        auto* link = get<QLabel>(d, objects::supportMailLink);
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
     });
-    trigger("About1");
+    trigger(objects::aboutAction);
     EXPECT_EQ(title, ui::versionedName);
     ASSERT_EQ(mail.opened.size(), 1);
     EXPECT_EQ(mail.opened[0], QUrl(QString("mailto:") + ui::supportAddress));
@@ -387,12 +394,12 @@ TEST_F(Window, AnEscapedExceptionIsShownAndTheGameGoesOn) {
     EXPECT_TRUE(QCoreApplication::sendEvent(&faulty, &next));
     EXPECT_EQ(faulty.handled, 1);
     // The window still answers the player.
-    type("text", "Still here");
-    EXPECT_EQ(text("yteamname"), "Still here");
+    type(objects::teamNameField, "Still here");
+    EXPECT_EQ(text(objects::teamName), "Still here");
 }
 
 TEST_F(Window, SwapMarkersBetweenNeighbours) {
-    click("btnclose");
+    click(objects::closeOptionsButton);
     auto& s = harness::state(mainWindow().game());
     for (int p = 1; p <= 5; ++p) {
         s.player[1][p].marker = p + 2; // five different markers
@@ -401,11 +408,11 @@ TEST_F(Window, SwapMarkersBetweenNeighbours) {
         const char* button;
         const char* caption;
         int a, b;
-    } swaps[] = {{"dxButton15", "1-2", 1, 2},
-                 {"dxButton16", "2-3", 2, 3},
-                 {"dxButton17", "3-4", 3, 4},
-                 {"dxButton18", "4-5", 4, 5},
-                 {"dxButton19", "5-1", 5, 1}};
+    } swaps[] = {{objects::teamMarkerSwap12, "1-2", 1, 2},
+                 {objects::teamMarkerSwap23, "2-3", 2, 3},
+                 {objects::teamMarkerSwap34, "3-4", 3, 4},
+                 {objects::teamMarkerSwap45, "4-5", 4, 5},
+                 {objects::teamMarkerSwap51, "5-1", 5, 1}};
     for (const auto& sw : swaps) {
         SCOPED_TRACE(sw.caption);
         EXPECT_EQ(get<QPushButton>(mainWindow(), sw.button)->text(), sw.caption);
@@ -416,7 +423,7 @@ TEST_F(Window, SwapMarkersBetweenNeighbours) {
         EXPECT_EQ(state().player[1][sw.b].marker, ma);
         // The swap refreshes: the Team page shows the markers where they are now.
         for (int p = 1; p <= 5; ++p) {
-            EXPECT_EQ(text(QString("m%1").arg(p)),
+            EXPECT_EQ(text(objects::markerLabel[p]),
                       QString::fromStdString(state().markerNames[state().player[1][p].marker]));
         }
     }

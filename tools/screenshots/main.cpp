@@ -16,6 +16,7 @@
 #include "guide.h"
 #include "look.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "result.h"
 #include "seasonhistory.h"
 #include "trophyroom.h"
@@ -97,7 +98,7 @@ bool play(MainWindow& f, int ticks) {
 
 void playWeek(MainWindow& f) {
     f.startMatch();
-    f.findChild<QTimer*>("Timer1")
+    f.findChild<QTimer*>(objects::matchTimer)
         ->stop(); // the ticks come from here, not from the clock on the wall
     play(f, 100);
 }
@@ -163,26 +164,26 @@ bool readArguments(int argc, char** argv, QString& teamName, QString& lookName, 
 void shootStart(MainWindow& f, DialogCamera& camera, const QString& teamName) {
     // A new game as the player first meets it: the options over the Team page.
     save(&f, "01-team-options");
-    child<QLineEdit>(f, "text")->setText(teamName);
+    child<QLineEdit>(f, objects::teamNameField)->setText(teamName);
     save(&f, "02-team-options-named");
 
     // Two weeks into the season, so the table and the statistics have something to show;
     // the second with a lab and a plantation paying in.
-    camera.expect("Tresults", "dialog-results-week1");
+    camera.expect(objects::resultDialog, "dialog-results-week1");
     playWeek(f);
     f.game().upgradeLab();
     f.game().upgradePlantation();
     f.paint();
-    camera.expect("Tresults", "dialog-results");
+    camera.expect(objects::resultDialog, "dialog-results");
     playWeek(f);
-    child<QAbstractButton>(f, "btnclose")->click();
+    child<QAbstractButton>(f, objects::closeOptionsButton)->click();
 
     save(&f, "03-team");
 }
 
 // The pages that work on the squad: tactics, training, the scout.
 void shootSquadPages(MainWindow& f) {
-    auto* tactics = child<QTabWidget>(f, "PageControl4");
+    auto* tactics = child<QTabWidget>(f, objects::subPages);
     bringPage(f, 1);
     for (int i = 0; i < tactics->count(); ++i) {
         tactics->setCurrentIndex(i);
@@ -193,16 +194,16 @@ void shootSquadPages(MainWindow& f) {
     save(&f, "05-training");
     bringPage(f, 3);
     save(&f, "06-scout");
-    child<QAbstractButton>(f, "playersearch")->click();
-    child<QAbstractButton>(f, "coachsearch")->click();
+    child<QAbstractButton>(f, objects::playerSearchButton)->click();
+    child<QAbstractButton>(f, objects::coachSearchButton)->click();
     save(&f, "06-scout-candidates");
 }
 
 // A few markers and every orb of the shop.
 void shootGear(MainWindow& f) {
     bringPage(f, 4);
-    auto* markers = child<QTabWidget>(f, "tab3");
-    auto* orbs = child<QTabWidget>(f, "PageControl2");
+    auto* markers = child<QTabWidget>(f, objects::markerTabs);
+    auto* orbs = child<QTabWidget>(f, objects::orbTabs);
     for (int k : {11, 1, 5, 8}) {
         markers->setCurrentIndex(k - 1);
         save(&f, QString("07-gear-marker%1").arg(k));
@@ -218,15 +219,15 @@ void shootGear(MainWindow& f) {
 // Each finance page, a chemist candidate and a sponsor's answer.
 void shootFinances(MainWindow& f) {
     bringPage(f, 5);
-    auto* finances = child<QTabWidget>(f, "PageControl3");
+    auto* finances = child<QTabWidget>(f, objects::financesTabs);
     for (int i = 0; i < finances->count(); ++i) {
         finances->setCurrentIndex(i);
         save(&f, QString("08-finances-%1").arg(i + 1));
     }
-    child<QAbstractButton>(f, "dxButton13")->click(); // a chemist to look at
+    child<QAbstractButton>(f, objects::chemistSearchButton)->click(); // a chemist to look at
     save(&f, "08-finances-4-candidate");
     finances->setCurrentIndex(1);
-    child<QAbstractButton>(f, "apply1")->click();
+    child<QAbstractButton>(f, objects::applyButton[1])->click();
     save(&f, "08-finances-2-answer");
     finances->setCurrentIndex(0);
 }
@@ -242,16 +243,16 @@ void shootMatch(MainWindow& f, DialogCamera& camera) {
 
     // A match in progress, then paused.
     f.startMatch();
-    f.findChild<QTimer*>("Timer1")->stop();
+    f.findChild<QTimer*>(objects::matchTimer)->stop();
     play(f, 14);
     save(&f, "12-nextgame-match");
-    if (auto* pause = f.findChild<QAbstractButton*>("pause")) {
+    if (auto* pause = f.findChild<QAbstractButton*>(objects::pauseButton)) {
         pause->click();
         save(&f, "13-nextgame-paused");
         pause->click();
-        f.findChild<QTimer*>("Timer1")->stop();
+        f.findChild<QTimer*>(objects::matchTimer)->stop();
     }
-    camera.expect("Tresults", "dialog-results-week3");
+    camera.expect(objects::resultDialog, "dialog-results-week3");
     play(f, 100);
     save(&f, "13-nextgame-afterwards"); // the log of the match just played
 }
@@ -264,14 +265,14 @@ void shootSeasonEnd(MainWindow& f, DialogCamera& camera) {
     for (int i = 1; i <= 10; ++i) {
         s.tablePoints[i] = s.tableTeam[i] == 1 ? 60 : 40 - 2 * i;
     }
-    camera.expect("Tendseason", "dialog-endseason");
-    camera.expect("Tresults", "dialog-results-seasonend");
+    camera.expect(objects::seasonEndDialog, "dialog-endseason");
+    camera.expect(objects::resultDialog, "dialog-results-seasonend");
     playWeek(f);
-    camera.expect("TForm4", "dialog-trophyroom");
+    camera.expect(objects::trophyRoom, "dialog-trophyroom");
     f.showTrophyRoom();
-    camera.expect("TAbout", "dialog-about");
+    camera.expect(objects::aboutDialog, "dialog-about");
     f.showAbout();
-    camera.expect("HowToPlay", "dialog-howtoplay");
+    camera.expect(objects::guideDialog, "dialog-howtoplay");
     f.showGuide();
 }
 
@@ -291,13 +292,13 @@ void shootHistory(MainWindow& f, DialogCamera& camera) {
         run.settleMatch();
     }
     ui::SeasonHistory history(run, &f);
-    if (auto* chart = history.findChild<ui::WeekChart*>("cashchart")) {
+    if (auto* chart = history.findChild<ui::WeekChart*>(objects::cashChart)) {
         chart->setPicked(5);
     }
-    camera.expect("SeasonHistory", "dialog-history");
+    camera.expect(objects::seasonHistory, "dialog-history");
     history.exec();
     history.showSeason(1);
-    camera.expect("SeasonHistory", "dialog-history-season1");
+    camera.expect(objects::seasonHistory, "dialog-history-season1");
     history.exec();
 }
 
@@ -310,7 +311,7 @@ void shootGameOver(MainWindow& f, DialogCamera& camera) {
     // Out of cash: the game is over. (Without a lab, so no theft can spare the books.)
     s.cash = -100000;
     s.labLevel = 0;
-    camera.expect("TForm5", "dialog-gameover");
+    camera.expect(objects::gameOverDialog, "dialog-gameover");
     bringPage(f, 8);
     playWeek(f);
 }
