@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <exception>
 
+using namespace Qt::StringLiterals;
+
 GameWindows::GameWindows(game::Clock clock) {
     // The main window first: creating it sets up the first game. The dialogs follow.
     mainWindow_ = std::make_unique<MainWindow>(std::move(clock));
@@ -43,11 +45,11 @@ void GameWindows::show() {
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName("Vornhelm");
+    setApplicationName(u"Vornhelm"_s);
     setApplicationDisplayName(ui::versionedName);
     // The desktop matches the running window to the installed entry and its icon by this id.
     setDesktopFileName(ui::appId);
-    setWindowIcon(ui::pictureIcon("icon"));
+    setWindowIcon(ui::pictureIcon(u"icon"_s));
     ui::useLanguage({}); // the desktop's, until the player picks one in the options
 }
 

@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -43,9 +45,9 @@ QString fileName(const QString& path) {
 QString asFileName(const QString& name) {
     QString safe;
     for (const QChar c : name.trimmed()) {
-        safe += c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c) ? c : QChar('-');
+        safe += c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c) ? c : QChar(u'-');
     }
-    return safe.isEmpty() || safe.startsWith('.') ? QStringLiteral("career") : safe;
+    return safe.isEmpty() || safe.startsWith(u'.') ? QStringLiteral("career") : safe;
 }
 
 const char* problemText(game::CareerProblem problem) {
@@ -135,8 +137,8 @@ QString refusalMessage(const QString& path, const game::CareerRefusal& refusal) 
     QString text = say(problemText(refusal.problem)).arg(shownPath(path));
     if (!refusal.field.empty()) {
         //: %1 is where in the file the fault is, as the file names it ("state.cash")
-        text += ' ' + say(QT_TRANSLATE_NOOP("ui::CareerFile", "The fault is at “%1”."))
-                          .arg(QString::fromStdString(refusal.field));
+        text += u' ' + say(QT_TRANSLATE_NOOP("ui::CareerFile", "The fault is at “%1”."))
+                           .arg(QString::fromStdString(refusal.field));
     }
     return text;
 }
@@ -181,7 +183,7 @@ OpenedCareer readCareer(const QString& path, game::Clock clock) {
 }
 
 QFrame* weeklySaveCard(QWidget* parent) {
-    auto* card = panel(parent, "careerpanel");
+    auto* card = panel(parent, u"careerpanel"_s);
     setFill(card, style::panelFill);
     auto* lay = panelColumn(card, 4);
     auto* head = title(card, {});
@@ -217,11 +219,11 @@ void CareerFile::buildMenu(QMenuBar* bar) {
         connect(a, &QAction::triggered, this, [this, f] { (this->*f)(); });
         return a;
     };
-    openItem = item("Opengame1", QKeySequence(Qt::CTRL | Qt::Key_O), &CareerFile::open);
+    openItem = item(u"Opengame1"_s, QKeySequence(Qt::CTRL | Qt::Key_O), &CareerFile::open);
     menu->addSeparator();
-    saveItem = item("Savegame1", QKeySequence(Qt::CTRL | Qt::Key_S), &CareerFile::save);
+    saveItem = item(u"Savegame1"_s, QKeySequence(Qt::CTRL | Qt::Key_S), &CareerFile::save);
     saveAsItem =
-        item("Savegameas1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &CareerFile::saveAs);
+        item(u"Savegameas1"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &CareerFile::saveAs);
     bar->addMenu(menu);
     translateTexts(menu, [this, menu] {
         menu->setTitle(say(QT_TRANSLATE_NOOP("ui::CareerFile", "&Career")));
@@ -300,7 +302,7 @@ void CareerFile::retitle() {
         return;
     }
     // A "[*]" in the name itself is no mark: doubled, the title shows it as it is.
-    const QString name = fileName(filePath).replace("[*]", "[*][*]");
+    const QString name = fileName(filePath).replace(u"[*]"_s, u"[*][*]"_s);
     //: The window's title for a career saved in a file: %1 is the file's name, [*] is where a
     //: mark shows changes not yet saved, %2 is the game's name and release
     window.setWindowTitle(say(QT_TRANSLATE_NOOP("ui::CareerFile", "%1[*] — %2"))
@@ -309,7 +311,7 @@ void CareerFile::retitle() {
 }
 
 bool CareerFile::weekly() const {
-    const auto* box = window.findChild<QCheckBox*>("saveeveryweek");
+    const auto* box = window.findChild<QCheckBox*>(u"saveeveryweek"_s);
     return box && box->isChecked();
 }
 

@@ -25,7 +25,7 @@ class QWidget;
 namespace ui {
 
 // The ending a career's file is given, and found by.
-inline constexpr char careerSuffix[] = ".vornhelm";
+inline constexpr QLatin1String careerSuffix{".vornhelm"};
 
 // What the player picks a file for.
 enum class FileChoice { save, open };

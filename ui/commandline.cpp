@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -29,13 +31,13 @@ void print(std::FILE* to, const QString& text) {
 struct Options {
     QCommandLineParser parser;
     // Not Qt's help option: its --help-all can only list Qt's options once a desktop is open.
-    QCommandLineOption help{{"h", "help"},
+    QCommandLineOption help{{u"h"_s, u"help"_s},
                             say(QT_TRANSLATE_NOOP("ui::CommandLine", "Displays these options."))};
-    QCommandLineOption version{{"v", "version"},
+    QCommandLineOption version{{u"v"_s, u"version"_s},
                                say(QT_TRANSLATE_NOOP("ui::CommandLine", "Displays the release."))};
     // Known only before the application object has taken it, so that a desktop named on
     // the command line counts.
-    QCommandLineOption platform{"platform", "The Qt platform plugin.", "name"};
+    QCommandLineOption platform{u"platform"_s, u"The Qt platform plugin."_s, u"name"_s};
 
     explicit Options(bool beforeQt) {
         //: %1 is the game's name and version, "Vornhelm 4.3".
@@ -105,7 +107,7 @@ std::optional<int> answerBeforeStart(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     if (options.parser.isSet(options.version)) {
-        print(stdout, QString("%1\n").arg(versionedName));
+        print(stdout, QString(u"%1\n"_s).arg(versionedName));
         return EXIT_SUCCESS;
     }
     if (!desktopNamed(options)) {
@@ -121,7 +123,7 @@ std::optional<int> checkArguments(const QStringList& arguments, QString* career)
         //: %1 is the program's name, %2 what is wrong with the command line.
         print(stderr, say(QT_TRANSLATE_NOOP("ui::CommandLine",
                                             "%1: %2\nTry '%1 --help' for the options.\n"))
-                          .arg(programName, options.parser.errorText()));
+                          .arg(QLatin1String(programName), options.parser.errorText()));
         return exitUsage;
     }
     const QStringList files = options.parser.positionalArguments();
@@ -130,7 +132,7 @@ std::optional<int> checkArguments(const QStringList& arguments, QString* career)
         print(stderr, say(QT_TRANSLATE_NOOP("ui::CommandLine",
                                             "%1: opens one career file, but was given '%2'\nTry "
                                             "'%1 --help' for the options.\n"))
-                          .arg(programName, files.join("' '")));
+                          .arg(QLatin1String(programName), files.join(u"' '"_s)));
         return exitUsage;
     }
     if (career) {

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -27,9 +29,9 @@ namespace {
 // A name on one line: line breaks and tabs the player typed show as blanks.
 QString oneLine(QString text) {
     for (QChar& c : text) {
-        if (c == '\n' || c == '\r' || c == '\t' || c == QChar::LineSeparator ||
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator) {
-            c = ' ';
+            c = u' ';
         }
     }
     return text;
@@ -124,7 +126,7 @@ private:
 
 QPushButton* markerSwapButton(QWidget* parent, const QString& name, int a) {
     const int b = a % game::positions + 1;
-    auto* swap = button(parent, name, QString("%1-%2").arg(a).arg(b));
+    auto* swap = button(parent, name, QString(u"%1-%2"_s).arg(a).arg(b));
     translateTexts(swap, [swap, a, b] {
         swap->setAccessibleName(
             //: %1 and %2 are the numbers of two neighbouring positions.
@@ -343,8 +345,8 @@ QHBoxLayout* moneyRow(QWidget* parent, QLabel* amount, Qt::Alignment side) {
         amount->setSizePolicy(QSizePolicy::Fixed, amount->sizePolicy().verticalPolicy());
         row->addStretch(1);
     }
-    row->addWidget(unspokenLabel(parent, "$"));
-    amount->setProperty(unitProperty, "$");
+    row->addWidget(unspokenLabel(parent, u"$"_s));
+    amount->setProperty(unitProperty, u"$"_s);
     row->addWidget(amount);
     if (!right) {
         row->addStretch(1);
@@ -547,7 +549,7 @@ QFrame* lookChooser(QWidget* parent) {
     // In the order of LookChoice.
     constexpr int looks = 4;
     const ChoiceCard c =
-        choiceCard(parent, "lookpanel", "lookgroup", looks, static_cast<int>(chosenLook()),
+        choiceCard(parent, u"lookpanel"_s, u"lookgroup"_s, looks, static_cast<int>(chosenLook()),
                    [](int i) { chooseLook(static_cast<LookChoice>(i)); });
     translateTexts(c.card, [head = c.head, group = c.group] {
         const auto say = [](const char* text) {

@@ -166,7 +166,7 @@ inline QString numberText(qint64 v) {
 // An amount of money as the game writes it: "$500", "-$20".
 inline QString money(qint64 v) {
     const QString digits = numberText(v);
-    return v < 0 ? "-$" + digits.mid(1) : "$" + digits;
+    return v < 0 ? QStringLiteral("-$") + digits.mid(1) : QStringLiteral("$") + digits;
 }
 // A place in the table: "1st", "2nd", "3rd", "4th" .. "11th", "12th", "13th", "21st".
 QString ordinal(int n);

@@ -45,6 +45,8 @@
 #include <QWindow>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 using namespace ui;
 
 template <typename F> auto MainWindow::withTimerPaused(F&& f) {
@@ -81,10 +83,10 @@ MainWindow::MainWindow(game::Clock clock, QWidget* parent) : QMainWindow(parent)
     // The arrows a tab bar shows when its tabs do not fit: Qt names them once, in the language
     // of the moment.
     translateTexts(this, [this] {
-        for (auto* arrow : findChildren<QToolButton*>("ScrollLeftButton")) {
+        for (auto* arrow : findChildren<QToolButton*>(u"ScrollLeftButton"_s)) {
             arrow->setAccessibleName(tr("Scroll Left"));
         }
-        for (auto* arrow : findChildren<QToolButton*>("ScrollRightButton")) {
+        for (auto* arrow : findChildren<QToolButton*>(u"ScrollRightButton"_s)) {
             arrow->setAccessibleName(tr("Scroll Right"));
         }
     });
@@ -180,15 +182,15 @@ void MainWindow::buildMenu() {
         connect(a, &QAction::triggered, this, f);
         return a;
     };
-    QAction* newGameItem = item("Newgame1", &MainWindow::newGame);
+    QAction* newGameItem = item(u"Newgame1"_s, &MainWindow::newGame);
     careerFile->buildMenu(menuBar());
-    QAction* optionsItem = item("Options", &MainWindow::toggleOptions);
+    QAction* optionsItem = item(u"Options"_s, &MainWindow::toggleOptions);
     // Looking back and looking up, each with a key that works anywhere in the window.
-    QAction* historyItem = item("Seasonhistory1", &MainWindow::showSeasonHistory);
+    QAction* historyItem = item(u"Seasonhistory1"_s, &MainWindow::showSeasonHistory);
     historyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    QAction* guideItem = item("Howtoplay1", &MainWindow::showGuide);
+    QAction* guideItem = item(u"Howtoplay1"_s, &MainWindow::showGuide);
     guideItem->setShortcut(QKeySequence(Qt::Key_F1));
-    QAction* aboutItem = item("About1", &MainWindow::showAbout);
+    QAction* aboutItem = item(u"About1"_s, &MainWindow::showAbout);
     // The captions as the league has always had them, each with its key letter.
     translateTexts(menuBar(), [=] {
         newGameItem->setText(tr("&New game"));
@@ -213,22 +215,22 @@ void MainWindow::buildShortcuts() {
             }
         });
     };
-    add(QKeySequence(Qt::Key_S), "startkey", [this] {
+    add(QKeySequence(Qt::Key_S), u"startkey"_s, [this] {
         if (pageTabs->currentWidget() == nextGame && nextGame->canStart()) {
             startMatch();
         }
     });
     // From any page: the match plays on behind the others.
-    add(QKeySequence(Qt::Key_E), "skipkey", [this] { nextGame->skipMatch(); });
+    add(QKeySequence(Qt::Key_E), u"skipkey"_s, [this] { nextGame->skipMatch(); });
     // The match as a screen reader follows it: the log, on its newest line.
-    add(QKeySequence(Qt::Key_C), "commentarykey", [this] {
+    add(QKeySequence(Qt::Key_C), u"commentarykey"_s, [this] {
         showPage(nextGame);
         nextGame->readCommentary();
     });
     // Brought to the front as by code: the options stay as they are.
     for (std::size_t i = 0; i < allPages.size(); ++i) {
         add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i))),
-            QString("pagekey%1").arg(i + 1), [this, i] {
+            QString(u"pagekey%1"_s).arg(i + 1), [this, i] {
                 showPage(allPages[i]);
                 // A page without a control of its own (the Schedule) would keep the focus on
                 // itself, a nameless filler: its tab has it instead, and says the page.
@@ -312,7 +314,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::focusNextWeek() {
-    auto* start = nextGame->findChild<QPushButton*>("Start");
+    auto* start = nextGame->findChild<QPushButton*>(u"Start"_s);
     if (start && start->isVisible() && start->isEnabled()) {
         focusControl(start);
     } else if (QWidget* first = firstControl(pageTabs->currentWidget())) {
@@ -323,9 +325,9 @@ void MainWindow::focusNextWeek() {
 void MainWindow::buildHeader(QWidget* top) {
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    row->addWidget(pictureLabel(top, "logo", "logo", QSize(160, 48)));
+    row->addWidget(pictureLabel(top, u"logo"_s, u"logo"_s, QSize(160, 48)));
     // The name the player typed, however long: it never pushes the status panel away.
-    teamName = elideLabel(top, "yteamname", 100);
+    teamName = elideLabel(top, u"yteamname"_s, 100);
     translateTexts(teamName, [this] { teamName->setAccessibleName(tr("Your team")); });
     QFont f = teamName->font();
     f.setPointSizeF(f.pointSizeF() * 2.0);
@@ -333,7 +335,7 @@ void MainWindow::buildHeader(QWidget* top) {
     f.setBold(true);
     teamName->setFont(f);
     row->addWidget(teamName, 1);
-    newsLine = new NewsLabel(top, "actionnews");
+    newsLine = new NewsLabel(top, u"actionnews"_s);
     translateTexts(newsLine, [this] {
         newsLine->setAccessibleName(tr("News of your last action"));
         // What the last action did was said in the language before.
@@ -347,7 +349,7 @@ void MainWindow::buildHeader(QWidget* top) {
 }
 
 QFrame* MainWindow::buildStatus(QWidget* top) {
-    auto* status = ui::panel(top, "Panel26", true);
+    auto* status = ui::panel(top, u"Panel26"_s, true);
     auto* sl = new QHBoxLayout(status);
     sl->setContentsMargins(12, 6, 12, 6);
     sl->setSpacing(4);
@@ -356,7 +358,7 @@ QFrame* MainWindow::buildStatus(QWidget* top) {
     auto value = [&](const QString& name, int digits) {
         auto* l = ui::valueLabel(status, name, {});
         l->setFont(bold);
-        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(digits, '0')));
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(digits, u'0')));
         return l;
     };
     auto* cashCaption = caption(status, {});
@@ -364,19 +366,19 @@ QFrame* MainWindow::buildStatus(QWidget* top) {
     // The digits right after the "$", as the game writes money ("$500").
     auto* cashRow = new QHBoxLayout;
     cashRow->setSpacing(0);
-    cashRow->addWidget(caption(status, "$"));
-    cashLabel = value("lblcash", 7);
+    cashRow->addWidget(caption(status, u"$"_s));
+    cashLabel = value(u"lblcash"_s, 7);
     cashRow->addWidget(cashLabel);
     sl->addLayout(cashRow);
     sl->addSpacing(14);
     auto* weekCaption = caption(status, {});
     sl->addWidget(weekCaption);
-    weekLabel = value("weeknumber", 3);
+    weekLabel = value(u"weeknumber"_s, 3);
     sl->addWidget(weekLabel);
     sl->addSpacing(14);
     auto* seasonCaption = caption(status, {});
     sl->addWidget(seasonCaption);
-    seasonLabel = value("lblseason", 3);
+    seasonLabel = value(u"lblseason"_s, 3);
     sl->addWidget(seasonLabel);
     translateTexts(status, [=, this] {
         cashCaption->setText(tr("Cash:"));

@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -27,7 +29,7 @@ void chooseReadAloud(ReadAloud choice) {
 }
 
 QFrame* readAloudChooser(QWidget* parent) {
-    auto* card = panel(parent, "readaloudpanel");
+    auto* card = panel(parent, u"readaloudpanel"_s);
     setFill(card, Role::panelFill);
     auto* lay = panelColumn(card, 4);
     auto* head = title(card, {});
@@ -63,7 +65,7 @@ QFrame* readAloudChooser(QWidget* parent) {
     return card;
 }
 
-MatchVoice::MatchVoice(QWidget* window) : NewsLabel(window, "matchvoice") {
+MatchVoice::MatchVoice(QWidget* window) : NewsLabel(window, u"matchvoice"_s) {
     translateTexts(this, [this] { setAccessibleName(tr("Commentary")); });
     setGeometry(0, 0, 0, 0);
     hide();
@@ -86,8 +88,8 @@ void MatchVoice::hear(std::int64_t nowMs, Moment moment, const QString& line,
     } else if (!score.isEmpty()) {
         // The score as a sentence of its own, after the line's own stop if it has one.
         words = words.trimmed();
-        const bool stopped = words.endsWith('.') || words.endsWith('!') || words.endsWith('?');
-        words += (stopped ? QString(" ") : QString(". ")) + score;
+        const bool stopped = words.endsWith(u'.') || words.endsWith(u'!') || words.endsWith(u'?');
+        words += (stopped ? QString(u" "_s) : QString(u". "_s)) + score;
     }
     if (words.isEmpty()) {
         return;

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+using namespace Qt::StringLiterals;
+
 // Outside any namespace: the resource's own initialiser is a global function.
 static void initResources() {
     Q_INIT_RESOURCE(resources);
@@ -35,7 +37,7 @@ namespace {
 QImage pictureImage(const QString& name, QSize size, qreal pixelRatio) {
     QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer svg(":/pictures/" + name + ".svg");
+    QSvgRenderer svg(u":/pictures/"_s + name + u".svg"_s);
     // A label of other proportions shows the picture whole and centred, never stretched.
     svg.setAspectRatioMode(Qt::KeepAspectRatio);
     if (svg.isValid()) {
@@ -55,68 +57,80 @@ QPixmap picture(const QString& name, QSize size, qreal pixelRatio) {
 
 QIcon pictureIcon(const QString& name) {
     loadPictures();
-    return QIcon(":/pictures/" + name + ".svg");
+    return QIcon(u":/pictures/"_s + name + u".svg"_s);
 }
 
-QString describe(const QString& name) {
-    // Said as a commentator would point at the picture: what it shows, not how it is drawn.
-    static const QHash<QString, const char*> descriptions{
+namespace {
+
+// Said as a commentator would point at the picture: what it shows, not how it is drawn.
+const QHash<QString, const char*>& descriptions() {
+    static const QHash<QString, const char*> table{
         //: %1 is the game's name and version, "Vornhelm 4.3".
-        {"logo", QT_TRANSLATE_NOOP("ui::Pictures", "%1, the O a paintball splat")},
-        {"icon", QT_TRANSLATE_NOOP("ui::Pictures", "A bold V on a paint splat")},
-        {"marker1", QT_TRANSLATE_NOOP("ui::Pictures", "A plain little pistol with a round hopper")},
-        {"marker2", QT_TRANSLATE_NOOP("ui::Pictures",
-                                      "A blue club marker with a box hopper and a small bottle")},
-        {"marker3",
+        {u"logo"_s, QT_TRANSLATE_NOOP("ui::Pictures", "%1, the O a paintball splat")},
+        {u"icon"_s, QT_TRANSLATE_NOOP("ui::Pictures", "A bold V on a paint splat")},
+        {u"marker1"_s,
+         QT_TRANSLATE_NOOP("ui::Pictures", "A plain little pistol with a round hopper")},
+        {u"marker2"_s,
+         QT_TRANSLATE_NOOP("ui::Pictures",
+                           "A blue club marker with a box hopper and a small bottle")},
+        {u"marker3"_s,
          QT_TRANSLATE_NOOP("ui::Pictures",
                            "An olive long-barrelled marker with a scope, a stock and a bipod")},
-        {"marker4",
+        {u"marker4"_s,
          QT_TRANSLATE_NOOP("ui::Pictures", "A sleek white electronic marker with cyan lights")},
-        {"marker5",
+        {u"marker5"_s,
          QT_TRANSLATE_NOOP("ui::Pictures", "A fast orange pump marker with cheetah spots")},
-        {"marker6",
+        {u"marker6"_s,
          QT_TRANSLATE_NOOP("ui::Pictures", "A teal marker with a toothed jaw at the muzzle")},
-        {"marker7", QT_TRANSLATE_NOOP("ui::Pictures",
-                                      "A faceted purple tournament marker with a chrome barrel")},
-        {"marker8",
+        {u"marker7"_s,
+         QT_TRANSLATE_NOOP("ui::Pictures",
+                           "A faceted purple tournament marker with a chrome barrel")},
+        {u"marker8"_s,
          QT_TRANSLATE_NOOP("ui::Pictures",
                            "A green snake-scaled pump marker with a viper's head at the muzzle")},
-        {"marker9",
+        {u"marker9"_s,
          QT_TRANSLATE_NOOP("ui::Pictures", "An angular black marker with yellow lightning bolts")},
-        {"marker10",
+        {u"marker10"_s,
          QT_TRANSLATE_NOOP("ui::Pictures", "A very long blood-red marker licked by flames")},
-        {"marker11",
+        {u"marker11"_s,
          QT_TRANSLATE_NOOP("ui::Pictures",
                            "A huge spiked black marker with glowing red circuits and horns")},
-        {"orb1", QT_TRANSLATE_NOOP("ui::Pictures", "A red orb with a crosshair inside")},
-        {"orb2", QT_TRANSLATE_NOOP("ui::Pictures", "A blue orb holding an owl's eye")},
-        {"orb3", QT_TRANSLATE_NOOP("ui::Pictures", "A green orb holding an open book")},
-        {"orb4", QT_TRANSLATE_NOOP("ui::Pictures", "A purple-black orb with a swirl")},
-        {"orb5", QT_TRANSLATE_NOOP("ui::Pictures", "An amber orb holding a bubbling flask")},
-        {"orb6", QT_TRANSLATE_NOOP("ui::Pictures", "A cyan orb holding a droplet with a plus")},
-        {"laboratory",
+        {u"orb1"_s, QT_TRANSLATE_NOOP("ui::Pictures", "A red orb with a crosshair inside")},
+        {u"orb2"_s, QT_TRANSLATE_NOOP("ui::Pictures", "A blue orb holding an owl's eye")},
+        {u"orb3"_s, QT_TRANSLATE_NOOP("ui::Pictures", "A green orb holding an open book")},
+        {u"orb4"_s, QT_TRANSLATE_NOOP("ui::Pictures", "A purple-black orb with a swirl")},
+        {u"orb5"_s, QT_TRANSLATE_NOOP("ui::Pictures", "An amber orb holding a bubbling flask")},
+        {u"orb6"_s, QT_TRANSLATE_NOOP("ui::Pictures", "A cyan orb holding a droplet with a plus")},
+        {u"laboratory"_s,
          QT_TRANSLATE_NOOP("ui::Pictures",
                            "The Kravon laboratory: a flask bubbling green over a burner")},
-        {"plantation",
+        {u"plantation"_s,
          QT_TRANSLATE_NOOP("ui::Pictures",
                            "The peyote plantation: rows of flowering cacti in the desert sun")},
-        {"trophy1", QT_TRANSLATE_NOOP("ui::Pictures", "The gold cup for first place")},
-        {"trophy2", QT_TRANSLATE_NOOP("ui::Pictures", "The silver cup for second place")},
-        {"trophy3", QT_TRANSLATE_NOOP("ui::Pictures", "The bronze cup for third place")},
-        {"result1", QT_TRANSLATE_NOOP("ui::Pictures", "A masked player taking aim")},
-        {"result2", QT_TRANSLATE_NOOP("ui::Pictures", "The flag hung on its pole")},
-        {"result3", QT_TRANSLATE_NOOP("ui::Pictures", "A paint splat on a barricade")},
-        {"options",
+        {u"trophy1"_s, QT_TRANSLATE_NOOP("ui::Pictures", "The gold cup for first place")},
+        {u"trophy2"_s, QT_TRANSLATE_NOOP("ui::Pictures", "The silver cup for second place")},
+        {u"trophy3"_s, QT_TRANSLATE_NOOP("ui::Pictures", "The bronze cup for third place")},
+        {u"result1"_s, QT_TRANSLATE_NOOP("ui::Pictures", "A masked player taking aim")},
+        {u"result2"_s, QT_TRANSLATE_NOOP("ui::Pictures", "The flag hung on its pole")},
+        {u"result3"_s, QT_TRANSLATE_NOOP("ui::Pictures", "A paint splat on a barricade")},
+        {u"options"_s,
          QT_TRANSLATE_NOOP("ui::Pictures", "A masked player at port arms among old paint splats")},
-        {"training", QT_TRANSLATE_NOOP("ui::Pictures",
-                                       "A player shooting at a target board among training cones")},
+        {u"training"_s,
+         QT_TRANSLATE_NOOP("ui::Pictures",
+                           "A player shooting at a target board among training cones")},
     };
-    const char* said = descriptions.value(name);
+    return table;
+}
+
+} // namespace
+
+QString describe(const QString& name) {
+    const char* said = descriptions().value(name);
     if (said == nullptr) {
         return {};
     }
     const QString text = QCoreApplication::translate("ui::Pictures", said);
-    return name == "logo" ? text.arg(versionedName) : text;
+    return name == u"logo"_s ? text.arg(versionedName) : text;
 }
 
 namespace {

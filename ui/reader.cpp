@@ -10,6 +10,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -44,7 +46,7 @@ public:
             if (l->text().isEmpty() || name.isEmpty()) {
                 return name.isEmpty() ? l->text() : name;
             }
-            return name + ": " + l->property(unitProperty).toString() + l->text();
+            return name + u": "_s + l->property(unitProperty).toString() + l->text();
         }
         if (t == QAccessible::Value) {
             return l->text();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 void applyWindowLook(QWidget* window) {
@@ -16,10 +18,10 @@ void applyWindowLook(QWidget* window) {
     // Every window takes this look; the font database is asked once whether Tahoma is there.
     // Without it the window keeps the desktop's font as it is: one font, loaded once, for the
     // window and for what the toolkit measures in the desktop's font.
-    static const bool tahoma = QFontDatabase::families().contains("Tahoma");
+    static const bool tahoma = QFontDatabase::families().contains(u"Tahoma"_s);
     if (tahoma) {
         QFont f = window->font();
-        f.setFamily("Tahoma");
+        f.setFamily(u"Tahoma"_s);
         window->setFont(f);
     }
 }

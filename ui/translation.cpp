@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -72,7 +74,7 @@ QString desktopLanguage() {
     const auto have = languages();
     for (const QString& wanted : QLocale::system().uiLanguages()) {
         for (const Language& l : have) {
-            if (wanted == l.code || wanted.startsWith(l.code + '-')) {
+            if (wanted == l.code || wanted.startsWith(l.code + u'-')) {
                 return l.code;
             }
         }
@@ -111,7 +113,7 @@ QString nameText(const game::TeamName& name) {
 
 QList<Language> languages() {
     QList<Language> found;
-    const auto files = QDir(translationDir).entryList({translationPrefix + "*.qm"}, QDir::Files);
+    const auto files = QDir(translationDir).entryList({translationPrefix + u"*.qm"_s}, QDir::Files);
     for (const QString& file : files) {
         const QString code = file.mid(translationPrefix.size()).chopped(3);
         QTranslator t;
@@ -142,7 +144,7 @@ void useLanguage(const QString& code) {
     }
     // English needs nothing of Qt's; a language Qt has no file for keeps Qt's English.
     if (language != sourceLanguage &&
-        t.qt.load(QLocale(language), "qtbase", "_",
+        t.qt.load(QLocale(language), u"qtbase"_s, u"_"_s,
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&t.qt);
     }
@@ -166,8 +168,8 @@ QFrame* languageChooser(QWidget* parent) {
     const int chosenItem =
         chosen == offered.cend() ? 0 : static_cast<int>(chosen - offered.cbegin()) + 1;
     const ChoiceCard c = choiceCard(
-        parent, "languagepanel", "languagegroup", static_cast<int>(offered.size()) + 1, chosenItem,
-        [offered](int i) { useLanguage(i == 0 ? QString() : offered[i - 1].code); });
+        parent, u"languagepanel"_s, u"languagegroup"_s, static_cast<int>(offered.size()) + 1,
+        chosenItem, [offered](int i) { useLanguage(i == 0 ? QString() : offered[i - 1].code); });
     const auto items = radioItems(c.group);
     // Each language by its own name, which no translation changes.
     for (qsizetype i = 0; i < offered.size(); ++i) {

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 using namespace ui;
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
@@ -20,11 +22,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 16, 16, 12);
     lay->setSpacing(8);
-    auto* title = ui::label(this, "Label1");
+    auto* title = ui::label(this, u"Label1"_s);
     scaleFont(title, 1.8, true, true);
-    auto* author = ui::label(this, "Label2");
+    auto* author = ui::label(this, u"Label2"_s);
     author->setWordWrap(true);
-    auto* link = new ClickLabel(this, "Label3", style::accent);
+    auto* link = new ClickLabel(this, u"Label3"_s, style::accent);
     link->setText(supportAddress);
     translateTexts(this, [this, title, author, link] {
         setWindowTitle(tr("About"));
@@ -44,8 +46,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     }
     lay->addStretch(1);
 
-    lay->addLayout(ui::okRow(this, "ok", true));
-    okButton = findChild<QPushButton*>("ok");
+    lay->addLayout(ui::okRow(this, u"ok"_s, true));
+    okButton = findChild<QPushButton*>(u"ok"_s);
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 using namespace ui;
 
 QPushButton* runHistoryButton(QDialog* box, QHBoxLayout* okRow,
@@ -17,7 +19,7 @@ QPushButton* runHistoryButton(QDialog* box, QHBoxLayout* okRow,
     for (int i = 0; i < okRow->count() && !ok; ++i) {
         ok = qobject_cast<QPushButton*>(okRow->itemAt(i)->widget());
     }
-    auto* history = ui::button(box, "runhistory", {});
+    auto* history = ui::button(box, u"runhistory"_s, {});
     translateTexts(history, [history] {
         history->setText(GameOverDialog::tr("Season history"));
         history->setAccessibleName(history->text());
@@ -44,8 +46,8 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 18, 20, 12);
     lay->setSpacing(8);
-    firstLine = valueLabel(this, "Label1", {});
-    secondLine = valueLabel(this, "Label2", {});
+    firstLine = valueLabel(this, u"Label1"_s, {});
+    secondLine = valueLabel(this, u"Label2"_s, {});
     for (QLabel* l : {firstLine, secondLine}) {
         scaleFont(l, 1.2, true);
         l->setAlignment(Qt::AlignCenter);
@@ -54,11 +56,11 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     }
     lay->addStretch(1);
 
-    auto* row = ui::okRow(this, "ok", true);
+    auto* row = ui::okRow(this, u"ok"_s, true);
     lay->addLayout(row);
     // Every game over ends the run.
     runHistoryButton(this, row, [this] { emit historyWanted(); });
-    auto* ok = findChild<QPushButton*>("ok");
+    auto* ok = findChild<QPushButton*>(u"ok"_s);
     translateTexts(this, [this, ok] {
         setAccessibleName(tr("Game over"));
         firstLine->setAccessibleName(tr("Game over"));

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 using namespace ui;
 
 namespace {
@@ -42,8 +44,8 @@ ResultDialog::ResultDialog(QWidget* parent) : QDialog(parent) {
     lay->addLayout(accounts);
     lay->addStretch(1);
 
-    lay->addLayout(ui::okRow(this, "OK", false));
-    auto* ok = findChild<QPushButton*>("OK");
+    lay->addLayout(ui::okRow(this, u"OK"_s, false));
+    auto* ok = findChild<QPushButton*>(u"OK"_s);
     translateTexts(this, [this, ok] {
         setAccessibleName(tr("Match result"));
         ok->setText(tr("OK"));
@@ -54,14 +56,14 @@ ResultDialog::ResultDialog(QWidget* parent) : QDialog(parent) {
 
 QFrame* ResultDialog::buildScoreBoard() {
     // The score line: our team, the two scores, the opponent.
-    auto* board = ui::panel(this, "Panel1", true);
+    auto* board = ui::panel(this, u"Panel1"_s, true);
     auto* bl = new QGridLayout(board);
     bl->setContentsMargins(12, 8, 12, 8);
-    ownTeam = elideLabel(board, "yourteam", 120);
-    opponentName = elideLabel(board, "opponentteam", 120);
-    ownScore = valueLabel(board, "yoscore", {});
-    opponentScore = valueLabel(board, "opscore", {});
-    auto* dash = unspokenLabel(board, ":"); // the two scores are heard by their own names
+    ownTeam = elideLabel(board, u"yourteam"_s, 120);
+    opponentName = elideLabel(board, u"opponentteam"_s, 120);
+    ownScore = valueLabel(board, u"yoscore"_s, {});
+    opponentScore = valueLabel(board, u"opscore"_s, {});
+    auto* dash = unspokenLabel(board, u":"_s); // the two scores are heard by their own names
     for (QLabel* l : {ownTeam, opponentName, ownScore, opponentScore, dash}) {
         scaleFont(l, 1.4, true);
     }
@@ -78,7 +80,7 @@ QFrame* ResultDialog::buildScoreBoard() {
     bl->addWidget(opponentName, 0, 4);
     bl->setColumnStretch(0, 1);
     bl->setColumnStretch(4, 1);
-    resultLine = valueLabel(board, "lblresult", {});
+    resultLine = valueLabel(board, u"lblresult"_s, {});
     resultLine->setAlignment(Qt::AlignCenter);
     resultLine->setWordWrap(true);
     bl->addWidget(resultLine, 1, 0, 1, 5);
@@ -108,8 +110,8 @@ QHBoxLayout* ResultDialog::buildScenes() {
     auto* pics = new QHBoxLayout;
     pics->addStretch(1);
     for (int i = 1; i <= 3; ++i) {
-        auto* scene = pictureLabel(this, QString("Image%1").arg(i), QString("result%1").arg(i),
-                                   QSize(150, 110));
+        auto* scene = pictureLabel(this, QString(u"Image%1"_s).arg(i),
+                                   QString(u"result%1"_s).arg(i), QSize(150, 110));
         pics->addWidget(scene);
         pics->addStretch(1);
     }
@@ -117,14 +119,14 @@ QHBoxLayout* ResultDialog::buildScenes() {
 }
 
 QFrame* ResultDialog::buildCosts() {
-    auto* costs = ui::panel(this, "Panel2");
+    auto* costs = ui::panel(this, u"Panel2"_s);
     auto* cl = new QGridLayout(costs);
     cl->setContentsMargins(10, 6, 10, 6);
     auto* head = heading(costs, {});
     cl->addWidget(head, 0, 0, 1, 3);
     auto* training = caption(costs, {});
     cl->addWidget(training, 1, 0);
-    trainingCost = valueLabel(costs, "texpences", {});
+    trainingCost = valueLabel(costs, u"texpences"_s, {});
     cl->addLayout(moneyRow(costs, trainingCost), 1, 1);
     cl->setColumnStretch(1, 1);
     cl->setRowStretch(2, 1);
@@ -137,14 +139,14 @@ QFrame* ResultDialog::buildCosts() {
 }
 
 QFrame* ResultDialog::buildIncome() {
-    auto* income = ui::panel(this, "Panel3");
+    auto* income = ui::panel(this, u"Panel3"_s);
     auto* il = new QVBoxLayout(income);
     il->setContentsMargins(10, 6, 10, 6);
     auto* head = heading(income, {});
     il->addWidget(head);
-    labLine = valueLabel(income, "yourlab", {});
-    peyoteLine = valueLabel(income, "cactus", {});
-    sponsorLine = elideLabel(income, "sponsordonates", 120);
+    labLine = valueLabel(income, u"yourlab"_s, {});
+    peyoteLine = valueLabel(income, u"cactus"_s, {});
+    sponsorLine = elideLabel(income, u"sponsordonates"_s, 120);
     translateTexts(income, [this, head] {
         head->setText(tr("Income:"));
         labLine->setAccessibleName(tr("Laboratory"));

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 using namespace ui;
 
 SeasonEndDialog::SeasonEndDialog(QWidget* parent) : QDialog(parent) {
@@ -19,11 +21,11 @@ SeasonEndDialog::SeasonEndDialog(QWidget* parent) : QDialog(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 14, 20, 12);
     lay->setSpacing(6);
-    headline = valueLabel(this, "congrat", {});
+    headline = valueLabel(this, u"congrat"_s, {});
     scaleFont(headline, 1.6, true, true);
-    placing = valueLabel(this, "result", {});
-    prize = valueLabel(this, "money", {});
-    farewell = valueLabel(this, "Label1", {});
+    placing = valueLabel(this, u"result"_s, {});
+    prize = valueLabel(this, u"money"_s, {});
+    farewell = valueLabel(this, u"Label1"_s, {});
     for (QLabel* l : {headline, placing, prize, farewell}) {
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
@@ -31,11 +33,11 @@ SeasonEndDialog::SeasonEndDialog(QWidget* parent) : QDialog(parent) {
     }
     lay->addStretch(1);
 
-    auto* row = ui::okRow(this, "OK", true);
+    auto* row = ui::okRow(this, u"OK"_s, true);
     lay->addLayout(row);
     history = runHistoryButton(this, row, [this] { emit historyWanted(); });
     history->hide();
-    auto* ok = findChild<QPushButton*>("OK");
+    auto* ok = findChild<QPushButton*>(u"OK"_s);
     translateTexts(this, [this, ok] {
         setAccessibleName(tr("End of the season"));
         headline->setAccessibleName(tr("Season's end"));

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using namespace ui;
 
 TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
@@ -35,11 +37,11 @@ TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
         auto* head = caption(this, {});
         head->setAlignment(Qt::AlignCenter);
         grid->addWidget(head, 0, column);
-        auto* cup = pictureLabel(this, QString("Image%1").arg(place),
-                                 QString("trophy%1").arg(place), QSize(96, 150));
+        auto* cup = pictureLabel(this, QString(u"Image%1"_s).arg(place),
+                                 QString(u"trophy%1"_s).arg(place), QSize(96, 150));
         grid->addWidget(cup, 1, column, Qt::AlignCenter);
-        auto* count = valueLabel(this, names[place], {});
-        count->setText("0");
+        auto* count = valueLabel(this, QLatin1String(names[place]), {});
+        count->setText(u"0"_s);
         translateTexts(head, [head, count, place] {
             //: The cup of a prize place: %1 is the place's number
             const QString heading = tr("%1 place trophy").arg(place);
@@ -55,7 +57,7 @@ TrophyRoom::TrophyRoom(QWidget* parent) : QDialog(parent) {
     lay->addLayout(grid);
     lay->addStretch(1);
 
-    lay->addLayout(ui::okRow(this, "ok", true));
+    lay->addLayout(ui::okRow(this, u"ok"_s, true));
 }
 
 void TrophyRoom::fill(const game::Trophies& trophies) {

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -147,11 +149,11 @@ std::array<QLabel*, 4> chemistColumns(QFrame* card, QGridLayout* grid, int row, 
 } // namespace
 
 FinancesPage::FinancesPage(game::Game& rules, PageHost& pageHost, QWidget* window)
-    : Page(rules, pageHost, window, "TabSheet6") {
+    : Page(rules, pageHost, window, u"TabSheet6"_s) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 8);
     lay->setSpacing(8);
-    auto* hint = panel(this, "financeshint");
+    auto* hint = panel(this, u"financeshint"_s);
     auto* hl = panelColumn(hint, 2);
     const std::array<QLabel*, 3> hintLines{caption(hint, {}), caption(hint, {}), caption(hint, {})};
     for (auto* line : hintLines) {
@@ -202,12 +204,12 @@ FinancesPage::FinancesPage(game::Game& rules, PageHost& pageHost, QWidget* windo
 // What the next week will cost, beside the cash, and the warning when it would end the run.
 QFrame* FinancesPage::buildBudget() {
     // Two lines at most, under the sub-pages: the page keeps its height in the league's size.
-    auto* card = panel(this, "budgetcard");
+    auto* card = panel(this, u"budgetcard"_s);
     auto* cl = panelColumn(card, 2);
-    nextBills = valueLabel(card, "nextbills", {});
+    nextBills = valueLabel(card, u"nextbills"_s, {});
     nextBills->setWordWrap(true);
     cl->addWidget(nextBills);
-    billsAlarm = valueLabel(card, "billswarning", {});
+    billsAlarm = valueLabel(card, u"billswarning"_s, {});
     billsAlarm->setWordWrap(true);
     scaleFont(billsAlarm, 1.0, true);
     setForeground(billsAlarm, style::danger);
@@ -246,32 +248,32 @@ QWidget* FinancesPage::buildLaboratory() {
     auto* page = new QWidget(this);
     page->setObjectName("Kravonlaboratory");
     const auto [col, card, grid, cardTitle] =
-        pictureCard(page, "labpicture", "laboratory", "labcard", 4);
+        pictureCard(page, u"labpicture"_s, u"laboratory"_s, u"labcard"_s, 4);
     // A lambda cannot capture a structured binding.
     QLabel* const head = cardTitle;
     auto* labCaption = caption(card, {});
     grid->addWidget(labCaption, 1, 0);
-    labLevel = bigFigure(card, "lbllab");
+    labLevel = bigFigure(card, u"lbllab"_s);
     grid->addWidget(labLevel, 1, 1);
-    auto* upgradeLab = labUpgradeButton = button(card, "labupgrade", {});
+    auto* upgradeLab = labUpgradeButton = button(card, u"labupgrade"_s, {});
     connect(upgradeLab, &QPushButton::clicked, this, &FinancesPage::upgradeLab);
     grid->addWidget(upgradeLab, 1, 2);
-    labPrice = numberLabel(card, "llcost", {});
+    labPrice = numberLabel(card, u"llcost"_s, {});
     grid->addLayout(moneyRow(card, labPrice), 1, 3);
 
     auto* securityCaption = caption(card, {});
     grid->addWidget(securityCaption, 2, 0);
-    securityLevel = bigFigure(card, "lblsecurity");
+    securityLevel = bigFigure(card, u"lblsecurity"_s);
     grid->addWidget(securityLevel, 2, 1);
-    auto* upgradeSecurity = securityUpgradeButton = button(card, "securityupgrade", {});
+    auto* upgradeSecurity = securityUpgradeButton = button(card, u"securityupgrade"_s, {});
     connect(upgradeSecurity, &QPushButton::clicked, this, &FinancesPage::upgradeSecurity);
     grid->addWidget(upgradeSecurity, 2, 2);
-    securityPrice = numberLabel(card, "slcost", {});
+    securityPrice = numberLabel(card, u"slcost"_s, {});
     grid->addLayout(moneyRow(card, securityPrice), 2, 3);
 
     auto* incomeCaption = caption(card, {});
     grid->addWidget(incomeCaption, 3, 0);
-    labIncome = bigFigure(card, "lblincome");
+    labIncome = bigFigure(card, u"lblincome"_s);
     grid->addLayout(moneyRow(card, labIncome), 3, 1, 1, 3);
     auto* pays = note(card, {});
     grid->addWidget(pays, 4, 0, 1, 4);
@@ -302,13 +304,13 @@ QWidget* FinancesPage::buildLaboratory() {
 
 // The chemist who runs the lab now.
 QFrame* FinancesPage::buildOwnChemist(QWidget* page) {
-    auto* chemistCard = panel(page, "Panel67");
+    auto* chemistCard = panel(page, u"Panel67"_s);
     auto* chemistGrid = panelGrid(chemistCard, 20, 8);
     auto* head = title(chemistCard, {});
     translateTexts(head, [head] { head->setText(tr("Your chemist")); });
     chemistGrid->addWidget(head, 0, 0, 1, 4);
     const auto own = chemistColumns(chemistCard, chemistGrid, 1, yourChemist,
-                                    {"chemistname", "degree", "exp", "knowledge"});
+                                    {u"chemistname"_s, u"degree"_s, u"exp"_s, u"knowledge"_s});
     chemistName = own[0];
     chemistDegree = own[1];
     chemistExperience = own[2];
@@ -327,7 +329,7 @@ QWidget* FinancesPage::buildSponsors() {
     scaleFont(yours, 1.15, true);
     setForeground(yours, style::titleColour);
     top->addWidget(yours);
-    currentSponsor = valueLabel(page, "yoursponsor", {});
+    currentSponsor = valueLabel(page, u"yoursponsor"_s, {});
     scaleFont(currentSponsor, 1.15, true);
     top->addWidget(currentSponsor);
     top->addStretch();
@@ -352,24 +354,24 @@ QWidget* FinancesPage::buildSponsors() {
 // Sponsor k's panel: his name and terms, and the buttons that take him on or dump him.
 QFrame* FinancesPage::buildSponsor(QWidget* page, int k) {
     const auto& terms = game::tables::sponsorTerms[static_cast<std::size_t>(k)];
-    auto* p = panel(page, QString("Panel%1").arg(26 + k));
+    auto* p = panel(page, QString(u"Panel%1"_s).arg(26 + k));
     retainSizeWhenHidden(p);
     sponsorPanel[k] = p;
     auto* l = panelColumn(p, 8);
-    sponsorName[k] = valueLabel(p, QString("Label%1").arg(35 + k), {});
+    sponsorName[k] = valueLabel(p, QString(u"Label%1"_s).arg(35 + k), {});
     scaleFont(sponsorName[k], 1.15, true);
     setForeground(sponsorName[k], style::titleColour);
     l->addWidget(sponsorName[k]);
     sponsorPays[k] = note(p, QString());
     l->addWidget(sponsorPays[k]);
-    applyButton[k] = button(p, QString("apply%1").arg(k), {});
+    applyButton[k] = button(p, QString(u"apply%1"_s).arg(k), {});
     retainSizeWhenHidden(applyButton[k]);
     connect(applyButton[k], &QPushButton::clicked, this, [this, k] { applyForSponsor(k); });
     l->addWidget(applyButton[k], 0, Qt::AlignLeft);
-    sponsorAnswer[k] = valueLabel(p, QString("result%1").arg(k), {});
+    sponsorAnswer[k] = valueLabel(p, QString(u"result%1"_s).arg(k), {});
     scaleFont(sponsorAnswer[k], 1.0, true, true);
     l->addWidget(sponsorAnswer[k]);
-    dumpButton[k] = button(p, QString("dump%1").arg(k), {});
+    dumpButton[k] = button(p, QString(u"dump%1"_s).arg(k), {});
     retainSizeWhenHidden(dumpButton[k]);
     connect(dumpButton[k], &QPushButton::clicked, this, [this, k] { dumpSponsor(k); });
     l->addWidget(dumpButton[k], 0, Qt::AlignLeft);
@@ -393,21 +395,21 @@ QWidget* FinancesPage::buildPlantation() {
     auto* page = new QWidget(this);
     page->setObjectName("Peyoteproduction");
     const auto [col, card, grid, cardTitle] =
-        pictureCard(page, "plantationpicture", "plantation", "peyotecard", 3);
+        pictureCard(page, u"plantationpicture"_s, u"plantation"_s, u"peyotecard"_s, 3);
     QLabel* const head = cardTitle;
     auto* levelCaption = caption(card, {});
     grid->addWidget(levelCaption, 1, 0);
-    plantationLevel = bigFigure(card, "peyotelevel");
+    plantationLevel = bigFigure(card, u"peyotelevel"_s);
     grid->addWidget(plantationLevel, 1, 1);
-    auto* upgrade = plantationUpgradeButton = button(card, "dxButton12", {});
+    auto* upgrade = plantationUpgradeButton = button(card, u"dxButton12"_s, {});
     upgrade->setMinimumWidth(110);
     connect(upgrade, &QPushButton::clicked, this, &FinancesPage::upgradePlantation);
     grid->addWidget(upgrade, 2, 0, Qt::AlignLeft);
-    plantationPrice = numberLabel(card, "peyoteup", {});
+    plantationPrice = numberLabel(card, u"peyoteup"_s, {});
     grid->addLayout(moneyRow(card, plantationPrice), 2, 1, 1, 2);
     auto* incomeCaption = caption(card, {});
     grid->addWidget(incomeCaption, 3, 0);
-    plantationIncome = bigFigure(card, "peyoteincome");
+    plantationIncome = bigFigure(card, u"peyoteincome"_s);
     grid->addLayout(moneyRow(card, plantationIncome), 3, 1, 1, 2);
     auto* pays = note(card, {});
     grid->addWidget(pays, 4, 0, 1, 3);
@@ -437,7 +439,7 @@ QWidget* FinancesPage::buildChemistSearch() {
     auto* page = new QWidget(this);
     page->setObjectName("Chemistsearch");
     auto* col = pageColumn(page);
-    auto* card = panel(page, "chemistcard");
+    auto* card = panel(page, u"chemistcard"_s);
     auto* cl = panelColumn(card, 12);
     auto* top = new QHBoxLayout;
     auto* head = title(card, {});
@@ -445,7 +447,7 @@ QWidget* FinancesPage::buildChemistSearch() {
     top->addSpacing(12);
     auto* better = note(card, {});
     top->addWidget(better, 1);
-    auto* search = button(card, "dxButton13", {});
+    auto* search = button(card, u"dxButton13"_s, {});
     connect(search, &QPushButton::clicked, this, &FinancesPage::searchChemist);
     top->addWidget(search);
     cl->addLayout(top);
@@ -459,7 +461,7 @@ QWidget* FinancesPage::buildChemistSearch() {
     ownChemist = valueLabel(card, QString(), {});
     setForeground(ownChemist, style::quiet);
     own->addWidget(ownChemist, 1);
-    hireButton = button(card, "buychemist", {});
+    hireButton = button(card, u"buychemist"_s, {});
     retainSizeWhenHidden(hireButton);
     connect(hireButton, &QPushButton::clicked, this, &FinancesPage::hireChemist);
     own->addWidget(hireButton);
@@ -486,18 +488,18 @@ QWidget* FinancesPage::buildChemistSearch() {
 
 // The scout's find, in the same columns as the chemist you have.
 QFrame* FinancesPage::buildChemistCandidate(QFrame* card) {
-    candidatePanel = panel(card, "Panel68", true);
+    candidatePanel = panel(card, u"Panel68"_s, true);
     retainSizeWhenHidden(candidatePanel);
     auto* candidateGrid = panelGrid(candidatePanel, 20, 8);
     const auto candidate = chemistColumns(candidatePanel, candidateGrid, 0, candidateChemist,
-                                          {"newc", "ndegree", "nexp", "nknowledge"});
+                                          {u"newc"_s, u"ndegree"_s, u"nexp"_s, u"nknowledge"_s});
     candidateName = candidate[0];
     candidateChemistDegree = candidate[1];
     candidateChemistExperience = candidate[2];
     candidateChemistKnowledge = candidate[3];
     auto* priceHead = rightHead(candidatePanel, {});
     candidateGrid->addWidget(priceHead, 0, 4);
-    candidatePrice = numberLabel(candidatePanel, "nprice", {});
+    candidatePrice = numberLabel(candidatePanel, u"nprice"_s, {});
     candidateGrid->addLayout(moneyRow(candidatePanel, candidatePrice, Qt::AlignRight), 1, 4);
     candidateGrid->setColumnStretch(1, 1);
     translateTexts(priceHead, [this, priceHead] {

@@ -16,13 +16,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
 
 // The selection marks of rows 1..5 kept the names they always had.
-const std::array<QString, game::positions + 1> markNames{"",        "Label59", "Label61",
-                                                         "Label62", "Label63", "Label64"};
+const std::array<QString, game::positions + 1> markNames{u""_s,        u"Label59"_s, u"Label61"_s,
+                                                         u"Label62"_s, u"Label63"_s, u"Label64"_s};
 
 // What each orb's page says about it, one label a line. Each line is translated on its own,
 // so a translation breaks its sentence into as many lines.
@@ -86,7 +88,7 @@ void wholeCaptions(QTabWidget* tabs) {
 } // namespace
 
 GearPage::GearPage(game::Game& rules, PageHost& pageHost, QWidget* window)
-    : Page(rules, pageHost, window, "TabSheet5") {
+    : Page(rules, pageHost, window, u"TabSheet5"_s) {
     auto* lay = new QVBoxLayout(this);
     const int margin = style::pageMargin;
     lay->setContentsMargins(8, 8, 8, margin);
@@ -97,7 +99,7 @@ GearPage::GearPage(game::Game& rules, PageHost& pageHost, QWidget* window)
     bottom->setContentsMargins(8, 0, 8, 0);
     bottom->setSpacing(style::gap);
     bottom->addWidget(buildSquad());
-    auto* ownedPanel = panel(this, "Panel34");
+    auto* ownedPanel = panel(this, u"Panel34"_s);
     auto* ownedList = panelColumn(ownedPanel, 6);
     auto* ownedTitle = title(ownedPanel, {});
     ownedList->addWidget(ownedTitle);
@@ -105,7 +107,7 @@ GearPage::GearPage(game::Game& rules, PageHost& pageHost, QWidget* window)
     noOrbs->setWordWrap(true);
     ownedList->addWidget(noOrbs);
     for (int k = 1; k <= game::orbs; ++k) {
-        ownedOrb[k] = valueLabel(ownedPanel, QString("lorb%1").arg(k), {});
+        ownedOrb[k] = valueLabel(ownedPanel, QString(u"lorb%1"_s).arg(k), {});
         scaleFont(ownedOrb[k], 1.0, true);
         ownedList->addWidget(ownedOrb[k]);
     }
@@ -143,23 +145,23 @@ QWidget* GearPage::buildMarkerShop() {
     wholeCaptions(shop);
     for (int k = 1; k <= game::markerKinds; ++k) {
         auto* page = new QWidget(this);
-        page->setObjectName(QString("markerpage%1").arg(k));
+        page->setObjectName(QString(u"markerpage%1"_s).arg(k));
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(24, 8, 24, 8);
         row->setSpacing(40);
-        row->addWidget(pictureLabel(page, QString("markerpicture%1").arg(k),
-                                    QString("marker%1").arg(k), QSize(330, 180)));
+        row->addWidget(pictureLabel(page, QString(u"markerpicture%1"_s).arg(k),
+                                    QString(u"marker%1"_s).arg(k), QSize(330, 180)));
         auto* col = new QVBoxLayout;
         col->setSpacing(10);
         col->addStretch();
         const QString name = toQString(game().markerName(k));
         col->addWidget(title(page, name));
         // Its text says "Price: $...": the reader hears the marker's name before it.
-        markerPrice[k] = valueLabel(page, QString("price%1").arg(k), name);
+        markerPrice[k] = valueLabel(page, QString(u"price%1"_s).arg(k), name);
         scaleFont(markerPrice[k], 1.3, true);
         markerPrice[k]->setMinimumWidth(150);
         col->addWidget(markerPrice[k]);
-        auto* buy = button(page, QString("buy%1").arg(k), {});
+        auto* buy = button(page, QString(u"buy%1"_s).arg(k), {});
         translateTexts(buy, [buy, name] {
             buy->setText(tr("Buy"));
             buy->setToolTip(tr("Buys this marker for the player marked with > in your squad "
@@ -194,21 +196,21 @@ QWidget* GearPage::buildSquad() {
 
 // The five players, the one the shop serves marked with ">".
 QFrame* GearPage::buildPlayerPicker(QWidget* box) {
-    auto* squadPanel = panel(box, "Panel31", true);
+    auto* squadPanel = panel(box, u"Panel31"_s, true);
     auto* squadGrid = panelGrid(squadPanel, 8, 6);
     for (int p = 1; p <= game::positions; ++p) {
         // The name's own spoken text says which player is selected; the ">" is only seen.
-        selectionMark[p] = unspokenLabel(squadPanel, ">");
+        selectionMark[p] = unspokenLabel(squadPanel, u">"_s);
         selectionMark[p]->setObjectName(markNames[static_cast<std::size_t>(p)]);
         scaleFont(selectionMark[p], 1.0, true);
         retainSizeWhenHidden(selectionMark[p]);
         selectionMark[p]->setVisible(p == 1);
         squadGrid->addWidget(selectionMark[p], p - 1, 0);
-        squadName[p] = new ClickLabel(squadPanel, QString("pla%1").arg(p), style::linkBlue);
+        squadName[p] = new ClickLabel(squadPanel, QString(u"pla%1"_s).arg(p), style::linkBlue);
         squadName[p]->setMinimumWidth(150);
         connect(squadName[p], &ClickLabel::clicked, this, [this, p] { selectGearSlot(p); });
         squadGrid->addWidget(squadName[p], p - 1, 1);
-        squadMarker[p] = valueLabel(squadPanel, QString("w%1").arg(p), {});
+        squadMarker[p] = valueLabel(squadPanel, QString(u"w%1"_s).arg(p), {});
         squadMarker[p]->setMinimumWidth(100);
         squadGrid->addWidget(squadMarker[p], p - 1, 2);
         squadGrid->setRowStretch(p - 1, 1);
@@ -227,19 +229,19 @@ QFrame* GearPage::buildPlayerPicker(QWidget* box) {
 }
 
 QFrame* GearPage::buildSale(QWidget* box) {
-    auto* salePanel = panel(box, "Panel32");
+    auto* salePanel = panel(box, u"Panel32"_s);
     auto* saleRow = new QHBoxLayout(salePanel);
     saleRow->setContentsMargins(style::panelMarginX, 8, style::panelMarginX, 8);
     saleRow->setSpacing(10);
-    selectedPlayer = valueLabel(salePanel, "splayer", {});
+    selectedPlayer = valueLabel(salePanel, u"splayer"_s, {});
     scaleFont(selectedPlayer, 1.0, true);
     selectedPlayer->setMinimumWidth(130);
     saleRow->addWidget(selectedPlayer);
-    sellButton = button(salePanel, "sellweapon", {});
+    sellButton = button(salePanel, u"sellweapon"_s, {});
     retainSizeWhenHidden(sellButton);
     connect(sellButton, &QPushButton::clicked, this, &GearPage::sellMarker);
     saleRow->addWidget(sellButton);
-    salePrice = valueLabel(salePanel, "wprice", {});
+    salePrice = valueLabel(salePanel, u"wprice"_s, {});
     salePrice->setMinimumWidth(50);
     retainSizeWhenHidden(salePrice);
     saleRow->addWidget(salePrice);
@@ -258,7 +260,7 @@ QFrame* GearPage::buildSale(QWidget* box) {
 }
 
 QFrame* GearPage::buildMarkerSwap(QWidget* box) {
-    auto* swapPanel = panel(box, "Panel53");
+    auto* swapPanel = panel(box, u"Panel53"_s);
     auto* swapRow = new QHBoxLayout(swapPanel);
     swapRow->setContentsMargins(style::panelMarginX, 8, style::panelMarginX, 8);
     swapRow->setSpacing(6);
@@ -267,7 +269,7 @@ QFrame* GearPage::buildMarkerSwap(QWidget* box) {
     swapRow->addWidget(swapHead);
     swapRow->addSpacing(6);
     for (int a = 1; a <= game::positions; ++a) {
-        auto* swap = markerSwapButton(swapPanel, QString("dxButton%1").arg(a + 2), a);
+        auto* swap = markerSwapButton(swapPanel, QString(u"dxButton%1"_s).arg(a + 2), a);
         swap->setFixedWidth(48);
         connect(swap, &QPushButton::clicked, this, [this, a] { swapMarkers(a); });
         swapRow->addWidget(swap);
@@ -277,7 +279,7 @@ QFrame* GearPage::buildMarkerSwap(QWidget* box) {
 }
 
 QWidget* GearPage::buildOrbShop() {
-    auto* shopPanel = panel(this, "orbshop");
+    auto* shopPanel = panel(this, u"orbshop"_s);
     auto* shopColumn = panelColumn(shopPanel, 4);
     auto* head = title(shopPanel, {});
     shopColumn->addWidget(head);
@@ -311,19 +313,19 @@ QWidget* GearPage::buildOrbShop() {
 // Orb k's page in the shop: its picture, price, Buy and what it does.
 QWidget* GearPage::buildOrb(int k) {
     auto* page = new QWidget(this);
-    page->setObjectName(QString("orbpage%1").arg(k));
+    page->setObjectName(QString(u"orbpage%1"_s).arg(k));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(12, 10, 12, 10);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(8);
-    grid->addWidget(pictureLabel(page, QString("orbpicture%1").arg(k), QString("orb%1").arg(k),
-                                 QSize(120, 120)),
+    grid->addWidget(pictureLabel(page, QString(u"orbpicture%1"_s).arg(k),
+                                 QString(u"orb%1"_s).arg(k), QSize(120, 120)),
                     0, 0, 2, 1);
-    orbPrice[k] = valueLabel(page, QString("aprice%1").arg(k), {});
+    orbPrice[k] = valueLabel(page, QString(u"aprice%1"_s).arg(k), {});
     scaleFont(orbPrice[k], 1.2, true);
     orbPrice[k]->setMinimumWidth(130);
     grid->addWidget(orbPrice[k], 0, 1, Qt::AlignBottom);
-    buyOrbButton[k] = button(page, QString("buya%1").arg(k), {});
+    buyOrbButton[k] = button(page, QString(u"buya%1"_s).arg(k), {});
     buyOrbButton[k]->setMinimumWidth(90);
     retainSizeWhenHidden(buyOrbButton[k]);
     connect(buyOrbButton[k], &QPushButton::clicked, this, [this, k] { buyOrb(k); });

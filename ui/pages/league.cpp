@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -24,7 +26,7 @@ Role rowColour(int i) {
 } // namespace
 
 LeaguePage::LeaguePage(game::Game& rules, PageHost& pageHost, QWidget* window)
-    : Page(rules, pageHost, window, "TabSheet7") {
+    : Page(rules, pageHost, window, u"TabSheet7"_s) {
     auto* lay = pageColumn(this);
     auto* top = new QHBoxLayout;
     top->setSpacing(style::gap);
@@ -43,7 +45,7 @@ LeaguePage::LeaguePage(game::Game& rules, PageHost& pageHost, QWidget* window)
 }
 
 QFrame* LeaguePage::buildTable() {
-    auto* tablePanel = panel(this, "Panel2");
+    auto* tablePanel = panel(this, u"Panel2"_s);
     auto* tableGrid = panelGrid(tablePanel, 14, 8);
     auto* head = title(tablePanel, {});
     auto* teamHead = heading(tablePanel, {});
@@ -53,12 +55,12 @@ QFrame* LeaguePage::buildTable() {
     tableGrid->addWidget(pointsHead, 1, 2);
     for (int i = 1; i <= game::teams; ++i) {
         // The place is in the team's spoken name; the number is there for the eye.
-        auto* place = unspokenLabel(tablePanel, numberText(i) + ".", true);
+        auto* place = unspokenLabel(tablePanel, numberText(i) + u"."_s, true);
         tableGrid->addWidget(place, i + 1, 0, Qt::AlignRight);
-        tableName[i] = new ClickLabel(tablePanel, QString("team%1").arg(i), rowColour(i));
+        tableName[i] = new ClickLabel(tablePanel, QString(u"team%1"_s).arg(i), rowColour(i));
         tableName[i]->setElided(200);
         connect(tableName[i], &ClickLabel::clicked, this, [this, i] { showTeamRoster(i); });
-        tablePoints[i] = numberLabel(tablePanel, QString("teampoints%1").arg(i), {});
+        tablePoints[i] = numberLabel(tablePanel, QString(u"teampoints%1"_s).arg(i), {});
         tableGrid->addWidget(tableName[i], i + 1, 1);
         tableGrid->addWidget(tablePoints[i], i + 1, 2);
         tableGrid->setRowStretch(i + 1, 1);
@@ -80,14 +82,14 @@ QFrame* LeaguePage::buildTable() {
 
 // The players of the team last clicked in the table.
 QFrame* LeaguePage::buildRoster() {
-    auto* rosterPanel = panel(this, "Panel3");
+    auto* rosterPanel = panel(this, u"Panel3"_s);
     auto* rosterGrid = panelGrid(rosterPanel, 18, 10);
     const std::array<QLabel*, 6> heads{title(rosterPanel, {}),     rightHead(rosterPanel, {}),
                                        rightHead(rosterPanel, {}), heading(rosterPanel, {}),
                                        heading(rosterPanel, {}),   note(rosterPanel, {})};
     rosterGrid->addWidget(heads[0], 0, 0, 1, 4);
     // The team's name in a small framed box.
-    rosterTeam = elideLabel(rosterPanel, "currentteam", 160);
+    rosterTeam = elideLabel(rosterPanel, u"currentteam"_s, 160);
     rosterTeam->setFrameShape(QFrame::Box);
     roomForTeamNames(rosterTeam);
     rosterTeam->setMargin(3);
@@ -97,12 +99,12 @@ QFrame* LeaguePage::buildRoster() {
     rosterGrid->addWidget(heads[2], 1, 2);
     rosterGrid->addWidget(heads[3], 1, 3);
     for (int p = 1; p <= game::positions; ++p) {
-        rosterName[p] = elideLabel(rosterPanel, QString("pname%1").arg(p), 140);
+        rosterName[p] = elideLabel(rosterPanel, QString(u"pname%1"_s).arg(p), 140);
         // The roster's columns kept the names they always had, "stamina" for shooting and
         // "shooting" for tactics.
-        rosterShooting[p] = numberLabel(rosterPanel, QString("stamina%1").arg(p), {});
-        rosterTactics[p] = numberLabel(rosterPanel, QString("shooting%1").arg(p), {});
-        rosterMarker[p] = valueLabel(rosterPanel, QString("mark%1").arg(p), {});
+        rosterShooting[p] = numberLabel(rosterPanel, QString(u"stamina%1"_s).arg(p), {});
+        rosterTactics[p] = numberLabel(rosterPanel, QString(u"shooting%1"_s).arg(p), {});
+        rosterMarker[p] = valueLabel(rosterPanel, QString(u"mark%1"_s).arg(p), {});
         rosterGrid->addWidget(rosterName[p], p + 1, 0);
         rosterGrid->addWidget(rosterShooting[p], p + 1, 1);
         rosterGrid->addWidget(rosterTactics[p], p + 1, 2);
@@ -145,7 +147,7 @@ void LeaguePage::nameRoster(const std::array<QLabel*, 6>& heads) {
 
 // What the season's end brings, beside the way to the season history.
 QHBoxLayout* LeaguePage::buildPrizes() {
-    auto* prizePanel = panel(this, "Panel45");
+    auto* prizePanel = panel(this, u"Panel45"_s);
     auto* prizeLines = panelColumn(prizePanel, 2);
     const std::array<QLabel*, 4> lines{title(prizePanel, {}), caption(prizePanel, {}),
                                        caption(prizePanel, {}), caption(prizePanel, {})};
@@ -156,7 +158,7 @@ QHBoxLayout* LeaguePage::buildPrizes() {
     bottom->setSpacing(style::gap);
     bottom->addWidget(prizePanel, 1);
     // The run so far, week by week.
-    auto* history = button(this, "historybutton", {});
+    auto* history = button(this, u"historybutton"_s, {});
     connect(history, &QPushButton::clicked, this, &LeaguePage::historyWanted);
     bottom->addWidget(history, 0, Qt::AlignBottom);
     // The panel says "two" in words.

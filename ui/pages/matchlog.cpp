@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -67,7 +69,7 @@ public:
         log()->setTextCursor(span(position, position));
     }
     QString text(int start, int end) const override {
-        return span(start, end).selectedText().replace(QChar::ParagraphSeparator, QChar('\n'));
+        return span(start, end).selectedText().replace(QChar::ParagraphSeparator, QChar(u'\n'));
     }
     int characterCount() const override { return log()->document()->characterCount() - 1; }
     // A line is a line as the log lays it out, a long entry wrapped in two is two: each has
@@ -288,7 +290,7 @@ void MatchLog::writeLine(const Line& line) {
     const bool scored = line.scored;
     // The minute hangs in a column of its own; a long line wraps under its text.
     const qreal column =
-        fontMetrics().horizontalAdvance(numberText(game::rules::matchMinutes) + "'") + 8;
+        fontMetrics().horizontalAdvance(numberText(game::rules::matchMinutes) + u"'"_s) + 8;
     QTextBlockFormat block;
     block.setLeftMargin(column);
     block.setTextIndent(-column);
@@ -308,7 +310,7 @@ void MatchLog::writeLine(const Line& line) {
     } else {
         end.insertBlock(block);
     }
-    end.insertText(QString("%1'\t").arg(line.minute), when);
+    end.insertText(QString(u"%1'\t"_s).arg(line.minute), when);
     end.insertText(line.text(), what);
     end.endEditBlock();
 }

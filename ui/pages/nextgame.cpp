@@ -15,11 +15,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 NextGamePage::NextGamePage(game::Game& rules, PageHost& pageHost, MatchClock& matchClock,
                            QWidget* window)
-    : Page(rules, pageHost, window, "TabSheet9"), clock(matchClock) {
+    : Page(rules, pageHost, window, u"TabSheet9"_s), clock(matchClock) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, style::pageMargin, 0, style::pageMargin);
     lay->setSpacing(16);
@@ -47,7 +49,7 @@ NextGamePage::NextGamePage(game::Game& rules, PageHost& pageHost, MatchClock& ma
     speed = new SpeedControls(this, clock);
     side->addWidget(speed);
     // What the week about to be played will cost: before the whistle, not after it.
-    billsLine = valueLabel(this, "matchbills", {});
+    billsLine = valueLabel(this, u"matchbills"_s, {});
     billsLine->setWordWrap(true);
     translateTexts(billsLine, [this] { billsLine->setAccessibleName(tr("Next week's bills")); });
     side->addWidget(billsLine);
@@ -64,7 +66,7 @@ NextGamePage::NextGamePage(game::Game& rules, PageHost& pageHost, MatchClock& ma
 
 QWidget* NextGamePage::buildStartButton() {
     // "Start Game" between matches; the pause and the skip in its place while one runs.
-    startButton = button(this, "Start", {});
+    startButton = button(this, u"Start"_s, {});
     startButton->setMinimumHeight(46);
     scaleFont(startButton, 1.2, true);
     translateTexts(startButton, [this] {
@@ -82,10 +84,10 @@ QWidget* NextGamePage::buildMatchButtons() {
     auto* ml = new QHBoxLayout(matchButtons);
     ml->setContentsMargins(0, 0, 0, 0);
     ml->setSpacing(10);
-    pauseButton = button(matchButtons, "pause", {});
+    pauseButton = button(matchButtons, u"pause"_s, {});
     pauseButton->setCheckable(true);
     connect(pauseButton, &QPushButton::toggled, this, &NextGamePage::pauseMatch);
-    skipButton = button(matchButtons, "skip", {});
+    skipButton = button(matchButtons, u"skip"_s, {});
     translateTexts(matchButtons, [this] {
         pauseButton->setText(tr("Pause"));
         pauseButton->setAccessibleName(pauseButton->text());
@@ -108,7 +110,7 @@ QWidget* NextGamePage::buildMatchButtons() {
 QWidget* NextGamePage::buildMatchCard() {
     // The match card: what a match is, until the first one of the game has been played;
     // from then on the log of the match under way, or of the last one.
-    auto* card = panel(this, "matchrules");
+    auto* card = panel(this, u"matchrules"_s);
     auto* rl = panelColumn(card, 4);
     logTitle = title(card, {});
     logTitleSource = QT_TR_NOOP("The match");
@@ -124,7 +126,7 @@ QWidget* NextGamePage::buildMatchCard() {
     }
     translateTexts(card, [card, ruleLines] {
         const QStringList rules = matchRules();
-        card->setToolTip(rules.join(' '));
+        card->setToolTip(rules.join(u' '));
         for (qsizetype i = 0; i < ruleLines.size(); ++i) {
             ruleLines[i]->setText(rules[i]);
         }
@@ -139,11 +141,11 @@ QWidget* NextGamePage::buildMatchCard() {
 }
 
 QWidget* NextGamePage::buildCommentary() {
-    auto* commentaryCard = panel(this, "Panel5", true);
+    auto* commentaryCard = panel(this, u"Panel5"_s, true);
     auto* cml = panelColumn(commentaryCard, 4);
     auto* commentary = note(commentaryCard, {});
     cml->addWidget(commentary);
-    commentaryLine = valueLabel(commentaryCard, "action1", {});
+    commentaryLine = valueLabel(commentaryCard, u"action1"_s, {});
     scaleFont(commentaryLine, 1.25, true);
     commentaryLine->setWordWrap(true);
     commentaryLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -2,6 +2,8 @@
 
 #include <QScrollArea>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 // Built inside the main window, so every control takes the window's font once, as it is
@@ -14,7 +16,7 @@ Page::Page(game::Game& rules, PageHost& pageHost, QWidget* window, const QString
 QSize Page::roomNeeded() const {
     // The page's controls sit in the scroll area that fills it (see MainWindow): they are
     // what needs the room.
-    const auto* area = findChild<QScrollArea*>("pagescroller", Qt::FindDirectChildrenOnly);
+    const auto* area = findChild<QScrollArea*>(u"pagescroller"_s, Qt::FindDirectChildrenOnly);
     return area && area->widget() ? area->widget()->minimumSizeHint() : QWidget::minimumSizeHint();
 }
 

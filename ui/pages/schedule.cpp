@@ -7,10 +7,12 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 SchedulePage::SchedulePage(game::Game& rules, PageHost& pageHost, QWidget* window)
-    : Page(rules, pageHost, window, "TabSheet8") {
+    : Page(rules, pageHost, window, u"TabSheet8"_s) {
     auto* lay = pageColumn(this);
     lay->addWidget(buildPairings());
     lay->addWidget(buildFavouriteHint());
@@ -24,7 +26,7 @@ SchedulePage::SchedulePage(game::Game& rules, PageHost& pageHost, QWidget* windo
 }
 
 QFrame* SchedulePage::buildPairings() {
-    auto* box = panel(this, "Panel4");
+    auto* box = panel(this, u"Panel4"_s);
     auto* grid = panelGrid(box, 14, 6);
     auto* next = title(box, {});
     auto* fav = title(box, {});
@@ -34,15 +36,15 @@ QFrame* SchedulePage::buildPairings() {
     for (int e = 1; e <= game::pairings; ++e) {
         const int r = e + 1;
         // The player's own pairing stands out on a white band behind its row.
-        ownBand[e] = panel(box, QString("ownpairing%1").arg(e), true);
+        ownBand[e] = panel(box, QString(u"ownpairing%1"_s).arg(e), true);
         grid->addWidget(ownBand[e], r, 0, 1, 5);
         // The pairing's number and the "vs" are for the eye; the teams' spoken names say both.
         auto* number = unspokenLabel(box, numberText(e), true);
         grid->addWidget(number, r, 0, Qt::AlignCenter);
         // rteam1..rteam10: home and away of pairing e are rteam 2e - 1 and 2e.
-        homeTeam[e] = elideLabel(box, QString("rteam%1").arg(2 * e - 1), 160);
-        awayTeam[e] = elideLabel(box, QString("rteam%1").arg(2 * e), 160);
-        favourite[e] = elideLabel(box, QString("win%1").arg(e), 160);
+        homeTeam[e] = elideLabel(box, QString(u"rteam%1"_s).arg(2 * e - 1), 160);
+        awayTeam[e] = elideLabel(box, QString(u"rteam%1"_s).arg(2 * e), 160);
+        favourite[e] = elideLabel(box, QString(u"win%1"_s).arg(e), 160);
         setForeground(favourite[e], style::accent);
         scaleFont(favourite[e], 1.0, true);
         homeTeam[e]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -75,7 +77,7 @@ QFrame* SchedulePage::buildPairings() {
 }
 
 QFrame* SchedulePage::buildFavouriteHint() {
-    auto* how = panel(this, "favouritehint");
+    auto* how = panel(this, u"favouritehint"_s);
     auto* hl = panelColumn(how, 4);
     const std::array<QLabel*, 4> lines{title(how, {}), caption(how, {}), caption(how, {}),
                                        caption(how, {})};

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -60,11 +62,11 @@ QFrame* squad(QWidget* parent, const QString& name, const QString& players, cons
     for (int p = 1; p <= game::positions; ++p) {
         // The position number is for the eye: the name is heard with its position already.
         auto* number = unspokenLabel(f, numberText(p), true);
-        number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QString("5")));
+        number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QString(u"5"_s)));
         g->addWidget(number, p - 1, 0);
-        who[p] = elideLabel(f, QString("%1%2").arg(players).arg(p), 60);
+        who[p] = elideLabel(f, QString(u"%1%2"_s).arg(players).arg(p), 60);
         roomForPlayerNames(who[p]);
-        state[p] = valueLabel(f, QString("%1%2").arg(statuses).arg(p), {});
+        state[p] = valueLabel(f, QString(u"%1%2"_s).arg(statuses).arg(p), {});
         state[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         scaleFont(state[p], 1.0, true, true);
         g->addWidget(who[p], p - 1, 1);
@@ -104,14 +106,14 @@ void showStatus(QLabel* l, bool carrier, bool tagged) {
 
 Scoreboard::Scoreboard(QWidget* page) : QWidget(page) {
     setObjectName("board");
-    ownScorePanel = scorePanel(this, "Panel40", "yscore", ownScoreLabel);
-    oppScorePanel = scorePanel(this, "Panel41", "oscore", oppScoreLabel);
+    ownScorePanel = scorePanel(this, u"Panel40"_s, u"yscore"_s, ownScoreLabel);
+    oppScorePanel = scorePanel(this, u"Panel41"_s, u"oscore"_s, oppScoreLabel);
     translateTexts(this, [this] {
         ownScoreLabel->setAccessibleName(tr("Your score"));
         oppScoreLabel->setAccessibleName(tr("Opponent's score"));
     });
-    ownSquad = squad(this, "Panel18", "yourplayer", "ystatus", true, ownNames, ownStates);
-    oppSquad = squad(this, "Panel19", "opponent", "ostatus", false, oppNames, oppStates);
+    ownSquad = squad(this, u"Panel18"_s, u"yourplayer"_s, u"ystatus"_s, true, ownNames, ownStates);
+    oppSquad = squad(this, u"Panel19"_s, u"opponent"_s, u"ostatus"_s, false, oppNames, oppStates);
     buildPairing();
     buildKickoff();
     fitBoard();
@@ -132,13 +134,13 @@ void Scoreboard::fitBoard() {
 
 void Scoreboard::buildPairing() {
     // The pairing bar on top of the board: the home team, "vs", the away team.
-    auto* pairing = boardPanel(this, "Panel38");
+    auto* pairing = boardPanel(this, u"Panel38"_s);
     pairingBar = pairing;
     auto* pl = new QGridLayout(pairing);
     pl->setContentsMargins(12, 4, 12, 4);
     pl->setHorizontalSpacing(8);
-    homeTeamLabel = elideLabel(pairing, "hometeam", 100);
-    awayTeamLabel = elideLabel(pairing, "awayteam", 100);
+    homeTeamLabel = elideLabel(pairing, u"hometeam"_s, 100);
+    awayTeamLabel = elideLabel(pairing, u"awayteam"_s, 100);
     for (auto* l : {homeTeamLabel, awayTeamLabel}) {
         scaleFont(l, 1.3, true);
         setForeground(l, style::boardText);
@@ -164,7 +166,7 @@ void Scoreboard::buildPairing() {
 
 void Scoreboard::buildKickoff() {
     // Before the kick-off the score row of the board is unlit.
-    kickoff = boardPanel(this, "kickoff");
+    kickoff = boardPanel(this, u"kickoff"_s);
     auto* kl = new QVBoxLayout(kickoff);
     auto* waiting = caption(kickoff, {});
     translateTexts(waiting,
@@ -176,7 +178,7 @@ void Scoreboard::buildKickoff() {
 }
 
 QWidget* Scoreboard::buildClockFace(QWidget* page) {
-    auto* clockFace = boardPanel(page, "clockface");
+    auto* clockFace = boardPanel(page, u"clockface"_s);
     clockFace->setFixedHeight(scoreTop + scoreHeight);
     auto* cl = new QVBoxLayout(clockFace);
     cl->setContentsMargins(12, 8, 12, 8);
@@ -191,17 +193,17 @@ QWidget* Scoreboard::buildMatchClock(QWidget* face) {
     clockPanel->setObjectName("Panel39");
     auto* tl = new QGridLayout(clockPanel);
     tl->setContentsMargins(0, 0, 0, 0);
-    auto* timeCaption = label(clockPanel, "Label58");
+    auto* timeCaption = label(clockPanel, u"Label58"_s);
     scaleFont(timeCaption, 1.2, true);
     setForeground(timeCaption, style::boardDim);
     tl->addWidget(timeCaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    pausedMark = label(clockPanel, "pausedmark");
+    pausedMark = label(clockPanel, u"pausedmark"_s);
     scaleFont(pausedMark, 1.2, true, true);
     setForeground(pausedMark, style::boardLit);
     retainSizeWhenHidden(pausedMark);
     pausedMark->hide();
     tl->addWidget(pausedMark, 0, 1, Qt::AlignRight | Qt::AlignTop);
-    minuteLabel = valueLabel(clockPanel, "lbltime", {});
+    minuteLabel = valueLabel(clockPanel, u"lbltime"_s, {});
     translateTexts(clockPanel, [this, timeCaption] {
         timeCaption->setText(tr("Time:"));
         timeCaption->setAccessibleName(tr("Time"));
@@ -227,7 +229,7 @@ QWidget* Scoreboard::buildIdleClock(QWidget* face) {
     scaleFont(weekCaption, 1.2, true);
     setForeground(weekCaption, style::boardDim);
     il->addWidget(weekCaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    weekClock = valueLabel(idleClock, "weekclock", {});
+    weekClock = valueLabel(idleClock, u"weekclock"_s, {});
     translateTexts(idleClock, [this, weekCaption] {
         weekCaption->setText(tr("Week"));
         weekClock->setAccessibleName(tr("Week of the next match"));
@@ -285,7 +287,7 @@ void Scoreboard::showNames(int p, const QString& own, const QString& opponent) {
 void Scoreboard::showKickoff() {
     setTextAndTellReaders(ownScoreLabel, {});
     setTextAndTellReaders(oppScoreLabel, {});
-    setTextAndTellReaders(minuteLabel, "1");
+    setTextAndTellReaders(minuteLabel, u"1"_s);
 }
 
 void Scoreboard::clearScores() {
@@ -310,8 +312,8 @@ void Scoreboard::clear() {
     shownBoard = {};
     showRunning(false);
     setTextAndTellReaders(minuteLabel, QString());
-    setTextAndTellReaders(ownScoreLabel, "0");
-    setTextAndTellReaders(oppScoreLabel, "0");
+    setTextAndTellReaders(ownScoreLabel, u"0"_s);
+    setTextAndTellReaders(oppScoreLabel, u"0"_s);
     for (int p = 1; p <= game::positions; ++p) {
         setTextAndTellReaders(ownStates[p], QString());
         setTextAndTellReaders(oppStates[p], QString());

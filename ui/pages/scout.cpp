@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -92,7 +94,7 @@ QVBoxLayout* section(QFrame* card, const char* head, QPushButton* search, const 
 } // namespace
 
 ScoutPage::ScoutPage(game::Game& rules, PageHost& pageHost, QWidget* window)
-    : Page(rules, pageHost, window, "TabSheet4") {
+    : Page(rules, pageHost, window, u"TabSheet4"_s) {
     auto* lay = pageColumn(this);
     lay->addWidget(buildPlayerScouting());
     lay->addWidget(buildCoachScouting());
@@ -101,8 +103,8 @@ ScoutPage::ScoutPage(game::Game& rules, PageHost& pageHost, QWidget* window)
 
 // The player half: search, the candidate, and the squad he could replace.
 QFrame* ScoutPage::buildPlayerScouting() {
-    auto* players = panel(this, "playerscouting");
-    playerSearch = button(players, "playersearch", {});
+    auto* players = panel(this, u"playerscouting"_s);
+    playerSearch = button(players, u"playersearch"_s, {});
     translateTexts(playerSearch, [this] {
         //: %1 is the scout's fee in dollars
         playerSearch->setText(
@@ -118,12 +120,12 @@ QFrame* ScoutPage::buildPlayerScouting() {
     auto* pcol = section(players, QT_TR_NOOP("New players"), playerSearch,
                          QT_TR_NOOP("A candidate you leave is gone after the next match."));
 
-    candidateName = valueLabel(players, "newname", {});
+    candidateName = valueLabel(players, u"newname"_s, {});
     scaleFont(candidateName, 1.0, true);
-    candidateShooting = numberLabel(players, "newshooting", {});
-    candidateTactics = numberLabel(players, "newtactics", {});
-    candidateMarker = valueLabel(players, "newweapon", {});
-    candidatePrice = numberLabel(players, "newprice", {});
+    candidateShooting = numberLabel(players, u"newshooting"_s, {});
+    candidateTactics = numberLabel(players, u"newtactics"_s, {});
+    candidateMarker = valueLabel(players, u"newweapon"_s, {});
+    candidatePrice = numberLabel(players, u"newprice"_s, {});
     translateTexts(players, [this] {
         candidateName->setAccessibleName(tr("Candidate player"));
         candidateShooting->setAccessibleName(tr("Candidate's shooting accuracy"));
@@ -132,7 +134,7 @@ QFrame* ScoutPage::buildPlayerScouting() {
         candidatePrice->setAccessibleName(tr("Candidate's price"));
     });
     playerCandidateWaiting = candidateCard(
-        players, "Panel23",
+        players, u"Panel23"_s,
         {{QT_TR_NOOP("Candidate"), false},
          {QT_TR_NOOP("Shooting accuracy"), true},
          {QT_TR_NOOP("Tactics"), true},
@@ -146,7 +148,7 @@ QFrame* ScoutPage::buildPlayerScouting() {
 
 // Your five players beside the candidate, each with the button that replaces him.
 QFrame* ScoutPage::buildSquad(QFrame* players) {
-    squadPanel = panel(players, "Panel24");
+    squadPanel = panel(players, u"Panel24"_s);
     retainSizeWhenHidden(squadPanel);
     auto* sg = compareGrid(squadPanel);
     sg->setVerticalSpacing(7);
@@ -163,7 +165,7 @@ QFrame* ScoutPage::buildSquad(QFrame* players) {
         heads[3]->setText(tr("Marker"));
     });
     for (int p = 1; p <= game::positions; ++p) {
-        squadName[p] = elideLabel(squadPanel, QString("pl%1").arg(p), 150);
+        squadName[p] = elideLabel(squadPanel, QString(u"pl%1"_s).arg(p), 150);
         sg->addWidget(squadName[p], p, 0);
         squadShooting[p] = numberLabel(squadPanel, QString(), {});
         squadTactics[p] = numberLabel(squadPanel, QString(), {});
@@ -174,7 +176,7 @@ QFrame* ScoutPage::buildSquad(QFrame* players) {
         sg->addWidget(squadShooting[p], p, 1);
         sg->addWidget(squadTactics[p], p, 2);
         sg->addWidget(squadMarker[p], p, 3);
-        hireButton[p] = button(squadPanel, QString("replace%1").arg(p), {});
+        hireButton[p] = button(squadPanel, QString(u"replace%1"_s).arg(p), {});
         translateTexts(hireButton[p], [this, p] { squadTexts(p); });
         connect(hireButton[p], &QPushButton::clicked, this, [this, p] { hirePlayer(p); });
         sg->addWidget(hireButton[p], p, 4, Qt::AlignRight);
@@ -197,8 +199,8 @@ void ScoutPage::squadTexts(int p) {
 
 // The coach half.
 QFrame* ScoutPage::buildCoachScouting() {
-    auto* coaches = panel(this, "coachscouting");
-    coachSearch = button(coaches, "coachsearch", {});
+    auto* coaches = panel(this, u"coachscouting"_s);
+    coachSearch = button(coaches, u"coachsearch"_s, {});
     translateTexts(coachSearch, [this] {
         //: %1 is the scout's fee in dollars
         coachSearch->setText(
@@ -213,18 +215,18 @@ QFrame* ScoutPage::buildCoachScouting() {
     auto* ccol = section(coaches, QT_TR_NOOP("A new coach"), coachSearch,
                          QT_TR_NOOP("A better coach trains better, and his training costs more."));
 
-    coachName = valueLabel(coaches, "cname", {});
+    coachName = valueLabel(coaches, u"cname"_s, {});
     scaleFont(coachName, 1.0, true);
-    coachShooting = numberLabel(coaches, "cshooting", {});
-    coachTactics = numberLabel(coaches, "ctactics", {});
-    coachPrice = numberLabel(coaches, "cprice", {});
+    coachShooting = numberLabel(coaches, u"cshooting"_s, {});
+    coachTactics = numberLabel(coaches, u"ctactics"_s, {});
+    coachPrice = numberLabel(coaches, u"cprice"_s, {});
     translateTexts(coaches, [this] {
         coachName->setAccessibleName(tr("Candidate coach"));
         coachShooting->setAccessibleName(tr("Candidate's shooting training"));
         coachTactics->setAccessibleName(tr("Candidate's tactics training"));
         coachPrice->setAccessibleName(tr("Candidate coach's price"));
     });
-    coachCandidateWaiting = candidateCard(coaches, "Panel25",
+    coachCandidateWaiting = candidateCard(coaches, u"Panel25"_s,
                                           {{QT_TR_NOOP("Candidate"), false},
                                            {QT_TR_NOOP("Shooting training"), true},
                                            {QT_TR_NOOP("Tactics training"), true},
@@ -263,7 +265,7 @@ QGridLayout* ScoutPage::buildOwnCoach(QFrame* coaches) {
     }
     own->addWidget(ownCoachShooting, 1, 1);
     own->addWidget(ownCoachTactics, 1, 2);
-    hireCoachButton = button(coaches, "replaceyourcoach", {});
+    hireCoachButton = button(coaches, u"replaceyourcoach"_s, {});
     translateTexts(hireCoachButton, [this, yourCoach, shootingHead, tacticsHead] {
         yourCoach->setText(tr("Your coach:"));
         ownCoach->setAccessibleName(tr("Your coach"));

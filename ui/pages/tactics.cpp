@@ -16,16 +16,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
 
 const std::array<QString, game::positions + 1> playerNames{
-    "", "firstplayer", "secondplayer", "thirdplayer", "fourthplayer", "fifthplayer"};
+    u""_s,           u"firstplayer"_s, u"secondplayer"_s, u"thirdplayer"_s, u"fourthplayer"_s,
+    u"fifthplayer"_s};
 const std::array<QString, game::positions + 1> opponentNames{
-    "", "fopponent", "sopponent", "topponent", "fourthopponent", "fifthopponent"};
+    u""_s, u"fopponent"_s, u"sopponent"_s, u"topponent"_s, u"fourthopponent"_s, u"fifthopponent"_s};
 const std::array<QString, game::positions + 1> boostNames{
-    "", "firstboost", "secondboost", "thirdboost", "fourthboost", "fifthboost"};
+    u""_s, u"firstboost"_s, u"secondboost"_s, u"thirdboost"_s, u"fourthboost"_s, u"fifthboost"_s};
 
 // A player's name, whole: the label asks for the room of the whole name, and never for less
 // than it was built with. Where the screen has the room the window grows for a long name at a
@@ -77,7 +80,7 @@ const std::array<const char*, 3> priorityTips{
 } // namespace
 
 TacticsPage::TacticsPage(game::Game& rules, PageHost& pageHost, QWidget* window)
-    : Page(rules, pageHost, window, "TabSheet2") {
+    : Page(rules, pageHost, window, u"TabSheet2"_s) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 8);
     subPages = new QTabWidget(this);
@@ -126,13 +129,13 @@ QWidget* TacticsPage::buildPositions() {
 // Each position faces its opposite number; the swap buttons sit between the two rows
 // they exchange, so every row takes two grid rows and every button the two in between.
 QFrame* TacticsPage::buildPositionBoard(QWidget* page) {
-    auto* box = panel(page, "positionsbox");
+    auto* box = panel(page, u"positionsbox"_s);
     auto* grid = panelGrid(box, 14, 0);
-    ownTeam = elideLabel(box, "ownteam", 120);
+    ownTeam = elideLabel(box, u"ownteam"_s, 120);
     scaleFont(ownTeam, 1.15, true);
     setForeground(ownTeam, style::titleColour);
     grid->addWidget(ownTeam, 0, 1, 1, 2);
-    opTeam = elideLabel(box, "opteam", 120);
+    opTeam = elideLabel(box, u"opteam"_s, 120);
     scaleFont(opTeam, 1.15, true);
     setForeground(opTeam, style::titleColour);
     grid->addWidget(opTeam, 0, 6, 1, 3);
@@ -216,7 +219,8 @@ void TacticsPage::addMatchUps(QFrame* box, QGridLayout* grid) {
 
 void TacticsPage::addPositionSwaps(QFrame* box, QGridLayout* grid) {
     for (int p = 1; p < game::positions; ++p) {
-        auto* b = button(box, QString("dxButton%1").arg(p + 7), QString("%1-%2").arg(p).arg(p + 1));
+        auto* b =
+            button(box, QString(u"dxButton%1"_s).arg(p + 7), QString(u"%1-%2"_s).arg(p).arg(p + 1));
         translateTexts(b, [b, p] {
             b->setAccessibleName(tr("Swap the players at positions %1 and %2")
                                      .arg(numberText(p), numberText(p + 1)));
@@ -251,7 +255,7 @@ QWidget* TacticsPage::buildBoost() {
 
 // A row a position: the player, the price of a deal with him, the button, his answer.
 QFrame* TacticsPage::buildDeals(QWidget* page) {
-    auto* card = panel(page, "boostbox");
+    auto* card = panel(page, u"boostbox"_s);
     auto* grid = panelGrid(card, 14, 10);
     auto* head = title(card, {});
     grid->addWidget(head, 0, 0, 1, 6);
@@ -271,14 +275,14 @@ QFrame* TacticsPage::buildDeals(QWidget* page) {
         grid->addWidget(unspokenLabel(card, numberText(p), true), r, 0);
         dealName[p] = elideLabel(card, boostNames[p], 140);
         grid->addWidget(dealName[p], r, 1);
-        dealPrice[p] = numberLabel(card, QString("boostprice%1").arg(p), {});
+        dealPrice[p] = numberLabel(card, QString(u"boostprice%1"_s).arg(p), {});
         grid->addLayout(moneyRow(card, dealPrice[p], Qt::AlignRight), r, 2, 1, 2);
-        dealButton[p] = button(card, QString("boost%1").arg(p), {});
+        dealButton[p] = button(card, QString(u"boost%1"_s).arg(p), {});
         dealButton[p]->setMinimumWidth(76);
         retainSizeWhenHidden(dealButton[p]);
         connect(dealButton[p], &QPushButton::clicked, this, [this, p] { makeDeal(p); });
         grid->addWidget(dealButton[p], r, 4);
-        dealNote[p] = valueLabel(card, QString("pagrees%1").arg(p), {});
+        dealNote[p] = valueLabel(card, QString(u"pagrees%1"_s).arg(p), {});
         translateTexts(dealButton[p], [this, p] { dealTexts(p); });
         scaleFont(dealNote[p], 1.0, false, true);
         setForeground(dealNote[p], style::carrier);
@@ -323,16 +327,16 @@ QWidget* TacticsPage::buildPriority() {
 
 // Position p's card: the player, his three priorities and what the chosen one does.
 QFrame* TacticsPage::buildPriorityCard(QWidget* page, int p) {
-    auto* card = panel(page, QString("prcard%1").arg(p));
+    auto* card = panel(page, QString(u"prcard%1"_s).arg(p));
     auto* cl = panelColumn(card, 8);
     auto* head = new QHBoxLayout;
     head->setSpacing(6);
     head->addWidget(unspokenLabel(card, numberText(p), true));
-    priorityName[p] = elideLabel(card, QString("pp%1").arg(p), 100);
+    priorityName[p] = elideLabel(card, QString(u"pp%1"_s).arg(p), 100);
     scaleFont(priorityName[p], 1.0, true);
     head->addWidget(priorityName[p], 1);
     cl->addLayout(head);
-    priorityGroup[p] = radioGroup(card, QString("pr%1").arg(p), QString(),
+    priorityGroup[p] = radioGroup(card, QString(u"pr%1"_s).arg(p), QString(),
                                   QStringList(priorityItems.size(), QString()));
     priorityGroup[p]->layout()->setSpacing(16);
     const auto items = radioItems(priorityGroup[p]);
@@ -404,7 +408,7 @@ void TacticsPage::refreshed() {
 
 void TacticsPage::showEffect(int p) {
     const auto signedNumber = [](std::int32_t v) {
-        return v > 0 ? "+" + numberText(v) : numberText(v);
+        return v > 0 ? u"+"_s + numberText(v) : numberText(v);
     };
     const auto& s = state();
     const std::int32_t shoot = s.flagPriorityShooting[p];

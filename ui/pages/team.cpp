@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -55,7 +57,7 @@ const std::array<const char*, game::rules::difficultyOfItem.size()> difficultyTi
 } // namespace
 
 TeamPage::TeamPage(game::Game& rules, PageHost& pageHost, QWidget* window)
-    : Page(rules, pageHost, window, "TabSheet1") {
+    : Page(rules, pageHost, window, u"TabSheet1"_s) {
     // The squad's view and the options share the page; the options lie over the rest.
     auto* page = new QGridLayout(this);
     const int margin = style::pageMargin;
@@ -90,7 +92,7 @@ TeamPage::TeamPage(game::Game& rules, PageHost& pageHost, QWidget* window)
 
 // The roster: position, name, and the six columns of the player's record.
 QFrame* TeamPage::buildSquad(QWidget* squadView) {
-    squadPanel = panel(squadView, "Panel1");
+    squadPanel = panel(squadView, u"Panel1"_s);
     auto* rl = panelGrid(squadPanel, 18, 17);
     auto* head = title(squadPanel, {});
     rl->addWidget(head, 0, 0, 1, 2);
@@ -113,13 +115,13 @@ QFrame* TeamPage::buildSquad(QWidget* squadView) {
     for (int p = 1; p <= game::positions; ++p) {
         // Every value of the row names its position, so the number is for the eye.
         rl->addWidget(unspokenLabel(squadPanel, numberText(p), true), p + 1, 0);
-        playerName[p] = elideLabel(squadPanel, QString("playername%1").arg(p), 150);
-        shootingLabel[p] = numberLabel(squadPanel, QString("s%1").arg(p), {});
-        tacticsLabel[p] = numberLabel(squadPanel, QString("shoot%1").arg(p), {});
-        markerLabel[p] = valueLabel(squadPanel, QString("m%1").arg(p), {});
-        tagsLabel[p] = numberLabel(squadPanel, QString("ot%1").arg(p), {});
-        flagsTakenLabel[p] = numberLabel(squadPanel, QString("ft%1").arg(p), {});
-        flagsHungLabel[p] = numberLabel(squadPanel, QString("fh%1").arg(p), {});
+        playerName[p] = elideLabel(squadPanel, QString(u"playername%1"_s).arg(p), 150);
+        shootingLabel[p] = numberLabel(squadPanel, QString(u"s%1"_s).arg(p), {});
+        tacticsLabel[p] = numberLabel(squadPanel, QString(u"shoot%1"_s).arg(p), {});
+        markerLabel[p] = valueLabel(squadPanel, QString(u"m%1"_s).arg(p), {});
+        tagsLabel[p] = numberLabel(squadPanel, QString(u"ot%1"_s).arg(p), {});
+        flagsTakenLabel[p] = numberLabel(squadPanel, QString(u"ft%1"_s).arg(p), {});
+        flagsHungLabel[p] = numberLabel(squadPanel, QString(u"fh%1"_s).arg(p), {});
         const std::array<QLabel*, 7> row{playerName[p],    shootingLabel[p], tacticsLabel[p],
                                          markerLabel[p],   tagsLabel[p],     flagsTakenLabel[p],
                                          flagsHungLabel[p]};
@@ -146,7 +148,7 @@ QFrame* TeamPage::buildSquad(QWidget* squadView) {
 
 // Swapping markers between neighbours: 1-2, 2-3, 3-4, 4-5, 5-1.
 QFrame* TeamPage::buildMarkerSwap(QWidget* squadView) {
-    markerSwapPanel = panel(squadView, "Panel56");
+    markerSwapPanel = panel(squadView, u"Panel56"_s);
     auto* sl = panelColumn(markerSwapPanel);
     auto* head = title(markerSwapPanel, {});
     translateTexts(head, [head] { head->setText(tr("Swap markers")); });
@@ -154,7 +156,7 @@ QFrame* TeamPage::buildMarkerSwap(QWidget* squadView) {
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     for (int a = 1; a <= game::positions; ++a) {
-        auto* swap = markerSwapButton(markerSwapPanel, QString("dxButton%1").arg(14 + a), a);
+        auto* swap = markerSwapButton(markerSwapPanel, QString(u"dxButton%1"_s).arg(14 + a), a);
         connect(swap, &QPushButton::clicked, this, [this, a] { swapMarkers(a); });
         buttons->addWidget(swap);
     }
@@ -164,15 +166,15 @@ QFrame* TeamPage::buildMarkerSwap(QWidget* squadView) {
 }
 
 QFrame* TeamPage::buildFavourite(QWidget* squadView) {
-    favouritePanel = panel(squadView, "Panel58");
+    favouritePanel = panel(squadView, u"Panel58"_s);
     auto* fl = panelColumn(favouritePanel);
     auto* head = title(favouritePanel, {});
     fl->addWidget(head);
     auto* fav = new QHBoxLayout;
-    auto* dash = unspokenLabel(favouritePanel, "-");
+    auto* dash = unspokenLabel(favouritePanel, u"-"_s);
     scaleFont(dash, 1.4, true);
     fav->addWidget(dash);
-    favouriteName = elideLabel(favouritePanel, "sf", 150);
+    favouriteName = elideLabel(favouritePanel, u"sf"_s, 150);
     scaleFont(favouriteName, 1.4, true, true);
     fav->addWidget(favouriteName, 1);
     fl->addLayout(fav);
@@ -188,13 +190,13 @@ QFrame* TeamPage::buildFavourite(QWidget* squadView) {
 }
 
 QFrame* TeamPage::buildTrophies(QWidget* squadView) {
-    trophyCard = panel(squadView, "trophycard");
+    trophyCard = panel(squadView, u"trophycard"_s);
     auto* tl = panelGrid(trophyCard, 12, 6);
     auto* head = title(trophyCard, {});
     tl->addWidget(head, 0, 0);
-    auto* cup = pictureLabel(trophyCard, "trophypicture", "trophy1", QSize(45, 54));
+    auto* cup = pictureLabel(trophyCard, u"trophypicture"_s, u"trophy1"_s, QSize(45, 54));
     tl->addWidget(cup, 0, 1, 2, 1, Qt::AlignRight);
-    trophyRoomButton = button(trophyCard, "Button1", {});
+    trophyRoomButton = button(trophyCard, u"Button1"_s, {});
     translateTexts(trophyCard, [this, head] {
         head->setText(tr("Trophies"));
         trophyRoomButton->setText(tr("Trophy room"));
@@ -210,7 +212,7 @@ QFrame* TeamPage::buildTrophies(QWidget* squadView) {
 }
 
 QFrame* TeamPage::buildClub() {
-    auto* card = panel(this, "clubcard");
+    auto* card = panel(this, u"clubcard"_s);
     auto* g = panelGrid(card, 16, 16);
     auto* head = title(card, {});
     translateTexts(head, [head] { head->setText(tr("The club")); });
@@ -251,7 +253,7 @@ QFrame* TeamPage::buildClub() {
 }
 
 QFrame* TeamPage::buildOptions() {
-    auto* options = panel(this, "optionspanel");
+    auto* options = panel(this, u"optionspanel"_s);
     options->setAutoFillBackground(true);
     setFill(options, style::optionsBackground);
     auto* ol = new QGridLayout(options);
@@ -266,9 +268,9 @@ QFrame* TeamPage::buildOptions() {
     ol->addWidget(buildTeamName(options), 2, 1);
     ol->addWidget(buildOptionsHint(options), 3, 1);
 
-    auto* decoration = pictureLabel(options, "Image1", "options", QSize(230, 299));
+    auto* decoration = pictureLabel(options, u"Image1"_s, u"options"_s, QSize(230, 299));
     ol->addWidget(decoration, 0, 2, 4, 1, Qt::AlignCenter);
-    auto* closeButton = button(options, "btnclose", {});
+    auto* closeButton = button(options, u"btnclose"_s, {});
     translateTexts(options, [head, closeButton] {
         head->setText(tr("Options"));
         closeButton->setText(tr("Close"));
@@ -297,11 +299,11 @@ QFrame* TeamPage::buildOptions() {
 }
 
 QFrame* TeamPage::buildDifficulty(QFrame* options) {
-    difficultyPanel = optionCard(options, "Panel59");
+    difficultyPanel = optionCard(options, u"Panel59"_s);
     auto* dl = panelColumn(difficultyPanel);
     auto* head = title(difficultyPanel, {});
     dl->addWidget(head);
-    difficultyGroup = radioGroup(difficultyPanel, "RadioGroup1", QString(),
+    difficultyGroup = radioGroup(difficultyPanel, u"RadioGroup1"_s, QString(),
                                  QStringList(difficultyLevels.size(), QString()));
     const auto radios = radioItems(difficultyGroup);
     translateTexts(difficultyGroup, [this, head, radios] {
@@ -328,7 +330,7 @@ QFrame* TeamPage::buildDifficulty(QFrame* options) {
 }
 
 QFrame* TeamPage::buildSeasonLength(QFrame* options) {
-    seasonLengthPanel = optionCard(options, "Panel61");
+    seasonLengthPanel = optionCard(options, u"Panel61"_s);
     auto* gl = panelColumn(seasonLengthPanel);
     auto* head = title(seasonLengthPanel, {});
     gl->addWidget(head);
@@ -338,7 +340,7 @@ QFrame* TeamPage::buildSeasonLength(QFrame* options) {
     seasonLengthField->setObjectName("deadline");
     seasonLengthField->setMaximumWidth(90);
     entry->addWidget(seasonLengthField);
-    auto* enter = button(seasonLengthPanel, "denter", {});
+    auto* enter = button(seasonLengthPanel, u"denter"_s, {});
     translateTexts(seasonLengthPanel, [this, head, enter] {
         head->setText(tr("Games per season"));
         seasonLengthField->setAccessibleName(tr("Games per season"));
@@ -364,7 +366,7 @@ QFrame* TeamPage::buildSeasonLength(QFrame* options) {
 }
 
 QFrame* TeamPage::buildTeamName(QFrame* options) {
-    teamNamePanel = optionCard(options, "Panel62");
+    teamNamePanel = optionCard(options, u"Panel62"_s);
     auto* nl = panelColumn(teamNamePanel);
     auto* head = title(teamNamePanel, {});
     nl->addWidget(head);
@@ -390,7 +392,7 @@ QFrame* TeamPage::buildTeamName(QFrame* options) {
 }
 
 QFrame* TeamPage::buildOptionsHint(QFrame* options) {
-    auto* hint = optionCard(options, "optionshint");
+    auto* hint = optionCard(options, u"optionshint"_s);
     auto* hl = panelColumn(hint, 4);
     auto* head = heading(hint, {});
     translateTexts(head, [head] { head->setText(tr("Good to know")); });

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 void addTextLines(QWidget* card, QVBoxLayout* column, std::function<QString()> text) {
@@ -15,7 +17,7 @@ void addTextLines(QWidget* card, QVBoxLayout* column, std::function<QString()> t
     // The captions live as long as the card, and so does the setter that holds them.
     auto shown = std::make_shared<std::vector<QLabel*>>();
     translateTexts(card, [card, column, first, shown, text = std::move(text)] {
-        const QStringList lines = text().split('\n');
+        const QStringList lines = text().split(u'\n');
         while (shown->size() < static_cast<std::size_t>(lines.size())) {
             auto* line = caption(card, {});
             column->insertWidget(first + static_cast<int>(shown->size()), line);

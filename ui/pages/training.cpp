@@ -15,11 +15,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
 
-const QStringList levelSuffixes{"none", "basic", "regular", "advanced"};
+const QStringList levelSuffixes{u"none"_s, u"basic"_s, u"regular"_s, u"advanced"_s};
 
 // The levels of a standing order, None first. The shooting group has always written its
 // last level with a blank after it.
@@ -83,7 +85,7 @@ QString translated(const char* text) {
 // after "$".
 QGroupBox* levelGroup(QWidget* parent, const Order& order,
                       std::array<QLabel*, game::trainingLevels + 1>& prices) {
-    auto* group = radioGroup(parent, order.groupName, QString(),
+    auto* group = radioGroup(parent, QLatin1String(order.groupName), QString(),
                              QStringList(static_cast<qsizetype>(order.levels.size()), QString()));
     delete group->layout();
     auto* grid = new QGridLayout(group);
@@ -94,7 +96,7 @@ QGroupBox* levelGroup(QWidget* parent, const Order& order,
     for (int i = 0; i < radios.size(); ++i) {
         const auto k = static_cast<std::size_t>(i);
         grid->addWidget(radios[i], i, 0);
-        prices[k] = numberLabel(group, order.pricePrefix + levelSuffixes[i], {});
+        prices[k] = numberLabel(group, QLatin1String(order.pricePrefix) + levelSuffixes[i], {});
         grid->addLayout(moneyRow(group, prices[k], Qt::AlignRight), i, 1, 1, 2);
     }
     grid->setColumnStretch(0, 1);
@@ -116,7 +118,7 @@ QGroupBox* levelGroup(QWidget* parent, const Order& order,
 
 // How training works, beside the picture; the coach and the three things to buy below.
 TrainingPage::TrainingPage(game::Game& rules, PageHost& pageHost, QWidget* window)
-    : Page(rules, pageHost, window, "TabSheet3") {
+    : Page(rules, pageHost, window, u"TabSheet3"_s) {
     auto* lay = pageColumn(this);
     lay->addLayout(buildIntroduction());
     lay->addWidget(buildCoach());
@@ -141,7 +143,7 @@ TrainingPage::TrainingPage(game::Game& rules, PageHost& pageHost, QWidget* windo
 QHBoxLayout* TrainingPage::buildIntroduction() {
     auto* top = new QHBoxLayout;
     top->setSpacing(style::gap);
-    auto* hint = panel(this, "traininghint");
+    auto* hint = panel(this, u"traininghint"_s);
     auto* hl = panelColumn(hint, 4);
     auto* head = title(hint, {});
     translateTexts(head, [head] { head->setText(tr("How training works")); });
@@ -161,13 +163,13 @@ QHBoxLayout* TrainingPage::buildIntroduction() {
     });
     hl->addStretch(1);
     top->addWidget(hint, 1);
-    auto* picture = pictureLabel(this, "trainingpicture", "training", QSize(210, 153));
+    auto* picture = pictureLabel(this, u"trainingpicture"_s, u"training"_s, QSize(210, 153));
     top->addWidget(picture, 0, Qt::AlignTop);
     return top;
 }
 
 QFrame* TrainingPage::buildCoach() {
-    auto* coachPanel = panel(this, "Panel20");
+    auto* coachPanel = panel(this, u"Panel20"_s);
     auto* cg = panelGrid(coachPanel, 28, 8);
     const std::array<QLabel*, 4> heads{heading(coachPanel, {}), heading(coachPanel, {}),
                                        heading(coachPanel, {}), heading(coachPanel, {})};
@@ -175,10 +177,10 @@ QFrame* TrainingPage::buildCoach() {
     cg->addWidget(heads[1], 0, 1, Qt::AlignRight);
     cg->addWidget(heads[2], 0, 2, Qt::AlignRight);
     cg->addWidget(heads[3], 0, 4, Qt::AlignRight);
-    coachName = valueLabel(coachPanel, "coachname", {});
+    coachName = valueLabel(coachPanel, u"coachname"_s, {});
     scaleFont(coachName, 1.15, true);
-    coachShooting = numberLabel(coachPanel, "straining", {});
-    coachTactics = numberLabel(coachPanel, "ttraining", {});
+    coachShooting = numberLabel(coachPanel, u"straining"_s, {});
+    coachTactics = numberLabel(coachPanel, u"ttraining"_s, {});
     coachName->setMinimumWidth(170);
     cg->addWidget(coachName, 1, 0);
     cg->addWidget(coachShooting, 1, 1);
@@ -207,7 +209,7 @@ QHBoxLayout* TrainingPage::buildOrders() {
     // The two standing orders side by side, then the pool.
     const auto levelPanel = [this, panels](const Order& order,
                                            std::array<QLabel*, game::trainingLevels + 1>& prices) {
-        auto* card = panel(this, order.panelName);
+        auto* card = panel(this, QLatin1String(order.panelName));
         auto* column = panelColumn(card);
         auto* head = title(card, {});
         translateTexts(head, [head, &order] { head->setText(translated(order.title)); });
@@ -226,21 +228,21 @@ QHBoxLayout* TrainingPage::buildOrders() {
 
 QFrame* TrainingPage::buildPointsPool() {
     const QString bundle = numberText(game::rules::trainingPointsBundle);
-    auto* pointsPanel = panel(this, "Panel69");
+    auto* pointsPanel = panel(this, u"Panel69"_s);
     auto* pg = panelGrid(pointsPanel, 8, 12);
     auto* head = title(pointsPanel, {});
     pg->addWidget(head, 0, 0, 1, 3);
     // The two values name themselves in full for a screen reader.
     auto* poolCaption = unspokenLabel(pointsPanel, {});
     pg->addWidget(poolCaption, 1, 0);
-    poolPoints = numberLabel(pointsPanel, "tpnumber", {});
+    poolPoints = numberLabel(pointsPanel, u"tpnumber"_s, {});
     scaleFont(poolPoints, 1.15, true);
     pg->addWidget(poolPoints, 1, 2);
     auto* priceCaption = unspokenLabel(pointsPanel, {});
     pg->addWidget(priceCaption, 2, 0);
-    pointsPrice = numberLabel(pointsPanel, "tpprice", {});
+    pointsPrice = numberLabel(pointsPanel, u"tpprice"_s, {});
     pg->addLayout(moneyRow(pointsPanel, pointsPrice, Qt::AlignRight), 2, 1, 1, 2);
-    buyPoints = button(pointsPanel, "buytp", {});
+    buyPoints = button(pointsPanel, u"buytp"_s, {});
     translateTexts(pointsPanel, [this, bundle, head, poolCaption, priceCaption] {
         head->setText(tr("Training points"));
         //: The training points in the pool, beside their number

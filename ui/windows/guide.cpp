@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -20,7 +22,7 @@ namespace rules = game::rules;
 namespace tables = game::tables;
 
 QString between(std::int64_t lo, std::int64_t hi) {
-    return lo == hi ? money(lo) : money(lo) + "&ndash;" + money(hi);
+    return lo == hi ? money(lo) : money(lo) + u"&ndash;"_s + money(hi);
 }
 
 QString between(const game::rules::MoneyRule& r) {
@@ -54,15 +56,15 @@ QString seconds(std::int32_t interval) {
 }
 
 QString section(const QString& heading, const QString& body) {
-    return "<h3>" + heading + "</h3>" + body;
+    return u"<h3>"_s + heading + u"</h3>"_s + body;
 }
 
 QString paragraph(const QString& text) {
-    return "<p>" + text + "</p>";
+    return u"<p>"_s + text + u"</p>"_s;
 }
 
 QString introduction(const game::Game& game) {
-    return "<h2>" + GuideDialog::tr("How to play") + "</h2>" +
+    return u"<h2>"_s + GuideDialog::tr("How to play") + u"</h2>"_s +
            paragraph(
                //: %1 is the player's team name, %2 the money a new club starts with
                GuideDialog::tr("You run <b>%1</b>, one of ten paintball teams in the Vornhelm "
@@ -135,20 +137,20 @@ QString trainingSection(const game::GameState& s) {
                         "tactics value for tactics), plus up to %2. With %3 that is, this week:")
             .arg(count(rules::trainingPriceFactor), money(rules::trainingPriceRange - 1),
                  nameText(s.coachName).toHtmlEscaped()));
-    training += "<ul>";
+    training += u"<ul>"_s;
     static const char* const names[] = {"", QT_TRANSLATE_NOOP("ui::GuideDialog", "Basic"),
                                         QT_TRANSLATE_NOOP("ui::GuideDialog", "Regular"),
                                         QT_TRANSLATE_NOOP("ui::GuideDialog", "Advanced")};
     for (int l = 1; l <= game::trainingLevels; ++l) {
         //: %1 is a training level ("Basic"), %2 and %3 its prices this week
-        training += "<li>" +
+        training += u"<li>"_s +
                     GuideDialog::tr("%1: shooting %2, tactics %3")
                         .arg(GuideDialog::tr(names[l]), money(s.shootingPrice[l]),
                              money(s.tacticsPrice[l])) +
-                    "</li>";
+                    u"</li>"_s;
     }
     training +=
-        "</ul>" +
+        u"</ul>"_s +
         paragraph(
             //: %1 is how many training points are bought at once, %2 their price
             GuideDialog::tr("Every player trains after every match: the higher the level and the "
@@ -210,25 +212,25 @@ QString gearSection() {
                         "price in the shop that week. Prices change after every match; from the "
                         "first match on they lie in these ranges:")
             .arg(count(rules::saleNumerator), count(rules::saleDenominator)));
-    gear += "<ul>";
+    gear += u"<ul>"_s;
     for (int k = 1; k <= game::markerKinds; ++k) {
-        gear += "<li>" + sv(tables::markerNames[static_cast<std::size_t>(k)]) + ": " +
-                between(tables::weeklyMarkerPrices[static_cast<std::size_t>(k)]) + "</li>";
+        gear += u"<li>"_s + sv(tables::markerNames[static_cast<std::size_t>(k)]) + u": "_s +
+                between(tables::weeklyMarkerPrices[static_cast<std::size_t>(k)]) + u"</li>"_s;
     }
-    gear += "</ul>" +
+    gear += u"</ul>"_s +
             paragraph(GuideDialog::tr("The six orbs are one of a kind and last the whole "
                                       "game:")) +
-            "<ul>";
+            u"<ul>"_s;
     for (int k = 1; k <= game::orbs; ++k) {
         //: %1 is an orb's name, %2 its price range, %3 what it does ("helps every training
         //: session")
-        gear += "<li>" +
+        gear += u"<li>"_s +
                 GuideDialog::tr("%1 (%2) %3")
                     .arg(orbName(tables::orbNames[static_cast<std::size_t>(k)]),
                          between(tables::orbPrices[static_cast<std::size_t>(k)]), orbWork(k)) +
-                "</li>";
+                u"</li>"_s;
     }
-    gear += "</ul>" +
+    gear += u"</ul>"_s +
             paragraph(
                 //: %1 to %2 is the range of the boost a deal buys
                 GuideDialog::tr("On the Tactics page's <i>Boost</i> tab, <i>Deal</i> buys the "
@@ -291,18 +293,18 @@ QString laboratorySection(const game::Game& game) {
     if (safeFrom >= 0) {
         //: %1 to %4 are the costs of the first security levels; %5 and %6 the weeks in 100
         //: a thief gets in at levels 1 and 5; %7 to %8 the levels no thief gets past
-        lab += " " + GuideDialog::tr("Security costs %1, then %2, %3, %4 and so on; each level "
-                                     "keeps more of them out (%5 in 100 at level 1, %6 at level "
-                                     "5), and levels %7 to %8 keep every one of them out.")
-                         .arg(costs[0], costs[1], costs[2], costs[3], costs[4], costs[5],
-                              count(safeFrom), count(safeTo));
+        lab += u" "_s + GuideDialog::tr("Security costs %1, then %2, %3, %4 and so on; each level "
+                                        "keeps more of them out (%5 in 100 at level 1, %6 at level "
+                                        "5), and levels %7 to %8 keep every one of them out.")
+                            .arg(costs[0], costs[1], costs[2], costs[3], costs[4], costs[5],
+                                 count(safeFrom), count(safeTo));
     } else {
         //: %1 to %4 are the costs of the first security levels; %5 and %6 the weeks in 100
         //: a thief gets in at levels 1 and 5
-        lab += " " + GuideDialog::tr("Security costs %1, then %2, %3, %4 and so on; each level "
-                                     "keeps more of them out (%5 in 100 at level 1, %6 at level "
-                                     "5).")
-                         .arg(costs[0], costs[1], costs[2], costs[3], costs[4], costs[5]);
+        lab += u" "_s + GuideDialog::tr("Security costs %1, then %2, %3, %4 and so on; each level "
+                                        "keeps more of them out (%5 in 100 at level 1, %6 at level "
+                                        "5).")
+                            .arg(costs[0], costs[1], costs[2], costs[3], costs[4], costs[5]);
     }
     return section(GuideDialog::tr("The laboratory and security"),
                    labIncomeParagraph(game) + paragraph(lab));
@@ -317,13 +319,13 @@ QString sponsorLine(const game::Game& game, int k) {
     const QString points = GuideDialog::tr("%n point(s)", "", terms.pointsPerWeek);
     //: %1 is the sponsor's name, %2 his pay a match, %3 the fee to apply, %4 the fee to drop
     //: him, %5 the unbeaten run ("2 matches"), %6 the points a week ("1 point")
-    return "<li>" +
+    return u"<li>"_s +
            GuideDialog::tr("<b>%1</b> pays %2 a match; applying costs %3, dropping %4; he wants "
                            "more than %5 unbeaten and %6 a week")
                .arg(nameText(game.state().sponsorNames[k]).toHtmlEscaped(),
                     between(pay.lowest, pay.highest), money(terms.applyFee), money(terms.dumpFee),
                     run, points) +
-           "</li>";
+           u"</li>"_s;
 }
 
 QString sponsorsSection(const game::Game& game) {
@@ -336,11 +338,11 @@ QString sponsorsSection(const game::Game& game) {
                         "and even then he says yes only %1 times in %2. Dropping him costs a fee "
                         "too.")
             .arg(count(rules::sponsorGoodMoods()), count(rules::sponsorMoods)));
-    sponsors += "<ul>";
+    sponsors += u"<ul>"_s;
     for (int k = 1; k <= game::sponsors; ++k) {
         sponsors += sponsorLine(game, k);
     }
-    sponsors += "</ul>";
+    sponsors += u"</ul>"_s;
     return section(GuideDialog::tr("Sponsors"), sponsors);
 }
 
@@ -408,7 +410,7 @@ GuideDialog::GuideDialog(const game::Game& game, QWidget* parent) : QDialog(pare
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(style::pageMargin, style::pageMargin, style::pageMargin, 12);
     lay->setSpacing(style::gap);
-    auto* card = panel(this, "guidepanel", true);
+    auto* card = panel(this, u"guidepanel"_s, true);
     auto* cl = panelColumn(card, 0);
     cl->setContentsMargins(2, 2, 2, 2);
     auto* text = new QTextBrowser(card);
@@ -419,9 +421,9 @@ GuideDialog::GuideDialog(const game::Game& game, QWidget* parent) : QDialog(pare
     // player walks through it.
     text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     text->document()->setDocumentMargin(12);
-    text->document()->setDefaultStyleSheet("h2 { color: " + colour(style::titleColour).name() +
-                                           "; } h3 { color: " + colour(style::titleColour).name() +
-                                           "; margin-top: 10px; }");
+    text->document()->setDefaultStyleSheet(
+        u"h2 { color: "_s + colour(style::titleColour).name() + u"; } h3 { color: "_s +
+        colour(style::titleColour).name() + u"; margin-top: 10px; }"_s);
     translateTexts(this, [this, text, &game] {
         setWindowTitle(tr("How to play"));
         text->setAccessibleName(tr("How to play"));
@@ -432,7 +434,7 @@ GuideDialog::GuideDialog(const game::Game& game, QWidget* parent) : QDialog(pare
     });
     cl->addWidget(text);
     lay->addWidget(card, 1);
-    lay->addLayout(okRow(this, "ok", false));
+    lay->addLayout(okRow(this, u"ok"_s, false));
     text->setFocus();
 }
 

@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -178,7 +180,7 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     lay->addWidget(buildHead());
     lay->addLayout(buildCharts(), 5);
     lay->addWidget(buildResults(), 7);
-    lay->addLayout(okRow(this, "ok", false));
+    lay->addLayout(okRow(this, u"ok"_s, false));
     linkPicks();
     // The season shown, its rows and the picked week stay when the language changes; only
     // their words do. Nothing is shown yet when this first runs.
@@ -200,7 +202,7 @@ void SeasonHistory::showEvent(QShowEvent* event) {
 
 QFrame* SeasonHistory::buildHead() {
     // Which season, and how it went.
-    auto* head = panel(this, "historyhead");
+    auto* head = panel(this, u"historyhead"_s);
     auto* hl = new QHBoxLayout(head);
     hl->setContentsMargins(style::panelMarginX, style::panelMarginY, style::panelMarginX,
                            style::panelMarginY);
@@ -216,7 +218,7 @@ QFrame* SeasonHistory::buildHead() {
     // quiet about the season chosen. It hears "Season 3 combo box" and what the choice is for.
     hl->addWidget(seasonChoice);
     hl->addSpacing(16);
-    seasonOutcome = valueLabel(head, "historyoutcome", {});
+    seasonOutcome = valueLabel(head, u"historyoutcome"_s, {});
     // A long outcome takes a second line rather than pushing the window wider.
     seasonOutcome->setWordWrap(true);
     hl->addWidget(seasonOutcome, 1);
@@ -237,13 +239,13 @@ QHBoxLayout* SeasonHistory::buildCharts() {
     const auto chartCard = [this, charts](const QString& name, const char* heading,
                                           WeekChart::Kind kind, WeekChart*& chart,
                                           QLabel*& readout) {
-        auto* card = panel(this, name + "panel");
+        auto* card = panel(this, name + u"panel"_s);
         auto* cl = panelColumn(card, 4);
         auto* head = title(card, {});
         cl->addWidget(head);
         chart = new WeekChart(card, name, kind);
         cl->addWidget(chart, 1);
-        readout = valueLabel(card, name + "readout", {});
+        readout = valueLabel(card, name + u"readout"_s, {});
         readout->setMinimumHeight(readout->fontMetrics().height());
         cl->addWidget(readout);
         translateTexts(card, [head, readout, heading] {
@@ -254,16 +256,16 @@ QHBoxLayout* SeasonHistory::buildCharts() {
                 [chart, readout](int) { setTextAndTellReaders(readout, chart->readout()); });
         charts->addWidget(card, 1);
     };
-    chartCard("cashchart", QT_TR_NOOP("Cash after each week"), WeekChart::Kind::cash, cashChart,
+    chartCard(u"cashchart"_s, QT_TR_NOOP("Cash after each week"), WeekChart::Kind::cash, cashChart,
               cashReadout);
-    chartCard("placechart", QT_TR_NOOP("League place after each week"), WeekChart::Kind::place,
+    chartCard(u"placechart"_s, QT_TR_NOOP("League place after each week"), WeekChart::Kind::place,
               placeChart, placeReadout);
     return charts;
 }
 
 QFrame* SeasonHistory::buildResults() {
     // The results, a row a week: what the charts show, readable line by line.
-    auto* listCard = panel(this, "historylistpanel");
+    auto* listCard = panel(this, u"historylistpanel"_s);
     auto* ll = panelColumn(listCard, 4);
     auto* head = title(listCard, {});
     ll->addWidget(head);

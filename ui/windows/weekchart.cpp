@@ -17,6 +17,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -271,7 +273,7 @@ WeekChart::Frame WeekChart::frame(const QRectF& area) const {
     }
     // Week numbers at least four digits' width apart.
     const std::size_t n = shown.size();
-    const double room = fm.horizontalAdvance("0000") + 8;
+    const double room = fm.horizontalAdvance(u"0000"_s) + 8;
     const double perWeek = n > 1 ? f.plot.width() / static_cast<double>(n - 1) : f.plot.width();
     f.xStep = 1;
     for (const int step : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
