@@ -1,4 +1,4 @@
-// How fast the league runs: a match tick, a screen refresh, a week's settlement, a whole
+// How fast the game runs: a match tick, a screen refresh, a week's settlement, a whole
 // season of the rules, saving and opening a career, the window's start-up, and the whole start
 // of the game as a process of its own (--start=window), to its first paint and to its exit, each
 // beside a floor measured in the same run (the least work that could do the same job). The
@@ -51,7 +51,7 @@
 
 namespace {
 
-// Every run of the league starts at the same second.
+// Every run starts at the same second.
 constexpr std::int64_t firstSecond = 1'700'000'000;
 
 // Plays the current match to its end; false if the run ended with it.

@@ -2,7 +2,8 @@
 // The window's object names, from README.md's table from the window's names to the code:
 // a test finds a control by what it is (objects::chemistSearchButton), not by the name
 // kept from the old window ("dxButton13"). Built from the table, in its order: a control
-// added there is added here. A family is an array from 1, as the code indexes it.
+// added there is added here (the test object_names_readme holds the two alike). A family
+// is an array from 1, as the code indexes it.
 
 #include <array>
 

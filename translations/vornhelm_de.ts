@@ -3184,7 +3184,7 @@ The better coach you got the more money you pay for training.
 Your coach is able to improve the players by using training points from the pool. 
 When there are no points in the pool, your players are not improving, so you don&apos;t wanna run outa these points
 Price of training points changes depending on how good your coach is and random factors.</source>
-        <extracomment>One caption a line, as the game has always written them (blanks at line ends included); break the lines where they fit the card</extracomment>
+        <extracomment>One caption a line, as the game writes them (blanks at line ends included); break the lines where they fit the card</extracomment>
         <translation>Training verbessert die Treffsicherheit und die Taktik deiner Spieler.
 Die Kosten fürs Training werden jede Woche abgebucht.
 Je besser dein Trainer, desto mehr Geld zahlst du fürs Training.

@@ -1,5 +1,5 @@
 #pragma once
-// Start-up: the six windows in the league's order, and the application object that shows
+// Start-up: the six windows in the order they are made, and the application object that shows
 // an exception escaping a handler instead of dying of it.
 
 #include "game.h"

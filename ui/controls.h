@@ -1,6 +1,6 @@
 #pragma once
 // Small builders shared by every page, so that each control gets its name, its plain-text
-// label and the league's look in one line, and every page is furnished alike.
+// label and the game's look in one line, and every page is furnished alike.
 
 #include <QFrame>
 #include <QGroupBox>
@@ -48,9 +48,9 @@ QPushButton* markerSwapButton(QWidget* parent, const QString& name, int a);
 // A framed panel, drawn as a card lighter than the page; white panels are the status and
 // commentary boxes.
 QFrame* panel(QWidget* parent, const QString& name, bool white = false);
-// A page's (or sub-page's) own column, with the league's margins and spacing.
+// A page's (or sub-page's) own column, with the game's margins and spacing.
 QVBoxLayout* pageColumn(QWidget* page);
-// The panel's own layouts, with the league's margins and spacing.
+// The panel's own layouts, with the game's margins and spacing.
 QVBoxLayout* panelColumn(QFrame* panel, int spacing = 8);
 QGridLayout* panelGrid(QFrame* panel, int hSpacing = 16, int vSpacing = 8);
 // A radio group: the box named `name` holds one radio button per item, in order. Tab enters
@@ -103,7 +103,7 @@ inline ElideLabel* elideLabel(QWidget* parent, const QString& name, int minWidth
     return new ElideLabel(parent, name, minWidth);
 }
 
-// Room in the label's own font for the widest of the league's player names, or of its team
+// Room in the label's own font for the widest of the game's player names, or of its team
 // names: none of the names a game starts with is ever shortened, at any desktop font.
 void roomForPlayerNames(QLabel* l);
 void roomForTeamNames(QLabel* l);

@@ -16,7 +16,7 @@ void placeDialogsOver(QWidget* mainWindow);
 void fitAndCentre(QDialog* dialog, const QWidget* over);
 // Moves an open `dialog` back onto its screen where it has grown out of it.
 void keepOnScreen(QDialog* dialog);
-// A dialog of the league's look the player may resize, down to `least`: when it is shown it
+// A dialog of the game's look the player may resize, down to `least`: when it is shown it
 // keeps the size he gave it, as far as its content and the screen allow.
 void makeResizable(QDialog* dialog, QSize least);
 inline constexpr const char* resizableProperty = "resizableByPlayer";

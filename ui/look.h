@@ -1,5 +1,5 @@
 #pragma once
-// The league's colours as one whole: every part of a window has a role, and a look gives
+// The game's colours as one whole: every part of a window has a role, and a look gives
 // each role its colour. There are three looks (light, dark, high contrast); the player picks
 // one in the options, or the one that suits the desktop's scheme. Each window paints itself
 // in the current look, text and background together, so no desktop colour ever lands on a
@@ -78,7 +78,7 @@ struct Look {
     QPalette palette() const;
 };
 
-// The league's own colours on the light card look, as the game has always had them.
+// The light card look's own colours.
 extern const Look lightLook;
 extern const Look darkLook;
 // White and yellow on black, for players who need the strongest contrast.

@@ -191,7 +191,8 @@ void MainWindow::buildMenu() {
     QAction* guideItem = item(u"Howtoplay1"_s, &MainWindow::showGuide);
     guideItem->setShortcut(QKeySequence(Qt::Key_F1));
     QAction* aboutItem = item(u"About1"_s, &MainWindow::showAbout);
-    // The captions as the league has always had them, each with its key letter.
+    // The menu's captions, each with its key letter (the test Frame.CaptionSizeMenuAndPages holds
+    // them).
     translateTexts(menuBar(), [=] {
         newGameItem->setText(tr("&New game"));
         optionsItem->setText(tr("&Options"));
@@ -517,7 +518,7 @@ void MainWindow::endWeek(const game::WeekReport& week) {
 
 bool MainWindow::showWeek(const game::WeekReport& week) {
     // Each dialog comes at its own step of the week: behind it the header, the pool and the
-    // board show what the league had written by then, not yet the settled week.
+    // board show what the game had written by then, not yet the settled week.
     const auto behind = [this](const game::OnScreen& shown) {
         paintHeader(shown.cash, shown.week, shown.season);
         for (auto* p : allPages) {

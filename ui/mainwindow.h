@@ -64,7 +64,7 @@ public:
     void refreshScreen();
     // Every display that always follows the state (cash, prices, levels, visibilities).
     void paint();
-    // The header's cash, week and season: as the state has them, or as given (what the league
+    // The header's cash, week and season: as the state has them, or as given (what the game
     // had written by the moment of one of the week's dialogs).
     void paintHeader();
     void paintHeader(std::int32_t cash, std::int32_t week, std::int32_t season);

@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-// Why the rules refused an action, in the league's words (untranslated); null where the
+// Why the rules refused an action, in the game's own words (untranslated); null where the
 // refusal needs no word (a choice the game does not have, a field still being typed, which
 // says so itself) or names a price.
 const char* refusalSource(game::Refusal refusal) {

@@ -80,7 +80,7 @@ QSize ScreenFit::roomNeeded() const {
     const int width = std::max(header.width(), tabs.width()) + m.left() + m.right();
     const int height = header.height() + column->spacing() + tabs.height() + m.top() + m.bottom() +
                        window.menuBar()->sizeHint().height();
-    // The league's size, or more where a larger desktop font needs it.
+    // The default size, or more where a larger desktop font needs it.
     return style::windowSize.expandedTo({width, height});
 }
 

@@ -32,7 +32,7 @@ namespace ui {
 
 namespace {
 
-// Keeps a dialog at the league's size, or larger each time it is shown where its content
+// Keeps a dialog at its own size, or larger each time it is shown where its content
 // needs more in a larger desktop font; one the player may resize keeps his size, at least
 // what its content needs. Then it is fitted to the screen and placed over the main window.
 class GrowsWithContent : public QObject {

@@ -1,5 +1,5 @@
 #pragma once
-// The league's look: window size, colours, spacing and the type face.
+// The game's look: window size, colours, spacing and the type face.
 
 #include "look.h"
 
@@ -51,7 +51,7 @@ namespace ui {
 // The current look (colours, text on them, the menus' and tooltips' too) and Tahoma (or
 // the platform's sans face) for a top-level window.
 void applyWindowLook(QWidget* window);
-// A modal tool window of a fixed client size with the league's look, larger where its content
+// A modal tool window of a fixed client size with the game's look, larger where its content
 // needs more in a larger desktop font; an empty caption leaves the title bar blank.
 void applyDialogLook(QDialog* dialog, QSize clientSize, const QString& caption);
 } // namespace ui

@@ -203,7 +203,7 @@ FinancesPage::FinancesPage(game::Game& rules, PageHost& pageHost, QWidget* windo
 
 // What the next week will cost, beside the cash, and the warning when it would end the run.
 QFrame* FinancesPage::buildBudget() {
-    // Two lines at most, under the sub-pages: the page keeps its height in the league's size.
+    // Two lines at most, under the sub-pages: the page keeps its height at the default size.
     auto* card = panel(this, u"budgetcard"_s);
     auto* cl = panelColumn(card, 2);
     nextBills = valueLabel(card, u"nextbills"_s, {});

@@ -378,7 +378,7 @@ void GearPage::drawPrices() {
     }
     for (int k = 1; k <= game::orbs; ++k) {
         //: %1 is the price in dollars
-        // The orb shop has always written two blanks after the colon.
+        // The orb shop writes two blanks after the colon.
         setTextAndTellReaders(orbPrice[k], tr("Price:  $%1").arg(numberText(shownOrbPrice[k])));
         //: %1 is the orb's name ("Orb of Wisdom"), %2 its price ("$900")
         nameForReaders(buyOrbButton[k],

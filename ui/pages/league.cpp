@@ -206,7 +206,7 @@ void LeaguePage::showRoster(int t) {
     }
     shownTeam = t;
     const auto& st = state();
-    // The league's own name for the team: "Your team" for team 1, whatever it is called.
+    // The game's own name for the team: "Your team" for team 1, whatever it is called.
     setTextAndTellReaders(rosterTeam, nameText(st.teamNames[t]));
     for (int p = 1; p <= game::positions; ++p) {
         const auto& pl = st.player[t][p];

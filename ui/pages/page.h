@@ -47,7 +47,7 @@ public:
     virtual void newGameStarted() {}
     // The week has been settled, before its dialogs: the week's one-off texts go.
     virtual void weekSettled() {}
-    // One of the week's dialogs is about to open: show what the league has written on this
+    // One of the week's dialogs is about to open: show what the game has written on this
     // page by that dialog's moment, where it differs from the settled week.
     virtual void behindDialog(const game::OnScreen&) {}
 

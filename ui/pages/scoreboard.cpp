@@ -17,8 +17,8 @@ namespace ui {
 namespace {
 
 // The board: the pairing on top, the scores under it, the squads under the scores. Each
-// side keeps the horizontal place the league gives it, so the board is placed by hand: each
-// side as wide as the league's look has it, or as its squad needs in a larger font.
+// side keeps the horizontal place the page gives it, so the board is placed by hand: each
+// side as wide as the default look has it, or as its squad needs in a larger font.
 constexpr int leastSideWidth = 248;
 constexpr int leastSquadHeight = 232;
 constexpr int sideGap = 6; // between the two sides

@@ -66,7 +66,7 @@ private:
     QFrame* oppScorePanel = nullptr;
     QFrame* ownSquad = nullptr;
     QFrame* oppSquad = nullptr;
-    // Each side's width and the squads' height: the league's, or what a larger font needs.
+    // Each side's width and the squads' height: the default, or what a larger font needs.
     int sideWidth = 0;
     int squadHeight = 0;
     QWidget* pairingBar = nullptr;

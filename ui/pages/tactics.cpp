@@ -185,8 +185,8 @@ void TacticsPage::addMatchUps(QFrame* box, QGridLayout* grid) {
         grid->addWidget(unspokenLabel(box, numberText(p), true), r, 1, 2, 1, Qt::AlignVCenter);
         yourPlayer[p] = elideLabel(box, playerNames[p], 100);
         opponentPlayer[p] = elideLabel(box, opponentNames[p], 100);
-        // The league's 100 px hold fifteen letters of the default font; a larger font keeps
-        // room for as many (the widest names would widen the page past the league's window).
+        // The default 100 px hold fifteen letters of the default font; a larger font keeps
+        // room for as many (the widest names would widen the page past the default window).
         for (QLabel* l : {yourPlayer[p], opponentPlayer[p]}) {
             l->setMinimumWidth(std::max(100, 15 * l->fontMetrics().averageCharWidth()));
         }

@@ -379,7 +379,7 @@ QFrame* TeamPage::buildTeamName(QFrame* options) {
         teamNameField->setAccessibleName(tr("Your team's name"));
         teamNameField->setToolTip(
             tr("The name the league, the schedule and the scoreboard show for your team."));
-        // The league's own name for a team nobody has named yet reads in the new language.
+        // The game's own name for a team nobody has named yet reads in the new language.
         if (const QString shown = nameText(game().displayName(1)); teamNameField->text() != shown) {
             teamNameField->setText(shown);
         }
@@ -541,7 +541,7 @@ void TeamPage::showGameOptions() {
 }
 
 void TeamPage::renameTeam() {
-    // The field shows an unnamed team by the league's name for it in the player's language;
+    // The field shows an unnamed team by the game's name for it in the player's language;
     // showing it is no renaming.
     if (teamNameField->text() == nameText(game().displayName(1))) {
         return;

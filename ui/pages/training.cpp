@@ -23,7 +23,7 @@ namespace {
 
 const QStringList levelSuffixes{u"none"_s, u"basic"_s, u"regular"_s, u"advanced"_s};
 
-// The levels of a standing order, None first. The shooting group has always written its
+// The levels of a standing order, None first. The shooting group writes its
 // last level with a blank after it.
 const std::array<const char*, game::trainingLevels + 1> shootingLevels{
     QT_TRANSLATE_NOOP("ui::TrainingPage", "None"), QT_TRANSLATE_NOOP("ui::TrainingPage", "Basic"),
@@ -149,7 +149,7 @@ QHBoxLayout* TrainingPage::buildIntroduction() {
     translateTexts(head, [head] { head->setText(tr("How training works")); });
     hl->addWidget(head);
     addTextLines(hint, hl, [] {
-        //: One caption a line, as the game has always written them (blanks at line ends
+        //: One caption a line, as the game writes them (blanks at line ends
         //: included); break the lines where they fit the card
         return tr("Training improves your players shooting accuracy and tactics.\n"
                   "Payments for training are deducted every week\n"

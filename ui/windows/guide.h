@@ -1,5 +1,5 @@
 #pragma once
-// "How to play": the league's rules told in short sections. Every number in it is read
+// "How to play": the game's rules told in short sections. Every number in it is read
 // from the rules when the guide is opened, so it tells what the game does.
 
 #include "game.h"

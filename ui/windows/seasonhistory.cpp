@@ -190,7 +190,7 @@ SeasonHistory::SeasonHistory(const game::Game& g, QWidget* parent) : QDialog(par
     setTabOrder(cashChart, placeChart);
     setTabOrder(placeChart, results);
     seasonChoice->setFocus();
-    // In a larger font the charts and the columns want more room than the league's size:
+    // In a larger font the charts and the columns want more room than the default size:
     // the window opens as large as they ask, and is fitted to the screen when shown.
     resize(size().expandedTo(sizeHint()));
 }
