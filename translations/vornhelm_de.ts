@@ -557,6 +557,32 @@
     </message>
 </context>
 <context>
+    <name>ui::BudgetCard</name>
+    <message>
+        <source>Next week&apos;s bills</source>
+        <translation>Rechnungen der nächsten Woche</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Next week&apos;s bills: $0, no training is ordered; you have %1.</source>
+        <extracomment>%1 is the cash the club has (&quot;$2000&quot;)</extracomment>
+        <translation>Rechnungen der nächsten Woche: $0, kein Training bestellt; du hast %1.</translation>
+    </message>
+    <message>
+        <source>Next week&apos;s bills: %1 (shooting training %2, tactics training %3); you have %4.</source>
+        <extracomment>%1 is the week&apos;s whole bill (&quot;$480&quot;), %2 and %3 its two parts, %4 the cash (&quot;$463&quot;)</extracomment>
+        <translation>Rechnungen der nächsten Woche: %1 (Schießtraining %2, Taktiktraining %3); du hast %4.</translation>
+    </message>
+    <message>
+        <source>Next week&apos;s bills are %1; you have %2. A week without income ends the game.</source>
+        <extracomment>%1 is the next week&apos;s bills (&quot;$480&quot;), %2 the cash the club has (&quot;$463&quot;)</extracomment>
+        <translation>Die Rechnungen der nächsten Woche betragen %1; du hast %2. Eine Woche ohne Einnahmen beendet das Spiel.</translation>
+    </message>
+</context>
+<context>
     <name>ui::CareerFile</name>
     <message>
         <source>“%1” is empty: it holds no career.</source>
@@ -1202,29 +1228,6 @@ Try &apos;%1 --help&apos; for the options.
         <source>Replace your chemist with %1 for %2</source>
         <extracomment>%1 is the candidate chemist, %2 his price (&quot;$900&quot;)</extracomment>
         <translation>Deinen Chemiker für %2 durch %1 ersetzen</translation>
-    </message>
-    <message>
-        <source>Next week&apos;s bills</source>
-        <translation>Rechnungen der nächsten Woche</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Next week&apos;s bills: $0, no training is ordered; you have %1.</source>
-        <extracomment>%1 is the cash the club has (&quot;$2000&quot;)</extracomment>
-        <translation>Rechnungen der nächsten Woche: $0, kein Training bestellt; du hast %1.</translation>
-    </message>
-    <message>
-        <source>Next week&apos;s bills: %1 (shooting training %2, tactics training %3); you have %4.</source>
-        <extracomment>%1 is the week&apos;s whole bill (&quot;$480&quot;), %2 and %3 its two parts, %4 the cash (&quot;$463&quot;)</extracomment>
-        <translation>Rechnungen der nächsten Woche: %1 (Schießtraining %2, Taktiktraining %3); du hast %4.</translation>
-    </message>
-    <message>
-        <source>Next week&apos;s bills are %1; you have %2. A week without income ends the game.</source>
-        <extracomment>%1 is the next week&apos;s bills (&quot;$480&quot;), %2 the cash the club has (&quot;$463&quot;)</extracomment>
-        <translation>Die Rechnungen der nächsten Woche betragen %1; du hast %2. Eine Woche ohne Einnahmen beendet das Spiel.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "finances.h"
 
+#include "financecards.h"
 #include "pictures.h"
 #include "style.h"
 #include "tables.h"
@@ -48,104 +49,6 @@ QString sponsorTerms(const QString& name, const game::tables::SponsorTerms& term
              numberText(sponsorBadMoods()), numberText(sponsorMoods));
 }
 
-// A money maker's page: its picture on the left and, beside it, a card under a title whose
-// grid of `columns` the page fills. The page's column takes what comes below.
-struct PictureCard {
-    QVBoxLayout* column;
-    QFrame* card;
-    QGridLayout* grid;
-    QLabel* head;
-};
-PictureCard pictureCard(QWidget* page, const QString& pictureName, const QString& picture,
-                        const QString& cardName, int columns) {
-    auto* column = pageColumn(page);
-    auto* top = new QHBoxLayout;
-    top->setSpacing(style::gap);
-    top->addWidget(pictureLabel(page, pictureName, picture, QSize(400, 262)), 0, Qt::AlignTop);
-    auto* card = panel(page, cardName);
-    auto* grid = panelGrid(card, 14, 14);
-    auto* head = title(card, {});
-    grid->addWidget(head, 0, 0, 1, columns);
-    top->addWidget(card, 1);
-    column->addLayout(top);
-    return {column, card, grid, head};
-}
-
-// A button's caption in the player's language, with room around it and heard as it reads.
-void setCaption(QPushButton* b, const QString& text) {
-    b->setText(text);
-    widenForCaption(b);
-    b->setAccessibleName(text);
-}
-
-// A level or an income a week, the card's figures that count: large and bold.
-QLabel* bigFigure(QFrame* card, const QString& name) {
-    auto* figure = numberLabel(card, name, {});
-    scaleFont(figure, 1.15, true);
-    figure->setMinimumWidth(36);
-    return figure;
-}
-
-// Whose values a chemist panel shows: its name column's head, and how a reader hears each
-// value.
-struct Whose {
-    QString head;
-    QString name;
-    QString degree;
-    QString experience;
-    QString knowledge;
-};
-
-Whose yourChemist() {
-    return {QCoreApplication::translate("ui::FinancesPage", "Chemist"),
-            QCoreApplication::translate("ui::FinancesPage", "Chemist"),
-            QCoreApplication::translate("ui::FinancesPage", "Chemist's degree"),
-            QCoreApplication::translate("ui::FinancesPage", "Chemist's experience"),
-            QCoreApplication::translate("ui::FinancesPage", "Chemist's knowledge of chemistry")};
-}
-
-Whose candidateChemist() {
-    return {QCoreApplication::translate("ui::FinancesPage", "Candidate"),
-            QCoreApplication::translate("ui::FinancesPage", "Candidate chemist"),
-            QCoreApplication::translate("ui::FinancesPage", "Candidate's degree"),
-            QCoreApplication::translate("ui::FinancesPage", "Candidate's experience"),
-            QCoreApplication::translate("ui::FinancesPage", "Candidate's knowledge of chemistry")};
-}
-
-// The columns both chemist panels show, heads in row `row` over the values below them: the
-// chemist's name, degree, experience and knowledge, named `names`.
-std::array<QLabel*, 4> chemistColumns(QFrame* card, QGridLayout* grid, int row, Whose (*whose)(),
-                                      const std::array<QString, 4>& names) {
-    const std::array<QLabel*, 4> heads{heading(card, {}), heading(card, {}), rightHead(card, {}),
-                                       rightHead(card, {})};
-    const std::array<QLabel*, 4> values{
-        valueLabel(card, names[0], {}),
-        valueLabel(card, names[1], {}),
-        numberLabel(card, names[2], {}),
-        numberLabel(card, names[3], {}),
-    };
-    scaleFont(values[0], 1.0, true);
-    values[0]->setMinimumWidth(150);
-    values[1]->setMinimumWidth(200);
-    for (int c = 0; c < 4; ++c) {
-        grid->addWidget(heads[static_cast<std::size_t>(c)], row, c);
-        grid->addWidget(values[static_cast<std::size_t>(c)], row + 1, c);
-    }
-    translateTexts(card, [heads, values, whose] {
-        const Whose who = whose();
-        heads[0]->setText(who.head);
-        heads[1]->setText(QCoreApplication::translate("ui::FinancesPage", "Degree"));
-        heads[2]->setText(QCoreApplication::translate("ui::FinancesPage", "Experience"));
-        heads[3]->setText(
-            QCoreApplication::translate("ui::FinancesPage", "Knowledge of chemistry"));
-        values[0]->setAccessibleName(who.name);
-        values[1]->setAccessibleName(who.degree);
-        values[2]->setAccessibleName(who.experience);
-        values[3]->setAccessibleName(who.knowledge);
-    });
-    return values;
-}
-
 } // namespace
 
 FinancesPage::FinancesPage(game::Game& rules, PageHost& pageHost, QWidget* window)
@@ -189,7 +92,7 @@ FinancesPage::FinancesPage(game::Game& rules, PageHost& pageHost, QWidget* windo
     lay->addWidget(sheets, 1);
     auto* budgetRow = new QHBoxLayout;
     budgetRow->setContentsMargins(8, 0, 8, 0);
-    budgetRow->addWidget(buildBudget());
+    budgetRow->addWidget(budget.build(this));
     lay->addLayout(budgetRow);
     // A sponsor's answer stays up until the offers open again; a new language rewrites it.
     translateTexts(this, [this] {
@@ -199,49 +102,6 @@ FinancesPage::FinancesPage(game::Game& rules, PageHost& pageHost, QWidget* windo
             }
         }
     });
-}
-
-// What the next week will cost, beside the cash, and the warning when it would end the run.
-QFrame* FinancesPage::buildBudget() {
-    // Two lines at most, under the sub-pages: the page keeps its height at the default size.
-    auto* card = panel(this, u"budgetcard"_s);
-    auto* cl = panelColumn(card, 2);
-    nextBills = valueLabel(card, u"nextbills"_s, {});
-    nextBills->setWordWrap(true);
-    cl->addWidget(nextBills);
-    billsAlarm = valueLabel(card, u"billswarning"_s, {});
-    billsAlarm->setWordWrap(true);
-    scaleFont(billsAlarm, 1.0, true);
-    setForeground(billsAlarm, style::danger);
-    billsAlarm->hide();
-    cl->addWidget(billsAlarm);
-    translateTexts(card, [this] {
-        nextBills->setAccessibleName(tr("Next week's bills"));
-        billsAlarm->setAccessibleName(tr("Warning"));
-    });
-    return card;
-}
-
-QString FinancesPage::billsText(const game::Game& game) {
-    const game::Game::Bills bills = game.nextWeekBills();
-    const QString cash = money(game.state().cash);
-    if (bills.total() == 0) {
-        //: %1 is the cash the club has ("$2000")
-        return tr("Next week's bills: $0, no training is ordered; you have %1.").arg(cash);
-    }
-    //: %1 is the week's whole bill ("$480"), %2 and %3 its two parts, %4 the cash ("$463")
-    return tr("Next week's bills: %1 (shooting training %2, tactics training %3); you have %4.")
-        .arg(money(bills.total()), money(bills.shootingTraining), money(bills.tacticsTraining),
-             cash);
-}
-
-QString FinancesPage::billsWarning(const game::Game& game) {
-    if (!game.billsOutrunCash()) {
-        return {};
-    }
-    //: %1 is the next week's bills ("$480"), %2 the cash the club has ("$463")
-    return tr("Next week's bills are %1; you have %2. A week without income ends the game.")
-        .arg(money(game.nextWeekBills().total()), money(game.state().cash));
 }
 
 QWidget* FinancesPage::buildLaboratory() {
@@ -509,17 +369,9 @@ QFrame* FinancesPage::buildChemistCandidate(QFrame* card) {
     return candidatePanel;
 }
 
-void FinancesPage::paintBudget() {
-    setTextAndTellReaders(nextBills, billsText(game()));
-    // Shown before it is written, so a reader hears it come.
-    const QString warning = billsWarning(game());
-    billsAlarm->setVisible(!warning.isEmpty());
-    setTextAndTellReaders(billsAlarm, warning);
-}
-
 void FinancesPage::paint() {
     const auto& s = state();
-    paintBudget();
+    budget.paint(game());
     setTextAndTellReaders(labLevel, numberText(s.labLevel));
     setTextAndTellReaders(labPrice, numberText(s.labCost));
     setTextAndTellReaders(securityLevel, numberText(s.securityLevel));

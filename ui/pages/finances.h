@@ -1,6 +1,7 @@
 #pragma once
 // Finances: the Kravon laboratory and its chemist, the sponsors, the peyote plantation.
 
+#include "budgetcard.h"
 #include "page.h"
 
 #include <array>
@@ -29,16 +30,7 @@ public:
     // dxButton12: one more level of the peyote plantation.
     void upgradePlantation();
 
-    // The next week's bills beside the cash, in a sentence: "Next week's bills: $480
-    // (shooting training $230, tactics training $250); you have $463."
-    static QString billsText(const game::Game& game);
-    // The warning that the next week's bills would take the cash below $0 before any
-    // income, "" while the cash covers them.
-    static QString billsWarning(const game::Game& game);
-
 private:
-    QFrame* buildBudget();
-    void paintBudget();
     QWidget* buildLaboratory();
     QFrame* buildOwnChemist(QWidget* page);
     QWidget* buildSponsors();
@@ -51,8 +43,7 @@ private:
     // What a refused upgrade's news speaks of.
     static QString upgradeText();
 
-    QLabel* nextBills = nullptr;
-    QLabel* billsAlarm = nullptr;
+    BudgetCard budget;
     QLabel* labLevel = nullptr;
     QPushButton* labUpgradeButton = nullptr;
     QPushButton* securityUpgradeButton = nullptr;

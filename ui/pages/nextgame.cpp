@@ -1,6 +1,6 @@
 #include "nextgame.h"
 
-#include "finances.h"
+#include "budgetcard.h"
 #include "focus.h"
 #include "matchclock.h"
 #include "matchlog.h"
@@ -168,10 +168,10 @@ void NextGamePage::showMatchButtons(bool running) {
 
 void NextGamePage::paint() {
     board->showWeek(state().week);
-    const QString warning = FinancesPage::billsWarning(game());
+    const QString warning = BudgetCard::billsWarning(game());
     billsLine->setVisible(!state().matchRunning);
     setForeground(billsLine, warning.isEmpty() ? Role::text : style::danger);
-    setTextAndTellReaders(billsLine, warning.isEmpty() ? FinancesPage::billsText(game()) : warning);
+    setTextAndTellReaders(billsLine, warning.isEmpty() ? BudgetCard::billsText(game()) : warning);
 }
 
 void NextGamePage::refreshed() {
