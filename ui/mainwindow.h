@@ -1,5 +1,7 @@
 #pragma once
-// The main window: header, nine pages, menu and the match timer. It owns the Game.
+// The main window: header, nine pages, menu and the match timer. It owns the Game. Its menu
+// and keys are built in mainwindowkeys.cpp, the match's ticks and the week's dialogs follow
+// in mainwindowweek.cpp.
 
 #include "game.h"
 #include "pages/page.h"
