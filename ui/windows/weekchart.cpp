@@ -1,9 +1,11 @@
 #include "weekchart.h"
 
+#include "lineenvelope.h"
 #include "rules.h"
 #include "state.h"
 #include "style.h"
 #include "translation.h"
+#include "weekchartframe.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -22,14 +24,6 @@ using namespace Qt::StringLiterals;
 namespace ui {
 
 namespace {
-
-// The places of the table that are relegated, and those that win a prize.
-constexpr int firstRelegated = game::rules::relegationPlace;
-constexpr int lastPrize = game::rules::prizePlaces;
-
-const QColor relegationBand{128, 0, 0, 38};
-const QColor prizeBand{196, 160, 40, 40};
-const QColor debtBand{128, 0, 0, 26};
 
 // A round step for about `parts` divisions of `span`: 1, 2 or 5 times a power of ten.
 double roundStep(double span, int parts) {
@@ -65,23 +59,6 @@ QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
 }
 
 } // namespace
-
-struct WeekChart::Frame {
-    QRectF area; // the whole chart
-    QRectF plot;
-    double top = 0;             // the value at the plot's top edge
-    double bottom = 0;          // and at its bottom edge
-    std::vector<double> values; // those with a value line and a number
-    int xStep = 1;              // weeks between two week numbers
-
-    double y(double v) const { return plot.top() + (top - v) / (top - bottom) * plot.height(); }
-    double x(std::size_t i, std::size_t n) const {
-        if (n <= 1) {
-            return plot.center().x();
-        }
-        return plot.left() + plot.width() * static_cast<double>(i) / static_cast<double>(n - 1);
-    }
-};
 
 WeekChart::WeekChart(QWidget* parent, const QString& name, Kind k) : QWidget(parent), kind(k) {
     static const bool installed = [] {
@@ -138,16 +115,6 @@ void WeekChart::setPicked(int index) {
     QAccessibleValueChangeEvent changed(this, readout());
     QAccessible::updateAccessibility(&changed);
     emit pickedChanged(pick);
-}
-
-QString WeekChart::prizePlacesText() {
-    //: The band of the place chart that wins a trophy
-    return tr("prize places");
-}
-
-QString WeekChart::relegationText() {
-    //: The band of the place chart that goes down
-    return tr("relegation");
 }
 
 QString WeekChart::valueText(std::int32_t v) const {
@@ -338,21 +305,6 @@ QString WeekChart::emptyNote() {
     return tr("Nothing to show yet: no week of this season is settled.");
 }
 
-void WeekChart::drawBands(QPainter& p, const Frame& f) const {
-    // The bands that matter: the prize and relegation places, or debt.
-    if (kind == Kind::place) {
-        p.fillRect(
-            QRectF(QPointF(f.plot.left(), f.y(0.5)), QPointF(f.plot.right(), f.y(lastPrize + 0.5))),
-            prizeBand);
-        p.fillRect(QRectF(QPointF(f.plot.left(), f.y(firstRelegated - 0.5)),
-                          QPointF(f.plot.right(), f.y(game::teams + 0.5))),
-                   relegationBand);
-    } else if (f.bottom < 0) {
-        p.fillRect(QRectF(QPointF(f.plot.left(), f.y(0)), QPointF(f.plot.right(), f.plot.bottom())),
-                   debtBand);
-    }
-}
-
 void WeekChart::drawValueLines(QPainter& p, const Frame& f) const {
     // Value lines and their numbers; zero, the line the cash must not fall under, in the
     // danger colour.
@@ -363,136 +315,6 @@ void WeekChart::drawValueLines(QPainter& p, const Frame& f) const {
         p.drawLine(QPointF(f.plot.left(), y), QPointF(f.plot.right(), y));
         p.setPen(colour(style::quiet));
         p.drawText(mark.place, Qt::AlignRight | Qt::AlignVCenter, mark.text);
-    }
-}
-
-namespace {
-
-// Where the chart's line runs, column by column of pixels: the highest and lowest point of
-// the line within each column. The weeks go left to right, so the line between two edges is
-// one unbroken stroke, and it passes through a patch exactly when its height there meets the
-// patch's: one look per column instead of a test of every segment.
-class LineEnvelope {
-public:
-    explicit LineEnvelope(const QPolygonF& line) {
-        if (line.isEmpty()) {
-            return;
-        }
-        left = std::floor(line.front().x());
-        ends = {line.front().x(), line.back().x()};
-        const auto columns = static_cast<std::size_t>(std::floor(line.back().x() - left)) + 1;
-        high.assign(columns, std::numeric_limits<double>::infinity());
-        low.assign(columns, -std::numeric_limits<double>::infinity());
-        take(line.front(), line.front());
-        for (qsizetype i = 1; i < line.size(); ++i) {
-            take(line[i - 1], line[i]);
-        }
-    }
-
-    // Whether the line, with its markers, passes through `r`.
-    bool meets(const QRectF& r) const {
-        const QRectF near = r.adjusted(-4, -4, 4, 4);
-        const double first = std::max(std::floor(near.left() - left), 0.0);
-        const double last =
-            std::min(std::floor(near.right() - left), static_cast<double>(high.size()) - 1);
-        for (double c = first; c <= last; ++c) {
-            const auto i = static_cast<std::size_t>(c);
-            if (high[i] <= near.bottom() && low[i] >= near.top()) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // More weeks than columns: the line fills each column from its highest point to its
-    // lowest, so what it covers is one upright stroke a column.
-    bool crowded(std::size_t weeks) const { return weeks > high.size(); }
-    QList<QLineF> columnStrokes() const {
-        QList<QLineF> strokes;
-        strokes.reserve(static_cast<qsizetype>(high.size()));
-        for (std::size_t c = 0; c < high.size(); ++c) {
-            const double x =
-                std::clamp(left + static_cast<double>(c) + 0.5, ends.first, ends.second);
-            strokes << QLineF(x, high[c], x, low[c]);
-        }
-        return strokes;
-    }
-
-private:
-    // The segment from a to b (a left of b) into the columns it crosses.
-    void take(QPointF a, QPointF b) {
-        const double span = b.x() - a.x();
-        const auto yAt = [&](double x) {
-            return span <= 0 ? b.y() : a.y() + (b.y() - a.y()) * (x - a.x()) / span;
-        };
-        for (double c = std::floor(a.x() - left); c <= std::floor(b.x() - left); ++c) {
-            const double from = yAt(std::max(a.x(), left + c));
-            const double to = yAt(std::min(b.x(), left + c + 1));
-            auto& top = high[static_cast<std::size_t>(c)];
-            auto& bottom = low[static_cast<std::size_t>(c)];
-            top = std::min({top, from, to});
-            bottom = std::max({bottom, from, to});
-        }
-    }
-
-    double left = 0;
-    std::pair<double, double> ends; // where the line begins and ends
-    std::vector<double> high;       // the least y (the highest point) in each column
-    std::vector<double> low;
-};
-
-} // namespace
-
-std::vector<QRectF> WeekChart::bandNamePlaces(const QRectF& area) const {
-    if (kind != Kind::place) {
-        return {};
-    }
-    const Frame f = frame(area);
-    const QFontMetricsF fm(font());
-    QPolygonF line;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        line << QPointF(f.x(i, shown.size()), f.y(shown[i].value));
-    }
-    const LineEnvelope envelope(line);
-    // Each name on a row of its band, at its right end or its left, where the line is not;
-    // where the line is everywhere, in the middle of the band at the right.
-    const auto place = [&](int first, int last, const QString& text) {
-        const QSizeF size = fm.size(Qt::TextSingleLine, text) + QSizeF(5, 0);
-        std::vector<double> rows{(first + last) / 2.0};
-        for (double row = first; row <= last; row += 0.5) {
-            rows.push_back(row);
-        }
-        const double right = f.plot.right() - 2 - size.width();
-        for (const double row : rows) {
-            const double y = f.y(row) - size.height() / 2;
-            for (double x = right; x >= f.plot.left() + 6; x -= 4) {
-                const QRectF patch(QPointF(x, y), size);
-                if (!envelope.meets(patch)) {
-                    return patch;
-                }
-            }
-        }
-        return QRectF(
-            QPointF(f.plot.right() - 2 - size.width(), f.y(rows.front()) - size.height() / 2),
-            size);
-    };
-    return {place(1, lastPrize, prizePlacesText()),
-            place(firstRelegated, game::teams, relegationText())};
-}
-
-void WeekChart::drawBandNames(QPainter& p, const Frame& f) const {
-    // The bands' names, on a patch of their own colour over the lines.
-    if (kind == Kind::place) {
-        const std::vector<QRectF> places = bandNamePlaces(f.area);
-        const auto bandName = [&](const QRectF& patch, const QColor& band, const QColor& ink,
-                                  const QString& text) {
-            p.fillRect(patch, colour(Role::plotFill));
-            p.fillRect(patch, band);
-            p.setPen(ink);
-            p.drawText(patch, Qt::AlignCenter, text);
-        };
-        bandName(places[0], prizeBand, colour(style::titleColour), prizePlacesText());
-        bandName(places[1], relegationBand, colour(style::danger), relegationText());
     }
 }
 
