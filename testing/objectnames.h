@@ -287,6 +287,11 @@ inline constexpr const char* candidateChemistKnowledge = "nknowledge";
 inline constexpr const char* candidateChemistPrice = "nprice";
 inline constexpr const char* hireChemistButton = "buychemist";
 
+// BudgetCard
+inline constexpr const char* budgetCard = "budgetcard";
+inline constexpr const char* nextBillsLabel = "nextbills";
+inline constexpr const char* billsWarningLabel = "billswarning";
+
 // LeaguePage
 inline constexpr const char* leagueTableCard = "Panel2";
 inline constexpr std::array<const char*, 11> tableName = {nullptr, "team1", "team2", "team3",
@@ -350,6 +355,7 @@ inline constexpr const char* weekClock = "weekclock";
 inline constexpr const char* startButton = "Start";
 inline constexpr const char* pauseButton = "pause";
 inline constexpr const char* skipButton = "skip";
+inline constexpr const char* matchBillsLabel = "matchbills";
 inline constexpr const char* matchCard = "matchrules";
 inline constexpr const char* commentaryCard = "Panel5";
 inline constexpr const char* commentaryLine = "action1";
@@ -402,6 +408,7 @@ inline constexpr const char* okButton = "ok";
 inline constexpr const char* gameOverDialog = "TForm5";
 inline constexpr const char* gameOverFirstLine = "Label1";
 inline constexpr const char* gameOverSecondLine = "Label2";
+inline constexpr const char* runHistoryButton = "runhistory";
 
 // AboutDialog
 inline constexpr const char* aboutDialog = "TAbout";

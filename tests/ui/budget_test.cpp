@@ -37,24 +37,24 @@ TEST_F(Budget, TheBillsStandBesideTheCashAndWarnWhenTheyOutrunIt) {
     mainWindow().paint();
     const QString warning =
         "Next week's bills are $480; you have $463. A week without income ends the game.";
-    EXPECT_EQ(text("nextbills"),
+    EXPECT_EQ(text(objects::nextBillsLabel),
               "Next week's bills: $480 (shooting training $230, tactics training $250); you have "
               "$463.");
-    EXPECT_EQ(text("billswarning"), warning);
-    EXPECT_TRUE(isShown("billswarning"));
-    EXPECT_EQ(text("matchbills"), warning);
-    EXPECT_TRUE(isShown("matchbills"));
+    EXPECT_EQ(text(objects::billsWarningLabel), warning);
+    EXPECT_TRUE(isShown(objects::billsWarningLabel));
+    EXPECT_EQ(text(objects::matchBillsLabel), warning);
+    EXPECT_TRUE(isShown(objects::matchBillsLabel));
     // A reader is told, with what the line is.
-    const QStringList heard =
-        events->names(get<QLabel>(mainWindow(), "billswarning"), QAccessible::NameChanged);
+    const QStringList heard = events->names(get<QLabel>(mainWindow(), objects::billsWarningLabel),
+                                            QAccessible::NameChanged);
     ASSERT_FALSE(heard.isEmpty());
     EXPECT_TRUE(heard.last().endsWith(warning)) << heard.last().toStdString();
 
     // Cash for the whole bill: no warning, the bills alone.
     setCash(480);
     mainWindow().paint();
-    EXPECT_FALSE(isShown("billswarning"));
-    EXPECT_EQ(text("matchbills"),
+    EXPECT_FALSE(isShown(objects::billsWarningLabel));
+    EXPECT_EQ(text(objects::matchBillsLabel),
               "Next week's bills: $480 (shooting training $230, tactics training $250); you have "
               "$480.");
 }
@@ -62,8 +62,9 @@ TEST_F(Budget, TheBillsStandBesideTheCashAndWarnWhenTheyOutrunIt) {
 TEST_F(Budget, ADebtReadsWithItsSignBeforeTheDollar) {
     setCash(-21);
     mainWindow().paint();
-    EXPECT_EQ(text("nextbills"), "Next week's bills: $0, no training is ordered; you have -$21.");
-    EXPECT_EQ(text("billswarning"),
+    EXPECT_EQ(text(objects::nextBillsLabel),
+              "Next week's bills: $0, no training is ordered; you have -$21.");
+    EXPECT_EQ(text(objects::billsWarningLabel),
               "Next week's bills are $0; you have -$21. A week without income ends the game.");
 }
 
@@ -72,7 +73,7 @@ TEST_F(Budget, TheNextGamePageShowsTheBillsOnlyBeforeTheMatch) {
     setCash(463);
     click(objects::startButton);
     get<QTimer>(mainWindow(), objects::matchTimer)->stop(); // the ticks come from the test
-    EXPECT_FALSE(isShown("matchbills"));
+    EXPECT_FALSE(isShown(objects::matchBillsLabel));
 }
 
 TEST_F(Budget, TheNewsOfTheWeekBeforeGoesAtTheWhistle) {

@@ -60,7 +60,7 @@ TEST_F(RunEnd, TheBoxThatEndsTheRunOpensTheHistoryBeforeTheWindowCloses) {
         bool windowShown = false;
         int rows = -1;
         answers().dialog(ending.box, [&](QDialog& box) {
-            auto* history = box.findChild<QPushButton*>("runhistory");
+            auto* history = box.findChild<QPushButton*>(objects::runHistoryButton);
             ASSERT_NE(history, nullptr);
             ASSERT_TRUE(history->isVisible());
             // The history is modal over the box; it is looked at and closed by hand.
@@ -90,7 +90,7 @@ TEST_F(RunEnd, TheSeasonEndOffersNoHistoryWhenTheRunGoesOn) {
     lastWeekOfTheSeason();
     bool offered = true;
     answers().dialog(objects::seasonEndDialog, [&offered](QDialog& box) {
-        offered = box.findChild<QPushButton*>("runhistory")->isVisible();
+        offered = box.findChild<QPushButton*>(objects::runHistoryButton)->isVisible();
     });
     answers().dialog(objects::resultDialog);
     playOut();
