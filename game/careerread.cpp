@@ -155,15 +155,23 @@ public:
         flag(set);
         value = set ? 1 : 0;
     }
-    void text(std::string& value, Length length) {
+    // The field's text, or nullptr once it is refused for not being one.
+    const std::string* textHere() {
         if (failed()) {
-            return;
+            return nullptr;
         }
         if (!at->is_string()) {
             refuse(CareerProblem::wrongType);
+            return nullptr;
+        }
+        return &at->get_ref<const Json::string_t&>();
+    }
+    void text(std::string& value, Length length) {
+        const std::string* here = textHere();
+        if (here == nullptr) {
             return;
         }
-        const auto& read = at->get_ref<const Json::string_t&>();
+        const std::string& read = *here;
         if (read.size() > length.most) {
             refuse(CareerProblem::tooLong);
         } else if (read.size() < length.least) {
@@ -179,15 +187,11 @@ public:
     }
     template <typename E, std::size_t N>
     void word(E& value, const std::array<const char*, N>& words) {
-        if (failed()) {
+        const std::string* read = textHere();
+        if (read == nullptr) {
             return;
         }
-        if (!at->is_string()) {
-            refuse(CareerProblem::wrongType);
-            return;
-        }
-        const auto& read = at->get_ref<const Json::string_t&>();
-        const auto it = std::find(words.begin(), words.end(), read);
+        const auto it = std::find(words.begin(), words.end(), *read);
         if (it == words.end()) {
             refuse(CareerProblem::outOfRange);
         } else {

@@ -183,11 +183,10 @@ OpenedCareer readCareer(const QString& path, game::Clock clock) {
 }
 
 QFrame* weeklySaveCard(QWidget* parent) {
-    auto* card = panel(parent, u"careerpanel"_s);
-    setFill(card, style::panelFill);
-    auto* lay = panelColumn(card, 4);
-    auto* head = title(card, {});
-    lay->addWidget(head);
+    const OptionsCard options = optionsCard(parent, u"careerpanel"_s);
+    QFrame* card = options.card;
+    QVBoxLayout* lay = options.column;
+    QLabel* head = options.head;
     auto* weekly = new QCheckBox(card);
     weekly->setObjectName("saveeveryweek");
     lay->addWidget(weekly);

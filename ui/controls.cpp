@@ -516,14 +516,21 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-ChoiceCard choiceCard(QWidget* parent, const QString& cardName, const QString& groupName, int count,
-                      int chosen, const std::function<void(int)>& choose) {
-    ChoiceCard c;
+OptionsCard optionsCard(QWidget* parent, const QString& cardName) {
+    OptionsCard c;
     c.card = panel(parent, cardName);
     setFill(c.card, Role::panelFill);
-    auto* lay = panelColumn(c.card, 4);
+    c.column = panelColumn(c.card, 4);
     c.head = title(c.card, {});
-    lay->addWidget(c.head);
+    c.column->addWidget(c.head);
+    return c;
+}
+
+ChoiceCard choiceCard(QWidget* parent, const QString& cardName, const QString& groupName, int count,
+                      int chosen, const std::function<void(int)>& choose) {
+    const OptionsCard options = optionsCard(parent, cardName);
+    ChoiceCard c{options.card, options.head, nullptr};
+    auto* lay = options.column;
     c.group = new QGroupBox(c.card);
     c.group->setObjectName(groupName);
     auto* row = new QHBoxLayout(c.group);

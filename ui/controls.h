@@ -143,6 +143,15 @@ private:
     bool elided = false;
 };
 
+// A card of the options: a title over whatever the caller adds to its column. The caller
+// sets the title's text.
+struct OptionsCard {
+    QFrame* card = nullptr;
+    QVBoxLayout* column = nullptr;
+    QLabel* head = nullptr;
+};
+OptionsCard optionsCard(QWidget* parent, const QString& cardName);
+
 // A card of the options: a title over one row of `count` radio buttons in the group
 // `groupName`, the `chosen` one checked; `choose(i)` runs when the player picks the i-th,
 // however it was checked. The caller sets the texts.

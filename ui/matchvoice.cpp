@@ -29,11 +29,10 @@ void chooseReadAloud(ReadAloud choice) {
 }
 
 QFrame* readAloudChooser(QWidget* parent) {
-    auto* card = panel(parent, u"readaloudpanel"_s);
-    setFill(card, Role::panelFill);
-    auto* lay = panelColumn(card, 4);
-    auto* head = title(card, {});
-    lay->addWidget(head);
+    const OptionsCard options = optionsCard(parent, u"readaloudpanel"_s);
+    QFrame* card = options.card;
+    QVBoxLayout* lay = options.column;
+    QLabel* head = options.head;
     // A list to pick from: the longest choice fits the card, and a reader says the one in
     // force with the card's name.
     auto* choice = new QComboBox(card);

@@ -40,10 +40,7 @@ protected:
         arrange().cash = 50'000;
         arrange().seasonLength = 4;
         for (const auto& [own, opp] : {std::pair{30, 0}, {10, 10}, {25, 5}, {15, 5}, {0, 40}}) {
-            arrange().ownScore = own;
-            arrange().oppScore = opp;
-            arrange().matchRunning = true;
-            mainWindow().game().settleMatch();
+            settleWeek(own, opp);
         }
     }
     // The list's cell at `row`, `column` as the reader's table hands it out.

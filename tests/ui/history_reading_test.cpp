@@ -21,10 +21,7 @@ protected:
         arrange().cash = 50'000;
         arrange().seasonLength = 2;
         for (const auto& [own, opp] : {std::pair{30, 0}, {10, 20}, {25, 5}}) {
-            arrange().ownScore = own;
-            arrange().oppScore = opp;
-            arrange().matchRunning = true;
-            mainWindow().game().settleMatch();
+            settleWeek(own, opp);
         }
     }
 };

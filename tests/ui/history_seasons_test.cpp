@@ -20,15 +20,6 @@ using uiTest::WindowTest;
 
 class HistorySeasons : public WindowTest {
 protected:
-    // The week's match ends own:opp and is settled, as the last tick would.
-    void play(int own, int opp) {
-        auto& s = arrange();
-        s.ownScore = own;
-        s.oppScore = opp;
-        s.matchRunning = true;
-        mainWindow().game().settleMatch();
-    }
-
     // No income but the match's and the most training there is: a week from $0 ends in debt.
     void broke() {
         auto& s = arrange();
@@ -89,16 +80,16 @@ TEST_F(HistorySeasons, EachKindOfSeasonReadsAsItEnded) {
          [this] {
              arrange().cash = 50'000;
              for (int w = 0; w < 19; ++w) {
-                 play(w % 3 * 10, 10);
+                 settleWeek(w % 3 * 10, 10);
              }
          },
          "Finished ", 19, false},
         {"out of cash in the second week",
          [this] {
              arrange().cash = 50'000;
-             play(20, 0);
+             settleWeek(20, 0);
              broke();
-             play(0, 40);
+             settleWeek(0, 40);
          },
          "Game over: 2 matches played, ", 2, true},
         {"relegated",
@@ -106,8 +97,8 @@ TEST_F(HistorySeasons, EachKindOfSeasonReadsAsItEnded) {
              arrange().cash = 50'000;
              arrange().seasonLength = 3;
              lastByADistance();
-             play(0, 40);
-             play(0, 40);
+             settleWeek(0, 40);
+             settleWeek(0, 40);
          },
          "Finished 10th: relegated", 2, false},
     };
@@ -154,7 +145,7 @@ TEST_F(HistorySeasons, EachKindOfSeasonReadsAsItEnded) {
 TEST_F(HistorySeasons, TheResultsListShowsWholeRowsAtAnyHeight) {
     arrange().cash = 50'000;
     for (int w = 0; w < 19; ++w) {
-        play(10, 0);
+        settleWeek(10, 0);
     }
     SeasonHistory w(mainWindow().game(), &mainWindow());
     w.showSeason(1);
@@ -234,10 +225,7 @@ protected:
 TEST_F(LargeFontHistory, TheWindowGrowsWithTheFont) {
     arrange().cash = 50'000;
     for (int w = 0; w < 19; ++w) {
-        arrange().ownScore = 10;
-        arrange().oppScore = 0;
-        arrange().matchRunning = true;
-        mainWindow().game().settleMatch();
+        settleWeek(10, 0);
     }
     SeasonHistory w(mainWindow().game(), &mainWindow());
     w.showSeason(1);

@@ -26,21 +26,12 @@ using uiTest::WindowTest;
 
 class HistoryWindowTest : public WindowTest {
 protected:
-    // The match ends own:opp and the week is settled, as the last tick would.
-    void play(int own, int opp) {
-        auto& s = arrange();
-        s.ownScore = own;
-        s.oppScore = opp;
-        s.matchRunning = true;
-        mainWindow().game().settleMatch();
-    }
-
     // Season 1 of three weeks, won; season 2 two weeks in.
     void twoRuns() {
         arrange().cash = 50'000;
         arrange().seasonLength = 4;
         for (const auto& [own, opp] : {std::pair{30, 0}, {10, 10}, {25, 5}, {0, 40}, {15, 5}}) {
-            play(own, opp);
+            settleWeek(own, opp);
         }
     }
 

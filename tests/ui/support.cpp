@@ -307,6 +307,14 @@ QWidget* WindowTest::keyTarget(QWidget& window) {
     return focus ? focus : &window;
 }
 
+void WindowTest::settleWeek(int own, int opp) {
+    auto& s = arrange();
+    s.ownScore = own;
+    s.oppScore = opp;
+    s.matchRunning = true;
+    mainWindow().game().settleMatch();
+}
+
 void WindowTest::playToEnd(const std::function<void(int tick)>& afterTick) {
     uiTest::get<QTimer>(mainWindow(), objects::matchTimer)->stop(); // the ticks come from here
     for (int tick = 1; tick <= 60 && state().matchRunning; ++tick) {

@@ -191,6 +191,9 @@ protected:
     // each tick's number (from 1) once it is played. Fails the test when the match still
     // runs after every tick a match has.
     void playToEnd(const std::function<void(int tick)>& afterTick = {});
+    // The week's match ends own:opp and the week is settled, as the match's last tick would,
+    // without playing the match.
+    void settleWeek(int own, int opp);
     // Every own player strong enough to win nearly every match.
     void strongTeam();
     // Brings `page` to the front and in turn each tab of its own tab widgets, and hands
